@@ -1,0 +1,3 @@
+#include "app/GameScenes.h"
+
+void RegisterGameScenes() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every scene of the game with the engine's scene manager, for the program and for tests.
+void RegisterGameScenes();

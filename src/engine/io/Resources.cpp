@@ -1,0 +1,58 @@
+#include "engine/io/Resources.h"
+
+#include "engine/io/ContentError.h"
+#include "engine/io/Files.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : exe.parent_path();
+}
+
+std::filesystem::path FindRoot() {
+    if (const char* env = std::getenv("STARLANE_ASSETS"); env && *env) return env;
+    auto beside = ExecutableFolder() / "assets";
+    if (std::filesystem::is_directory(beside)) return beside;
+    return STARLANE_SOURCE_ASSETS;
+}
+
+std::filesystem::path& RootStorage() {
+    static std::filesystem::path root = FindRoot();
+    return root;
+}
+} // namespace
+
+const std::filesystem::path& Resources::Root() { return RootStorage(); }
+void Resources::SetRoot(std::filesystem::path root) { RootStorage() = std::move(root); }
+
+std::filesystem::path Resources::PathOf(std::string_view path, std::string_view extension) {
+    return Root() / (std::string(path) + std::string(extension));
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    for (const char* ext : {".txt", ".json", ".bytes"})
+        if (auto text = ReadFile(PathOf(path, ext))) return text;
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+    for (const char* ext : {".json", ".txt"}) {
+        auto file = PathOf(path, ext);
+        auto text = ReadFile(file);
+        if (!text) continue;
+        try {
+            return nlohmann::json::parse(*text);
+        } catch (const nlohmann::json::exception& e) {
+            throw ContentError(file.string() + ": " + e.what());
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

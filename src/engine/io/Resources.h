@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Read-only game assets. Paths are given without extension, as the game names them:
+// "Data/levels" reads assets/Data/levels.txt; "Data/DifficultScaling" reads assets/Data/DifficultScaling.json.
+class Resources {
+public:
+    // The assets folder: $STARLANE_ASSETS, else "assets" next to the program, else the source tree's.
+    static const std::filesystem::path& Root();
+    static void SetRoot(std::filesystem::path root);
+
+    // A text asset (.txt, then .json, then .bytes), or nothing when none exists.
+    static std::optional<std::string> LoadText(std::string_view path);
+    // A JSON data asset (.json, then .txt); nothing when missing. A parse error names the file and
+    // is raised as ContentError, since assets ship with the game.
+    static std::optional<nlohmann::json> LoadJson(std::string_view path);
+    // Where an asset of that name lives, whether or not it exists (the .txt form).
+    static std::filesystem::path PathOf(std::string_view path, std::string_view extension = ".txt");
+};
+
+} // namespace engine

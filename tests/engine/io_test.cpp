@@ -1,0 +1,56 @@
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SettingsStore.h"
+#include "support/TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(SettingsStore, ValuesSurviveARestartOfTheStore) {
+    testsupport::TempDataDir dir;
+    SettingsStore::SetInt("SoundOn", 0);
+    SettingsStore::SetFloat("volume", 0.25f);
+    SettingsStore::SetString("fbname", "Ann");
+    ASSERT_TRUE(SettingsStore::Save());
+
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("SoundOn", 1), 0);
+    EXPECT_FLOAT_EQ(SettingsStore::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(SettingsStore::GetString("fbname"), "Ann");
+    EXPECT_EQ(SettingsStore::GetInt("missing", 7), 7);
+    EXPECT_EQ(SettingsStore::GetInt("fbname", 3), 3) << "a value of another type reads as the default";
+
+    SettingsStore::DeleteKey("SoundOn");
+    EXPECT_FALSE(SettingsStore::HasKey("SoundOn"));
+    SettingsStore::DeleteAll();
+    EXPECT_FALSE(SettingsStore::HasKey("fbname"));
+}
+
+TEST(SettingsStore, DamagedFileStartsFromDefaults) {
+    testsupport::TempDataDir dir;
+    ASSERT_TRUE(WriteFileAtomic(SettingsStore::FilePath(), "{not json"));
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("SoundOn", 1), 1);
+}
+
+TEST(Files, InterruptedWriteBeforeRenameLeavesTheOldFile) {
+    testsupport::TempDataDir dir;
+    auto file = dir.path() / "doc";
+    ASSERT_TRUE(WriteFileAtomic(file, "old"));
+    // A crash between writing the temporary file and the rename leaves only a stray temporary.
+    ASSERT_TRUE(WriteFileAtomic(file.string() + ".tmp.partial", "ne"));
+    std::filesystem::rename(file.string() + ".tmp.partial", file.string() + ".tmp");
+    EXPECT_EQ(ReadFile(file), "old");
+    ASSERT_TRUE(WriteFileAtomic(file, "new"));
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+TEST(Files, WriteIntoAMissingFolderCreatesIt) {
+    testsupport::TempDataDir dir;
+    auto file = dir.path() / "a" / "b" / "c.txt";
+    ASSERT_TRUE(WriteFileAtomic(file, "x"));
+    EXPECT_EQ(ReadFile(file), "x");
+    EXPECT_FALSE(ReadFile(dir.path() / "nope").has_value());
+}
