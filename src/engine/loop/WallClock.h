@@ -9,6 +9,8 @@ namespace engine {
 class WallClock {
 public:
     static int64_t NowUtcSeconds();
+    // The same clock in whole milliseconds; a pinned clock reads as its whole second.
+    static int64_t NowUtcMilliseconds();
     static void SetOverride(std::optional<int64_t> utcSeconds);
     // Moves a pinned clock forward; no effect on the real clock.
     static void Advance(int64_t seconds);

@@ -1,0 +1,399 @@
+#include "core/Static.h"
+
+#include "engine/io/Device.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/loop/WallClock.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+namespace {
+
+// The portrait reference view (720 x 1280 at 100 pixels a unit) until a camera reports its own.
+float cameraOrthographicSize = 6.4f;
+float cameraAspect = 720.0f / 1280.0f;
+
+// The local clock's offset from UTC at a UTC moment, from the time zone rules (TZ), so a daylight
+// saving change shifts the stamps the way the device's clock does.
+int64_t LocalOffsetSeconds(int64_t utcSeconds) {
+    std::time_t t = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+    if (!localtime_r(&t, &local))
+        return 0;
+    return local.tm_gmtoff;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The decimal digits of |m| grouped by three from the right and joined with wedge, sign kept in front.
+std::string GroupDigits(int64_t m, std::string_view wedge) {
+    std::string digits = std::to_string(m);
+    std::string sign;
+    if (!digits.empty() && digits[0] == '-') {
+        sign = "-";
+        digits.erase(0, 1);
+    }
+    std::string out;
+    size_t first = digits.size() % 3;
+    if (first == 0)
+        first = 3;
+    out.append(digits, 0, first);
+    for (size_t i = first; i < digits.size(); i += 3) {
+        out.append(wedge);
+        out.append(digits, i, 3);
+    }
+    return sign + out;
+}
+
+const nlohmann::json* Child(const nlohmann::json& node, std::string_view key) {
+    if (!node.is_object())
+        return nullptr;
+    auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+Static::Random::Random() {
+    // Seeded from the clock, so every run draws a different sequence.
+    auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+               std::chrono::system_clock::now().time_since_epoch().count();
+    Seed(static_cast<uint32_t>(now ^ (now >> 32)));
+}
+
+int Static::Random::Next() {
+    return Next(0, 2147483647);
+}
+
+int Static::Random::Next(int maxExclusive) {
+    return Next(0, maxExclusive);
+}
+
+int Static::Random::Next(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
+    std::uniform_int_distribution<int64_t> pick(minInclusive, static_cast<int64_t>(maxExclusive) - 1);
+    return static_cast<int>(pick(engine_));
+}
+
+double Static::Random::NextDouble() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+}
+
+void Static::SetCameraView(float orthographicSize, float aspect) {
+    cameraOrthographicSize = orthographicSize;
+    cameraAspect = aspect;
+}
+
+float Static::MaxY() {
+    return cameraOrthographicSize;
+}
+
+float Static::MaxX() {
+    return cameraOrthographicSize * cameraAspect;
+}
+
+float Static::RandomAttackCoolDown() {
+    return static_cast<float>(rng.Next(40, 60)) / 10.0f;
+}
+
+float Static::RandomDiveCoolDown() {
+    return static_cast<float>(rng.Next(20, 40)) / 10.0f;
+}
+
+int64_t Static::CurrentTimeInSecond() {
+    int64_t utc = engine::WallClock::NowUtcSeconds();
+    return utc + LocalOffsetSeconds(utc);
+}
+
+int64_t Static::CurrentTimeInMilisec() {
+    int64_t utcMs = engine::WallClock::NowUtcMilliseconds();
+    return utcMs + LocalOffsetSeconds(FloorDiv(utcMs, 1000)) * 1000;
+}
+
+int64_t Static::LocalMidnightInSecond(int64_t localSeconds) {
+    return FloorDiv(localSeconds, 86400) * 86400;
+}
+
+std::chrono::sys_time<std::chrono::milliseconds> Static::Seconds2Date(double seconds) {
+    auto ms = static_cast<int64_t>(std::llround(seconds * 1000.0));
+    return std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(ms));
+}
+
+std::string Static::strPathSavedRData() {
+    return engine::Device::PersistentDataPath().string() + "/../da/00/";
+}
+
+std::string Static::strPathSavedData() {
+    return engine::Device::PersistentDataPath().string() + "/../da/aa/";
+}
+
+std::string Static::Encrypt(std::string_view text) {
+    int stride = rng.Next(3, 10);
+    std::string out = std::to_string(stride);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i % static_cast<size_t>(stride) == 0) {
+            out += ',';
+            out += std::to_string(rng.Next(1, 100));
+        }
+        out += ',';
+        out += std::to_string(static_cast<unsigned char>(text[i]));
+    }
+    return out;
+}
+
+std::string Static::Decrypt(std::string_view text) {
+    if (text.find('{') != std::string_view::npos)
+        return std::string(text);
+    nlohmann::json list = nlohmann::json::parse("[" + std::string(text) + "]", nullptr, false);
+    if (list.is_discarded() || list.empty() || !list[0].is_number())
+        throw std::runtime_error("scrambled text is not a number list");
+    int64_t stride = list[0].get<int64_t>();
+    std::string out;
+    out.reserve(list.size());
+    int64_t fillerAt = 1;
+    for (size_t k = 1; k < list.size(); ++k) {
+        auto index = static_cast<int64_t>(k);
+        if (index == fillerAt) {
+            fillerAt = index + stride + 1;
+            continue;
+        }
+        if (!list[k].is_number())
+            throw std::runtime_error("scrambled text holds an entry that is not a number");
+        out += static_cast<char>(static_cast<unsigned char>(list[k].get<int64_t>() & 0xFF));
+    }
+    return out;
+}
+
+engine::Vector2 Static::VectorByRotateAngle(float angle, engine::Vector2 v) {
+    float radian = DegreeToRadian(angle);
+    float c = std::cos(radian);
+    float s = std::sin(radian);
+    return {c * v.x - s * v.y, c * v.y + s * v.x};
+}
+
+engine::Vector3 Static::GetPointFromPoint(float distance, engine::Vector3 direction,
+                                          engine::Vector3 fromPoint) {
+    return fromPoint + direction.normalized() * distance;
+}
+
+float Static::DurationFromSpeed(engine::Vector2 a, engine::Vector2 b, float speed) {
+    return engine::Vector2::Distance(a, b) / speed;
+}
+
+float Static::LookAtAngle(engine::Vector2 from, engine::Vector2 to) {
+    engine::Vector2 d = to - from;
+    return std::atan2(d.y, d.x) * 57.29578f;
+}
+
+float Static::DifficultStatCalculate(float z, float lower, float higher, float statLower, float statHigher) {
+    return (z - lower) / (higher - lower) * (statHigher - statLower) + statLower;
+}
+
+int Static::GetStarLevelRequirement(int level) {
+    if (level < 24)
+        return 0;
+    return level / 8 * 16 - 26;
+}
+
+std::string Static::Number2String(int number, bool isCaps) {
+    return std::string(1, static_cast<char>(number + (isCaps ? 64 : 96)));
+}
+
+int Static::GetRarityByShipId(int shipId) {
+    if (shipId == 0)
+        return 0;
+    if (shipId >= 1 && shipId <= 3)
+        return 1;
+    return 2;
+}
+
+std::string Static::GetDeviceId() {
+    return engine::Device::UniqueId();
+}
+
+std::string Static::GetMyIdLeaderboard() {
+    std::string id = engine::SettingsStore::GetString("fbid_leaderboard", "");
+    return id.empty() ? GetDeviceId() : id;
+}
+
+std::string Static::FormatNumberShorter(int64_t m) {
+    std::string s = std::to_string(m);
+    size_t k;
+    const char* suffix;
+    if (s.size() >= 10) {
+        k = 9;
+        suffix = "B";
+    } else if (s.size() >= 7) {
+        k = 6;
+        suffix = "M";
+    } else if (s.size() >= 4) {
+        k = 3;
+        suffix = "K";
+    } else {
+        return s;
+    }
+    std::string head = s.substr(0, s.size() - k);
+    head += '.';
+    head += s[s.size() - k];
+    // Drop trailing zeros of the one decimal, then a bare point: 1.0K reads 1K.
+    while (head.back() == '0')
+        head.pop_back();
+    if (head.back() == '.')
+        head.pop_back();
+    return head + suffix;
+}
+
+std::string Static::FormatNumberAddChar(int64_t m, std::string_view wedge, int64_t max) {
+    if (m > max)
+        return FormatNumberShorter(m);
+    return GroupDigits(m, wedge);
+}
+
+std::string Static::FormatTime(int64_t t) {
+    if (t >= 86400) {
+        int64_t hours = t % 86400 / 3600;
+        std::string out = fmt::format("{}d ", t / 86400);
+        if (hours != 0)
+            out += fmt::format("{}h", hours);
+        return out;
+    }
+    if (t >= 3600) {
+        int64_t minutes = t % 3600 / 60;
+        if (minutes == 0)
+            return fmt::format("{}h", t / 3600);
+        return fmt::format("{}h {}m", t / 3600, minutes);
+    }
+    if (t >= 60) {
+        int64_t seconds = t % 60;
+        if (seconds == 0)
+            return fmt::format("{}m", t / 60);
+        return fmt::format("{}m {}s", t / 60, seconds);
+    }
+    return fmt::format("{}s", t);
+}
+
+std::string Static::FormatTimeLong(int64_t t) {
+    int64_t days = t / 86400;
+    int64_t hours = t % 86400 / 3600;
+    int64_t minutes = t % 3600 / 60;
+    int64_t seconds = t % 60;
+    std::string out;
+    if (days != 0)
+        out += fmt::format("{}d ", days);
+    if (hours != 0)
+        out += fmt::format("{}h ", hours);
+    if (minutes != 0)
+        out += fmt::format("{}m ", minutes);
+    if (seconds != 0)
+        out += fmt::format("{}s", seconds);
+    return out;
+}
+
+bool Static::NodeHasKey(const nlohmann::json& node, std::string_view key) {
+    return Child(node, key) != nullptr;
+}
+
+std::string Static::GetNodeStringValue(const nlohmann::json& node, std::string_view key,
+                                       std::string_view defaultValue) {
+    const nlohmann::json* child = Child(node, key);
+    if (!child)
+        return std::string(defaultValue);
+    if (child->is_string())
+        return child->get<std::string>();
+    if (child->is_null())
+        return "";
+    return child->dump();
+}
+
+int Static::GetNodeIntValue(const nlohmann::json& node, std::string_view key, int defaultValue) {
+    const nlohmann::json* child = Child(node, key);
+    if (!child)
+        return defaultValue;
+    if (child->is_number())
+        return static_cast<int>(child->get<double>());
+    if (child->is_boolean())
+        return child->get<bool>() ? 1 : 0;
+    if (child->is_string()) {
+        try {
+            return std::stoi(child->get<std::string>());
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+float Static::GetNodeFloatValue(const nlohmann::json& node, std::string_view key, float defaultValue) {
+    const nlohmann::json* child = Child(node, key);
+    if (!child)
+        return defaultValue;
+    if (child->is_number())
+        return child->get<float>();
+    if (child->is_boolean())
+        return child->get<bool>() ? 1.0f : 0.0f;
+    if (child->is_string()) {
+        try {
+            return std::stof(child->get<std::string>());
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+bool Static::GetNodeBoolValue(const nlohmann::json& node, std::string_view key, bool defaultValue) {
+    const nlohmann::json* child = Child(node, key);
+    if (!child)
+        return defaultValue;
+    if (child->is_boolean())
+        return child->get<bool>();
+    if (child->is_number())
+        return child->get<double>() != 0;
+    if (child->is_string()) {
+        std::string s = child->get<std::string>();
+        for (char& c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s == "true" || s == "1";
+    }
+    return false;
+}
+
+engine::Color Static::Parse(std::string_view hexstring) {
+    std::string_view digits = hexstring;
+    if (digits.starts_with("#"))
+        digits.remove_prefix(1);
+    if (digits.starts_with("0x"))
+        digits.remove_prefix(2);
+    auto fail = [&] {
+        return std::invalid_argument(std::string(hexstring) + " is not a valid color string.");
+    };
+    if (digits.size() != 6 && digits.size() != 8)
+        throw fail();
+    uint8_t bytes[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < digits.size(); i += 2) {
+        int high = HexDigit(digits[i]);
+        int low = HexDigit(digits[i + 1]);
+        if (high < 0 || low < 0)
+            throw fail();
+        bytes[i / 2] = static_cast<uint8_t>(high * 16 + low);
+    }
+    return engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+}

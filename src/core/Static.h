@@ -1,0 +1,164 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Process-wide constants, switches and stateless helpers that every part of the game shares. The
+// switches are plain variables: everything runs on the main thread.
+class Static {
+public:
+    // The shared pseudo-random generator behind Shuffle and the save-text scramble. Next(min, max)
+    // excludes max, like every integer range of the game.
+    class Random {
+    public:
+        Random();
+        explicit Random(uint32_t seed) { Seed(seed); }
+        void Seed(uint32_t seed) { engine_.seed(seed); }
+        // 0 to INT32_MAX - 1.
+        int Next();
+        // 0 to maxExclusive - 1; 0 when maxExclusive is 0 or less.
+        int Next(int maxExclusive);
+        // minInclusive to maxExclusive - 1; minInclusive when the range is empty.
+        int Next(int minInclusive, int maxExclusive);
+        // 0 up to (not including) 1.
+        double NextDouble();
+
+    private:
+        std::mt19937 engine_;
+    };
+
+    // Fixed at build time.
+    static constexpr int maxLevel = 96;
+    static constexpr int maxEvolve = 3;
+    static constexpr float barrierArmLength = 2.5f;
+    static constexpr float bgSpeed = 1.0f;
+    static constexpr float leapSpeed = 19.0f;
+    static constexpr std::string_view url_server = "http://127.0.0.1:8080/api2/jux/pack";
+    static constexpr std::string_view url_server2 = "http://127.0.0.1:8081/api2/jux/pack";
+    static constexpr int escape = 27;
+    static constexpr float WaveDelay = 2;
+    static constexpr float enemyAttackCoolDown = 3;
+    static constexpr float FallSpeed = 2.5f;
+    // Coin denominations, largest first, used to split dropped gold into coins.
+    static constexpr std::array<int, 4> CoinValues = {1250, 250, 50, 10};
+
+    // Process-wide values; the start-up and the screens that own them change them.
+    static inline bool inTesting = false;
+    static inline bool testMode = false;
+    static inline bool useCheatData = false;
+    static inline bool useRating = true;
+    static inline int resetGachaTime = 21600;
+    static inline int resetSupplyShopTime = 14400;
+    static inline int resetAdsQuestTime = 10800;
+    static inline std::string abtestingKey = "mobhpmod";
+    static inline Random rng;
+    static inline bool isUnlockAll = false;
+    static inline int indexShowPopupOnHome = 0;
+    static inline bool isFreeClassicSupplyBoxFromNoti = false;
+    static inline int itemNameSupplyInHomeSale = 0;
+    static inline bool supplyShopInHomeclicked = false;
+    static inline bool miniBossYellowIsDestroy = false;
+    static inline int seedRandomWaveMeteorNew = 0;
+
+    // The main camera's view. The edges are measured from the world origin, not from the camera's
+    // position, so only the size and the aspect matter; the camera calls this whenever either changes.
+    static void SetCameraView(float orthographicSize, float aspect);
+    static float MaxY();
+    static float MinY() { return -MaxY(); }
+    static float MaxX();
+    static float MinX() { return -MaxX(); }
+    static float TopEdge() { return MaxY() + 0.3f; }
+    static float BottomEdge() { return MinY() - 0.3f; }
+
+    // 4.0 to 5.9 and 2.0 to 3.9 seconds, in tenths.
+    static float RandomAttackCoolDown();
+    static float RandomDiveCoolDown();
+
+    // Time stamps: whole seconds (milliseconds) from 1970-01-01 00:00 to the device's local clock,
+    // that is the local date and time counted as if it were UTC. Daily resets compare against these.
+    static int64_t CurrentTimeInSecond();
+    static int64_t CurrentTimeInMilisec();
+    static int64_t CurrentTimeInMilliSec() { return CurrentTimeInMilisec(); }
+    // The local midnight that starts the day of a local time stamp (today's by default).
+    static int64_t LocalMidnightInSecond(int64_t localSeconds);
+    static int64_t LocalMidnightInSecond() { return LocalMidnightInSecond(CurrentTimeInSecond()); }
+    // 1970-01-01 00:00 plus seconds, rounded to the millisecond, with no time zone attached.
+    static std::chrono::sys_time<std::chrono::milliseconds> Seconds2Date(double seconds);
+
+    // The save folders, rebuilt on every read from the persistent data path.
+    static std::string strPathSavedRData();
+    static std::string strPathSavedData();
+
+    // The save-text scramble: a stride, then the UTF-8 bytes as decimal numbers with a random filler
+    // before every stride-th byte. Decrypt passes any text holding "{" (plain JSON) through unchanged
+    // and throws std::runtime_error for a number list that does not unscramble.
+    static std::string Encrypt(std::string_view text);
+    static std::string Decrypt(std::string_view text);
+
+    // Angles and directions, in degrees unless said; positive is counter-clockwise.
+    static float DegreeToRadian(float degree) { return degree * 3.1415927f / 180; }
+    static float RadianToDegree(float radian) { return radian * 180 / 3.1415927f; }
+    static engine::Vector2 VectorByRotateAngle(float angle, engine::Vector2 v);
+    // Positive when B lies clockwise of A, negative when counter-clockwise, 0 when parallel.
+    static float AngleDir(engine::Vector2 A, engine::Vector2 B) { return A.y * B.x - A.x * B.y; }
+    static engine::Vector3 GetPointFromPoint(float distance, engine::Vector3 direction,
+                                             engine::Vector3 fromPoint);
+    static float DurationFromSpeed(engine::Vector2 a, engine::Vector2 b, float speed);
+    // The z angle in degrees that turns the +x axis from `from` towards `to`.
+    static float LookAtAngle(engine::Vector2 from, engine::Vector2 to);
+
+    // The linear stat blend of the balance tables; not clamped, so z outside [lower, higher]
+    // extrapolates.
+    static float DifficultStatCalculate(float z, float lower, float higher, float statLower,
+                                        float statHigher);
+    static int GetStarLevelRequirement(int level);
+    // 1 gives "A" (or "a").
+    static std::string Number2String(int number, bool isCaps);
+    static bool ItemNameIsShipParts(int item) { return item < 10; }
+    // SHIP_RARITY: STARTER 0 for ship 0, RARE 1 for ships 1 to 3, EPIC 2 for the rest.
+    static int GetRarityByShipId(int shipId);
+
+    static std::string GetDeviceId();
+    // The social-network id of setting "fbid_leaderboard", or the device's id while that is empty.
+    static std::string GetMyIdLeaderboard();
+
+    // Texts for the screens.
+    static std::string FormatNumberShorter(int64_t m);
+    static std::string FormatNumberAddChar(int64_t m, std::string_view wedge, int64_t max);
+    static std::string FormatTime(int64_t t);
+    static std::string FormatTimeLong(int64_t t);
+
+    // JSON getters: the child under key read as the asked type when the node has that key, else the
+    // default.
+    static bool NodeHasKey(const nlohmann::json& node, std::string_view key);
+    static std::string GetNodeStringValue(const nlohmann::json& node, std::string_view key,
+                                          std::string_view defaultValue);
+    static int GetNodeIntValue(const nlohmann::json& node, std::string_view key, int defaultValue);
+    static float GetNodeFloatValue(const nlohmann::json& node, std::string_view key, float defaultValue);
+    static bool GetNodeBoolValue(const nlohmann::json& node, std::string_view key, bool defaultValue);
+
+    // A colour from "#RRGGBBAA", "0xRRGGBB" and the like (six digits are opaque). Throws
+    // std::invalid_argument "<text> is not a valid color string." for anything else.
+    static engine::Color Parse(std::string_view hexstring);
+
+    // In place: item i is swapped with a random item from i to the end, for every i.
+    template <typename List> static void Shuffle(List& list) {
+        int n = static_cast<int>(list.size());
+        for (int i = 0; i < n; ++i)
+            Swap(list, i, rng.Next(i, n));
+    }
+    template <typename List> static void Swap(List& list, int i, int j) {
+        using std::swap;
+        swap(list[i], list[j]);
+    }
+};
