@@ -11,7 +11,8 @@ namespace testsupport {
 
 TempDataDir::TempDataDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "starlane-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
     root_ = pattern;
     path_ = root_ / "files";
     std::filesystem::create_directories(path_);

@@ -32,10 +32,10 @@ DeviceState& State() {
 
 std::string LanguageFromLocale() {
     static const std::map<std::string, std::string> names = {
-        {"en", "English"}, {"vi", "Vietnamese"}, {"fr", "French"},     {"de", "German"},
-        {"es", "Spanish"}, {"pt", "Portuguese"}, {"ru", "Russian"},    {"ja", "Japanese"},
-        {"ko", "Korean"},  {"zh", "Chinese"},    {"it", "Italian"},    {"id", "Indonesian"},
-        {"th", "Thai"},    {"tr", "Turkish"},    {"ar", "Arabic"},     {"pl", "Polish"},
+        {"en", "English"}, {"vi", "Vietnamese"}, {"fr", "French"},  {"de", "German"},
+        {"es", "Spanish"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"ja", "Japanese"},
+        {"ko", "Korean"},  {"zh", "Chinese"},    {"it", "Italian"}, {"id", "Indonesian"},
+        {"th", "Thai"},    {"tr", "Turkish"},    {"ar", "Arabic"},  {"pl", "Polish"},
     };
     std::string locale;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -48,35 +48,51 @@ std::string LanguageFromLocale() {
 }
 } // namespace
 
-const std::filesystem::path& Device::PersistentDataPath() { return State().dataPath; }
-void Device::SetPersistentDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+const std::filesystem::path& Device::PersistentDataPath() {
+    return State().dataPath;
+}
+void Device::SetPersistentDataPath(std::filesystem::path path) {
+    State().dataPath = std::move(path);
+}
 
 std::string Device::UniqueId() {
     auto file = PersistentDataPath().parent_path() / "device-id";
-    if (auto id = ReadFile(file); id && id->size() == 32) return *id;
+    if (auto id = ReadFile(file); id && id->size() == 32)
+        return *id;
     std::random_device device;
     std::string id;
     static constexpr char hex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) id += hex[device() % 16];
+    for (int i = 0; i < 32; ++i)
+        id += hex[device() % 16];
     WriteFileAtomic(file, id);
     return id;
 }
 
-Vector2Int Device::ScreenSize() { return State().screen; }
-void Device::SetScreenSize(Vector2Int size) { State().screen = size; }
+Vector2Int Device::ScreenSize() {
+    return State().screen;
+}
+void Device::SetScreenSize(Vector2Int size) {
+    State().screen = size;
+}
 
 Rect Device::SafeArea() {
     auto& s = State();
     return s.safeArea.value_or(Rect{0, 0, static_cast<float>(s.screen.x), static_cast<float>(s.screen.y)});
 }
-void Device::SetSafeArea(Rect area) { State().safeArea = area; }
+void Device::SetSafeArea(Rect area) {
+    State().safeArea = area;
+}
 
 std::string Device::SystemLanguage() {
     auto& s = State();
     return s.language ? *s.language : LanguageFromLocale();
 }
-void Device::SetSystemLanguage(std::string language) { State().language = std::move(language); }
+void Device::SetSystemLanguage(std::string language) {
+    State().language = std::move(language);
+}
 
-std::string Device::Platform() { return "Linux"; }
+std::string Device::Platform() {
+    return "Linux";
+}
 
 } // namespace engine

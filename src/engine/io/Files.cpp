@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 bool Fail(std::string* error, const std::string& what) {
-    if (error) *error = what + ": " + std::strerror(errno);
+    if (error)
+        *error = what + ": " + std::strerror(errno);
     return false;
 }
 
@@ -19,7 +20,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         bytes.remove_prefix(static_cast<size_t>(n));
@@ -30,10 +32,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), ec);
     std::string temp = path.string() + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(error, "cannot create " + temp);
+    if (fd < 0)
+        return Fail(error, "cannot create " + temp);
     bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int savedErrno = errno;
     ::close(fd);
@@ -53,7 +57,8 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream buffer;
     buffer << in.rdbuf();
     return std::move(buffer).str();

@@ -16,7 +16,7 @@ public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
-    static void SetSink(Sink sink); // an empty sink restores stderr
+    static void SetSink(Sink sink);   // an empty sink restores stderr
     static void SetQuiet(bool quiet); // drops Info lines on the default sink
 
     template <typename... Args> static void Info(fmt::format_string<Args...> f, Args&&... args) {

@@ -16,9 +16,11 @@ std::filesystem::path ExecutableFolder() {
 }
 
 std::filesystem::path FindRoot() {
-    if (const char* env = std::getenv("STARLANE_ASSETS"); env && *env) return env;
+    if (const char* env = std::getenv("STARLANE_ASSETS"); env && *env)
+        return env;
     auto beside = ExecutableFolder() / "assets";
-    if (std::filesystem::is_directory(beside)) return beside;
+    if (std::filesystem::is_directory(beside))
+        return beside;
     return STARLANE_SOURCE_ASSETS;
 }
 
@@ -28,8 +30,12 @@ std::filesystem::path& RootStorage() {
 }
 } // namespace
 
-const std::filesystem::path& Resources::Root() { return RootStorage(); }
-void Resources::SetRoot(std::filesystem::path root) { RootStorage() = std::move(root); }
+const std::filesystem::path& Resources::Root() {
+    return RootStorage();
+}
+void Resources::SetRoot(std::filesystem::path root) {
+    RootStorage() = std::move(root);
+}
 
 std::filesystem::path Resources::PathOf(std::string_view path, std::string_view extension) {
     return Root() / (std::string(path) + std::string(extension));
@@ -37,7 +43,8 @@ std::filesystem::path Resources::PathOf(std::string_view path, std::string_view 
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     for (const char* ext : {".txt", ".json", ".bytes"})
-        if (auto text = ReadFile(PathOf(path, ext))) return text;
+        if (auto text = ReadFile(PathOf(path, ext)))
+            return text;
     return std::nullopt;
 }
 
@@ -45,7 +52,8 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     for (const char* ext : {".json", ".txt"}) {
         auto file = PathOf(path, ext);
         auto text = ReadFile(file);
-        if (!text) continue;
+        if (!text)
+            continue;
         try {
             return nlohmann::json::parse(*text);
         } catch (const nlohmann::json::exception& e) {

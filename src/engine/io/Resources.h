@@ -10,7 +10,8 @@
 namespace engine {
 
 // Read-only game assets. Paths are given without extension, as the game names them:
-// "Data/levels" reads assets/Data/levels.txt; "Data/DifficultScaling" reads assets/Data/DifficultScaling.json.
+// "Data/levels" reads assets/Data/levels.txt; "Data/DifficultScaling" reads
+// assets/Data/DifficultScaling.json.
 class Resources {
 public:
     // The assets folder: $STARLANE_ASSETS, else "assets" next to the program, else the source tree's.

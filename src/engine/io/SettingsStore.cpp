@@ -26,7 +26,8 @@ Store& TheStore() {
             if (parsed.is_object())
                 store.values = std::move(parsed);
             else
-                Log::Warning("settings file {} is damaged; starting from defaults", SettingsStore::FilePath().string());
+                Log::Warning("settings file {} is damaged; starting from defaults",
+                             SettingsStore::FilePath().string());
         }
     }
     return store;
@@ -45,7 +46,9 @@ void Put(std::string_view key, nlohmann::json value) {
 }
 } // namespace
 
-std::filesystem::path SettingsStore::FilePath() { return Device::PersistentDataPath() / "settings.json"; }
+std::filesystem::path SettingsStore::FilePath() {
+    return Device::PersistentDataPath() / "settings.json";
+}
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) {
     auto* v = Find(key);
@@ -62,14 +65,23 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Put(key, value); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Put(key, static_cast<double>(value)); }
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
-bool SettingsStore::HasKey(std::string_view key) { return Find(key) != nullptr; }
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Put(key, static_cast<double>(value));
+}
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+bool SettingsStore::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
     auto& store = TheStore();
-    if (store.values.erase(std::string(key)) > 0) store.dirty = true;
+    if (store.values.erase(std::string(key)) > 0)
+        store.dirty = true;
 }
 
 void SettingsStore::DeleteAll() {
@@ -89,7 +101,9 @@ bool SettingsStore::Save() {
     return true;
 }
 
-bool SettingsStore::IsDirty() { return TheStore().dirty; }
+bool SettingsStore::IsDirty() {
+    return TheStore().dirty;
+}
 
 void SettingsStore::Reload() {
     TheStore().loaded = false;

@@ -49,7 +49,9 @@ struct Vector2 {
     static float Angle(Vector2 from, Vector2 to) { return std::fabs(SignedAngle(from, to)); }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -91,7 +93,9 @@ struct Vector3 {
     }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Vector2Int {
     int x = 0, y = 0;
@@ -106,7 +110,9 @@ struct Rect {
     constexpr float xMax() const { return x + width; }
     constexpr float yMax() const { return y + height; }
     constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
+    }
     constexpr bool Overlaps(const Rect& o) const {
         return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
     }

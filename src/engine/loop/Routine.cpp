@@ -1,0 +1,317 @@
+#include "engine/loop/Routine.h"
+
+#include "engine/io/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/object/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+
+struct Task {
+    Routine routine;
+    std::coroutine_handle<> leaf;
+    ObjectId ownerId;
+    Component* owner = nullptr; // valid while the task is linked; the owner unlinks on death
+    Task* prevOfOwner = nullptr;
+    Task* nextOfOwner = nullptr;
+    WaitKind wait = WaitKind::None;
+    double until = 0;
+    std::function<bool()> condition;
+    int64_t beganFrame = 0;
+    uint64_t beganPass = 0;
+    uint64_t serial = 0; // 0: free slot
+    bool running = false;
+    bool stopped = false;
+};
+
+} // namespace detail
+
+using detail::Task;
+
+namespace {
+
+struct InvokeEntry {
+    ObjectId owner;
+    std::string name;
+    double at = 0;
+    float repeatRate = 0;
+    std::function<void()> call;
+    bool cancelled = false;
+};
+
+struct Scheduler {
+    std::vector<std::unique_ptr<Task>> tasks;
+    std::vector<Task*> freeTasks;
+    std::vector<InvokeEntry> invokes;
+    uint64_t nextSerial = 1;
+    uint64_t passSerial = 1;
+    size_t live = 0;
+    bool hasStopped = false;
+};
+
+Scheduler& S() {
+    static Scheduler s;
+    return s;
+}
+
+void Link(Task* t, Component* owner) {
+    t->owner = owner;
+    t->ownerId = owner ? owner->id() : ObjectId{};
+    if (!owner)
+        return;
+    Task*& head = RoutineScheduler::RoutineListOf(owner);
+    t->nextOfOwner = head;
+    if (head)
+        head->prevOfOwner = t;
+    head = t;
+}
+
+void Unlink(Task* t) {
+    if (!t->owner)
+        return;
+    if (t->prevOfOwner)
+        t->prevOfOwner->nextOfOwner = t->nextOfOwner;
+    else
+        RoutineScheduler::RoutineListOf(t->owner) = t->nextOfOwner;
+    if (t->nextOfOwner)
+        t->nextOfOwner->prevOfOwner = t->prevOfOwner;
+    t->prevOfOwner = t->nextOfOwner = nullptr;
+    t->owner = nullptr;
+}
+
+void Release(Task* t) {
+    Unlink(t);
+    t->routine = Routine();
+    t->condition = nullptr;
+    t->leaf = {};
+    t->wait = WaitKind::None;
+    t->serial = 0;
+    t->stopped = false;
+    S().freeTasks.push_back(t);
+    --S().live;
+}
+
+void LogError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error("routine stopped by an exception: {}", e.what());
+    } catch (...) {
+        Log::Error("routine stopped by an unknown exception");
+    }
+}
+
+// Resumes a task's innermost routine and cleans up when the routine has ended or was stopped meanwhile.
+void Resume(Task* t) {
+    t->wait = WaitKind::None;
+    t->condition = nullptr;
+    t->running = true;
+    t->leaf.resume();
+    t->running = false;
+    auto& promise = t->routine.handle().promise();
+    if (t->routine.done() && promise.error)
+        LogError(promise.error);
+    if (t->stopped || t->routine.done())
+        Release(t);
+}
+
+bool Due(const Task* t, WaitKind phase, uint64_t pass) {
+    switch (t->wait) {
+    case WaitKind::NextFrame:
+        return phase == WaitKind::NextFrame && t->beganFrame < Time::frameCount();
+    case WaitKind::GameSeconds:
+        return phase == WaitKind::NextFrame && t->beganFrame < Time::frameCount() &&
+               Time::timeAsDouble() + 1e-6 >= t->until;
+    case WaitKind::RealSeconds:
+        return phase == WaitKind::NextFrame && t->beganFrame < Time::frameCount() &&
+               Time::unscaledTimeAsDouble() + 1e-6 >= t->until;
+    case WaitKind::Condition:
+        return phase == WaitKind::NextFrame && t->beganFrame < Time::frameCount() && t->condition();
+    case WaitKind::EndOfFrame:
+        return phase == WaitKind::EndOfFrame && t->beganPass < pass;
+    case WaitKind::FixedUpdate:
+        return phase == WaitKind::FixedUpdate && t->beganPass < pass;
+    case WaitKind::None:
+        return false;
+    }
+    return false;
+}
+
+void RunPass(WaitKind phase) {
+    auto& s = S();
+    uint64_t pass = ++s.passSerial;
+    size_t count = s.tasks.size();
+    for (size_t i = 0; i < count; ++i) {
+        Task* t = s.tasks[i].get();
+        if (t->serial == 0 || t->running || t->stopped)
+            continue;
+        if (Due(t, phase, pass))
+            Resume(t);
+    }
+}
+
+} // namespace
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    if (auto next = h.promise().continuation)
+        return next;
+    return std::noop_coroutine();
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_)
+            handle_.destroy();
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_)
+        handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    child.promise().task = parent.promise().task;
+    child.promise().continuation = parent;
+    if (child.promise().task)
+        child.promise().task->leaf = child;
+    return child;
+}
+
+void Routine::ChildAwaiter::await_resume() {
+    if (child && child.promise().error)
+        std::rethrow_exception(child.promise().error);
+}
+
+bool RoutineHandle::running() const {
+    return task_ && task_->serial == serial_ && !task_->stopped;
+}
+
+void detail::Park(Routine::Handle h, WaitKind kind, double duration, std::function<bool()> condition) {
+    Task* t = h.promise().task;
+    if (!t)
+        return;
+    t->leaf = h;
+    t->wait = kind;
+    t->beganFrame = Time::frameCount();
+    t->beganPass = S().passSerial;
+    if (kind == WaitKind::GameSeconds)
+        t->until = Time::timeAsDouble() + duration;
+    if (kind == WaitKind::RealSeconds)
+        t->until = Time::unscaledTimeAsDouble() + duration;
+    t->condition = std::move(condition);
+}
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+    if (!routine.valid() || routine.done())
+        return {};
+    auto& s = S();
+    Task* t;
+    if (!s.freeTasks.empty()) {
+        t = s.freeTasks.back();
+        s.freeTasks.pop_back();
+    } else {
+        s.tasks.push_back(std::make_unique<Task>());
+        t = s.tasks.back().get();
+    }
+    ++s.live;
+    t->serial = s.nextSerial++;
+    t->routine = std::move(routine);
+    t->routine.handle().promise().task = t;
+    t->leaf = t->routine.handle_;
+    Link(t, owner);
+    RoutineHandle handle(t, t->serial);
+    Resume(t);
+    return handle;
+}
+
+void RoutineScheduler::Stop(RoutineHandle& handle) {
+    if (!handle.running())
+        return;
+    Task* t = handle.task_;
+    handle = {};
+    if (t->running)
+        t->stopped = true; // it ends at its next wait
+    else
+        Release(t);
+}
+
+void RoutineScheduler::StopAllOf(Component* owner) {
+    while (Task* t = RoutineScheduler::RoutineListOf(owner)) {
+        if (t->running) {
+            // A routine that stops its own owner's routines ends at its next wait.
+            t->stopped = true;
+            Unlink(t);
+        } else {
+            Release(t);
+        }
+    }
+}
+
+void RoutineScheduler::Invoke(Component* owner, std::string name, float delay, float repeatRate,
+                              std::function<void()> call) {
+    S().invokes.push_back(
+        {owner->id(), std::move(name), Time::timeAsDouble() + delay, repeatRate, std::move(call), false});
+}
+
+void RoutineScheduler::CancelInvoke(Component* owner, std::string_view name) {
+    for (auto& e : S().invokes)
+        if (e.owner == owner->id() && (name.empty() || e.name == name))
+            e.cancelled = true;
+}
+
+bool RoutineScheduler::IsInvoking(const Component* owner, std::string_view name) {
+    for (auto& e : S().invokes)
+        if (!e.cancelled && e.owner == owner->id() && (name.empty() || e.name == name))
+            return true;
+    return false;
+}
+
+void RoutineScheduler::RunFramePass() {
+    RunPass(WaitKind::NextFrame);
+    auto& invokes = S().invokes;
+    for (size_t i = 0; i < invokes.size(); ++i) {
+        if (invokes[i].cancelled || Time::timeAsDouble() + 1e-6 < invokes[i].at)
+            continue;
+        if (!Object::Resolve(invokes[i].owner)) {
+            invokes[i].cancelled = true;
+            continue;
+        }
+        auto call = invokes[i].call; // the call may add invokes and move the vector
+        if (invokes[i].repeatRate > 0)
+            invokes[i].at += invokes[i].repeatRate;
+        else
+            invokes[i].cancelled = true;
+        call();
+    }
+    std::erase_if(invokes, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void RoutineScheduler::RunEndOfFramePass() {
+    RunPass(WaitKind::EndOfFrame);
+}
+void RoutineScheduler::RunFixedPass() {
+    RunPass(WaitKind::FixedUpdate);
+}
+size_t RoutineScheduler::RunningCount() {
+    return S().live;
+}
+detail::Task*& RoutineScheduler::RoutineListOf(Component* owner) {
+    return owner->routines_;
+}
+
+void RoutineScheduler::Clear() {
+    auto& s = S();
+    for (auto& t : s.tasks)
+        if (t->serial != 0 && !t->running)
+            Release(t.get());
+    s.invokes.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/loop/Routine.h"
+#include "engine/object/Object.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+namespace detail {
+struct Task;
+}
+
+// A behaviour attached to a game object. The frame loop calls the callbacks in this order:
+// Awake (once, when the object is first active), OnEnable, Start (once, before the first fixed step or
+// Update), FixedUpdate per fixed step, Update, LateUpdate per frame, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Delayed calls by name, in game time. They go on while the object is inactive and end with it.
+    void Invoke(std::string name, float delay, std::function<void()> call);
+    void InvokeRepeating(std::string name, float delay, float repeatRate, std::function<void()> call);
+    void CancelInvoke(std::string_view name = {});
+    bool IsInvoking(std::string_view name = {}) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
+protected:
+    // A copy is a fresh object with the same field values and no owner, for cloning live objects.
+    Component(const Component& other);
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Transform;
+    friend class RoutineScheduler;
+
+    GameObject* owner_ = nullptr;
+    detail::Task* routines_ = nullptr;
+    int32_t updateSlot_ = -1;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool pendingStart_ = false;
+    bool dying_ = false;
+    bool receivesCallbacks_ = true; // false for transforms, which the frame loop skips
+};
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/object/GameObject.h"
+
+#include "engine/io/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/object/Scene.h"
+#include "engine/object/World.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    return World::Get().NewObject(std::move(name), parent, std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+Scene* GameObject::scene() const {
+    const Transform* t = transform_;
+    while (t->parent())
+        t = t->parent();
+    return t->gameObject()->rootScene_;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || dying_)
+        return;
+    activeSelf_ = active;
+    Transform* parent = transform_->parent();
+    if (World::Get().building())
+        return;
+    UpdateActiveInHierarchy(!parent || parent->gameObject()->activeInHierarchy_);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    bool now = activeSelf_ && parentActive && !dying_;
+    if (now == activeInHierarchy_)
+        return;
+    activeInHierarchy_ = now;
+    auto& world = World::Get();
+    // Index loops: callbacks may add components to this object.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].component.get();
+        if (now) {
+            if (c->enabled_)
+                world.ActivateComponent(c);
+            else if (!c->awoken_ && c->receivesCallbacks_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+        } else {
+            if (c->enabled_)
+                world.DeactivateComponent(c);
+            RoutineScheduler::StopAllOf(c);
+        }
+        // A callback may have switched the object the other way; that call has finished the job.
+        if (activeInHierarchy_ != now)
+            return;
+    }
+    auto children = transform_->children();
+    for (Transform* child : children)
+        child->gameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component,
+                        std::unique_ptr<Component> (*clone)(const Component&)) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back({std::move(component), clone});
+    if (activeInHierarchy_ && !World::Get().building()) {
+        if (c->enabled_)
+            World::Get().ActivateComponent(c);
+    }
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (GameObject* go : World::Get().all())
+        if (go && go->activeInHierarchy_ && go->name_ == name)
+            return go;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (GameObject* go : World::Get().all())
+        if (go && go->activeInHierarchy_ && go->tag_ == tag)
+            return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* go : World::Get().all())
+        if (go && go->activeInHierarchy_ && go->tag_ == tag)
+            out.push_back(go);
+    return out;
+}
+
+const std::vector<GameObject*>& GameObject::All() {
+    return World::Get().all();
+}
+
+void Destroy(GameObject* object, float delay) {
+    World::Get().QueueDestroy(object, Time::timeAsDouble() + delay);
+}
+void Destroy(Component* component, float delay) {
+    World::Get().QueueDestroy(component, Time::timeAsDouble() + delay);
+}
+void DestroyImmediate(GameObject* object) {
+    World::Get().DestroyNow(object);
+}
+void DestroyImmediate(Component* component) {
+    World::Get().DestroyNow(component);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object)
+        return;
+    Transform* root = object->transform()->root();
+    Scene* from = root->gameObject()->scene();
+    Scene& kept = SceneManager::PersistentScene();
+    if (from == &kept)
+        return;
+    std::erase(from->roots_, root);
+    kept.roots_.push_back(root);
+    root->gameObject()->rootScene_ = &kept;
+}
+
+} // namespace engine

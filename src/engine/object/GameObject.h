@@ -1,0 +1,179 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/object/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+struct Template;
+
+// A named object in a scene with a transform and components. Created objects belong to the active
+// scene (or to their parent's); the scene owns them and destroys them when it unloads.
+class GameObject : public Object {
+public:
+    // A new active object. A transform of another kind (a UI rect transform) can be given.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr,
+                              std::unique_ptr<Transform> transform = nullptr);
+
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Transform* transform() const { return transform_; }
+    Scene* scene() const;
+    const Template* sourceTemplate() const { return template_; }
+    void setSourceTemplate(const Template* source) { template_ = source; }
+
+    template <typename T, typename... Args> T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component), MakeCloner<T>());
+        return raw;
+    }
+
+    template <typename T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.component.get()); t && !c.component->dying_)
+                return t;
+        return nullptr;
+    }
+    template <typename T> void GetComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.component.get()); t && !c.component->dying_)
+                out.push_back(t);
+    }
+    template <typename T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_)
+            return nullptr;
+        if (auto* t = GetComponent<T>())
+            return t;
+        for (Transform* child : transform_->children())
+            if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive))
+                return t;
+        return nullptr;
+    }
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <typename T> T* GetComponentInParent() const {
+        for (const Transform* t = transform_; t; t = t->parent())
+            if (auto* c = t->gameObject()->GetComponent<T>())
+                return c;
+        return nullptr;
+    }
+
+    // Searches of every loaded scene, in creation order.
+    static GameObject* Find(std::string_view name); // active objects only
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    // Every live object in creation order; may hold nulls while objects are being destroyed.
+    static const std::vector<GameObject*>& All();
+
+    // Internal: used by the object world.
+    struct Slot {
+        std::unique_ptr<Component> component;
+        std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
+    };
+    const std::vector<Slot>& slots() const { return components_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    friend GameObject* CloneObject(const GameObject&, Transform*);
+    friend void DontDestroyOnLoad(GameObject* object);
+    GameObject() = default;
+
+    template <typename T> static std::unique_ptr<Component> (*MakeCloner())(const Component&) {
+        if constexpr (std::is_copy_constructible_v<T>)
+            return [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        else
+            return nullptr;
+    }
+    template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_)
+            return;
+        GetComponents(out);
+        for (Transform* child : transform_->children())
+            child->gameObject()->CollectInChildren(out, includeInactive);
+    }
+
+    void Attach(std::unique_ptr<Component> component, std::unique_ptr<Component> (*clone)(const Component&));
+    void UpdateActiveInHierarchy(bool parentActive);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool dying_ = false;
+    Transform* transform_ = nullptr;
+    std::vector<Slot> components_;
+    Scene* rootScene_ = nullptr; // the owning scene, kept on roots
+    const Template* template_ = nullptr;
+    uint32_t allIndex_ = 0;
+};
+
+template <typename T> T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T> T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
+
+// The first component of that type in every loaded scene (inactive objects only when asked).
+template <typename T> T* FindObjectOfType(bool includeInactive = false) {
+    for (GameObject* go : GameObject::All())
+        if (go && (includeInactive || go->activeInHierarchy()))
+            if (auto* c = go->GetComponent<T>())
+                return c;
+    return nullptr;
+}
+template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (GameObject* go : GameObject::All())
+        if (go && (includeInactive || go->activeInHierarchy()))
+            go->GetComponents(out);
+    return out;
+}
+
+// Destroys at the end of the frame (after a delay in game seconds when given). Children go with
+// their parent. A destroyed object's handles read null from then on.
+void Destroy(GameObject* object, float delay = 0);
+void Destroy(Component* component, float delay = 0);
+void DestroyImmediate(GameObject* object);
+void DestroyImmediate(Component* component);
+// Keeps a root object (or the root of the given object) across scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+} // namespace engine

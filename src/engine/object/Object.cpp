@@ -1,0 +1,60 @@
+#include "engine/object/Object.h"
+
+namespace engine {
+
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct Table {
+    std::vector<Slot> slots{Slot{}}; // slot 0 is never used, so a zero id is always null
+    std::vector<uint32_t> free;
+};
+
+Table& TheTable() {
+    static Table table;
+    return table;
+}
+} // namespace
+
+Object::Object() {
+    auto& t = TheTable();
+    uint32_t index;
+    if (!t.free.empty()) {
+        index = t.free.back();
+        t.free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(t.slots.size());
+        t.slots.push_back({});
+    }
+    t.slots[index].object = this;
+    id_ = {index, t.slots[index].generation};
+}
+
+Object::~Object() {
+    Retire();
+}
+
+void Object::Retire() {
+    if (retired_)
+        return;
+    retired_ = true;
+    auto& t = TheTable();
+    Slot& slot = t.slots[id_.index];
+    slot.object = nullptr;
+    if (++slot.generation == 0)
+        slot.generation = 1;
+    t.free.push_back(id_.index);
+}
+
+Object* Object::Resolve(ObjectId id) {
+    auto& t = TheTable();
+    if (id.index == 0 || id.index >= t.slots.size())
+        return nullptr;
+    const Slot& slot = t.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/object/Scene.h"
+
+#include "engine/io/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+struct Scenes {
+    std::map<std::string, SceneManager::Builder, std::less<>> builders;
+    Scene active;
+    Scene persistent{"DontDestroyOnLoad"};
+    std::string pendingLoad;
+    std::shared_ptr<AsyncOperation> pendingAsync;
+    std::vector<std::function<void(Scene&)>> loadedListeners;
+};
+
+Scenes& S() {
+    static Scenes s;
+    return s;
+}
+
+// Progress per frame of a held asynchronous load; loading the builders is instant, but the
+// loading screens expect to see the bar move.
+constexpr float kAsyncProgressPerFrame = 0.15f;
+
+void DestroyRoots(Scene& scene) {
+    auto roots = scene.roots();
+    for (Transform* root : roots)
+        World::Get().DestroyNow(root->gameObject());
+}
+} // namespace
+
+void SceneManager::Register(std::string name, Builder builder) {
+    S().builders[std::move(name)] = std::move(builder);
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return S().builders.contains(name);
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!IsRegistered(name)) {
+        Log::Error("scene {} is not registered", name);
+        return;
+    }
+    S().pendingLoad = name;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->scene_ = name;
+    if (!IsRegistered(name)) {
+        Log::Error("scene {} is not registered", name);
+        op->done_ = true;
+        op->progress_ = 1;
+        return op;
+    }
+    S().pendingAsync = op;
+    return op;
+}
+
+void SceneManager::LoadSceneNow(const std::string& name) {
+    if (!IsRegistered(name)) {
+        Log::Error("scene {} is not registered", name);
+        return;
+    }
+    Switch(name);
+}
+
+Scene& SceneManager::GetActiveScene() {
+    return S().active;
+}
+Scene& SceneManager::PersistentScene() {
+    return S().persistent;
+}
+
+void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
+    S().loadedListeners.push_back(std::move(listener));
+}
+
+void SceneManager::Switch(const std::string& name) {
+    auto& s = S();
+    DestroyRoots(s.active);
+    s.active.name_ = name;
+    s.active.roots_.clear();
+    World::Get().BeginBuild();
+    s.builders[name]();
+    World::Get().EndBuild();
+    auto listeners = s.loadedListeners;
+    for (auto& listener : listeners)
+        listener(s.active);
+}
+
+void SceneManager::ProcessPendingLoads() {
+    auto& s = S();
+    if (!s.pendingLoad.empty()) {
+        std::string name = std::move(s.pendingLoad);
+        s.pendingLoad.clear();
+        Switch(name);
+        return;
+    }
+    if (auto op = s.pendingAsync) {
+        op->progress_ = std::min(0.9f, op->progress_ + kAsyncProgressPerFrame);
+        if (op->progress_ >= 0.9f && op->allowSceneActivation) {
+            s.pendingAsync.reset();
+            Switch(op->scene_);
+            op->progress_ = 1;
+            op->done_ = true;
+        }
+    }
+}
+
+void SceneManager::UnloadAll() {
+    auto& s = S();
+    s.pendingLoad.clear();
+    s.pendingAsync.reset();
+    DestroyRoots(s.active);
+    DestroyRoots(s.persistent);
+    s.active.name_.clear();
+}
+
+} // namespace engine

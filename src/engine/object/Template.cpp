@@ -1,0 +1,97 @@
+#include "engine/object/Template.h"
+
+#include "engine/io/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+std::map<std::string, Template, std::less<>>& Registry() {
+    static std::map<std::string, Template, std::less<>> registry;
+    return registry;
+}
+
+GameObject* Build(const Template& source, Transform* parent) {
+    World::Get().BeginBuild();
+    GameObject* go = GameObject::Create(source.name, parent);
+    go->setSourceTemplate(&source);
+    source.build(*go);
+    go->setName(go->name() + "(Clone)");
+    return go;
+}
+} // namespace
+
+void Templates::Register(std::string path, std::function<void(GameObject& root)> build) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    Template t{path, name, std::move(build)};
+    Registry()[std::move(path)] = std::move(t);
+}
+
+const Template* Templates::Load(std::string_view path) {
+    auto it = Registry().find(path);
+    return it == Registry().end() ? nullptr : &it->second;
+}
+
+GameObject* Instantiate(const Template& source, Vector3 position, float rotationZ, Transform* parent) {
+    GameObject* go = Build(source, parent);
+    go->transform()->setPosition(position);
+    go->transform()->setRotationZ(rotationZ);
+    World::Get().EndBuild();
+    return go;
+}
+
+GameObject* Instantiate(const Template& source, Transform* parent, bool worldPositionStays) {
+    GameObject* go = Build(source, parent);
+    if (worldPositionStays && parent) {
+        Vector3 local = go->transform()->localPosition();
+        go->transform()->setPosition(local);
+    }
+    World::Get().EndBuild();
+    return go;
+}
+
+GameObject* CloneObject(const GameObject& original, Transform* parent) {
+    GameObject* copy = GameObject::Create(original.name(), parent, original.transform()->CloneTransform());
+    copy->tag_ = original.tag_;
+    copy->layer_ = original.layer_;
+    copy->activeSelf_ = original.activeSelf_;
+    copy->template_ = original.template_;
+    for (size_t i = 1; i < original.components_.size(); ++i) {
+        auto& slot = original.components_[i];
+        if (!slot.clone) {
+            Log::Warning("{}: a component without a copy constructor was left out of the copy",
+                         original.name());
+            continue;
+        }
+        copy->Attach(slot.clone(*slot.component), slot.clone);
+    }
+    for (Transform* child : original.transform()->children())
+        CloneObject(*child->gameObject(), copy->transform());
+    return copy;
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    World::Get().BeginBuild();
+    GameObject* copy;
+    if (const Template* source = original.sourceTemplate()) {
+        copy = GameObject::Create(source->name, parent);
+        copy->setSourceTemplate(source);
+        source->build(*copy);
+        copy->transform()->setLocalPosition(original.transform()->localPosition());
+        copy->transform()->setLocalRotationZ(original.transform()->localRotationZ());
+        copy->transform()->setLocalScale(original.transform()->localScale());
+        copy->SetActive(original.activeSelf());
+    } else {
+        copy = CloneObject(original, parent);
+    }
+    copy->setName(original.name() + "(Clone)");
+    if (!parent)
+        copy->transform()->setPosition(original.transform()->position());
+    World::Get().EndBuild();
+    return copy;
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// An object template ("Prefabs/Bullets/Bullet"): a function that builds the object tree and sets its
+// components' fields. Awake and OnEnable run once the whole tree is built, so they see those fields.
+struct Template {
+    std::string path;
+    std::string name; // the last part of the path; copies are named name + "(Clone)"
+    std::function<void(GameObject& root)> build;
+};
+
+class Templates {
+public:
+    static void Register(std::string path, std::function<void(GameObject& root)> build);
+    // The template at that path, or null.
+    static const Template* Load(std::string_view path);
+    static bool Exists(std::string_view path) { return Load(path) != nullptr; }
+};
+
+GameObject* Instantiate(const Template& source, Vector3 position = {}, float rotationZ = 0,
+                        Transform* parent = nullptr);
+// Under a parent; the template's local placement is kept unless worldPositionStays.
+GameObject* Instantiate(const Template& source, Transform* parent, bool worldPositionStays = false);
+// A copy of a live object and its children. An object built from a template is built again from it
+// and given the original's name, placement and active state; other objects are copied component by
+// component (handles inside the copy still point at the originals' objects).
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/object/Component.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Position (with depth in z), rotation about z in degrees, and scale, relative to the parent; children
+// are kept in sibling order. World values are derived from the parent chain on request.
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    float localRotationZ() const { return localRotation_; }
+    void setLocalRotationZ(float degrees) { localRotation_ = degrees; }
+    Vector3 localEulerAngles() const { return {0, 0, localRotation_}; }
+    void setLocalEulerAngles(Vector3 e) { localRotation_ = e.z; }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void setPosition(Vector3 world);
+    float rotationZ() const;
+    void setRotationZ(float degrees);
+    Vector3 eulerAngles() const { return {0, 0, rotationZ()}; }
+    void setEulerAngles(Vector3 e) { setRotationZ(e.z); }
+    Vector3 lossyScale() const;
+
+    // Unit vectors of the object's local axes in the world.
+    Vector3 up() const;
+    Vector3 right() const;
+    void setUp(Vector2 direction);
+
+    void Translate(Vector3 delta) { setPosition(position() + delta); }
+    void Rotate(float degreesZ) { localRotation_ += degreesZ; }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const;
+
+    Transform* parent() const { return parent_; }
+    // With worldPositionStays the object keeps its world position, rotation and scale.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A child by name, or a path of names ("Panel/Title").
+    Transform* Find(std::string_view path) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    bool IsChildOf(const Transform* ancestor) const;
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Bumped on every change of the sibling order below this transform's parent (layouts watch it).
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
+    // A fresh transform of the same kind with the same local values and no family, for copies.
+    virtual std::unique_ptr<Transform> CloneTransform() const;
+
+    Transform();
+
+protected:
+    Transform(const Transform& other);
+
+private:
+    friend class GameObject;
+    friend class World;
+    void Detach();
+    std::vector<Transform*>& siblings() const;
+
+    Vector3 localPosition_;
+    float localRotation_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    uint64_t hierarchyVersion_ = 0;
+};
+
+} // namespace engine

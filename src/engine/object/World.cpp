@@ -1,0 +1,245 @@
+#include "engine/object/World.h"
+
+#include "engine/loop/Time.h"
+#include "engine/object/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+GameObject* World::NewObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    auto* go = new GameObject();
+    go->name_ = std::move(name);
+    go->allIndex_ = static_cast<uint32_t>(all_.size());
+    all_.push_back(go);
+    if (!transform)
+        transform = std::make_unique<Transform>();
+    go->transform_ = transform.get();
+    transform->owner_ = go;
+    transform->awoken_ = true;
+    go->components_.push_back({std::move(transform), nullptr});
+    if (parent) {
+        parent->children_.push_back(go->transform_);
+        go->transform_->parent_ = parent;
+        ++parent->hierarchyVersion_;
+    } else {
+        Scene& scene = SceneManager::GetActiveScene();
+        go->rootScene_ = &scene;
+        scene.roots_.push_back(go->transform_);
+    }
+    if (building()) {
+        builds_.back().push_back(go->id());
+    } else {
+        go->UpdateActiveInHierarchy(!parent || parent->gameObject()->activeInHierarchy());
+    }
+    return go;
+}
+
+void World::BeginBuild() {
+    builds_.emplace_back();
+}
+
+void World::EndBuild() {
+    std::vector<ObjectId> made = std::move(builds_.back());
+    builds_.pop_back();
+    if (building()) {
+        // An inner build inside an outer one wakes with the outer.
+        builds_.back().insert(builds_.back().end(), made.begin(), made.end());
+        return;
+    }
+    for (ObjectId id : made) {
+        auto* go = static_cast<GameObject*>(Object::Resolve(id));
+        if (!go || go->dying_)
+            continue;
+        Transform* parent = go->transform_->parent();
+        bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
+        if (go->activeInHierarchy_ != (go->activeSelf_ && parentActive))
+            go->UpdateActiveInHierarchy(parentActive);
+    }
+}
+
+void World::ActivateComponent(Component* c) {
+    if (!c->receivesCallbacks_)
+        return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        // Awake may have switched the object or the component off again.
+        if (!c->owner_->activeInHierarchy_ || !c->enabled_ || c->dying_)
+            return;
+    }
+    if (c->updateSlot_ >= 0)
+        return;
+    c->updateSlot_ = static_cast<int32_t>(updateList_.size());
+    updateList_.push_back(c);
+    if (!c->started_ && !c->pendingStart_) {
+        c->pendingStart_ = true;
+        pendingStarts_.push_back(c->id());
+    }
+    c->OnEnable();
+}
+
+void World::DeactivateComponent(Component* c) {
+    if (c->updateSlot_ < 0)
+        return;
+    Unregister(c);
+    c->OnDisable();
+}
+
+void World::Unregister(Component* c) {
+    updateList_[static_cast<size_t>(c->updateSlot_)] = nullptr;
+    c->updateSlot_ = -1;
+    updateHasHoles_ = true;
+    if (phaseDepth_ == 0)
+        CompactUpdateList();
+}
+
+void World::CompactUpdateList() {
+    if (!updateHasHoles_)
+        return;
+    size_t out = 0;
+    for (Component* c : updateList_) {
+        if (!c)
+            continue;
+        c->updateSlot_ = static_cast<int32_t>(out);
+        updateList_[out++] = c;
+    }
+    updateList_.resize(out);
+    updateHasHoles_ = false;
+}
+
+void World::RunStarts() {
+    while (!pendingStarts_.empty()) {
+        startBatch_.swap(pendingStarts_);
+        for (ObjectId id : startBatch_) {
+            auto* c = static_cast<Component*>(Object::Resolve(id));
+            if (!c)
+                continue;
+            c->pendingStart_ = false;
+            if (c->started_ || c->updateSlot_ < 0)
+                continue;
+            c->started_ = true;
+            c->Start();
+        }
+        startBatch_.clear();
+    }
+}
+
+template <typename F> void World::RunPhase(F&& call) {
+    ++phaseDepth_;
+    // Components enabled during the pass wait for the next one.
+    size_t count = updateList_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = updateList_[i]; c && c->started_)
+            call(c);
+    --phaseDepth_;
+    if (phaseDepth_ == 0)
+        CompactUpdateList();
+}
+
+void World::RunFixedUpdate() {
+    RunStarts();
+    RunPhase([](Component* c) { c->FixedUpdate(); });
+}
+
+void World::RunUpdate() {
+    RunStarts();
+    RunPhase([](Component* c) { c->Update(); });
+}
+
+void World::RunLateUpdate() {
+    RunPhase([](Component* c) { c->LateUpdate(); });
+}
+
+void World::QueueDestroy(Object* object, double atGameTime) {
+    if (object)
+        destroys_.push_back({object->id(), atGameTime});
+}
+
+void World::FlushDestroys() {
+    if (destroys_.empty())
+        return;
+    double now = Time::timeAsDouble();
+    std::vector<PendingDestroy> due;
+    std::erase_if(destroys_, [&](const PendingDestroy& d) {
+        if (d.at > now + 1e-6)
+            return false;
+        due.push_back(d);
+        return true;
+    });
+    for (auto& d : due) {
+        Object* o = Object::Resolve(d.id);
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            DestroyNow(go);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            DestroyNow(c);
+    }
+    CompactAll();
+}
+
+void World::DestroyNow(GameObject* go) {
+    if (!go || go->dying_)
+        return;
+    // Switch the tree off first, so OnDisable runs for everything that was live.
+    if (go->activeInHierarchy_)
+        go->UpdateActiveInHierarchy(false);
+    go->dying_ = true;
+    auto children = go->transform_->children();
+    for (Transform* child : children)
+        DestroyNow(child->gameObject());
+    for (auto& slot : go->components_) {
+        Component* c = slot.component.get();
+        c->dying_ = true;
+        RoutineScheduler::StopAllOf(c);
+        if (c->awoken_ && c->receivesCallbacks_)
+            c->OnDestroy();
+    }
+    go->transform_->Detach();
+    all_[go->allIndex_] = nullptr;
+    allHasHoles_ = true;
+    for (auto& slot : go->components_)
+        slot.component->Retire();
+    go->Retire();
+    delete go;
+    if (phaseDepth_ == 0 && !building())
+        CompactAll();
+}
+
+void World::DestroyNow(Component* c) {
+    if (!c || c->dying_ || !c->receivesCallbacks_)
+        return;
+    GameObject* go = c->owner_;
+    if (c->enabled_ && go->activeInHierarchy_)
+        DeactivateComponent(c);
+    c->dying_ = true;
+    RoutineScheduler::StopAllOf(c);
+    if (c->awoken_)
+        c->OnDestroy();
+    auto& slots = go->components_;
+    auto it = std::find_if(slots.begin(), slots.end(), [c](auto& s) { return s.component.get() == c; });
+    if (it != slots.end()) {
+        c->Retire();
+        slots.erase(it);
+    }
+}
+
+void World::CompactAll() {
+    if (!allHasHoles_)
+        return;
+    size_t out = 0;
+    for (GameObject* go : all_) {
+        if (!go)
+            continue;
+        go->allIndex_ = static_cast<uint32_t>(out);
+        all_[out++] = go;
+    }
+    all_.resize(out);
+    allHasHoles_ = false;
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/object/GameObject.h"
+
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// The live object world behind GameObject and Component: who is active, who gets updated, what is
+// being built and what waits to be destroyed. The frame loop drives it; game code never calls it.
+class World {
+public:
+    static World& Get();
+
+    GameObject* NewObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+
+    // While a build runs, new objects stay asleep; EndBuild wakes every object the build made that is
+    // active in the hierarchy (Awake and OnEnable in creation order).
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return !builds_.empty(); }
+
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+
+    void QueueDestroy(Object* object, double atGameTime);
+    void FlushDestroys();
+    void DestroyNow(GameObject* object);
+    void DestroyNow(Component* component);
+
+    void ActivateComponent(Component* component);
+    void DeactivateComponent(Component* component);
+
+    std::vector<GameObject*>& all() { return all_; }
+    size_t updatingCount() const { return updateList_.size(); }
+
+private:
+    void Unregister(Component* c);
+    void CompactUpdateList();
+    void CompactAll();
+    template <typename F> void RunPhase(F&& call);
+
+    std::vector<GameObject*> all_;
+    bool allHasHoles_ = false;
+    std::vector<Component*> updateList_;
+    bool updateHasHoles_ = false;
+    int phaseDepth_ = 0;
+    std::vector<ObjectId> pendingStarts_;
+    std::vector<ObjectId> startBatch_;
+    struct PendingDestroy {
+        ObjectId id;
+        double at;
+    };
+    std::vector<PendingDestroy> destroys_;
+    std::vector<std::vector<ObjectId>> builds_;
+};
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/testing/TestHost.h"
+
+#include "engine/input/Input.h"
+#include "engine/io/Device.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Random.h"
+#include "engine/loop/WallClock.h"
+#include "engine/object/Scene.h"
+
+#include <stdexcept>
+#include <unistd.h>
+
+namespace engine::testing {
+
+TestHost::TestHost(uint32_t seed) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "starlane-host-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    root_ = pattern;
+    dataPath_ = root_ / "files";
+    std::filesystem::create_directories(dataPath_);
+    Application::Reset();
+    Input::Reset();
+    Device::SetPersistentDataPath(dataPath_);
+    SettingsStore::Reload();
+    Random::InitState(seed);
+}
+
+TestHost::~TestHost() {
+    Application::Reset();
+    Input::Reset();
+    WallClock::SetOverride(std::nullopt);
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+void TestHost::LoadScene(const std::string& name) {
+    SceneManager::LoadSceneNow(name);
+}
+
+void TestHost::Step(int frames, double frameSeconds) {
+    for (int i = 0; i < frames; ++i)
+        Application::Step(frameSeconds);
+}
+
+void TestHost::StepSeconds(double seconds, double frameSeconds) {
+    Step(static_cast<int>(seconds / frameSeconds + 0.5), frameSeconds);
+}
+
+bool TestHost::StepUntil(const std::function<bool()>& condition, double maxSeconds, double frameSeconds) {
+    for (double t = 0; t <= maxSeconds; t += frameSeconds) {
+        if (condition())
+            return true;
+        Application::Step(frameSeconds);
+    }
+    return condition();
+}
+
+void TestHost::PointerDown(Vector2 screen) {
+    Input::QueuePointerDown(screen);
+}
+void TestHost::PointerMove(Vector2 screen) {
+    Input::QueuePointerMove(screen);
+}
+void TestHost::PointerUp(Vector2 screen) {
+    Input::QueuePointerUp(screen);
+}
+
+void TestHost::Tap(Vector2 screen) {
+    PointerDown(screen);
+    Step();
+    PointerUp(screen);
+    Step();
+}
+
+} // namespace engine::testing

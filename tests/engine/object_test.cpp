@@ -1,0 +1,152 @@
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Scene.h"
+#include "engine/object/Template.h"
+#include "engine/testing/TestHost.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>* journal = nullptr;
+
+struct Recorder : Component {
+    Recorder() = default;
+    explicit Recorder(std::string l) : label(std::move(l)) {}
+    std::string label = "r";
+    void Awake() override { journal->push_back(label + ".Awake"); }
+    void OnEnable() override { journal->push_back(label + ".OnEnable"); }
+    void Start() override { journal->push_back(label + ".Start"); }
+    void FixedUpdate() override { journal->push_back(label + ".FixedUpdate"); }
+    void Update() override { journal->push_back(label + ".Update"); }
+    void LateUpdate() override { journal->push_back(label + ".LateUpdate"); }
+    void OnDisable() override { journal->push_back(label + ".OnDisable"); }
+    void OnDestroy() override { journal->push_back(label + ".OnDestroy"); }
+};
+
+struct ObjectTest : ::testing::Test {
+    std::vector<std::string> log;
+    engine::testing::TestHost host;
+    ObjectTest() {
+        journal = &log;
+        SceneManager::Register("Empty", [] {});
+        host.LoadScene("Empty");
+    }
+};
+} // namespace
+
+TEST_F(ObjectTest, FrameOrderRunsFixedStepsBeforeUpdateAndDestroysLast) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    log.clear();
+    host.Step(1, 0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    log.clear();
+    Destroy(go);
+    EXPECT_TRUE(log.empty()) << "destroy waits for the end of the frame";
+    Ref<GameObject> ref(go);
+    host.Step(1, 0.01); // too short for a fixed step
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectTest, TemplateFieldsAreSetBeforeAwake) {
+    Templates::Register("Prefabs/Test/Thing", [](GameObject& root) {
+        root.AddComponent<Recorder>()->label = "thing";
+        auto* child = GameObject::Create("Child", root.transform());
+        child->AddComponent<Recorder>()->label = "child";
+    });
+    GameObject* go = Instantiate(*Templates::Load("Prefabs/Test/Thing"), Vector3{1, 2, 0});
+    EXPECT_EQ(go->name(), "Thing(Clone)");
+    EXPECT_EQ(go->transform()->position(), (Vector3{1, 2, 0}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"thing.Awake", "thing.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(Templates::Load("Prefabs/Test/None"), nullptr);
+
+    GameObject* copy = Instantiate(*go);
+    EXPECT_EQ(copy->name(), "Thing(Clone)(Clone)");
+    EXPECT_NE(copy->transform()->Find("Child"), nullptr);
+}
+
+TEST_F(ObjectTest, DeactivationCascadesAndReactivationDoesNotAwakeAgain) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent->transform());
+    child->AddComponent<Recorder>("c");
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+    EXPECT_EQ(GameObject::Find("c"), child);
+    parent->SetActive(false);
+    EXPECT_EQ(GameObject::Find("c"), nullptr) << "Find skips inactive objects";
+    EXPECT_NE(FindObjectOfType<Recorder>(true), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(false), nullptr);
+}
+
+TEST_F(ObjectTest, RefReadsNullAfterDestroyEvenWhenTheSlotIsReused) {
+    auto* a = GameObject::Create("a");
+    auto* rec = a->AddComponent<Recorder>();
+    Ref<GameObject> refObject(a);
+    Ref<Recorder> refComponent(rec);
+    DestroyImmediate(a);
+    EXPECT_FALSE(refObject);
+    EXPECT_FALSE(refComponent);
+    for (int i = 0; i < 10; ++i)
+        GameObject::Create("filler")->AddComponent<Recorder>();
+    EXPECT_EQ(refObject.get(), nullptr);
+    EXPECT_EQ(refComponent.get(), nullptr);
+}
+
+TEST_F(ObjectTest, TransformKeepsWorldPlacementWhenReparented) {
+    auto* parent = GameObject::Create("p");
+    parent->transform()->setPosition({10, 0, 0});
+    parent->transform()->setLocalRotationZ(90);
+    parent->transform()->setLocalScale({2, 2, 1});
+    auto* child = GameObject::Create("c");
+    child->transform()->setPosition({10, 2, 0});
+    child->transform()->SetParent(parent->transform());
+    auto local = child->transform()->localPosition();
+    EXPECT_NEAR(local.x, 1, 1e-5);
+    EXPECT_NEAR(local.y, 0, 1e-5);
+    auto world = child->transform()->position();
+    EXPECT_NEAR(world.x, 10, 1e-5);
+    EXPECT_NEAR(world.y, 2, 1e-5);
+
+    auto* second = GameObject::Create("d", parent->transform());
+    EXPECT_EQ(second->transform()->GetSiblingIndex(), 1);
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(parent->transform()->GetChild(0), second->transform());
+    EXPECT_EQ(parent->transform()->Find("c"), child->transform());
+}
+
+TEST_F(ObjectTest, KeptObjectsSurviveASceneLoad) {
+    SceneManager::Register("Other", [] { GameObject::Create("other"); });
+    auto* kept = GameObject::Create("kept");
+    DontDestroyOnLoad(kept);
+    Ref<GameObject> dropped(GameObject::Create("dropped"));
+    SceneManager::LoadScene("Other");
+    host.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Other");
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(GameObject::Find("kept"), kept);
+    EXPECT_NE(GameObject::Find("other"), nullptr);
+}
+
+TEST_F(ObjectTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
+    SceneManager::Register("Other", [] { GameObject::Create("other"); });
+    auto op = SceneManager::LoadSceneAsync("Other");
+    op->allowSceneActivation = false;
+    host.Step(30);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Empty");
+    op->allowSceneActivation = true;
+    host.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Other");
+}
