@@ -1,0 +1,289 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+#include <map>
+
+namespace engine {
+
+namespace {
+
+struct Transfer {
+    Http::RequestId id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    size_t maxBytes = 0;
+    bool tooLarge = false;
+    std::string body;
+    HttpCallback callback;
+    HttpOwner owner;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (headers)
+            curl_slist_free_all(headers);
+    }
+};
+
+// Answers that are known before any transfer starts (a request curl refuses); delivered by the next
+// Poll like every other answer, never from inside Send.
+struct EarlyAnswer {
+    Http::RequestId id;
+    HttpResponse response;
+    HttpCallback callback;
+    HttpOwner owner;
+};
+
+struct State {
+    CURLM* multi = nullptr;
+    Http::RequestId nextId = 1;
+    std::map<Http::RequestId, std::unique_ptr<Transfer>> transfers;
+    std::vector<EarlyAnswer> early;
+    std::optional<bool> reachabilityOverride;
+
+    State() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    ~State() {
+        for (auto& [id, transfer] : transfers)
+            curl_multi_remove_handle(multi, transfer->easy);
+        transfers.clear();
+        curl_multi_cleanup(multi);
+        curl_global_cleanup();
+    }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    if (transfer->maxBytes != 0 && transfer->body.size() + bytes > transfer->maxBytes) {
+        transfer->tooLarge = true;
+        return 0; // makes curl end the transfer with a write error
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+void Deliver(const HttpCallback& callback, const HttpOwner& owner, const HttpResponse& response) {
+    if (!callback)
+        return;
+    if (owner && !owner())
+        return;
+    callback(response);
+}
+
+HttpResponse Finish(Transfer& transfer, CURLcode result) {
+    HttpResponse response;
+    if (result == CURLE_OK) {
+        response.completed = true;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+        response.body = std::move(transfer.body);
+    } else if (transfer.tooLarge) {
+        response.error = "reply larger than " + std::to_string(transfer.maxBytes) + " bytes";
+    } else {
+        response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+    }
+    return response;
+}
+
+} // namespace
+
+Http::RequestId Http::Send(HttpRequest request, HttpCallback callback, HttpOwner owner) {
+    State& s = state();
+    RequestId id = s.nextId++;
+    auto fail = [&](std::string why) {
+        HttpResponse response;
+        response.error = std::move(why);
+        s.early.push_back({id, std::move(response), std::move(callback), std::move(owner)});
+        return id;
+    };
+
+    auto transfer = std::make_unique<Transfer>();
+    transfer->id = id;
+    transfer->maxBytes = request.maxBytes;
+    transfer->callback = std::move(callback);
+    transfer->owner = std::move(owner);
+    transfer->easy = curl_easy_init();
+    if (!transfer->easy)
+        return fail("cannot start a transfer");
+    CURL* easy = transfer->easy;
+
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    // Addresses come from outside (profiles, server replies): never let one reach a local file or
+    // another protocol, not even through a redirect.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (request.timeoutSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    if (request.maxBytes > 0)
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
+
+    if (request.method == "POST") {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+    } else if (request.method != "GET") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        if (!request.body.empty()) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+        }
+    }
+    for (const auto& [name, value] : request.headers) {
+        std::string line = name + ": " + value;
+        curl_slist* grown = curl_slist_append(transfer->headers, line.c_str());
+        if (!grown)
+            return fail("cannot add a header");
+        transfer->headers = grown;
+    }
+    if (transfer->headers)
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+
+    if (curl_multi_add_handle(s.multi, easy) != CURLM_OK)
+        return fail("cannot queue the transfer");
+    s.transfers.emplace(id, std::move(transfer));
+    return id;
+}
+
+Http::RequestId Http::Get(std::string url, HttpCallback callback, HttpOwner owner, int timeoutSeconds) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(request), std::move(callback), std::move(owner));
+}
+
+Http::RequestId Http::Post(std::string url, std::string body,
+                           std::vector<std::pair<std::string, std::string>> headers, HttpCallback callback,
+                           HttpOwner owner, int timeoutSeconds) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = std::move(url);
+    request.body = std::move(body);
+    request.headers = std::move(headers);
+    request.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(request), std::move(callback), std::move(owner));
+}
+
+Http::RequestId Http::GetPicture(std::string url, HttpPictureCallback callback, HttpOwner owner,
+                                 int timeoutSeconds, size_t maxBytes) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = timeoutSeconds;
+    request.maxBytes = maxBytes;
+    // Decoding waits for the answer, so a picture whose owner is gone is never decoded.
+    auto decodeThenCall = [callback = std::move(callback)](const HttpResponse& response) {
+        if (!callback)
+            return;
+        std::optional<Picture> picture;
+        if (response.Succeeded())
+            picture = Picture::Decode(response.body);
+        callback(response, picture ? &*picture : nullptr);
+    };
+    return Send(std::move(request), std::move(decodeThenCall), std::move(owner));
+}
+
+void Http::Cancel(RequestId id) {
+    State& s = state();
+    auto it = s.transfers.find(id);
+    if (it != s.transfers.end()) {
+        curl_multi_remove_handle(s.multi, it->second->easy);
+        s.transfers.erase(it);
+    }
+    std::erase_if(s.early, [id](const EarlyAnswer& a) { return a.id == id; });
+}
+
+void Http::CancelAll() {
+    State& s = state();
+    for (auto& [id, transfer] : s.transfers)
+        curl_multi_remove_handle(s.multi, transfer->easy);
+    s.transfers.clear();
+    s.early.clear();
+}
+
+void Http::Poll() {
+    State& s = state();
+    // Callbacks may start or cancel requests, so the answers are first taken out of the tables.
+    struct Ready {
+        std::unique_ptr<Transfer> transfer;
+        HttpResponse response;
+    };
+    std::vector<EarlyAnswer> early = std::move(s.early);
+    s.early.clear();
+    std::vector<Ready> ready;
+    if (!s.transfers.empty()) {
+        int running = 0;
+        curl_multi_perform(s.multi, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(s.multi, &queued)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            Transfer* done = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
+            CURLcode result = message->data.result;
+            curl_multi_remove_handle(s.multi, message->easy_handle);
+            auto it = done ? s.transfers.find(done->id) : s.transfers.end();
+            if (it == s.transfers.end())
+                continue;
+            Ready r{std::move(it->second), {}};
+            s.transfers.erase(it);
+            r.response = Finish(*r.transfer, result);
+            ready.push_back(std::move(r));
+        }
+    }
+    for (auto& answer : early)
+        Deliver(answer.callback, answer.owner, answer.response);
+    for (auto& r : ready)
+        Deliver(r.transfer->callback, r.transfer->owner, r.response);
+}
+
+size_t Http::PendingCount() {
+    State& s = state();
+    return s.transfers.size() + s.early.size();
+}
+
+bool Http::IsNetworkReachable() {
+    State& s = state();
+    if (s.reachabilityOverride)
+        return *s.reachabilityOverride;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return false;
+    bool found = false;
+    for (ifaddrs* a = list; a && !found; a = a->ifa_next) {
+        if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP) ||
+            !(a->ifa_flags & IFF_RUNNING))
+            continue;
+        found = a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6;
+    }
+    freeifaddrs(list);
+    return found;
+}
+
+void Http::SetReachabilityOverride(std::optional<bool> reachable) {
+    state().reachabilityOverride = reachable;
+}
+
+HttpOwner Http::OwnedBy(std::weak_ptr<void> owner) {
+    return [owner = std::move(owner)] { return !owner.expired(); };
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/net/Picture.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct HttpResponse {
+    // The transfer finished and a status line came back (whatever the status).
+    bool completed = false;
+    long status = 0;
+    std::string body;
+    // Why the transfer failed (time-out, refused, too large...); empty when it completed.
+    std::string error;
+
+    bool Succeeded() const { return completed && status >= 200 && status < 300; }
+};
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    // Whole seconds for the whole transfer; 0 waits as long as the server takes.
+    int timeoutSeconds = 0;
+    // The most body bytes accepted; a larger reply fails. 0 accepts any size.
+    size_t maxBytes = 0;
+};
+
+// Tells whether the object that asked for a request still exists; an empty one means the request
+// has no owner and its answer is always delivered.
+using HttpOwner = std::function<bool()>;
+using HttpCallback = std::function<void(const HttpResponse&)>;
+// The picture is null when the reply failed or was not a picture.
+using HttpPictureCallback = std::function<void(const HttpResponse&, const Picture*)>;
+
+// Asynchronous HTTP on libcurl's multi interface, without threads: requests make progress and
+// their answers are delivered only inside Poll(), which the frame loop calls once per frame, so
+// every callback runs on the main thread. A callback whose owner is gone by then is dropped.
+// Only http and https addresses are fetched.
+class Http {
+public:
+    using RequestId = uint64_t;
+
+    static RequestId Send(HttpRequest request, HttpCallback callback, HttpOwner owner = {});
+    static RequestId Get(std::string url, HttpCallback callback, HttpOwner owner = {},
+                         int timeoutSeconds = 0);
+    static RequestId Post(std::string url, std::string body,
+                          std::vector<std::pair<std::string, std::string>> headers, HttpCallback callback,
+                          HttpOwner owner = {}, int timeoutSeconds = 0);
+    // Downloads and decodes a picture (PNG, JPEG...).
+    static RequestId GetPicture(std::string url, HttpPictureCallback callback, HttpOwner owner = {},
+                                int timeoutSeconds = 0, size_t maxBytes = 0);
+
+    // Drops a request; its callback never runs. Unknown or finished ids are ignored.
+    static void Cancel(RequestId id);
+    static void CancelAll();
+    // Moves every transfer on without blocking and delivers the answers of those that ended.
+    static void Poll();
+    static size_t PendingCount();
+
+    // Whether the device has a network link other than the loopback one. Tests pin the answer.
+    static bool IsNetworkReachable();
+    static void SetReachabilityOverride(std::optional<bool> reachable);
+
+    // An owner that lives as long as the object behind the weak pointer.
+    static HttpOwner OwnedBy(std::weak_ptr<void> owner);
+};
+
+} // namespace engine
