@@ -1,0 +1,96 @@
+#include "data/GameData.h"
+
+#include "data/ContentCheck.h"
+#include "data/Formula.h"
+
+#include "engine/io/ContentError.h"
+#include "engine/io/Resources.h"
+
+#include <fmt/format.h>
+
+namespace {
+GameData* instance = nullptr;
+constexpr const char* kDifficultScalingAsset = "Data/DifficultScaling";
+} // namespace
+
+GameData::GameData() {
+    if (!instance)
+        instance = this;
+}
+
+GameData::~GameData() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+GameData* GameData::Instance() {
+    return instance;
+}
+
+void GameData::LoadAll() {
+    Init();
+    LoadLevelData();
+    LoadDifficultScaling();
+    InitDataQuest();
+}
+
+void GameData::Init() {}
+
+void GameData::InitDataQuest() {}
+
+void GameData::LoadLevelData() {
+    dropItems = SaveLoad::LoadDropItem();
+    levels = SaveLoad::LoadLevel();
+    formations = SaveLoad::LoadFormation();
+    enemies = SaveLoad::LoadEnemy();
+    paths = SaveLoad::LoadPath();
+    ships = SaveLoad::LoadShip(false);
+    dataLoaded = true;
+    ContentCheck::CheckTables(*this);
+}
+
+void GameData::LoadDifficultScaling() {
+    auto asset = engine::Resources::LoadJson(kDifficultScalingAsset);
+    if (!asset)
+        throw engine::ContentError(fmt::format(
+            "{}: file missing", engine::Resources::PathOf(kDifficultScalingAsset, ".json").string()));
+    difficultScaling = DifficultScaling::FromJson(*asset, std::string(kDifficultScalingAsset) + ".json");
+    bossScalings = SaveLoad::GetBossScaling();
+    dataLoaded = true;
+    ContentCheck::CheckBalance(*this);
+}
+
+void GameData::LoadData() {
+    if (dataLoaded)
+        return;
+    LoadLevelData();
+    LoadDifficultScaling();
+}
+
+std::vector<int> GameData::GetLevels() const {
+    std::vector<int> numbers;
+    for (const auto& [number, level] : levels)
+        numbers.push_back(number);
+    return numbers;
+}
+
+const ContentNode& GameData::GetBossScaling(std::string_view bossName) const {
+    for (const auto& entry : bossScalings)
+        if (ContentJson::Text(entry, "boss_name") == bossName)
+            return entry;
+    throw engine::ContentError(
+        fmt::format("Data/bossscaling.txt: no entry with \"boss_name\" \"{}\"", bossName));
+}
+
+float GameData::GetBossScalingStat(const ContentNode& entry, std::string_view stem, float d) const {
+    auto value = [&](const char* end) {
+        std::string key = std::string(stem) + end;
+        const auto& number = ContentJson::Get(entry, key);
+        if (!number.is_number())
+            throw engine::ContentError(fmt::format("Data/bossscaling.txt: entry \"{}\": key \"{}\" missing",
+                                                   ContentJson::Text(entry, "boss_name"), key));
+        return ContentJson::AsFloat(number);
+    };
+    return Formula::DifficultStatCalculate(d, difficultScaling.minBossDifficult,
+                                           difficultScaling.maxBossDifficult, value("_min"), value("_max"));
+}

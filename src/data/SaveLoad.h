@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/ContentDictionary.h"
+#include "data/ContentJson.h"
+#include "data/DropItem.h"
+#include "data/Enemy.h"
+#include "data/Formation.h"
+#include "data/Level.h"
+#include "data/LineUp.h"
+#include "data/MobSet.h"
+#include "data/Path.h"
+#include "data/ShipData.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+template <typename T> using ContentTable = ContentDictionary<std::string, std::shared_ptr<T>>;
+using LevelTable = ContentDictionary<int, std::shared_ptr<Level>>;
+
+// Reads the content tables into dictionaries, and writes them back for the content-editing side.
+// A reader given the empty text reads the table's file from "Data/". Content faults (a missing
+// file, text that is not a JSON array, a repeated key, a damaged record) raise engine::ContentError
+// naming the file, the record and the key.
+class SaveLoad {
+public:
+    // The text asset at path less its first character followed by fileName less ".txt":
+    // ("/Data/", "levels.txt") reads "Data/levels". A missing file is a content error.
+    static std::string LoadJSON(std::string_view path, std::string_view fileName);
+
+    static LevelTable LoadLevel(const std::string& json = "");
+    static ContentTable<Formation> LoadFormation(const std::string& json = "");
+    // A repeated enemy name keeps the first record.
+    static ContentTable<Enemy> LoadEnemy(const std::string& json = "");
+    static ContentTable<Path> LoadPath(const std::string& json = "");
+    static ContentTable<DropItem> LoadDropItem(const std::string& json = "");
+    // Keyed by shipId for the game; by shipName for the editing side, where the first record wins.
+    static ContentTable<ShipData> LoadShip(bool editorLoad, const std::string& json = "");
+    static ContentTable<MobSet> LoadMobSet(const std::string& json = "");
+    static ContentTable<LineUp> LoadCustomLine();
+    // "bossscaling.txt" as parsed; the bosses pick their entries by "boss_name".
+    static ContentNode GetBossScaling();
+
+    // Writers of the editing side. The merging ones replace records with the same key in place and
+    // add new ones after them; levels are written by ascending number. False when the file cannot
+    // be written (the failure is logged).
+    static bool SaveLevel(const std::vector<std::shared_ptr<Level>>& levels);
+    static bool SaveFormation(const std::vector<std::shared_ptr<Formation>>& formations);
+    static bool SaveEnemy(const std::vector<std::shared_ptr<Enemy>>& enemies);
+    static bool SaveMobSet(const std::vector<std::shared_ptr<MobSet>>& mobSets);
+    // Merges by shipName into the table loaded with LoadShip(editorSave).
+    static bool SaveShip(const std::vector<std::shared_ptr<ShipData>>& ships, bool editorSave);
+    static bool SavePath(const std::vector<std::shared_ptr<Path>>& paths);
+    static bool SaveDropItem(const std::vector<std::shared_ptr<DropItem>>& dropItems);
+    static bool SaveCustomLine(const std::vector<std::shared_ptr<LineUp>>& lines);
+
+    // Each removes one record and writes the rest; an absent key leaves the file untouched (true).
+    static bool DeleteLevel(int levelNumber);
+    static bool DeleteFormation(const std::string& name);
+    static bool DeleteEnemy(const std::string& name);
+    static bool DeleteMobSet(const std::string& name);
+    static bool DeleteShip(const std::string& shipName);
+    static bool DeleteCustomLine(const std::string& name);
+
+    // Writes json and one line end to the resource folder + path + fileName, replacing the file.
+    static bool SaveJSONString(std::string_view path, std::string_view fileName, std::string_view json);
+};
