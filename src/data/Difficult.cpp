@@ -1,6 +1,6 @@
 #include "data/Difficult.h"
 
-#include "data/Formula.h"
+#include "core/Static.h"
 
 Difficult Difficult::From(const Difficult& diff) {
     Difficult row;
@@ -23,8 +23,8 @@ void Difficult::CalculateDifficult(const Difficult& lower, const Difficult& high
         return;
     }
     auto blend = [&](float Difficult::*field) {
-        return Formula::DifficultStatCalculate(difficulty, lower.difficulty, higher.difficulty, lower.*field,
-                                               higher.*field);
+        return Static::DifficultStatCalculate(difficulty, lower.difficulty, higher.difficulty, lower.*field,
+                                              higher.*field);
     };
     mobHP = blend(&Difficult::mobHP);
     mobType = blend(&Difficult::mobType);

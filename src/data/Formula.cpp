@@ -4,6 +4,8 @@
 #include "data/FormulaType.h"
 #include "data/GameData.h"
 
+#include "core/Static.h"
+
 #include "engine/io/ContentError.h"
 
 #include <cmath>
@@ -13,10 +15,6 @@ const DifficultScaling& Formula::Scaling() {
     if (!data)
         throw engine::ContentError("Data/DifficultScaling: no balance data loaded");
     return data->difficultScaling;
-}
-
-float Formula::DifficultStatCalculate(float z, float lower, float higher, float statLower, float statHigher) {
-    return (z - lower) / (higher - lower) * (statHigher - statLower) + statLower;
 }
 
 float Formula::GetShipUpgradeModifier(int shipLevel) {
@@ -58,7 +56,7 @@ int Formula::GetLevelDifficulty(int levelNumber) {
     int n = levelNumber <= 0 ? 8 : levelNumber;
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         if (rows[i].level <= n && rows[i + 1].level >= n)
-            return static_cast<int>(DifficultStatCalculate(
+            return static_cast<int>(Static::DifficultStatCalculate(
                 static_cast<float>(n), static_cast<float>(rows[i].level),
                 static_cast<float>(rows[i + 1].level), rows[i].difficulty, rows[i + 1].difficulty));
     }

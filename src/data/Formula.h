@@ -27,10 +27,6 @@ public:
     // counter of that wave kind goes up by one.
     static float GetEndlessWaveGold(WaveType waveType, bool hasHoarder, int& count, int maxLevel);
 
-    // (z - lower) / (higher - lower) x (statHigher - statLower) + statLower, not clamped.
-    static float DifficultStatCalculate(float z, float lower, float higher, float statLower,
-                                        float statHigher);
-
 private:
     static const DifficultScaling& Scaling();
 };

@@ -1,10 +1,11 @@
 #include "data/GameData.h"
 
+#include "core/Static.h"
 #include "data/ContentCheck.h"
-#include "data/Formula.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/Resources.h"
+#include "engine/object/GameObject.h"
 
 #include <fmt/format.h>
 
@@ -13,12 +14,16 @@ GameData* instance = nullptr;
 constexpr const char* kDifficultScalingAsset = "Data/DifficultScaling";
 } // namespace
 
-GameData::GameData() {
-    if (!instance)
-        instance = this;
+void GameData::Awake() {
+    if (instance && instance != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(gameObject());
 }
 
-GameData::~GameData() {
+void GameData::OnDestroy() {
     if (instance == this)
         instance = nullptr;
 }
@@ -91,6 +96,6 @@ float GameData::GetBossScalingStat(const ContentNode& entry, std::string_view st
                                                    ContentJson::Text(entry, "boss_name"), key));
         return ContentJson::AsFloat(number);
     };
-    return Formula::DifficultStatCalculate(d, difficultScaling.minBossDifficult,
-                                           difficultScaling.maxBossDifficult, value("_min"), value("_max"));
+    return Static::DifficultStatCalculate(d, difficultScaling.minBossDifficult,
+                                          difficultScaling.maxBossDifficult, value("_min"), value("_max"));
 }

@@ -5,21 +5,26 @@
 #include "data/FormulaType.h"
 #include "data/SaveLoad.h"
 
+#include "engine/object/Component.h"
+
 #include <string_view>
 #include <vector>
 
-// The registry that every subsystem asks for game data. One instance lives for the whole process
-// and survives scene changes; it holds the content tables, the balance asset and the boss scaling
-// table. Lookups hand out the registry's own records: a consumer that needs a private copy of an
+// The registry that every subsystem asks for game data, a component of the first scene. The first
+// instance becomes GameData::Instance() and survives every scene change; a later copy (a scene that
+// carries its own) destroys its object when it wakes. It holds the content tables, the balance asset and the
+// boss scaling table. Lookups hand out the registry's own records: a consumer that needs a private copy of an
 // enemy makes one with the Enemy copy constructor.
-class GameData {
+class GameData : public engine::Component {
 public:
-    GameData();
-    ~GameData();
+    GameData() = default;
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
     static GameData* Instance();
+
+    void Awake() override;
+    void OnDestroy() override;
 
     FormulaType formulaType = FormulaType::HighInflation; // the start-up sets LowInflation
     FormulaType upgradeType = FormulaType::Low;

@@ -1,6 +1,6 @@
 #include "data/MobBehaviorDifficult.h"
 
-#include "data/Formula.h"
+#include "core/Static.h"
 
 const std::array<float MobBehaviorDifficult::*, 12>& MobBehaviorDifficult::Multipliers() {
     static const std::array<float MobBehaviorDifficult::*, 12> fields{
@@ -40,6 +40,6 @@ void MobBehaviorDifficult::CalculateDifficult(const MobBehaviorDifficult& lower,
         return;
     }
     for (auto field : Multipliers())
-        this->*field = Formula::DifficultStatCalculate(difficulty, lower.difficulty, higher.difficulty,
-                                                       lower.*field, higher.*field);
+        this->*field = Static::DifficultStatCalculate(difficulty, lower.difficulty, higher.difficulty,
+                                                      lower.*field, higher.*field);
 }
