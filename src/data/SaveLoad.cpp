@@ -1,5 +1,6 @@
 #include "data/SaveLoad.h"
 
+#include "engine/formats/Nrbf.h"
 #include "engine/io/ContentError.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -8,6 +9,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 constexpr std::string_view kDataPath = "/Data/";
@@ -238,4 +241,40 @@ bool SaveLoad::SaveJSONString(std::string_view path, std::string_view fileName, 
         return false;
     }
     return true;
+}
+
+bool SaveLoad::SaveText(const std::string& folder, const std::string& fileName, const std::string& text,
+                        std::string* error) {
+    return engine::WriteFileAtomic(std::filesystem::path(folder + fileName), engine::Nrbf::WriteString(text),
+                                   error);
+}
+
+std::string SaveLoad::LoadText(const std::string& folder, const std::string& fileName) {
+    SavedText saved = ReadText(folder, fileName);
+    return saved.state == SavedText::State::Read ? saved.text : std::string();
+}
+
+SaveLoad::SavedText SaveLoad::ReadText(const std::string& folder, const std::string& fileName) {
+    SavedText result;
+    std::filesystem::path file(folder + fileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        std::filesystem::create_directories(std::filesystem::path(folder), ec);
+        return result;
+    }
+    std::optional<std::string> bytes = engine::ReadFile(file);
+    if (!bytes) {
+        result.state = SavedText::State::Damaged;
+        result.error = "cannot read " + file.string();
+        return result;
+    }
+    std::optional<std::string> text = engine::Nrbf::ReadString(*bytes);
+    if (!text) {
+        result.state = SavedText::State::Damaged;
+        result.error = file.string() + " does not hold a saved text";
+        return result;
+    }
+    result.state = SavedText::State::Read;
+    result.text = std::move(*text);
+    return result;
 }

@@ -65,4 +65,25 @@ public:
 
     // Writes json and one line end to the resource folder + path + fileName, replacing the file.
     static bool SaveJSONString(std::string_view path, std::string_view fileName, std::string_view json);
+
+    // Save files. Each holds one text framed as a one-string binary serialization stream.
+    // What a save file held when it was read: nothing (no file), its text, or something that is not a
+    // framed text (cut short, foreign, unreadable); `error` then says what.
+    struct SavedText {
+        enum class State { Missing, Read, Damaged };
+        State state = State::Missing;
+        std::string text;
+        std::string error;
+    };
+
+    // Writes text as a framed save file to folder + fileName, creating the folder when needed. The
+    // file is replaced atomically, so a crash leaves the old file or the new one. On failure returns
+    // false with the reason in *error; the old file is left as it was.
+    static bool SaveText(const std::string& folder, const std::string& fileName, const std::string& text,
+                         std::string* error = nullptr);
+    // The text of a framed save file, or "" when the file is missing (the folder is then created) or
+    // holds anything but a framed text.
+    static std::string LoadText(const std::string& folder, const std::string& fileName);
+    // LoadText with the difference between a missing and a damaged file kept.
+    static SavedText ReadText(const std::string& folder, const std::string& fileName);
 };
