@@ -15,18 +15,21 @@ public:
     using Json = nlohmann::ordered_json;
 
     static void RequireObject(const Json& json, const char* record) {
-        if (!json.is_object()) throw std::runtime_error(std::string(record) + " is not a JSON object");
+        if (!json.is_object())
+            throw std::runtime_error(std::string(record) + " is not a JSON object");
     }
 
     template <typename T> static void Read(const Json& json, const char* key, T& field) {
         auto it = json.find(key);
-        if (it == json.end() || it->is_null()) return;
+        if (it == json.end() || it->is_null())
+            return;
         it->get_to(field);
     }
 
     template <typename T> static void Read(const Json& json, const char* key, std::optional<T>& field) {
         auto it = json.find(key);
-        if (it == json.end()) return;
+        if (it == json.end())
+            return;
         if (it->is_null()) {
             field.reset();
             return;

@@ -3,7 +3,16 @@
 #include <string>
 
 // The ship identities. Save documents store the number; the user-data map's ship keys use the name.
-enum class SHIP_NAME { VALIANT = 0, SPITFIRE = 1, REDTAIL = 2, FIZARD = 3, PROXIMO = 4, TEMPEST = 5, CORVUS = 6, CRYO = 7 };
+enum class SHIP_NAME {
+    VALIANT = 0,
+    SPITFIRE = 1,
+    REDTAIL = 2,
+    FIZARD = 3,
+    PROXIMO = 4,
+    TEMPEST = 5,
+    CORVUS = 6,
+    CRYO = 7
+};
 
 inline constexpr int kShipNameCount = 8;
 

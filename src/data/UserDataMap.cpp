@@ -15,7 +15,8 @@ template <typename T> std::optional<T> ParseNumber(const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
     return value;
 }
 
@@ -31,7 +32,8 @@ void UserDataMap::Load(const std::string& folder) {
     } else if (saved.state == SaveLoad::SavedText::State::Read && !saved.text.empty()) {
         try {
             Json parsed = Json::parse(Static::Decrypt(saved.text));
-            if (!parsed.is_object()) throw std::runtime_error("the user data is not a JSON object");
+            if (!parsed.is_object())
+                throw std::runtime_error("the user data is not a JSON object");
             root_ = std::move(parsed);
             first = 0;
         } catch (const std::exception& e) {
@@ -42,7 +44,8 @@ void UserDataMap::Load(const std::string& folder) {
         engine::Log::Error("{}{}: {}", folder, kFileName, damage);
         std::error_code ec;
         std::filesystem::rename(folder + kFileName, folder + kFileName + ".damaged", ec);
-        if (ec) engine::Log::Error("cannot keep {}{} aside: {}", folder, kFileName, ec.message());
+        if (ec)
+            engine::Log::Error("cannot keep {}{} aside: {}", folder, kFileName, ec.message());
     }
     AddValue(kFirstTimeInitKey, first);
 }
@@ -56,11 +59,14 @@ bool UserDataMap::Clear(const std::string& folder, std::string* error) {
     return SaveLoad::SaveText(folder, kFileName, "", error);
 }
 
-void UserDataMap::AddValue(std::string_view key, Json value) { root_[std::string(key)] = std::move(value); }
+void UserDataMap::AddValue(std::string_view key, Json value) {
+    root_[std::string(key)] = std::move(value);
+}
 
 const UserDataMap::Json* UserDataMap::Present(std::string_view key) const {
     auto it = root_.find(key);
-    if (it == root_.end()) return nullptr;
+    if (it == root_.end())
+        return nullptr;
     const Json& value = *it;
     if (value.is_null() || (value.is_boolean() && !value.get<bool>()) ||
         (value.is_string() && value.get_ref<const std::string&>().empty()))
@@ -70,18 +76,25 @@ const UserDataMap::Json* UserDataMap::Present(std::string_view key) const {
 
 int UserDataMap::GetNodeIntValue(std::string_view key, int defaultValue) const {
     const Json* value = Present(key);
-    if (!value) return defaultValue;
-    if (value->is_number()) return value->get<int>();
-    if (value->is_boolean()) return 1;
-    if (value->is_string()) return ParseNumber<int>(value->get_ref<const std::string&>()).value_or(defaultValue);
+    if (!value)
+        return defaultValue;
+    if (value->is_number())
+        return value->get<int>();
+    if (value->is_boolean())
+        return 1;
+    if (value->is_string())
+        return ParseNumber<int>(value->get_ref<const std::string&>()).value_or(defaultValue);
     return defaultValue;
 }
 
 float UserDataMap::GetNodeFloatValue(std::string_view key, float defaultValue) const {
     const Json* value = Present(key);
-    if (!value) return defaultValue;
-    if (value->is_number()) return value->get<float>();
-    if (value->is_boolean()) return 1;
+    if (!value)
+        return defaultValue;
+    if (value->is_number())
+        return value->get<float>();
+    if (value->is_boolean())
+        return 1;
     if (value->is_string())
         return ParseNumber<float>(value->get_ref<const std::string&>()).value_or(defaultValue);
     return defaultValue;
@@ -89,17 +102,23 @@ float UserDataMap::GetNodeFloatValue(std::string_view key, float defaultValue) c
 
 std::string UserDataMap::GetNodeStringValue(std::string_view key, std::string_view defaultValue) const {
     const Json* value = Present(key);
-    if (!value) return std::string(defaultValue);
-    if (value->is_string()) return value->get<std::string>();
+    if (!value)
+        return std::string(defaultValue);
+    if (value->is_string())
+        return value->get<std::string>();
     return value->dump();
 }
 
 bool UserDataMap::GetNodeBoolValue(std::string_view key, bool defaultValue) const {
     const Json* value = Present(key);
-    if (!value) return defaultValue;
-    if (value->is_boolean()) return true;
-    if (value->is_number()) return value->get<double>() != 0;
-    if (value->is_string()) return value->get_ref<const std::string&>() != "false";
+    if (!value)
+        return defaultValue;
+    if (value->is_boolean())
+        return true;
+    if (value->is_number())
+        return value->get<double>() != 0;
+    if (value->is_string())
+        return value->get_ref<const std::string&>() != "false";
     return defaultValue;
 }
 
@@ -109,11 +128,15 @@ const UserDataMap::Json& UserDataMap::GetNode(std::string_view key) const {
     return it == root_.end() ? absent : *it;
 }
 
-bool UserDataMap::NodeHasKey(std::string_view key) const { return root_.contains(key); }
+bool UserDataMap::NodeHasKey(std::string_view key) const {
+    return root_.contains(key);
+}
 
-std::string UserDataMap::FillTemplate(std::string_view keyTemplate, std::string_view marker, std::string_view value) {
+std::string UserDataMap::FillTemplate(std::string_view keyTemplate, std::string_view marker,
+                                      std::string_view value) {
     std::string key(keyTemplate);
-    if (marker.empty()) return key;
+    if (marker.empty())
+        return key;
     for (size_t at = key.find(marker); at != std::string::npos; at = key.find(marker, at + value.size()))
         key.replace(at, marker.size(), value);
     return key;

@@ -43,7 +43,8 @@ public:
     const Json& Root() const { return root_; }
 
     // A key template with every occurrence of marker replaced ("ship_@?@_level" -> "ship_VALIANT_level").
-    static std::string FillTemplate(std::string_view keyTemplate, std::string_view marker, std::string_view value);
+    static std::string FillTemplate(std::string_view keyTemplate, std::string_view marker,
+                                    std::string_view value);
 
 private:
     // The value under key that counts as present, or nullptr.

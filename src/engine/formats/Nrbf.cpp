@@ -19,7 +19,8 @@ constexpr int kMaxLengthBytes = 5;
 
 void PutInt32(std::string& out, int32_t value) {
     uint32_t bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
 }
 
 class Reader {
@@ -27,14 +28,17 @@ public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
     bool Byte(uint8_t& value) {
-        if (pos_ >= bytes_.size()) return false;
+        if (pos_ >= bytes_.size())
+            return false;
         value = static_cast<uint8_t>(bytes_[pos_++]);
         return true;
     }
     bool Int32(int32_t& value) {
-        if (bytes_.size() - pos_ < 4) return false;
+        if (bytes_.size() - pos_ < 4)
+            return false;
         uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            bits |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
         pos_ += 4;
         value = static_cast<int32_t>(bits);
         return true;
@@ -51,16 +55,20 @@ public:
         value = 0;
         for (int i = 0; i < kMaxLengthBytes; ++i) {
             uint8_t b;
-            if (!Byte(b)) return false;
+            if (!Byte(b))
+                return false;
             uint64_t part = static_cast<uint64_t>(b & 0x7F) << (7 * i);
-            if (part > INT32_MAX || (value | part) > INT32_MAX) return false;
+            if (part > INT32_MAX || (value | part) > INT32_MAX)
+                return false;
             value |= static_cast<uint32_t>(part);
-            if ((b & 0x80) == 0) return true;
+            if ((b & 0x80) == 0)
+                return true;
         }
         return false;
     }
     bool Take(size_t count, std::string_view& out) {
-        if (bytes_.size() - pos_ < count) return false;
+        if (bytes_.size() - pos_ < count)
+            return false;
         out = bytes_.substr(pos_, count);
         pos_ += count;
         return true;
@@ -103,7 +111,8 @@ std::optional<std::string> Nrbf::ReadString(std::string_view stream) {
               in.Expect(kMajorVersion) && in.Expect(kMinorVersion) && in.Expect(kBinaryObjectString) &&
               in.Expect(kRootId) && in.Length(length) && in.Take(length, text) && in.Expect(kMessageEnd) &&
               in.AtEnd();
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return std::string(text);
 }
 

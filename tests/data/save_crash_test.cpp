@@ -1,0 +1,78 @@
+#include "SaveFixture.h"
+
+#include "data/SaveLoad.h"
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Generation g is a save whose gold is 1000 + g in "00" and whose every other document carries g as
+// well, so each document tells which save it came from.
+void SaveGeneration(DataKeeper& keeper, int generation) {
+    keeper.playerData->gold = 1000 + generation;
+    keeper.playerShip->ships[0].power = generation;
+    keeper.playerProgress->sessionCount = generation;
+    keeper.playerInapp->inappDatas.assign(1 + generation % 5, InappData{"p", 1, 1, generation, 0});
+    keeper.trackingData->tutorialStep = generation;
+    keeper.trackingData->playerFbName = std::string(static_cast<size_t>(generation % 3000), 'n');
+    keeper.pilotTraining->trainingCard = generation;
+    keeper.SaveAllData();
+}
+
+} // namespace
+
+// A child saves in a loop and is killed at a random moment, over and over. After every kill each document
+// must read back whole (no damage) as the save it held before or a later one, never an older one.
+TEST_F(SaveFixture, KilledWhileSavingLeavesEveryDocumentWhole) {
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    {
+        DataKeeper keeper(false, Services());
+        SaveGeneration(keeper, 0);
+    }
+    std::mt19937 random(12345);
+    std::array<int, 6> seen{};
+    int next = 1;
+    int killedMidSave = 0;
+    constexpr int kKills = 200;
+    for (int round = 0; round < kKills; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DataKeeper keeper(false, Services());
+            for (int g = next;; ++g)
+                SaveGeneration(keeper, g);
+        }
+        usleep(std::uniform_int_distribution<int>(500, 15000)(random));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        std::vector<std::string> errors;
+        engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { errors.emplace_back(line); });
+        DataKeeper after(false, Services());
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        ASSERT_TRUE(errors.empty()) << "round " << round << ": " << errors.front();
+
+        std::array<int, 6> now = {after.Gold() - 1000,
+                                  after.playerShip->ships[0].power,
+                                  after.playerProgress->sessionCount,
+                                  after.playerInapp->inappDatas.front().purchaseTimes,
+                                  after.trackingData->tutorialStep,
+                                  after.pilotTraining->trainingCard};
+        for (size_t doc = 0; doc < now.size(); ++doc)
+            ASSERT_GE(now[doc], seen[doc]) << "round " << round << ": document 0" << doc << " went back";
+        ASSERT_EQ(after.playerInapp->inappDatas.size(), static_cast<size_t>(1 + now[3] % 5));
+        ASSERT_EQ(after.trackingData->playerFbName.size(), static_cast<size_t>(now[4] % 3000));
+        if (*std::min_element(now.begin(), now.end()) != *std::max_element(now.begin(), now.end()))
+            ++killedMidSave;
+        seen = now;
+        next = *std::max_element(now.begin(), now.end()) + 1;
+    }
+    // The kills must really land inside saves for the test to mean anything.
+    EXPECT_GT(killedMidSave, 10);
+}
