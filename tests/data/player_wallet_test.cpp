@@ -1,4 +1,4 @@
-#include "SaveFixture.h"
+#include "save_fixture.h"
 
 TEST_F(SaveFixture, SpendingMoreThanHeldIsRefusedAndChangesNothing) {
     DataKeeper keeper(false, Services());

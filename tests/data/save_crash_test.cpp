@@ -1,4 +1,4 @@
-#include "SaveFixture.h"
+#include "save_fixture.h"
 
 #include "data/SaveLoad.h"
 
