@@ -2,9 +2,12 @@
 
 #include "core/Static.h"
 #include "data/ContentCheck.h"
+#include "data/Formula.h"
 
 #include "engine/io/ContentError.h"
+#include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/object/GameObject.h"
 
 #include <fmt/format.h>
@@ -39,9 +42,44 @@ void GameData::LoadAll() {
     InitDataQuest();
 }
 
-void GameData::Init() {}
+void GameData::Init() {
+    userData.Load(Static::strPathSavedData());
+}
 
-void GameData::InitDataQuest() {}
+void GameData::InitDataQuest() {
+    dataKeeper = std::make_unique<DataKeeper>(false, KeeperServices());
+}
+
+void GameData::InitBlankData() {
+    dataKeeper = std::make_unique<DataKeeper>(true, KeeperServices());
+}
+
+DataKeeper::Services GameData::KeeperServices() {
+    DataKeeper::Services services;
+    services.userData = &userData;
+    services.shipPower = [this](int shipId, int level, int evolve) {
+        return Formula::GetShipPower(level, evolve, ships.at(ShipData::IdOf(shipId))->rarityMod);
+    };
+    services.baseShipPower = [this] { return difficultScaling.baseShipPower; };
+    return services;
+}
+
+bool GameData::SaveUserData() {
+    std::string folder = Static::strPathSavedData();
+    engine::Log::Info("{}", folder);
+    std::string error;
+    if (userData.Save(folder, &error))
+        return true;
+    engine::Log::Error("SaveUserData Error: {}", error);
+    return false;
+}
+
+void GameData::ClearUserData() {
+    engine::SettingsStore::DeleteAll();
+    std::string error;
+    if (!userData.Clear(Static::strPathSavedData(), &error))
+        engine::Log::Error("SaveUserData Error: {}", error);
+}
 
 void GameData::LoadLevelData() {
     dropItems = SaveLoad::LoadDropItem();

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "data/ContentJson.h"
+#include "data/DataKeeper.h"
 #include "data/DifficultScaling.h"
 #include "data/FormulaType.h"
 #include "data/SaveLoad.h"
+#include "data/UserDataMap.h"
 
 #include "engine/object/Component.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +41,10 @@ public:
     ContentNode bossScalings = ContentNode::array();
     DifficultScaling difficultScaling;
     bool dataLoaded = false;
+    // The user-data map "ud.txt" and the player's save. A cloud restore replaces the keeper, so it is
+    // always reached through here.
+    UserDataMap userData;
+    std::unique_ptr<DataKeeper> dataKeeper;
 
     // The start-up's one loading step, in this order. Each step is its own operation so that the
     // configuration hub, the user-data map and the save and quest keepers join the sequence here.
@@ -55,6 +63,31 @@ public:
     void LoadData();
     // Save keeper and quest keeper.
     void InitDataQuest();
+    // Replaces the save keeper by an empty one, for a cloud restore to fill.
+    void InitBlankData();
+    // What the save keeper needs of the registry: the map it mirrors into and the ship power formula.
+    DataKeeper::Services KeeperServices();
+
+    // The user-data map.
+    void AddValue(std::string_view key, UserDataMap::Json value) { userData.AddValue(key, std::move(value)); }
+    int GetNodeIntValue(std::string_view key, int defaultValue) const {
+        return userData.GetNodeIntValue(key, defaultValue);
+    }
+    std::string GetNodeStringValue(std::string_view key, std::string_view defaultValue) const {
+        return userData.GetNodeStringValue(key, defaultValue);
+    }
+    float GetNodeFloatValue(std::string_view key, float defaultValue) const {
+        return userData.GetNodeFloatValue(key, defaultValue);
+    }
+    bool GetNodeBoolValue(std::string_view key, bool defaultValue) const {
+        return userData.GetNodeBoolValue(key, defaultValue);
+    }
+    const UserDataMap::Json& GetNode(std::string_view key) const { return userData.GetNode(key); }
+    bool NodeHasKey(std::string_view key) const { return userData.NodeHasKey(key); }
+    // Writes "ud.txt"; a failure is logged as "SaveUserData Error: " and the reason, and gives false.
+    bool SaveUserData();
+    // Deletes every key of the settings store, empties the map and writes "ud.txt" holding "".
+    void ClearUserData();
 
     // The level numbers in table order.
     std::vector<int> GetLevels() const;
