@@ -1,3 +1,13 @@
 #include "app/GameScenes.h"
 
-void RegisterGameScenes() {}
+#include "app/PlaceholderScene.h"
+
+#include "engine/object/Scene.h"
+
+void RegisterGameScenes() {
+    engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
+}
+
+std::string FirstSceneName() {
+    return "PlaceholderScene";
+}

@@ -1,3 +1,93 @@
-int main() {
-    return 0;
+#include "app/CommandLine.h"
+#include "app/GameScenes.h"
+
+#include "engine/io/ContentError.h"
+#include "engine/io/Device.h"
+#include "engine/io/Log.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Random.h"
+#include "engine/object/Scene.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <random>
+
+using namespace engine;
+
+namespace {
+Renderer::Backend ChooseBackend(const CommandLine& options) {
+    if (!options.headless)
+        return Renderer::Backend::Window;
+    return options.screenshot.empty() ? Renderer::Backend::Null : Renderer::Backend::Offscreen;
+}
+
+// Real time between frames, paced to the target frame rate.
+double WaitForNextFrame(uint64_t& last) {
+    int fps = Application::targetFrameRate();
+    uint64_t frequency = SDL_GetPerformanceFrequency();
+    if (fps > 0) {
+        double target = 1.0 / fps;
+        double elapsed =
+            static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(frequency);
+        if (elapsed < target)
+            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
+    }
+    uint64_t now = SDL_GetPerformanceCounter();
+    double delta = static_cast<double>(now - last) / static_cast<double>(frequency);
+    last = now;
+    return delta;
+}
+
+int Run(const CommandLine& options) {
+    if (!options.dataDir.empty())
+        Device::SetPersistentDataPath(options.dataDir);
+    SettingsStore::Reload();
+    Random::InitState(options.seed ? *options.seed : std::random_device{}());
+
+    Renderer::Backend backend = ChooseBackend(options);
+    if (!Renderer::Init(backend, options.window) && backend == Renderer::Backend::Window) {
+        std::fprintf(stderr, "No display: run with --headless.\n");
+        return 1;
+    }
+    RegisterGameScenes();
+    SceneManager::LoadSceneNow(FirstSceneName());
+
+    uint64_t last = SDL_GetPerformanceCounter();
+    // Headless runs are stepped at a steady 60 frames a second, as fast as the machine allows.
+    for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (!Renderer::PumpEvents() || Application::quitRequested())
+            break;
+        double delta = options.headless ? 1.0 / 60 : WaitForNextFrame(last);
+        Application::Step(delta);
+    }
+    Application::NotifyQuit();
+    bool ok = true;
+    if (!options.screenshot.empty())
+        ok = Renderer::SaveScreenshot(options.screenshot);
+    SceneManager::UnloadAll();
+    Renderer::Shutdown();
+    return ok ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), CommandLineUsage());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", CommandLineUsage());
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "content error: %s\n", e.what());
+        return 3;
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/loop/Random.h"
 #include "engine/loop/WallClock.h"
 #include "engine/object/Scene.h"
+#include "engine/render/Renderer.h"
 
 #include <stdexcept>
 #include <unistd.h>
@@ -28,6 +29,7 @@ TestHost::TestHost(uint32_t seed) {
 }
 
 TestHost::~TestHost() {
+    Renderer::Shutdown();
     Application::Reset();
     Input::Reset();
     WallClock::SetOverride(std::nullopt);
@@ -72,6 +74,21 @@ void TestHost::Tap(Vector2 screen) {
     Step();
     PointerUp(screen);
     Step();
+}
+
+} // namespace engine::testing
+
+namespace engine::testing {
+
+void TestHost::EnableDrawing() {
+    Renderer::Init(Renderer::Backend::Offscreen);
+}
+
+bool TestHost::Screenshot(const std::filesystem::path& file) {
+    if (Renderer::backend() == Renderer::Backend::Null)
+        EnableDrawing();
+    Renderer::DrawFrame();
+    return Renderer::SaveScreenshot(file);
 }
 
 } // namespace engine::testing

@@ -32,6 +32,11 @@ public:
     // Down, one frame, up, one frame.
     void Tap(Vector2 screen);
 
+    // Draws frames offscreen from now on, so that Screenshot has something to save.
+    void EnableDrawing();
+    // Draws the current state and writes it as PNG.
+    bool Screenshot(const std::filesystem::path& file);
+
 private:
     std::filesystem::path root_;
     std::filesystem::path dataPath_;

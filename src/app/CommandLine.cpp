@@ -1,0 +1,70 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace {
+template <typename T> bool ParseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+} // namespace
+
+const char* CommandLineUsage() {
+    return "usage: starlane [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N] "
+           "[--window WxH]\n";
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& v) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--frames") {
+            if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0) {
+                error = error.empty() ? "--frames needs a whole number" : error;
+                return false;
+            }
+        } else if (arg == "--seed") {
+            uint32_t seed = 0;
+            if (!value(v) || !ParseNumber(v, seed)) {
+                error = error.empty() ? "--seed needs a whole number" : error;
+                return false;
+            }
+            out.seed = seed;
+        } else if (arg == "--screenshot") {
+            if (!value(v))
+                return false;
+            out.screenshot = v;
+        } else if (arg == "--data-dir") {
+            if (!value(v))
+                return false;
+            out.dataDir = v;
+        } else if (arg == "--window") {
+            if (!value(v))
+                return false;
+            size_t x = v.find('x');
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), out.window.x) ||
+                !ParseNumber(v.substr(x + 1), out.window.y) || out.window.x <= 0 || out.window.y <= 0) {
+                error = "--window needs WIDTHxHEIGHT";
+                return false;
+            }
+        } else {
+            error = "unknown option " + std::string(arg);
+            return false;
+        }
+    }
+    return true;
+}

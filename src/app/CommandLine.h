@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    int64_t frames = -1; // run until closed
+    std::string screenshot;
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    engine::Vector2Int window{450, 800};
+};
+
+// False with a message for an unknown option or a bad value.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+const char* CommandLineUsage();

@@ -1,0 +1,72 @@
+#include "engine/render/Drawable.h"
+
+#include "engine/io/Resources.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<std::string> LoadLayerNames() {
+    std::vector<std::string> names;
+    if (auto json = Resources::LoadJson("Render/sorting_layers"); json && json->is_array())
+        for (auto& n : *json)
+            if (n.is_string())
+                names.push_back(n.get<std::string>());
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
+    return names;
+}
+
+struct Registry {
+    std::vector<Drawable*> all;
+    uint64_t nextSerial = 1;
+};
+Registry& R() {
+    static Registry r;
+    return r;
+}
+} // namespace
+
+const std::vector<std::string>& SortingLayers::Names() {
+    static const std::vector<std::string> names = LoadLayerNames();
+    return names;
+}
+
+int SortingLayers::IndexOf(std::string_view name) {
+    auto& names = Names();
+    auto it = std::find(names.begin(), names.end(), name);
+    if (it == names.end())
+        it = std::find(names.begin(), names.end(), "Default");
+    return static_cast<int>(it - names.begin());
+}
+
+Drawable::Drawable() : sortingLayer_(SortingLayers::IndexOf("Default")), serial_(R().nextSerial++) {
+    registryIndex_ = R().all.size();
+    R().all.push_back(this);
+}
+
+Drawable::Drawable(const Drawable& other)
+    : Component(other), sortingOrder(other.sortingOrder), sortingLayerName_(other.sortingLayerName_),
+      sortingLayer_(other.sortingLayer_), serial_(R().nextSerial++) {
+    registryIndex_ = R().all.size();
+    R().all.push_back(this);
+}
+
+Drawable::~Drawable() {
+    auto& all = R().all;
+    all[registryIndex_] = all.back();
+    all[registryIndex_]->registryIndex_ = registryIndex_;
+    all.pop_back();
+}
+
+void Drawable::setSortingLayerName(std::string name) {
+    sortingLayer_ = SortingLayers::IndexOf(name);
+    sortingLayerName_ = std::move(name);
+}
+
+const std::vector<Drawable*>& Drawable::All() {
+    return R().all;
+}
+
+} // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/input/Input.h"
+#include "engine/io/Device.h"
+#include "engine/io/Log.h"
+#include "engine/loop/Application.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+namespace {
+struct State {
+    Renderer::Backend backend = Renderer::Backend::Null;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+    std::unique_ptr<Painter> painter;
+    std::vector<Drawable*> order;
+    bool hooked = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+bool Sorted(const Drawable* a, const Drawable* b) {
+    if (a->screenSpace() != b->screenSpace())
+        return !a->screenSpace();
+    if (a->sortingLayerIndex() != b->sortingLayerIndex())
+        return a->sortingLayerIndex() < b->sortingLayerIndex();
+    if (a->sortingOrder != b->sortingOrder)
+        return a->sortingOrder < b->sortingOrder;
+    return a->serial() < b->serial();
+}
+
+Vector2 ToScreen(int x, int y) {
+    // SDL's logical coordinates have their origin at the top left.
+    return {static_cast<float>(x), static_cast<float>(Device::ScreenSize().y - y)};
+}
+} // namespace
+
+bool Renderer::Init(Backend backend, Vector2Int windowSize) {
+    auto& s = S();
+    Shutdown();
+    s.backend = backend;
+    Vector2Int screen = Device::ScreenSize();
+    if (backend == Backend::Window) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error("no window: {}", SDL_GetError());
+            s.backend = Backend::Null;
+            return false;
+        }
+        s.window = SDL_CreateWindow("Starlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.x,
+                                    windowSize.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (s.window)
+            s.renderer =
+                SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (s.window && !s.renderer)
+            s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!s.renderer) {
+            Log::Error("no window: {}", SDL_GetError());
+            Shutdown();
+            return false;
+        }
+        // The game lays out for the screen size; SDL letterboxes it into whatever the window is.
+        SDL_RenderSetLogicalSize(s.renderer, screen.x, screen.y);
+    } else if (backend == Backend::Offscreen) {
+        s.surface = SDL_CreateRGBSurfaceWithFormat(0, screen.x, screen.y, 32, SDL_PIXELFORMAT_RGBA32);
+        if (s.surface)
+            s.renderer = SDL_CreateSoftwareRenderer(s.surface);
+        if (!s.renderer) {
+            Log::Error("no offscreen surface: {}", SDL_GetError());
+            Shutdown();
+            return false;
+        }
+    }
+    s.painter = std::make_unique<Painter>(s.renderer, screen);
+    if (!s.hooked) {
+        s.hooked = true;
+        Application::AddHook(FramePhase::Draw, [] { DrawFrame(); });
+    }
+    return true;
+}
+
+void Renderer::Shutdown() {
+    auto& s = S();
+    if (s.renderer)
+        SDL_DestroyRenderer(s.renderer);
+    if (s.surface)
+        SDL_FreeSurface(s.surface);
+    if (s.window)
+        SDL_DestroyWindow(s.window);
+    s.renderer = nullptr;
+    s.surface = nullptr;
+    s.window = nullptr;
+    s.painter.reset();
+    s.backend = Backend::Null;
+}
+
+Renderer::Backend Renderer::backend() {
+    return S().backend;
+}
+Painter* Renderer::painter() {
+    return S().painter.get();
+}
+
+bool Renderer::PumpEvents() {
+    if (S().backend != Backend::Window)
+        return true;
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                Input::QueuePointerDown(ToScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                Input::QueuePointerUp(ToScreen(e.button.x, e.button.y));
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE)
+                Input::QueueKeyDown(Key::Escape);
+            if (e.key.keysym.sym == SDLK_AC_BACK)
+                Input::QueueKeyDown(Key::Back);
+            if (e.key.keysym.sym == SDLK_SPACE)
+                Input::QueueKeyDown(Key::Space);
+            if (e.key.keysym.sym == SDLK_RETURN)
+                Input::QueueKeyDown(Key::Return);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                Application::NotifyFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Application::NotifyFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Application::NotifyPause(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                Application::NotifyPause(false);
+            break;
+        default:
+            break;
+        }
+    }
+    return open;
+}
+
+void Renderer::DrawFrame() {
+    auto& s = S();
+    if (!s.painter || s.painter->drawsNothing())
+        return;
+    Camera* camera = Camera::main();
+    s.painter->Clear(camera ? camera->backgroundColor : Color::black());
+    s.order.clear();
+    for (Drawable* d : Drawable::All())
+        if (d->isActiveAndEnabled())
+            s.order.push_back(d);
+    std::sort(s.order.begin(), s.order.end(), Sorted);
+    for (Drawable* d : s.order)
+        d->Draw(*s.painter, camera);
+    if (s.window)
+        SDL_RenderPresent(s.renderer);
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    auto& s = S();
+    if (!s.renderer) {
+        Log::Error("no frame to save: the null back end draws nothing");
+        return false;
+    }
+    SDL_Surface* shot = s.surface;
+    bool own = false;
+    if (!shot) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(s.renderer, &w, &h);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        own = true;
+        if (!shot || SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                          shot->pitch) != 0) {
+            if (shot)
+                SDL_FreeSurface(shot);
+            return false;
+        }
+    }
+    bool ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
+    if (!ok)
+        Log::Error("screenshot {} not written: {}", file.string(), IMG_GetError());
+    if (own)
+        SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace engine

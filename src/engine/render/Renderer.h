@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <filesystem>
+
+namespace engine {
+
+class Painter;
+
+// The drawing back end. Window: a resizable portrait SDL window, the screen letterboxed into it.
+// Offscreen: the SDL software renderer on a surface, for screenshots without a display. Null: draws
+// nothing at all. The screen size (Device::ScreenSize) is the size games lay out for.
+class Renderer {
+public:
+    enum class Backend { Null, Offscreen, Window };
+
+    // Starts the back end and hooks drawing into the frame loop. False when it could not start.
+    static bool Init(Backend backend, Vector2Int windowSize = {450, 800});
+    static void Shutdown();
+    static Backend backend();
+
+    // Reads window events into Input and the application's notices; false once the window is closed.
+    static bool PumpEvents();
+    // Draws every drawable now (the frame loop does this each frame).
+    static void DrawFrame();
+    // Writes the last drawn frame as PNG. Only the window and offscreen back ends have frames.
+    static bool SaveScreenshot(const std::filesystem::path& file);
+
+    static Painter* painter();
+};
+
+} // namespace engine
