@@ -99,3 +99,9 @@ float Formula::GetEndlessWaveGold(WaveType waveType, bool, int& count, int maxLe
         gold *= 0.4f;
     return gold;
 }
+
+float Formula::GetEndlessWaveGold(WaveType waveType, bool hasHoarder, int& count) {
+    GameData* data = GameData::Instance();
+    int maxLevel = data && data->dataKeeper ? data->dataKeeper->GetMaxLevel() : 1;
+    return GetEndlessWaveGold(waveType, hasHoarder, count, maxLevel);
+}

@@ -26,6 +26,8 @@ public:
     // Gold of an endless wave for a player whose highest open campaign level is maxLevel; the
     // counter of that wave kind goes up by one.
     static float GetEndlessWaveGold(WaveType waveType, bool hasHoarder, int& count, int maxLevel);
+    // The same for the player of the registry's save keeper (a fresh save's level 1 without one).
+    static float GetEndlessWaveGold(WaveType waveType, bool hasHoarder, int& count);
 
 private:
     static const DifficultScaling& Scaling();

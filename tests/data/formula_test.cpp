@@ -99,6 +99,9 @@ TEST_F(FormulaTest, EndlessWaveGoldGrowsWithTheCounterAndTheOpenLevels) {
     EXPECT_FLOAT_EQ(Formula::GetEndlessWaveGold(WaveType::Elite, false, elite, 9), 72)
         << "factor 1.0 from level 9";
 
+    int noKeeper = 0;
+    EXPECT_FLOAT_EQ(Formula::GetEndlessWaveGold(WaveType::Formation, false, noKeeper), 48) << "a fresh save";
+
     data->formulaType = FormulaType::LowInflation;
     int low = 0;
     EXPECT_FLOAT_EQ(Formula::GetEndlessWaveGold(WaveType::Formation, false, low, 1), 19.2f);
