@@ -1,0 +1,98 @@
+#include "core/EventDispatcher.h"
+
+#include <algorithm>
+
+EventDispatcher* EventDispatcher::Instance() {
+    return Summon<EventDispatcher>(s_instance, "Singleton - EventDispatcher");
+}
+
+bool EventDispatcher::HasInstance() {
+    return static_cast<bool>(s_instance);
+}
+
+void EventDispatcher::Awake() {
+    Claim(s_instance);
+}
+
+void EventDispatcher::OnDestroy() {
+    Release(s_instance);
+}
+
+bool EventDispatcher::Claim(engine::Ref<EventDispatcher>& slot) {
+    if (slot && slot.get() != this) {
+        engine::Destroy(gameObject());
+        return false;
+    }
+    slot = this;
+    return true;
+}
+
+void EventDispatcher::Release(engine::Ref<EventDispatcher>& slot) {
+    if (slot.id() != id())
+        return;
+    ClearAllListener();
+    slot.reset();
+}
+
+void EventDispatcher::RegisterListener(EventID eventID, Callback callback) {
+    Chain& chain = _listeners[eventID];
+    auto longer =
+        chain ? std::make_shared<std::vector<Callback>>(*chain) : std::make_shared<std::vector<Callback>>();
+    longer->push_back(std::move(callback));
+    chain = std::move(longer);
+}
+
+void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
+    auto entry = _listeners.find(eventID);
+    if (entry == _listeners.end())
+        return;
+    if (!entry->second) {
+        _listeners.erase(entry);
+        return;
+    }
+    // Holding the chain keeps it whole while callbacks change the map or end the bus.
+    Chain chain = entry->second;
+    for (const Callback& callback : *chain)
+        if (callback.alive())
+            callback(param);
+}
+
+void EventDispatcher::RemoveListener(EventID eventID, const Callback& callback) {
+    auto entry = _listeners.find(eventID);
+    if (entry == _listeners.end() || !entry->second)
+        return;
+    const std::vector<Callback>& old = *entry->second;
+    auto last = std::find(old.rbegin(), old.rend(), callback);
+    if (last == old.rend())
+        return;
+    // The entry stays even when its chain runs empty; the next post of the id drops it.
+    if (old.size() == 1) {
+        entry->second.reset();
+        return;
+    }
+    auto shorter = std::make_shared<std::vector<Callback>>(old);
+    shorter->erase(shorter->begin() + (std::distance(last, old.rend()) - 1));
+    entry->second = std::move(shorter);
+}
+
+void EventDispatcher::ClearAllListener() {
+    _listeners.clear();
+}
+
+void EventDispatcherExtension::RegisterListener(const engine::Component*, EventID eventID,
+                                                EventDispatcher::Callback callback) {
+    EventDispatcher::Instance()->RegisterListener(eventID, std::move(callback));
+}
+
+void EventDispatcherExtension::PostEvent(const engine::Component*, EventID eventID, const std::any& param) {
+    EventDispatcher::Instance()->PostEvent(eventID, param);
+}
+
+void EventDispatcherExtension::PostEvent(const engine::Component* component, EventID eventID) {
+    PostEvent(component, eventID, std::any());
+}
+
+void EventDispatcherExtension::RemoveListener(const engine::Component*, EventID eventID,
+                                              const EventDispatcher::Callback& callback) {
+    EventDispatcher::Instance()->RemoveListener(eventID, callback);
+}

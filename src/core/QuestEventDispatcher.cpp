@@ -1,0 +1,17 @@
+#include "core/QuestEventDispatcher.h"
+
+QuestEventDispatcher* QuestEventDispatcher::Instance() {
+    return Summon<QuestEventDispatcher>(instance, "Singleton - QuestEventDispatcher");
+}
+
+bool QuestEventDispatcher::HasInstance() {
+    return static_cast<bool>(instance);
+}
+
+void QuestEventDispatcher::Awake() {
+    Claim(instance);
+}
+
+void QuestEventDispatcher::OnDestroy() {
+    Release(instance);
+}
