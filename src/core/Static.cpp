@@ -10,6 +10,7 @@
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -159,9 +160,59 @@ std::string Static::Encrypt(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The written form of a scrambled text, plain decimal integers joined by ",", read without building a
+// JSON tree (saves are read on every start and restore). Anything else is left to the JSON reader.
+bool ReadPlainNumberList(std::string_view text, std::vector<int64_t>& numbers) {
+    size_t pos = 0;
+    while (true) {
+        bool negative = pos < text.size() && text[pos] == '-';
+        if (negative)
+            ++pos;
+        size_t digits = 0;
+        int64_t value = 0;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 18) {
+            value = value * 10 + (text[pos] - '0');
+            ++pos;
+            ++digits;
+        }
+        if (digits == 0 || (digits > 1 && text[pos - digits] == '0'))
+            return false;
+        numbers.push_back(negative ? -value : value);
+        if (pos == text.size())
+            return true;
+        if (text[pos] != ',')
+            return false;
+        ++pos;
+    }
+}
+
+std::string Unscramble(const std::vector<int64_t>& numbers) {
+    int64_t stride = numbers[0];
+    std::string out;
+    out.reserve(numbers.size());
+    int64_t fillerAt = 1;
+    for (size_t k = 1; k < numbers.size(); ++k) {
+        auto index = static_cast<int64_t>(k);
+        if (index == fillerAt) {
+            fillerAt = index + stride + 1;
+            continue;
+        }
+        out += static_cast<char>(static_cast<unsigned char>(numbers[k] & 0xFF));
+    }
+    return out;
+}
+
+} // namespace
+
 std::string Static::Decrypt(std::string_view text) {
     if (text.find('{') != std::string_view::npos)
         return std::string(text);
+    std::vector<int64_t> numbers;
+    numbers.reserve(text.size() / 3 + 1);
+    if (ReadPlainNumberList(text, numbers))
+        return Unscramble(numbers);
     nlohmann::json list = nlohmann::json::parse("[" + std::string(text) + "]", nullptr, false);
     if (list.is_discarded() || list.empty() || !list[0].is_number())
         throw std::runtime_error("scrambled text is not a number list");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,5 +84,7 @@ TEST(SaveFraming, ScrambledDocumentsRoundTripAndPlainTextPassesThrough) {
         EXPECT_EQ(Static::Decrypt(scrambled), text);
     }
     EXPECT_EQ(Static::Decrypt("3,17,97,98,99,42,100"), "abcd");
+    EXPECT_EQ(Static::Decrypt("3, 17,97,98,99,42, 100.0"), "abcd") << "other number-list forms still read";
+    EXPECT_THROW(Static::Decrypt("3,17,x"), std::runtime_error);
     EXPECT_EQ(Static::Decrypt("{\"gold\":1}"), "{\"gold\":1}");
 }
