@@ -1,0 +1,239 @@
+#include "core/Pooling.h"
+
+#include "ships/Bullet.h"
+#include "ships/Flare.h"
+
+#include "engine/io/ContentError.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
+#include "engine/object/Transform.h"
+
+#include <fmt/format.h>
+
+namespace {
+constexpr engine::Vector3 kPoolPosition{0, 15, 0};
+
+uint64_t KeyOf(const engine::GameObject* object) {
+    return uint64_t{object->id().index} << 32 | object->id().generation;
+}
+
+// Real time, so that a parked-later object is parked on time during a pause too.
+engine::Routine ParkAfter(float delayTime, std::function<void()> park) {
+    co_await engine::WaitForSecondsRealtime(delayTime);
+    park();
+}
+} // namespace
+
+Pooling* Pooling::Instance() {
+    if (!instance)
+        instance = engine::GameObject::Create("Pooling")->AddComponent<Pooling>();
+    return instance.get();
+}
+
+void Pooling::Awake() {
+    mytransform = transform();
+    mytransform->setPosition(kPoolPosition);
+    bulletContainer = MakeContainer("BulletContainer");
+    bulletExplodeContainer = MakeContainer("BulletExplodeContainer");
+    flareContainer = MakeContainer("FlareContainer");
+    flareExplodeContainer = MakeContainer("FlareExplodeContainer");
+}
+
+engine::Ref<engine::Transform> Pooling::MakeContainer(const char* name) {
+    engine::Transform* container = engine::GameObject::Create(name, mytransform)->transform();
+    container->setLocalPosition({});
+    return container;
+}
+
+engine::Transform* Pooling::Folder(std::string_view name) {
+    // An exact match of a direct child: a folder key may hold "/", which is no path here.
+    for (engine::Transform* child : mytransform->children())
+        if (child->name() == name)
+            return child;
+    engine::Transform* folder = engine::GameObject::Create(std::string(name), mytransform)->transform();
+    folder->setLocalPosition({});
+    return folder;
+}
+
+engine::GameObject* Pooling::Build(std::string_view path, const std::string& name, engine::Vector3 position,
+                                   float rotationZ) {
+    std::string templatePath = fmt::format("Prefabs/{}{}", path, name);
+    const engine::Template* source = engine::Templates::Load(templatePath);
+    if (!source)
+        throw engine::ContentError(fmt::format("pool: no object template \"{}\"", templatePath));
+    engine::GameObject* object = engine::Instantiate(*source, position, rotationZ);
+    object->setName(name);
+    return object;
+}
+
+engine::GameObject* Pooling::Take(const std::string& name, std::string_view path, engine::Vector3 position,
+                                  float rotationZ) {
+    engine::Transform* folder = Folder(name);
+    if (folder->childCount() == 0)
+        return Build(path, name, position, rotationZ);
+    engine::GameObject* object = folder->GetChild(0)->gameObject();
+    object->transform()->SetParent(nullptr);
+    return object;
+}
+
+void Pooling::HandOut(const engine::GameObject* object) {
+    ++handOuts_[KeyOf(object)];
+}
+
+uint64_t Pooling::Serial(const engine::GameObject* object) const {
+    auto found = handOuts_.find(KeyOf(object));
+    return found == handOuts_.end() ? 0 : found->second;
+}
+
+template <typename F> void Pooling::Park(engine::GameObject* object, float delayTime, F park) {
+    if (!object)
+        return;
+    if (delayTime <= 0) {
+        park();
+        return;
+    }
+    StartRoutine(ParkAfter(delayTime, [this, target = engine::Ref<engine::GameObject>(object),
+                                       serial = Serial(object), park = std::move(park)] {
+        if (target && Serial(target) == serial)
+            park();
+    }));
+}
+
+engine::GameObject* Pooling::SpawnObject(const std::string& name, bool isEnable, std::string_view path) {
+    engine::GameObject* object = Take(name, path, {}, 0);
+    object->SetActive(isEnable);
+    HandOut(object);
+    return object;
+}
+
+engine::GameObject* Pooling::SpawnObject(const std::string& name, std::string_view path) {
+    return SpawnObject(name, true, path);
+}
+
+engine::GameObject* Pooling::SpawnObject(const std::string& name, engine::Vector3 position, bool isEnable,
+                                         std::string_view path) {
+    return SpawnObject(name, position, 0, isEnable, path);
+}
+
+engine::GameObject* Pooling::SpawnObject(const std::string& name, engine::Vector3 position, float rotationZ,
+                                         bool isEnable, std::string_view path) {
+    engine::GameObject* object = Take(name, path, position, rotationZ);
+    object->transform()->setPosition(position);
+    object->transform()->setRotationZ(rotationZ);
+    object->SetActive(isEnable);
+    HandOut(object);
+    return object;
+}
+
+engine::GameObject* Pooling::SpawnEnemy(const std::string& name, bool active) {
+    return SpawnObject(name, active, "Enemies/");
+}
+
+void Pooling::ReturnObject(const std::string& name, engine::GameObject* obj, float delayTime) {
+    Park(obj, delayTime, [this, name, object = engine::Ref<engine::GameObject>(obj)] {
+        engine::Transform* folder = Folder(name);
+        object->SetActive(false);
+        object->transform()->SetParent(folder);
+        object->transform()->setLocalPosition({});
+        object->setName(name);
+    });
+}
+
+template <typename T>
+T* Pooling::SpawnListed(std::vector<engine::Ref<T>>& list, engine::Transform* container,
+                        const std::string& name, std::string_view path, const char* kind) {
+    for (const engine::Ref<T>& entry : list) {
+        T* item = entry.get();
+        if (item && item->inPool && item->gameObject()->name() == name) {
+            item->gameObject()->SetActive(true);
+            item->inPool = false;
+            HandOut(item->gameObject());
+            return item;
+        }
+    }
+    engine::GameObject* object = Build(path, name);
+    T* item = object->GetComponent<T>();
+    if (!item)
+        throw engine::ContentError(
+            fmt::format("pool: the template \"Prefabs/{}{}\" has no {}", path, name, kind));
+    list.emplace_back(item);
+    object->transform()->SetParent(container);
+    item->inPool = false;
+    HandOut(object);
+    return item;
+}
+
+template <typename T> void Pooling::ReturnListed(T* item, float delayTime) {
+    if (!item)
+        return;
+    Park(item->gameObject(), delayTime, [parked = engine::Ref<T>(item)] {
+        if (!parked)
+            return;
+        parked->gameObject()->SetActive(false);
+        parked->transform()->setLocalPosition({});
+        parked->inPool = true;
+    });
+}
+
+Bullet* Pooling::SpawnBullet(const std::string& name) {
+    return SpawnListed(bullets, bulletContainer, name, "Bullets/", "Bullet");
+}
+
+void Pooling::ReturnBullet(Bullet* bullet, float delayTime) {
+    ReturnListed(bullet, delayTime);
+}
+
+Flare* Pooling::SpawnFlare(const std::string& name) {
+    return SpawnListed(flares, flareContainer, name, "Flares/", "Flare");
+}
+
+void Pooling::ReturnFlare(Flare* flare, float delayTime) {
+    ReturnListed(flare, delayTime);
+}
+
+engine::Transform* Pooling::SpawnExplode(std::vector<engine::Ref<engine::Transform>>& list,
+                                         engine::Transform* container, const std::string& name,
+                                         engine::Vector3 position) {
+    for (const engine::Ref<engine::Transform>& entry : list) {
+        engine::Transform* explode = entry.get();
+        if (explode && !explode->gameObject()->activeSelf() && explode->name() == name) {
+            explode->setPosition(position);
+            explode->gameObject()->SetActive(true);
+            HandOut(explode->gameObject());
+            return explode;
+        }
+    }
+    engine::GameObject* object = Build("Effects/", name);
+    list.emplace_back(object->transform());
+    object->transform()->SetParent(container);
+    object->SetActive(true);
+    object->transform()->setPosition(position);
+    HandOut(object);
+    return object->transform();
+}
+
+void Pooling::ReturnExplode(engine::Transform* explode, float delayTime) {
+    if (!explode)
+        return;
+    Park(explode->gameObject(), delayTime, [parked = engine::Ref<engine::Transform>(explode)] {
+        parked->gameObject()->SetActive(false);
+        parked->setLocalPosition({});
+    });
+}
+
+engine::Transform* Pooling::SpawnBulletExplode(const std::string& name, engine::Vector3 position) {
+    return SpawnExplode(bulletExplodes, bulletExplodeContainer, name, position);
+}
+
+void Pooling::ReturnBulletExplode(engine::Transform* bulletExplode, float delayTime) {
+    ReturnExplode(bulletExplode, delayTime);
+}
+
+engine::Transform* Pooling::SpawnFlareExplode(const std::string& name, engine::Vector3 position) {
+    return SpawnExplode(flareExplodes, flareExplodeContainer, name, position);
+}
+
+void Pooling::ReturnFlareExplode(engine::Transform* flareExplode, float delayTime) {
+    ReturnExplode(flareExplode, delayTime);
+}

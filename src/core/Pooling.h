@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class Bullet;
+class Flare;
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+// The object pool of the current scene. Objects of a match are built from their templates once and
+// then parked and handed out again instead of being destroyed. Any object can be parked in a folder
+// named after its template (a child of the pool, parked objects first in, first out); the most
+// frequent ones (bullets, flares and their explosions) have lists of their own. The pool goes with
+// its scene, together with everything parked in it and every pending delayed return.
+class Pooling : public engine::Component {
+public:
+    Pooling() = default;
+    Pooling(const Pooling&) = delete;
+    Pooling& operator=(const Pooling&) = delete;
+
+    // The pool of the current scene, made on the object "Pooling" when there is none.
+    static Pooling* Instance();
+
+    void Awake() override;
+
+    engine::Transform* myTransform() const { return mytransform; }
+
+    // A parked object of folder `name`, or a new one from the template "Prefabs/" + path + name;
+    // active when isEnable. `path` is one of "Bullets/", "Effects/", "Items/", "Enemies/",
+    // "Obstacles/", "EnemyEntry/", "Others/" or empty.
+    engine::GameObject* SpawnObject(const std::string& name, bool isEnable, std::string_view path);
+    engine::GameObject* SpawnObject(const std::string& name, std::string_view path);
+    engine::GameObject* SpawnObject(const std::string& name, engine::Vector3 position, bool isEnable,
+                                    std::string_view path);
+    engine::GameObject* SpawnObject(const std::string& name, engine::Vector3 position, float rotationZ,
+                                    bool isEnable, std::string_view path);
+    engine::GameObject* SpawnEnemy(const std::string& name, bool active);
+    // Parks obj in folder `name` (which becomes its name), at once or after delayTime real-time
+    // seconds; a delayed return lapses when the object has been handed out again meanwhile.
+    void ReturnObject(const std::string& name, engine::GameObject* obj, float delayTime);
+
+    // The first listed bullet of that name that is parked, or a new one from "Prefabs/Bullets/" + name.
+    // Its position is left as it was: the caller places it.
+    Bullet* SpawnBullet(const std::string& name);
+    void ReturnBullet(Bullet* bullet, float delayTime);
+    // Flares the same way, from "Prefabs/Flares/" + name.
+    Flare* SpawnFlare(const std::string& name);
+    void ReturnFlare(Flare* flare, float delayTime);
+
+    // An inactive listed explosion of that name, or a new one from "Prefabs/Effects/" + name, at position.
+    engine::Transform* SpawnBulletExplode(const std::string& name, engine::Vector3 position);
+    void ReturnBulletExplode(engine::Transform* bulletExplode, float delayTime);
+    engine::Transform* SpawnFlareExplode(const std::string& name, engine::Vector3 position);
+    void ReturnFlareExplode(engine::Transform* flareExplode, float delayTime);
+
+private:
+    template <typename T>
+    T* SpawnListed(std::vector<engine::Ref<T>>& list, engine::Transform* container, const std::string& name,
+                   std::string_view path, const char* kind);
+    engine::Transform* SpawnExplode(std::vector<engine::Ref<engine::Transform>>& list,
+                                    engine::Transform* container, const std::string& name,
+                                    engine::Vector3 position);
+    void ReturnExplode(engine::Transform* explode, float delayTime);
+    template <typename T> void ReturnListed(T* item, float delayTime);
+
+    engine::Transform* Folder(std::string_view name);
+    engine::Ref<engine::Transform> MakeContainer(const char* name);
+    engine::GameObject* Build(std::string_view path, const std::string& name, engine::Vector3 position = {},
+                              float rotationZ = 0);
+    // The first object parked in folder `name`, moved to the top of the scene, or a new one.
+    engine::GameObject* Take(const std::string& name, std::string_view path, engine::Vector3 position,
+                             float rotationZ);
+    // Each hand-out of an object gets the next serial; a delayed return applies only to the hand-out
+    // it was asked for, so it can never park an object that is back in use.
+    void HandOut(const engine::GameObject* object);
+    uint64_t Serial(const engine::GameObject* object) const;
+    // Parks at once, or after delayTime real-time seconds when that hand-out is still the last one.
+    template <typename F> void Park(engine::GameObject* object, float delayTime, F park);
+
+    static inline engine::Ref<Pooling> instance;
+
+    engine::Transform* mytransform = nullptr;
+    std::vector<engine::Ref<Flare>> flares;
+    engine::Ref<engine::Transform> flareContainer;
+    std::vector<engine::Ref<engine::Transform>> flareExplodes;
+    engine::Ref<engine::Transform> flareExplodeContainer;
+    std::vector<engine::Ref<Bullet>> bullets;
+    engine::Ref<engine::Transform> bulletContainer;
+    std::vector<engine::Ref<engine::Transform>> bulletExplodes;
+    engine::Ref<engine::Transform> bulletExplodeContainer;
+    std::unordered_map<uint64_t, uint64_t> handOuts_; // by object id
+};

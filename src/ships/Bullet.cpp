@@ -1,0 +1,1 @@
+#include "ships/Bullet.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+// The base of every pooled projectile. The pool finds a bullet by its object's name.
+class Bullet : public engine::Component {
+public:
+    engine::Transform* myTransform() const { return transform(); }
+
+    // Set while the bullet is parked in the pool, cleared when the pool hands it out.
+    bool inPool = false;
+};
