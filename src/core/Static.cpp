@@ -2,7 +2,10 @@
 
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/loop/Random.h"
+#include "engine/loop/Time.h"
 #include "engine/loop/WallClock.h"
+#include "engine/object/Transform.h"
 
 #include <fmt/format.h>
 
@@ -252,6 +255,56 @@ float Static::DurationFromSpeed(engine::Vector2 a, engine::Vector2 b, float spee
 float Static::LookAtAngle(engine::Vector2 from, engine::Vector2 to) {
     engine::Vector2 d = to - from;
     return std::atan2(d.y, d.x) * 57.29578f;
+}
+
+engine::Vector3 Static::RandomPointFromObject(const engine::Transform* obj, float range, int maxAngle) {
+    engine::Vector2 direction =
+        VectorByRotateAngle(static_cast<float>(-(maxAngle / 2)), engine::Vector2::up());
+    direction =
+        VectorByRotateAngle(static_cast<float>(engine::Random::Range(0, maxAngle)), direction).normalized();
+    return obj->position() + engine::Vector3(direction) * range;
+}
+
+engine::Vector3 Static::GetLookAtEulerAngle(const engine::Transform* trans, engine::Vector3 target, int) {
+    return {0, 0, LookAtAngle(trans->position(), target)};
+}
+
+engine::Vector2 Static::CalculateNewDirection(engine::Vector2 moveDirection, float rotateSpeed,
+                                              const engine::Transform* target, const engine::Transform* me) {
+    engine::Vector3 targetPosition = target->position();
+    engine::Vector3 myPosition = me->position();
+    float angle = engine::Vector2::Angle(moveDirection, engine::Vector2(targetPosition - myPosition));
+    if (angle <= 5)
+        return moveDirection;
+    float sign = targetPosition.x < myPosition.x ? -1.0f : 1.0f;
+    float step = angle > rotateSpeed ? angle : rotateSpeed;
+    return VectorByRotateAngle(sign * step * engine::Time::fixedDeltaTime(), moveDirection);
+}
+
+void Static::ResetTransform(engine::Transform* trans) {
+    trans->setPosition(engine::Vector3::zero());
+    trans->setLocalRotationZ(0);
+    trans->setLocalScale(engine::Vector3::one());
+}
+
+void Static::LookAtDirection2D(engine::Transform* trans, engine::Vector3 target) {
+    trans->setRotationZ(LookAtAngle(trans->position(), target));
+}
+
+void Static::LookAtDirection2DPlus90(engine::Transform* trans, engine::Vector3 target) {
+    trans->setRotationZ(LookAtAngle(trans->position(), target) + 90);
+}
+
+void Static::LookAtDirection2DMinus90(engine::Transform* trans, engine::Vector3 target) {
+    trans->setRotationZ(LookAtAngle(trans->position(), target) - 90);
+}
+
+void Static::LookAtTarget(engine::Transform* trans, engine::Vector3 target) {
+    LookAtDirection2DMinus90(trans, target);
+}
+
+void Static::LocalLookAtTarget(engine::Transform* trans, engine::Vector3 target, float plusAngle) {
+    trans->setLocalRotationZ(LookAtAngle(trans->localPosition(), target) - 90 + plusAngle);
 }
 
 float Static::DifficultStatCalculate(float z, float lower, float higher, float statLower, float statHigher) {

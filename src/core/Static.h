@@ -13,6 +13,10 @@
 #include <string_view>
 #include <utility>
 
+namespace engine {
+class Transform;
+}
+
 // Process-wide constants, switches and stateless helpers that every part of the game shares. The
 // switches are plain variables: everything runs on the main thread.
 class Static {
@@ -116,6 +120,24 @@ public:
     static float DurationFromSpeed(engine::Vector2 a, engine::Vector2 b, float speed);
     // The z angle in degrees that turns the +x axis from `from` towards `to`.
     static float LookAtAngle(engine::Vector2 from, engine::Vector2 to);
+    // A point at range from obj, in a random whole-degree direction within maxAngle around up.
+    static engine::Vector3 RandomPointFromObject(const engine::Transform* obj, float range, int maxAngle);
+    // (0, 0, the angle of target - position); plusAngle is not applied.
+    static engine::Vector3 GetLookAtEulerAngle(const engine::Transform* trans, engine::Vector3 target,
+                                               int plusAngle);
+    // A homing turn of at most rotateSpeed per fixed step towards target; straight on within 5 degrees.
+    static engine::Vector2 CalculateNewDirection(engine::Vector2 moveDirection, float rotateSpeed,
+                                                 const engine::Transform* target,
+                                                 const engine::Transform* me);
+    // World position zero, local rotation none, local scale one.
+    static void ResetTransform(engine::Transform* trans);
+    // Turn trans about z: its +x axis (LookAtDirection2D), -y axis (Plus90) or +y axis (Minus90 and
+    // LookAtTarget) towards the target, in world space; LocalLookAtTarget works in local space.
+    static void LookAtDirection2D(engine::Transform* trans, engine::Vector3 target);
+    static void LookAtDirection2DPlus90(engine::Transform* trans, engine::Vector3 target);
+    static void LookAtDirection2DMinus90(engine::Transform* trans, engine::Vector3 target);
+    static void LookAtTarget(engine::Transform* trans, engine::Vector3 target);
+    static void LocalLookAtTarget(engine::Transform* trans, engine::Vector3 target, float plusAngle);
 
     // The linear stat blend of the balance tables; not clamped, so z outside [lower, higher]
     // extrapolates.

@@ -1,6 +1,9 @@
 #include "core/Static.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/WallClock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/testing/TestHost.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -321,4 +324,64 @@ TEST(StaticPaths, SaveFoldersLieBesideTheDataFolder) {
     testsupport::TempDataDir dir;
     EXPECT_EQ(Static::strPathSavedRData(), dir.path().string() + "/../da/00/");
     EXPECT_EQ(Static::strPathSavedData(), dir.path().string() + "/../da/aa/");
+}
+
+TEST(StaticTransforms, LookAtFamilyTurnsTheNamedAxis) {
+    engine::testing::TestHost host;
+    auto* parent = engine::GameObject::Create("parent");
+    parent->transform()->setPosition({10, 0, 0});
+    parent->transform()->setRotationZ(30);
+    auto* go = engine::GameObject::Create("ship", parent->transform());
+    engine::Transform* t = go->transform();
+    t->setPosition({1, 1, 0});
+    const engine::Vector3 target{1, 5, 0}; // straight above in the world
+
+    Static::LookAtDirection2D(t, target);
+    EXPECT_NEAR(t->rotationZ(), 90, 1e-3);
+    Static::LookAtDirection2DPlus90(t, target);
+    EXPECT_NEAR(t->rotationZ(), 180, 1e-3);
+    Static::LookAtDirection2DMinus90(t, target);
+    EXPECT_NEAR(t->rotationZ(), 0, 1e-3);
+    EXPECT_NEAR(t->up().y, 1, 1e-4) << "+y points at the target";
+    Static::LookAtTarget(t, {5, 1, 0});
+    EXPECT_NEAR(t->rotationZ(), -90, 1e-3);
+
+    t->setLocalPosition({0, 0, 0});
+    Static::LocalLookAtTarget(t, {-1, 0, 0}, 10);
+    EXPECT_NEAR(t->localRotationZ(), 180 - 90 + 10, 1e-3);
+    EXPECT_NEAR(Static::GetLookAtEulerAngle(t, t->position() + engine::Vector3{0, -2, 0}, 45).z, -90, 1e-3);
+
+    t->setLocalScale({2, 2, 2});
+    Static::ResetTransform(t);
+    EXPECT_NEAR(t->position().magnitude(), 0, 1e-4);
+    EXPECT_EQ(t->localRotationZ(), 0);
+    EXPECT_EQ(t->localScale(), engine::Vector3::one());
+}
+
+TEST(StaticTransforms, RandomPointAndHomingTurn) {
+    engine::testing::TestHost host;
+    auto* me = engine::GameObject::Create("me")->transform();
+    auto* target = engine::GameObject::Create("target")->transform();
+    me->setPosition({2, 3, 0});
+    for (int i = 0; i < 100; ++i) {
+        engine::Vector3 p = Static::RandomPointFromObject(me, 4, 90);
+        engine::Vector2 offset = engine::Vector2(p - me->position());
+        EXPECT_NEAR(offset.magnitude(), 4, 1e-4);
+        EXPECT_LE(engine::Vector2::Angle(engine::Vector2::up(), offset), 45 + 1e-3);
+    }
+
+    me->setPosition({0, 0, 0});
+    target->setPosition({0.01f, 10, 0});
+    engine::Vector2 ahead{0, 1};
+    EXPECT_EQ(Static::CalculateNewDirection(ahead, 90, target, me), ahead) << "within 5 degrees";
+    // The sign rule steers a direction that points down the screen towards the target.
+    engine::Vector2 down{0, -1};
+    target->setPosition({10, 0, 0});
+    engine::Vector2 turned = Static::CalculateNewDirection(down, 180, target, me);
+    // 180 degrees a second for one fixed step of 0.02 s, counter-clockwise towards +x.
+    EXPECT_NEAR(engine::Vector2::SignedAngle(down, turned), 3.6f, 1e-3);
+    target->setPosition({-10, -1, 0});
+    turned = Static::CalculateNewDirection(down, 1, target, me);
+    // Past the rotate speed the turn is the whole angle a second: 84.3 degrees x 0.02.
+    EXPECT_NEAR(engine::Vector2::SignedAngle(down, turned), -84.2894f * 0.02f, 1e-3);
 }

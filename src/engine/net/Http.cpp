@@ -1,5 +1,7 @@
 #include "engine/net/Http.h"
 
+#include "engine/loop/Application.h"
+
 #include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -49,6 +51,8 @@ struct State {
     State() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
+        // Replies reach the game at the start of a frame, with the other outside events.
+        Application::AddHook(FramePhase::Input, [] { Http::Poll(); });
     }
     ~State() {
         for (auto& [id, transfer] : transfers)

@@ -42,10 +42,10 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 // The picture is null when the reply failed or was not a picture.
 using HttpPictureCallback = std::function<void(const HttpResponse&, const Picture*)>;
 
-// Asynchronous HTTP on libcurl's multi interface, without threads: requests make progress and
-// their answers are delivered only inside Poll(), which the frame loop calls once per frame, so
-// every callback runs on the main thread. A callback whose owner is gone by then is dropped.
-// Only http and https addresses are fetched.
+// Asynchronous HTTP on libcurl's multi interface, without threads: requests make progress and their
+// answers are delivered only inside Poll(), so every callback runs on the main thread. On first use
+// the client hooks Poll into the start of every frame. A callback whose owner is gone by then is
+// dropped. Only http and https addresses are fetched.
 class Http {
 public:
     using RequestId = uint64_t;
