@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/MobBehaviorDifficult.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -73,6 +75,8 @@ public:
     static inline bool supplyShopInHomeclicked = false;
     static inline bool miniBossYellowIsDestroy = false;
     static inline int seedRandomWaveMeteorNew = 0;
+    // The enemy-behaviour row of the wave being started; unset until the wave engine starts one.
+    static inline std::optional<MobBehaviorDifficult> MobBehaviorDifficult_;
 
     // The main camera's view. The edges are measured from the world origin, not from the camera's
     // position, so only the size and the aspect matter; the camera calls this whenever either changes.
