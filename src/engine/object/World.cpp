@@ -94,13 +94,15 @@ void World::DeactivateComponent(Component* c) {
 void World::Unregister(Component* c) {
     updateList_[static_cast<size_t>(c->updateSlot_)] = nullptr;
     c->updateSlot_ = -1;
-    updateHasHoles_ = true;
-    if (phaseDepth_ == 0)
+    ++updateHoles_;
+    // Compacting after every removal would make switching many objects off quadratic; phases skip
+    // holes, so outside a phase the list is compacted once holes make up half of it.
+    if (phaseDepth_ == 0 && updateHoles_ * 2 > updateList_.size())
         CompactUpdateList();
 }
 
 void World::CompactUpdateList() {
-    if (!updateHasHoles_)
+    if (updateHoles_ == 0)
         return;
     size_t out = 0;
     for (Component* c : updateList_) {
@@ -110,7 +112,7 @@ void World::CompactUpdateList() {
         updateList_[out++] = c;
     }
     updateList_.resize(out);
-    updateHasHoles_ = false;
+    updateHoles_ = 0;
 }
 
 void World::RunStarts() {

@@ -36,7 +36,7 @@ public:
     void DeactivateComponent(Component* component);
 
     std::vector<GameObject*>& all() { return all_; }
-    size_t updatingCount() const { return updateList_.size(); }
+    size_t updatingCount() const { return updateList_.size() - updateHoles_; }
 
 private:
     void Unregister(Component* c);
@@ -47,7 +47,7 @@ private:
     std::vector<GameObject*> all_;
     bool allHasHoles_ = false;
     std::vector<Component*> updateList_;
-    bool updateHasHoles_ = false;
+    size_t updateHoles_ = 0;
     int phaseDepth_ = 0;
     std::vector<ObjectId> pendingStarts_;
     std::vector<ObjectId> startBatch_;
