@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 constexpr engine::Vector3 kPoolPosition{0, 15, 0};
 
@@ -77,13 +79,15 @@ engine::GameObject* Pooling::Take(const std::string& name, std::string_view path
     return object;
 }
 
-void Pooling::HandOut(const engine::GameObject* object) {
-    ++handOuts_[KeyOf(object)];
+Pooling::HandOutRecord& Pooling::HandOut(const engine::GameObject* object) {
+    HandOutRecord& record = handOuts_[KeyOf(object)];
+    ++record.serial;
+    return record;
 }
 
 uint64_t Pooling::Serial(const engine::GameObject* object) const {
     auto found = handOuts_.find(KeyOf(object));
-    return found == handOuts_.end() ? 0 : found->second;
+    return found == handOuts_.end() ? 0 : found->second.serial;
 }
 
 template <typename F> void Pooling::Park(engine::GameObject* object, float delayTime, F park) {
@@ -141,38 +145,52 @@ void Pooling::ReturnObject(const std::string& name, engine::GameObject* obj, flo
 }
 
 template <typename T>
-T* Pooling::SpawnListed(std::vector<engine::Ref<T>>& list, engine::Transform* container,
-                        const std::string& name, std::string_view path, const char* kind) {
-    for (const engine::Ref<T>& entry : list) {
-        T* item = entry.get();
-        if (item && item->inPool && item->gameObject()->name() == name) {
+T* Pooling::SpawnListed(Listed<T>& list, engine::Transform* container, const std::string& name,
+                        std::string_view path, const char* kind) {
+    // The first parked entry of the name in list order, as a walk from the front would find it.
+    bool parkedBefore = false;
+    for (size_t i = list.firstParked; i < list.entries.size(); ++i) {
+        T* item = list.entries[i].get();
+        bool parked = item && item->inPool;
+        if (parked && item->gameObject()->name() == name) {
+            if (!parkedBefore)
+                list.firstParked = i + 1;
             item->gameObject()->SetActive(true);
             item->inPool = false;
-            HandOut(item->gameObject());
+            HandOut(item->gameObject()).listIndex = i;
             return item;
         }
+        parkedBefore = parkedBefore || parked;
+        if (!parkedBefore)
+            list.firstParked = i + 1;
     }
     engine::GameObject* object = Build(path, name);
     T* item = object->GetComponent<T>();
     if (!item)
         throw engine::ContentError(
             fmt::format("pool: the template \"Prefabs/{}{}\" has no {}", path, name, kind));
-    list.emplace_back(item);
+    list.entries.emplace_back(item);
+    if (!parkedBefore)
+        list.firstParked = list.entries.size();
     object->transform()->SetParent(container);
     item->inPool = false;
-    HandOut(object);
+    HandOut(object).listIndex = list.entries.size() - 1;
     return item;
 }
 
-template <typename T> void Pooling::ReturnListed(T* item, float delayTime) {
+template <typename T> void Pooling::ReturnListed(Listed<T>& list, T* item, float delayTime) {
     if (!item)
         return;
-    Park(item->gameObject(), delayTime, [parked = engine::Ref<T>(item)] {
+    Park(item->gameObject(), delayTime, [this, &list, parked = engine::Ref<T>(item)] {
         if (!parked)
             return;
         parked->gameObject()->SetActive(false);
         parked->transform()->setLocalPosition({});
         parked->inPool = true;
+        auto record = handOuts_.find(KeyOf(parked->gameObject()));
+        if (record != handOuts_.end() && record->second.listIndex < list.entries.size() &&
+            list.entries[record->second.listIndex] == parked)
+            list.firstParked = std::min(list.firstParked, record->second.listIndex);
     });
 }
 
@@ -181,7 +199,7 @@ Bullet* Pooling::SpawnBullet(const std::string& name) {
 }
 
 void Pooling::ReturnBullet(Bullet* bullet, float delayTime) {
-    ReturnListed(bullet, delayTime);
+    ReturnListed(bullets, bullet, delayTime);
 }
 
 Flare* Pooling::SpawnFlare(const std::string& name) {
@@ -189,7 +207,7 @@ Flare* Pooling::SpawnFlare(const std::string& name) {
 }
 
 void Pooling::ReturnFlare(Flare* flare, float delayTime) {
-    ReturnListed(flare, delayTime);
+    ReturnListed(flares, flare, delayTime);
 }
 
 engine::Transform* Pooling::SpawnExplode(std::vector<engine::Ref<engine::Transform>>& list,

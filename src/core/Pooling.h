@@ -65,14 +65,25 @@ public:
     void ReturnFlareExplode(engine::Transform* flareExplode, float delayTime);
 
 private:
+    // A typed list; entries are only ever added. Only the pool parks an entry, so every entry below
+    // `firstParked` is known to be out and a spawn's walk from the front can start there.
+    template <typename T> struct Listed {
+        std::vector<engine::Ref<T>> entries;
+        size_t firstParked = 0;
+    };
+    struct HandOutRecord {
+        uint64_t serial = 0;
+        size_t listIndex = 0; // where a bullet or flare stands in its list
+    };
+
     template <typename T>
-    T* SpawnListed(std::vector<engine::Ref<T>>& list, engine::Transform* container, const std::string& name,
+    T* SpawnListed(Listed<T>& list, engine::Transform* container, const std::string& name,
                    std::string_view path, const char* kind);
     engine::Transform* SpawnExplode(std::vector<engine::Ref<engine::Transform>>& list,
                                     engine::Transform* container, const std::string& name,
                                     engine::Vector3 position);
     void ReturnExplode(engine::Transform* explode, float delayTime);
-    template <typename T> void ReturnListed(T* item, float delayTime);
+    template <typename T> void ReturnListed(Listed<T>& list, T* item, float delayTime);
 
     engine::Transform* Folder(std::string_view name);
     engine::Ref<engine::Transform> MakeContainer(const char* name);
@@ -83,7 +94,7 @@ private:
                              float rotationZ);
     // Each hand-out of an object gets the next serial; a delayed return applies only to the hand-out
     // it was asked for, so it can never park an object that is back in use.
-    void HandOut(const engine::GameObject* object);
+    HandOutRecord& HandOut(const engine::GameObject* object);
     uint64_t Serial(const engine::GameObject* object) const;
     // Parks at once, or after delayTime real-time seconds when that hand-out is still the last one.
     template <typename F> void Park(engine::GameObject* object, float delayTime, F park);
@@ -91,13 +102,13 @@ private:
     static inline engine::Ref<Pooling> instance;
 
     engine::Transform* mytransform = nullptr;
-    std::vector<engine::Ref<Flare>> flares;
+    Listed<Flare> flares;
     engine::Ref<engine::Transform> flareContainer;
     std::vector<engine::Ref<engine::Transform>> flareExplodes;
     engine::Ref<engine::Transform> flareExplodeContainer;
-    std::vector<engine::Ref<Bullet>> bullets;
+    Listed<Bullet> bullets;
     engine::Ref<engine::Transform> bulletContainer;
     std::vector<engine::Ref<engine::Transform>> bulletExplodes;
     engine::Ref<engine::Transform> bulletExplodeContainer;
-    std::unordered_map<uint64_t, uint64_t> handOuts_; // by object id
+    std::unordered_map<uint64_t, HandOutRecord> handOuts_; // by object id
 };

@@ -103,6 +103,12 @@ TEST_F(PoolTest, TypedListsReuseOnlyParkedEntriesOfTheName) {
     pool->ReturnBullet(b, 0);
     EXPECT_EQ(pool->SpawnBullet("Shot"), a) << "list order, not parking order";
     EXPECT_TRUE(a->gameObject()->activeSelf());
+    EXPECT_EQ(pool->SpawnBullet("Shot"), b);
+    Bullet* c = pool->SpawnBullet("Shot");
+    EXPECT_TRUE(c != a && c != b);
+    pool->ReturnBullet(c, 0);
+    EXPECT_EQ(pool->SpawnBullet("Shot"), c) << "past a parked bullet of another name";
+    EXPECT_EQ(pool->SpawnBullet("BossBullet/EnemyBullet"), boss) << "which is still found";
 
     Flare* clone = pool->SpawnFlare("Clone");
     EXPECT_EQ(clone->myTransform()->parent()->name(), "FlareContainer");
