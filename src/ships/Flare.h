@@ -7,6 +7,7 @@ class Flare : public engine::Component {
 public:
     engine::Transform* myTransform() const { return transform(); }
 
-    // Set while the flare is parked in the pool, cleared when the pool hands it out.
+    // Set while the flare is parked in the pool, cleared when the pool hands it out. Only the pool
+    // writes it: its spawn walk skips entries it knows to be out.
     bool inPool = false;
 };
