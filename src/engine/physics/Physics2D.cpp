@@ -1,0 +1,537 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/loop/Application.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/b2_collision.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace detail {
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get() {
+        static PhysicsWorld world;
+        return world;
+    }
+
+    void Register(Collider2D* c);
+    void Unregister(Collider2D* c);
+    void Build();
+    void Step();
+    size_t CountPairsBruteForce() const;
+    size_t contactCount() const { return contacts_.size(); }
+
+    // Calls `visit(proxy)` once for every placed proxy whose box meets `box`, on the mask and depths.
+    template <typename Visitor>
+    void ForEachNear(const b2AABB& box, int layerMask, float minDepth, float maxDepth, Visitor&& visit);
+    // The farthest any placed shape can be from `origin`.
+    float Reach(Vector2 origin) const;
+
+    float cell = 1.f;
+
+private:
+    enum class Call { Enter, Stay, Exit };
+
+    struct Proxy {
+        Collider2D* collider; // null once the collider has left since the grid was built
+        const b2Shape* shape;
+        b2Transform xf;
+        b2AABB box;
+        float depth;
+        const void* owner; // the body, or the object when it has none
+        int layer;
+        uint32_t touches; // layers this one touches
+        int x0, y0, x1, y1;
+    };
+
+    struct Contact {
+        Collider2D* a; // created first
+        Collider2D* b;
+        ObjectId ida, idb;
+        bool was = false, is = true;
+        // Each side's components were told of the contact and not yet of its end.
+        bool toldA = false, toldB = false;
+        bool cancelled = false;
+        bool operator<(const Contact& o) const {
+            return a->serial() != o.a->serial() ? a->serial() < o.a->serial() : b->serial() < o.b->serial();
+        }
+    };
+
+    bool Touch(const Proxy& p, const Proxy& q) const {
+        return (p.touches >> q.layer & 1u) && p.owner != q.owner && b2TestOverlap(p.box, q.box) &&
+               b2TestOverlap(p.shape, 0, q.shape, 0, p.xf, q.xf);
+    }
+    static Contact MakeContact(Collider2D* x, Collider2D* y) {
+        if (y->serial() < x->serial())
+            std::swap(x, y);
+        return Contact{x, y, x->id(), y->id()};
+    }
+    // Clamped in floats first: a far query point must not overflow the integer conversion.
+    static int CellOf(float v, float origin, float size, int count) {
+        float f = (v - origin) / size;
+        return !(f > 0) ? 0 : f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
+    }
+    int CellX(float x) const { return CellOf(x, originX_, cellX_, nx_); }
+    int CellY(float y) const { return CellOf(y, originY_, cellY_, ny_); }
+    // A pair sharing several cells is tested only in the cell of its overlap's lower corner.
+    size_t CornerCell(const Proxy& p, const Proxy& q) const {
+        int cx = CellX(std::max(p.box.lowerBound.x, q.box.lowerBound.x));
+        int cy = CellY(std::max(p.box.lowerBound.y, q.box.lowerBound.y));
+        return static_cast<size_t>(cy * nx_ + cx);
+    }
+    void FindPairs();
+    void Deliver(Collider2D* self, ObjectId selfId, Collider2D* other, ObjectId otherId, Call call);
+    void EndContact(Contact& e);
+
+    static constexpr int kMaxCells = 256;
+
+    std::vector<Collider2D*> colliders_;
+    std::vector<Proxy> proxies_;
+    std::vector<uint32_t> cellStart_, cellFill_, cellItems_;
+    float originX_ = 0, originY_ = 0, cellX_ = 1, cellY_ = 1;
+    int nx_ = 0, ny_ = 0;
+    std::vector<Contact> contacts_, found_, merged_;
+    std::vector<uint32_t> stamps_;
+    uint32_t stamp_ = 0;
+    std::vector<std::vector<ObjectId>> receivers_;
+    size_t depth_ = 0;
+    int sweeps_ = 0;
+    bool dispatching_ = false;
+    bool hooked_ = false;
+};
+
+void PhysicsWorld::Register(Collider2D* c) {
+    if (c->registryIndex_ >= 0)
+        return;
+    if (!hooked_) {
+        hooked_ = true;
+        Application::AddHook(FramePhase::Physics, [] { Physics2D::Step(); });
+    }
+    c->registryIndex_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(c);
+}
+
+void PhysicsWorld::Unregister(Collider2D* c) {
+    if (c->registryIndex_ < 0)
+        return;
+    Collider2D* last = colliders_.back();
+    colliders_[static_cast<size_t>(c->registryIndex_)] = last;
+    last->registryIndex_ = c->registryIndex_;
+    colliders_.pop_back();
+    c->registryIndex_ = -1;
+    if (c->proxy_ >= 0)
+        proxies_[static_cast<size_t>(c->proxy_)].collider = nullptr;
+    c->proxy_ = -1;
+    c->placed_ = false;
+
+    // Each side still told of a contact hears of its end now, once; a side that leaves during another
+    // side's callback is handled by its own nested sweep before it goes.
+    ++sweeps_;
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+        Contact& e = contacts_[i];
+        if (e.a != c && e.b != c)
+            continue;
+        e.cancelled = true;
+        EndContact(e);
+    }
+    --sweeps_;
+    if (sweeps_ == 0 && !dispatching_)
+        std::erase_if(contacts_, [](const Contact& e) { return e.cancelled; });
+}
+
+void PhysicsWorld::EndContact(Contact& e) {
+    if (e.toldA) {
+        e.toldA = false;
+        Deliver(e.a, e.ida, e.b, e.idb, Call::Exit);
+    }
+    if (e.toldB) {
+        e.toldB = false;
+        Deliver(e.b, e.idb, e.a, e.ida, Call::Exit);
+    }
+}
+
+void PhysicsWorld::Deliver(Collider2D* self, ObjectId selfId, Collider2D* other, ObjectId otherId,
+                           Call call) {
+    if (!Object::Resolve(selfId) || !Object::Resolve(otherId))
+        return;
+    // Callbacks may add, remove or destroy components and objects: the receivers are taken first and
+    // each is looked up again before its call. Nested deliveries use their own list.
+    size_t d = depth_++;
+    if (receivers_.size() <= d)
+        receivers_.emplace_back();
+    receivers_[d].clear();
+    for (const auto& slot : self->gameObject()->slots())
+        receivers_[d].push_back(slot.component->id());
+    for (size_t k = 0; k < receivers_[d].size(); ++k) {
+        if (!Object::Resolve(selfId) || !Object::Resolve(otherId))
+            break;
+        auto* c = static_cast<Component*>(Object::Resolve(receivers_[d][k]));
+        if (!c)
+            continue;
+        switch (call) {
+        case Call::Enter:
+            c->OnTriggerEnter2D(other);
+            break;
+        case Call::Stay:
+            c->OnTriggerStay2D(other);
+            break;
+        case Call::Exit:
+            c->OnTriggerExit2D(other);
+            break;
+        }
+    }
+    --depth_;
+}
+
+void PhysicsWorld::Build() {
+    const LayerMatrix& matrix = LayerMatrix::Get();
+    proxies_.clear();
+    b2AABB all;
+    all.lowerBound.Set(b2_maxFloat, b2_maxFloat);
+    all.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
+    for (Collider2D* c : colliders_) {
+        c->proxy_ = -1;
+        int layer = c->gameObject()->layer();
+        if (layer < 0 || layer >= LayerMatrix::kLayerCount || !c->Refresh())
+            continue;
+        Proxy p{};
+        p.collider = c;
+        p.shape = c->shape();
+        p.xf = c->xf_;
+        p.shape->ComputeAABB(&p.box, p.xf, 0);
+        p.depth = c->depth_;
+        Rigidbody2D* body = c->body_.get();
+        p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
+        p.layer = layer;
+        p.touches = matrix.MaskOf(layer);
+        all.Combine(p.box);
+        c->proxy_ = static_cast<int>(proxies_.size());
+        proxies_.push_back(p);
+    }
+    stamps_.resize(proxies_.size());
+    if (proxies_.empty()) {
+        nx_ = ny_ = 0;
+        return;
+    }
+    // Cells of the chosen size unless the field is so wide that the grid would grow past its limit.
+    auto axis = [this](float lo, float hi, float& origin, float& size, int& count) {
+        float extent = hi - lo;
+        origin = lo;
+        size = std::max(cell, extent / kMaxCells);
+        count = std::clamp(static_cast<int>(extent / size) + 1, 1, kMaxCells);
+    };
+    axis(all.lowerBound.x, all.upperBound.x, originX_, cellX_, nx_);
+    axis(all.lowerBound.y, all.upperBound.y, originY_, cellY_, ny_);
+
+    // Counting sort of the proxies into the cells they cover.
+    size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+    cellStart_.assign(cells + 1, 0);
+    for (Proxy& p : proxies_) {
+        p.x0 = CellX(p.box.lowerBound.x);
+        p.x1 = CellX(p.box.upperBound.x);
+        p.y0 = CellY(p.box.lowerBound.y);
+        p.y1 = CellY(p.box.upperBound.y);
+        for (int y = p.y0; y <= p.y1; ++y)
+            for (int x = p.x0; x <= p.x1; ++x)
+                ++cellStart_[static_cast<size_t>(y * nx_ + x) + 1];
+    }
+    for (size_t i = 1; i <= cells; ++i)
+        cellStart_[i] += cellStart_[i - 1];
+    cellItems_.resize(cellStart_[cells]);
+    cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (uint32_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& p = proxies_[i];
+        for (int y = p.y0; y <= p.y1; ++y)
+            for (int x = p.x0; x <= p.x1; ++x)
+                cellItems_[cellFill_[static_cast<size_t>(y * nx_ + x)]++] = i;
+    }
+}
+
+void PhysicsWorld::FindPairs() {
+    found_.clear();
+    size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+    for (size_t cellIndex = 0; cellIndex < cells; ++cellIndex) {
+        uint32_t begin = cellStart_[cellIndex], end = cellStart_[cellIndex + 1];
+        for (uint32_t m = begin; m < end; ++m) {
+            const Proxy& p = proxies_[cellItems_[m]];
+            for (uint32_t k = m + 1; k < end; ++k) {
+                const Proxy& q = proxies_[cellItems_[k]];
+                if ((p.touches >> q.layer & 1u) && CornerCell(p, q) == cellIndex && Touch(p, q))
+                    found_.push_back(MakeContact(p.collider, q.collider));
+            }
+        }
+    }
+    std::sort(found_.begin(), found_.end());
+}
+
+float PhysicsWorld::Reach(Vector2 origin) const {
+    float reach = 0;
+    for (float x : {originX_, originX_ + cellX_ * static_cast<float>(nx_)})
+        for (float y : {originY_, originY_ + cellY_ * static_cast<float>(ny_)})
+            reach = std::max(reach, Vector2::Distance(origin, {x, y}));
+    return reach + 1;
+}
+
+size_t PhysicsWorld::CountPairsBruteForce() const {
+    size_t count = 0;
+    for (size_t i = 0; i < proxies_.size(); ++i)
+        for (size_t j = i + 1; j < proxies_.size(); ++j)
+            if (proxies_[i].collider && proxies_[j].collider && Touch(proxies_[i], proxies_[j]))
+                ++count;
+    return count;
+}
+
+void PhysicsWorld::Step() {
+    Build();
+    FindPairs();
+
+    // Merge the last step's contacts with this step's, both in creation order.
+    merged_.clear();
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < contacts_.size() && contacts_[i] < found_[j])) {
+            merged_.push_back(contacts_[i++]);
+            merged_.back().is = false;
+        } else if (i == contacts_.size() || found_[j] < contacts_[i]) {
+            merged_.push_back(found_[j++]);
+        } else {
+            merged_.push_back(contacts_[i++]);
+            ++j;
+        }
+    }
+    contacts_.swap(merged_);
+
+    // Contacts may end inside callbacks (Unregister flags them); the list itself does not move.
+    dispatching_ = true;
+    for (size_t k = 0; k < contacts_.size(); ++k) {
+        Contact& e = contacts_[k];
+        if (e.cancelled)
+            continue;
+        if (!e.is) {
+            EndContact(e);
+        } else if (!e.was) {
+            e.toldA = true;
+            Deliver(e.a, e.ida, e.b, e.idb, Call::Enter);
+            if (e.cancelled)
+                continue;
+            e.toldB = true;
+            Deliver(e.b, e.idb, e.a, e.ida, Call::Enter);
+        } else {
+            if (e.toldA)
+                Deliver(e.a, e.ida, e.b, e.idb, Call::Stay);
+            if (!e.cancelled && e.toldB)
+                Deliver(e.b, e.idb, e.a, e.ida, Call::Stay);
+        }
+    }
+    dispatching_ = false;
+    std::erase_if(contacts_, [](const Contact& e) { return e.cancelled || !e.is; });
+    for (Contact& e : contacts_)
+        e.was = true;
+}
+
+template <typename Visitor>
+void PhysicsWorld::ForEachNear(const b2AABB& box, int layerMask, float minDepth, float maxDepth,
+                               Visitor&& visit) {
+    if (proxies_.empty())
+        return;
+    ++stamp_;
+    auto mask = static_cast<uint32_t>(layerMask);
+    int x0 = CellX(box.lowerBound.x), x1 = CellX(box.upperBound.x);
+    int y0 = CellY(box.lowerBound.y), y1 = CellY(box.upperBound.y);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            size_t cellIndex = static_cast<size_t>(y * nx_ + x);
+            for (uint32_t m = cellStart_[cellIndex]; m < cellStart_[cellIndex + 1]; ++m) {
+                uint32_t index = cellItems_[m];
+                if (stamps_[index] == stamp_)
+                    continue;
+                stamps_[index] = stamp_;
+                const Proxy& p = proxies_[index];
+                if (p.collider && (mask >> p.layer & 1u) && p.depth >= minDepth && p.depth <= maxDepth &&
+                    b2TestOverlap(p.box, box))
+                    visit(p);
+            }
+        }
+}
+
+} // namespace detail
+
+namespace {
+detail::PhysicsWorld& W() {
+    return detail::PhysicsWorld::Get();
+}
+
+bool BySerial(const Collider2D* a, const Collider2D* b) {
+    return a->serial() < b->serial();
+}
+
+// Every collider whose shape overlaps `query` placed at `xf`, in creation order.
+std::vector<Collider2D*> OverlapAll(const b2Shape& query, const b2Transform& xf, int layerMask,
+                                    float minDepth, float maxDepth) {
+    b2AABB box;
+    query.ComputeAABB(&box, xf, 0);
+    std::vector<Collider2D*> out;
+    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
+        if (b2TestOverlap(&query, 0, p.shape, 0, xf, p.xf))
+            out.push_back(p.collider);
+    });
+    std::sort(out.begin(), out.end(), BySerial);
+    return out;
+}
+
+Collider2D* OverlapFirst(const b2Shape& query, const b2Transform& xf, int layerMask, float minDepth,
+                         float maxDepth) {
+    b2AABB box;
+    query.ComputeAABB(&box, xf, 0);
+    Collider2D* first = nullptr;
+    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
+        if ((!first || BySerial(p.collider, first)) && b2TestOverlap(&query, 0, p.shape, 0, xf, p.xf))
+            first = p.collider;
+    });
+    return first;
+}
+
+b2CircleShape Circle(float radius) {
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.f);
+    return circle;
+}
+
+b2PolygonShape Box(Vector2 size) {
+    b2PolygonShape box;
+    box.SetAsBox(std::fabs(size.x) / 2, std::fabs(size.y) / 2);
+    box.m_radius = 0;
+    return box;
+}
+
+b2Transform At(Vector2 point, float angleDegrees = 0) {
+    return b2Transform(b2Vec2(point.x, point.y), b2Rot(angleDegrees * Mathf::Deg2Rad));
+}
+
+void RaycastInto(std::vector<RaycastHit2D>& hits, Vector2 origin, Vector2 direction, float distance,
+                 int layerMask, float minDepth, float maxDepth) {
+    Vector2 dir = direction.normalized();
+    if (dir == Vector2{} || !(distance >= 0))
+        return;
+    // An endless ray ends past the last placed shape.
+    distance = std::min(distance, W().Reach(origin));
+    b2RayCastInput input;
+    input.p1.Set(origin.x, origin.y);
+    input.p2.Set(origin.x + dir.x * distance, origin.y + dir.y * distance);
+    input.maxFraction = 1;
+    b2AABB box;
+    box.lowerBound = b2Min(input.p1, input.p2);
+    box.upperBound = b2Max(input.p1, input.p2);
+    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
+        if (p.shape->TestPoint(p.xf, input.p1)) {
+            hits.push_back({p.collider, origin, -dir, 0, 0});
+            return;
+        }
+        b2RayCastOutput output;
+        if (p.shape->RayCast(&output, input, p.xf, 0))
+            hits.push_back({p.collider,
+                            origin + dir * (output.fraction * distance),
+                            {output.normal.x, output.normal.y},
+                            output.fraction * distance,
+                            output.fraction});
+    });
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.distance != b.distance ? a.distance < b.distance : BySerial(a.collider, b.collider);
+    });
+}
+} // namespace
+
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask, float minDepth,
+                                     float maxDepth) {
+    return OverlapFirst(Circle(radius), At(point), layerMask, minDepth, maxDepth);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask,
+                                                     float minDepth, float maxDepth) {
+    return OverlapAll(Circle(radius), At(point), layerMask, minDepth, maxDepth);
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask, float minDepth,
+                                  float maxDepth) {
+    return OverlapFirst(Box(size), At(point, angle), layerMask, minDepth, maxDepth);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask,
+                                                  float minDepth, float maxDepth) {
+    return OverlapAll(Box(size), At(point, angle), layerMask, minDepth, maxDepth);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, float minDepth, float maxDepth) {
+    b2Vec2 p(point.x, point.y);
+    Collider2D* first = nullptr;
+    W().ForEachNear(b2AABB{p, p}, layerMask, minDepth, maxDepth, [&](const auto& proxy) {
+        if ((!first || BySerial(proxy.collider, first)) && proxy.shape->TestPoint(proxy.xf, p))
+            first = proxy.collider;
+    });
+    return first;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                float minDepth, float maxDepth) {
+    std::vector<RaycastHit2D> hits;
+    RaycastInto(hits, origin, direction, distance, layerMask, minDepth, maxDepth);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask, float minDepth, float maxDepth) {
+    std::vector<RaycastHit2D> hits;
+    RaycastInto(hits, origin, direction, distance, layerMask, minDepth, maxDepth);
+    return hits;
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    LayerMatrix::Get().SetCollides(layerA, layerB, !ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+    return !LayerMatrix::Get().Collides(layerA, layerB);
+}
+
+void Physics2D::setCellSize(float size) {
+    if (size > 0)
+        W().cell = size;
+}
+
+float Physics2D::cellSize() {
+    return W().cell;
+}
+
+void Physics2D::SyncTransforms() {
+    W().Build();
+}
+
+void Physics2D::Step() {
+    W().Step();
+}
+
+size_t Physics2D::CountPairsBruteForce() {
+    return W().CountPairsBruteForce();
+}
+
+size_t Physics2D::contactCount() {
+    return W().contactCount();
+}
+
+void Physics2D::Register(Collider2D* collider) {
+    W().Register(collider);
+}
+
+void Physics2D::Unregister(Collider2D* collider) {
+    W().Unregister(collider);
+}
+
+} // namespace engine
