@@ -3,6 +3,7 @@
 #include "core/Static.h"
 #include "data/ContentCheck.h"
 #include "data/Formula.h"
+#include "data/UIConfig.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/Log.h"
@@ -43,6 +44,7 @@ void GameData::LoadAll() {
 }
 
 void GameData::Init() {
+    UIConfig::Instance().Init();
     userData.Load(Static::strPathSavedData());
 }
 
