@@ -1,5 +1,7 @@
 #include "core/Static.h"
 
+#include "data/DataKeeper.h"
+#include "data/GameData.h"
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Random.h"
@@ -329,6 +331,68 @@ int Static::GetRarityByShipId(int shipId) {
     return 2;
 }
 
+std::string Static::GetTooltipTextby(ITEM_NAME item) {
+    switch (item) {
+    case ITEM_NAME::VALIANT_PIECES:
+        return "txt_tooltip_valiant_pieces";
+    case ITEM_NAME::SPITFIRE_PIECES:
+        return "txt_tooltip_spitfire_pieces";
+    case ITEM_NAME::REDTAIL_PIECES:
+        return "txt_tooltip_redtail_pieces";
+    case ITEM_NAME::PROXIMO_PIECES:
+        return "txt_tooltip_proximo_pieces";
+    case ITEM_NAME::FIZARD_PIECES:
+        return "txt_tooltip_fizard_pieces";
+    case ITEM_NAME::CRYO_PIECES:
+        return "txt_tooltip_cryo_pieces";
+    case ITEM_NAME::CORSAIR_PIECES:
+        return "txt_tooltip_corsair_pieces";
+    case ITEM_NAME::PLACEHOLDER_PIECE:
+        return "txt_tooltip_placeholder_pieces";
+    case ITEM_NAME::CORVUS_PIECES:
+        return "txt_tooltip_corvus_pieces";
+    case ITEM_NAME::TEMPEST_PIECES:
+        return "txt_tooltip_tempest_pieces";
+    case ITEM_NAME::CRYSTAL_SMALL_AMOUNT:
+        return "txt_tooltip_crystal_small";
+    case ITEM_NAME::CRYSTAL_MEDIUM_AMOUNT:
+        return "txt_tooltip_crystal_medium";
+    case ITEM_NAME::GOLD_BOOST:
+        return "txt_tooltip_gold_boost";
+    case ITEM_NAME::DAMAGE_BOOST:
+        return "txt_tooltip_damage_boost";
+    case ITEM_NAME::SHIELD_BOOST:
+        return "txt_tooltip_shield_boost";
+    case ITEM_NAME::GOLD_SMALL_AMOUNT:
+        return "txt_tooltip_gold";
+    case ITEM_NAME::PIECE:
+        return "txt_tooltip_random_piece";
+    case ITEM_NAME::TRAINING_CARD:
+        return "txt_tooltip_training_card";
+    case ITEM_NAME::OVERLOAD_BOOST:
+        return "txt_tooltip_overload_boost";
+    case ITEM_NAME::FREE_REVIVE:
+        return "txt_tooltip_item_free_revive";
+    case ITEM_NAME::SUPPLY_BOX:
+        return "txt_tooltip_item_supply_box";
+    case ITEM_NAME::RANDOM_BOOSTER:
+        return "txt_tooltip_random_booster";
+    case ITEM_NAME::RANDOM_RARE_SHIP:
+        return "txt_tooltip_random_rare_piece";
+    case ITEM_NAME::RANDOM_EPIC_SHIP:
+        return "txt_tooltip_random_epic_piece";
+    default:
+        return "";
+    }
+}
+
+std::string Static::GetNumberItemNameFormatString(ITEM_NAME item, int64_t count) {
+    std::string text = FormatNumberAddChar(count, ",", 999999999);
+    bool bare = ItemNameIsShipParts(static_cast<int>(item)) || item == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ||
+                item == ITEM_NAME::CRYSTAL_MEDIUM_AMOUNT || item == ITEM_NAME::GOLD_SMALL_AMOUNT;
+    return bare ? text : "x" + text;
+}
+
 std::string Static::GetDeviceId() {
     return engine::Device::UniqueId();
 }
@@ -336,6 +400,17 @@ std::string Static::GetDeviceId() {
 std::string Static::GetMyIdLeaderboard() {
     std::string id = engine::SettingsStore::GetString("fbid_leaderboard", "");
     return id.empty() ? GetDeviceId() : id;
+}
+
+std::string Static::GetNickName() {
+    GameData* data = GameData::Instance();
+    if (data && data->dataKeeper) {
+        std::string name = data->dataKeeper->GetPlayerFbName();
+        if (!name.empty())
+            return name;
+    }
+    std::string stored = engine::SettingsStore::GetString("fbname", "");
+    return stored.empty() ? "Unnamed Pilot" : stored;
 }
 
 std::string Static::FormatNumberShorter(int64_t m) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ItemName.h"
 #include "data/MobBehaviorDifficult.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -71,6 +72,7 @@ public:
     static inline bool isUnlockAll = false;
     static inline int indexShowPopupOnHome = 0;
     static inline bool isFreeClassicSupplyBoxFromNoti = false;
+    static inline ITEM_NAME itemNameSupplyInHome = ITEM_NAME::NONE_ITEM;
     static inline int itemNameSupplyInHomeSale = 0;
     static inline bool supplyShopInHomeclicked = false;
     static inline bool miniBossYellowIsDestroy = false;
@@ -154,9 +156,16 @@ public:
     // SHIP_RARITY: STARTER 0 for ship 0, RARE 1 for ships 1 to 3, EPIC 2 for the rest.
     static int GetRarityByShipId(int shipId);
 
+    // The localisation key of an item's tooltip; "" for an item without one.
+    static std::string GetTooltipTextby(ITEM_NAME item);
+    // The count with its digits grouped by "," ("x" in front except for ship pieces, crystals and gold).
+    static std::string GetNumberItemNameFormatString(ITEM_NAME item, int64_t count);
+
     static std::string GetDeviceId();
     // The social-network id of setting "fbid_leaderboard", or the device's id while that is empty.
     static std::string GetMyIdLeaderboard();
+    // The social-network name in the player data, else setting "fbname", else "Unnamed Pilot".
+    static std::string GetNickName();
 
     // Texts for the screens.
     static std::string FormatNumberShorter(int64_t m);

@@ -1,4 +1,6 @@
 #include "core/Static.h"
+#include "data/DataKeeper.h"
+#include "data/GameData.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/WallClock.h"
 #include "engine/object/GameObject.h"
@@ -384,4 +386,41 @@ TEST(StaticTransforms, RandomPointAndHomingTurn) {
     turned = Static::CalculateNewDirection(down, 1, target, me);
     // Past the rotate speed the turn is the whole angle a second: 84.3 degrees x 0.02.
     EXPECT_NEAR(engine::Vector2::SignedAngle(down, turned), -84.2894f * 0.02f, 1e-3);
+}
+
+TEST(StaticIds, NickNameFromPlayerDataThenSettingThenDefault) {
+    engine::testing::TestHost host;
+    EXPECT_EQ(Static::GetNickName(), "Unnamed Pilot") << "no registry yet";
+    auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+    data->dataKeeper = std::make_unique<DataKeeper>(true, DataKeeper::Services{});
+    EXPECT_EQ(Static::GetNickName(), "Unnamed Pilot");
+    engine::SettingsStore::SetString("fbname", "Setting Name");
+    EXPECT_EQ(Static::GetNickName(), "Setting Name");
+    data->dataKeeper->SetPlayerFbName("Pilot Kim");
+    EXPECT_EQ(Static::GetNickName(), "Pilot Kim");
+}
+
+TEST(StaticTexts, ItemTextsAndTooltips) {
+    EXPECT_EQ(Static::GetTooltipTextby(ITEM_NAME::VALIANT_PIECES), "txt_tooltip_valiant_pieces");
+    EXPECT_EQ(Static::GetTooltipTextby(ITEM_NAME::GOLD_SMALL_AMOUNT), "txt_tooltip_gold");
+    EXPECT_EQ(Static::GetTooltipTextby(ITEM_NAME::RANDOM_EPIC_SHIP), "txt_tooltip_random_epic_piece");
+    EXPECT_EQ(Static::GetTooltipTextby(ITEM_NAME::GUNERY_CARD), "");
+    EXPECT_EQ(Static::GetTooltipTextby(ITEM_NAME::NONE_ITEM), "");
+
+    struct Case {
+        ITEM_NAME item;
+        int64_t count;
+        const char* text;
+    } cases[] = {
+        {ITEM_NAME::CORVUS_PIECES, 12, "12"},
+        {ITEM_NAME::CRYSTAL_SMALL_AMOUNT, 1500, "1,500"},
+        {ITEM_NAME::CRYSTAL_MEDIUM_AMOUNT, 20, "20"},
+        {ITEM_NAME::GOLD_SMALL_AMOUNT, 1234567, "1,234,567"},
+        {ITEM_NAME::GUNERY_CARD, 3, "x3"},
+        {ITEM_NAME::SUPPLY_BOX, 1000, "x1,000"},
+        {ITEM_NAME::GOLD_SMALL_AMOUNT, 1500000000, "1.5B"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Static::GetNumberItemNameFormatString(c.item, c.count), c.text) << c.count;
+    EXPECT_EQ(Static::itemNameSupplyInHome, ITEM_NAME::NONE_ITEM);
 }

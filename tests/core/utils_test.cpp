@@ -50,6 +50,9 @@ protected:
             },
         });
         engine::Http::SetReachabilityOverride(true);
+        // Encoded here, once: the server's threads must not share the encoder.
+        for (int width = 1; width <= 7; ++width)
+            pngs[width] = PngBytes(width, 2);
         server.server().Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -59,7 +62,7 @@ protected:
                 return;
             // The size tells the pictures apart.
             int width = 1 + static_cast<int>(req.path.size() % 7);
-            res.set_content(PngBytes(width, 2), "image/png");
+            res.set_content(pngs.at(width), "image/png");
         });
         server.Start();
         manager = engine::GameObject::Create("BMain")->AddComponent<BMain>();
@@ -98,6 +101,7 @@ protected:
     testsupport::LocalHttpServer server;
     std::mutex mutex;
     std::map<std::string, int> hits;
+    std::map<int, std::string> pngs;
     BMain* manager = nullptr;
 };
 

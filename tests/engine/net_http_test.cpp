@@ -51,10 +51,12 @@ protected:
         s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(64 * 1024, 'z'), "application/octet-stream");
         });
-        s.Get("/picture.png", [this](const httplib::Request&, httplib::Response& res) {
-            std::vector<uint8_t> png = Checkerboard(5, 3).EncodePng();
-            res.set_content(std::string(png.begin(), png.end()), "image/png");
-        });
+        // Encoded here, on the test's thread: the server's threads must not share the encoder.
+        std::vector<uint8_t> png = Checkerboard(5, 3).EncodePng();
+        s.Get("/picture.png",
+              [bytes = std::string(png.begin(), png.end())](const httplib::Request&, httplib::Response& res) {
+                  res.set_content(bytes, "image/png");
+              });
         s.Get("/redirect-to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
