@@ -51,6 +51,9 @@ struct State {
     State() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
+        // A screen full of profile pictures queues its downloads instead of opening a socket each.
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
+        curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 16L);
         // Replies reach the game at the start of a frame, with the other outside events.
         Application::AddHook(FramePhase::Input, [] { Http::Poll(); });
     }
