@@ -26,6 +26,7 @@ struct State {
     std::unique_ptr<Painter> painter;
     std::vector<Drawable*> order;
     bool hooked = false;
+    uint64_t generation = 0;
 };
 
 State& S() {
@@ -52,6 +53,7 @@ Vector2 ToScreen(int x, int y) {
 bool Renderer::Init(Backend backend, Vector2Int windowSize) {
     auto& s = S();
     Shutdown();
+    ++s.generation;
     s.backend = backend;
     Vector2Int screen = Device::ScreenSize();
     if (backend == Backend::Window) {
@@ -105,10 +107,14 @@ void Renderer::Shutdown() {
     s.window = nullptr;
     s.painter.reset();
     s.backend = Backend::Null;
+    ++s.generation;
 }
 
 Renderer::Backend Renderer::backend() {
     return S().backend;
+}
+uint64_t Renderer::generation() {
+    return S().generation;
 }
 Painter* Renderer::painter() {
     return S().painter.get();

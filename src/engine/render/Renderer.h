@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     static bool SaveScreenshot(const std::filesystem::path& file);
 
     static Painter* painter();
+    // Bumped whenever a back end starts or stops: textures made for an older one are already gone.
+    static uint64_t generation();
 };
 
 } // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/gui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable())
+        onClick.Invoke();
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/gui/FontLibrary.h"
+
+#include "engine/io/ContentError.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+constexpr const char* kFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr std::array<const char*, 4> kStyleKeys = {"regular", "bold", "italic", "boldItalic"};
+
+struct Library {
+    // Per font name, a file per style (empty: none of its own).
+    std::map<std::string, std::array<std::string, 4>, std::less<>> families;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> open;
+    std::set<std::string> reported;
+};
+
+Library& L() {
+    static Library lib = [] {
+        Library loaded;
+        auto json = Resources::LoadJson("Render/fonts");
+        if (json && !json->is_object())
+            throw ContentError("Render/fonts.json: the font list must be an object of font names");
+        if (json)
+            for (auto& [name, entry] : json->items()) {
+                if (!entry.is_object() || !entry.contains("regular") || !entry["regular"].is_string())
+                    throw ContentError("Render/fonts.json: " + name + ".regular: a font file is needed");
+                std::array<std::string, 4> files;
+                for (size_t i = 0; i < kStyleKeys.size(); ++i)
+                    if (auto it = entry.find(kStyleKeys[i]); it != entry.end()) {
+                        if (!it->is_string())
+                            throw ContentError("Render/fonts.json: " + name + "." + kStyleKeys[i] +
+                                               ": must be a file name");
+                        files[i] = it->get<std::string>();
+                    }
+                loaded.families[name] = files;
+            }
+        if (!loaded.families.count("Default"))
+            loaded.families["Default"] = {kFallback, "", "", ""};
+        return loaded;
+    }();
+    return lib;
+}
+} // namespace
+
+TTF_Font* FontLibrary::Get(std::string_view name, FontStyle style, int pixelSize) {
+    auto& lib = L();
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return nullptr;
+    auto family = lib.families.find(name);
+    if (family == lib.families.end())
+        family = lib.families.find("Default");
+    int s = static_cast<int>(style);
+    const std::string& own = family->second[static_cast<size_t>(s)];
+    std::string file = own.empty() ? family->second[0] : own;
+    int madeUpStyle = 0;
+    if (own.empty()) {
+        if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
+            madeUpStyle |= TTF_STYLE_BOLD;
+        if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)
+            madeUpStyle |= TTF_STYLE_ITALIC;
+    }
+    pixelSize = std::max(1, pixelSize);
+    auto key = std::make_tuple(file, pixelSize, madeUpStyle);
+    if (auto it = lib.open.find(key); it != lib.open.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font && lib.reported.insert(file).second)
+        Log::Error("font {} cannot be opened: {}", file, TTF_GetError());
+    if (font)
+        TTF_SetFontStyle(font, madeUpStyle);
+    lib.open[key] = font;
+    return font;
+}
+
+void FontLibrary::CloseAll() {
+    for (auto& [_, font] : L().open)
+        if (font)
+            TTF_CloseFont(font);
+    L().open.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+// The game names fonts ("Default", "Title"); assets/Render/fonts.json maps each name to installed
+// font files by style. A style without a file of its own is drawn by the regular file with the style
+// made up by SDL_ttf; an unknown name falls back to "Default". Fonts stay open per file and pixel
+// size. Works without any renderer, so text measures the same headless.
+class FontLibrary {
+public:
+    // Null when no font file can be opened (an error is logged once per file).
+    static TTF_Font* Get(std::string_view name, FontStyle style, int pixelSize);
+    static void CloseAll();
+};
+
+} // namespace engine
