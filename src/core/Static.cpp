@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/loop/WallClock.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 
 #include <fmt/format.h>
 
@@ -19,9 +20,9 @@
 
 namespace {
 
-// The portrait reference view (720 x 1280 at 100 pixels a unit) until a camera reports its own.
-float cameraOrthographicSize = 6.4f;
-float cameraAspect = 720.0f / 1280.0f;
+// The portrait reference view (720 x 1280 at 100 pixels a unit), for when no camera exists.
+constexpr float kReferenceOrthographicSize = 6.4f;
+constexpr float kReferenceAspect = 720.0f / 1280.0f;
 
 // The local clock's offset from UTC at a UTC moment, from the time zone rules (TZ), so a daylight
 // saving change shifts the stamps the way the device's clock does.
@@ -103,25 +104,23 @@ double Static::Random::NextDouble() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
 }
 
-void Static::SetCameraView(float orthographicSize, float aspect) {
-    cameraOrthographicSize = orthographicSize;
-    cameraAspect = aspect;
-}
-
 float Static::MaxY() {
-    return cameraOrthographicSize;
+    engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->orthographicSize : kReferenceOrthographicSize;
 }
 
 float Static::MaxX() {
-    return cameraOrthographicSize * cameraAspect;
+    engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->orthographicSize * camera->aspect()
+                  : kReferenceOrthographicSize * kReferenceAspect;
 }
 
 float Static::RandomAttackCoolDown() {
-    return static_cast<float>(rng.Next(40, 60)) / 10.0f;
+    return static_cast<float>(engine::Random::Range(40, 60)) / 10.0f;
 }
 
 float Static::RandomDiveCoolDown() {
-    return static_cast<float>(rng.Next(20, 40)) / 10.0f;
+    return static_cast<float>(engine::Random::Range(20, 40)) / 10.0f;
 }
 
 int64_t Static::CurrentTimeInSecond() {

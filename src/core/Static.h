@@ -80,9 +80,9 @@ public:
     // The enemy-behaviour row of the wave being started; unset until the wave engine starts one.
     static inline std::optional<MobBehaviorDifficult> MobBehaviorDifficult_;
 
-    // The main camera's view. The edges are measured from the world origin, not from the camera's
-    // position, so only the size and the aspect matter; the camera calls this whenever either changes.
-    static void SetCameraView(float orthographicSize, float aspect);
+    // The visible world's edges from the main camera's orthographic size and aspect, read afresh each
+    // time. They are measured from the world origin, not from the camera's position; without a camera
+    // the portrait reference view (size 6.4, aspect 720 / 1280) stands in.
     static float MaxY();
     static float MinY() { return -MaxY(); }
     static float MaxX();

@@ -1,10 +1,12 @@
 #include "core/Static.h"
 #include "data/DataKeeper.h"
 #include "data/GameData.h"
+#include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/WallClock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/TestHost.h"
 #include "support/TempDataDir.h"
 
@@ -144,15 +146,26 @@ TEST(StaticMaths, AnglesAndDirections) {
     EXPECT_NEAR(Static::RadianToDegree(Static::DegreeToRadian(33)), 33, 1e-4);
 }
 
-TEST(StaticMaths, ScreenEdgesComeFromTheCameraView) {
-    Static::SetCameraView(8, 0.5f);
+TEST(StaticMaths, ScreenEdgesComeFromTheMainCamera) {
+    engine::testing::TestHost host;
+    EXPECT_FLOAT_EQ(Static::MaxY(), 6.4f) << "the reference view without a camera";
+    EXPECT_FLOAT_EQ(Static::MaxX(), 3.6f);
+
+    engine::Device::SetScreenSize({1000, 2000});
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->setTag("MainCamera");
+    cameraObject->transform()->setPosition({5, 5, -10}); // the edges ignore where the camera is
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 8;
     EXPECT_FLOAT_EQ(Static::MaxY(), 8);
     EXPECT_FLOAT_EQ(Static::MinY(), -8);
     EXPECT_FLOAT_EQ(Static::MaxX(), 4);
     EXPECT_FLOAT_EQ(Static::MinX(), -4);
     EXPECT_FLOAT_EQ(Static::TopEdge(), 8.3f);
     EXPECT_FLOAT_EQ(Static::BottomEdge(), -8.3f);
-    Static::SetCameraView(6.4f, 720.0f / 1280.0f);
+    camera->orthographicSize = 10; // read afresh every time
+    EXPECT_FLOAT_EQ(Static::MaxY(), 10);
+    engine::Device::SetScreenSize({720, 1280});
 }
 
 TEST(StaticMaths, RandomCoolDownsStayInTheirRanges) {
