@@ -1,6 +1,7 @@
 #include "engine/render/Drawable.h"
 
 #include "engine/io/Resources.h"
+#include "engine/render/Visibility.h"
 
 #include <algorithm>
 
@@ -42,6 +43,7 @@ int SortingLayers::IndexOf(std::string_view name) {
 }
 
 Drawable::Drawable() : sortingLayer_(SortingLayers::IndexOf("Default")), serial_(R().nextSerial++) {
+    Visibility::EnsureHooked();
     registryIndex_ = R().all.size();
     R().all.push_back(this);
 }

@@ -1,0 +1,71 @@
+#include "engine/render/Visibility.h"
+
+#include "engine/loop/Application.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct Change {
+    ObjectId drawable;
+    bool visible;
+};
+
+struct State {
+    std::vector<Change> changes;
+    std::vector<ObjectId> receivers;
+    bool hooked = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+} // namespace
+
+void Visibility::EnsureHooked() {
+    if (S().hooked)
+        return;
+    S().hooked = true;
+    Application::AddHook(FramePhase::Draw, [] { Visibility::Update(); });
+}
+
+void Visibility::Update() {
+    auto& s = S();
+    Camera* camera = Camera::main();
+    Rect view = camera ? camera->viewRect() : Rect{};
+    // Changes are found first and told after: the notices may create, park or destroy drawables.
+    s.changes.clear();
+    for (Drawable* d : Drawable::All()) {
+        if (!d || d->screenSpace())
+            continue;
+        bool visible = camera && d->isActiveAndEnabled() && view.Overlaps(d->worldBounds());
+        if (visible != d->isVisible) {
+            d->isVisible = visible;
+            s.changes.push_back({d->id(), visible});
+        }
+    }
+    for (const Change& change : s.changes) {
+        auto* d = static_cast<Drawable*>(Object::Resolve(change.drawable));
+        if (!d)
+            continue;
+        s.receivers.clear();
+        for (const auto& slot : d->gameObject()->slots())
+            s.receivers.push_back(slot.component->id());
+        for (ObjectId id : s.receivers) {
+            auto* c = static_cast<Component*>(Object::Resolve(id));
+            if (!c)
+                continue;
+            if (change.visible)
+                c->OnBecameVisible();
+            else
+                c->OnBecameInvisible();
+        }
+    }
+}
+
+} // namespace engine
