@@ -7,18 +7,20 @@
 namespace engine {
 
 namespace {
-enum class EventKind { Down, Move, Up, Key };
+enum class EventKind { Down, Move, Up, Key, Text };
 struct Event {
     EventKind kind;
     Vector2 position;
     int fingerId = 0;
     Key key = Key::Escape;
+    std::string text = {};
 };
 
 struct State {
     std::vector<Event> queue;
     std::vector<Touch> touches;
     std::vector<Key> keysDown;
+    std::string typed;
     Vector2 mouse;
     bool down = false, held = false, up = false;
     bool hooked = false;
@@ -65,6 +67,10 @@ bool Input::GetKeyDown(Key key) {
     return std::find(k.begin(), k.end(), key) != k.end();
 }
 
+const std::string& Input::inputString() {
+    return S().typed;
+}
+
 void Input::QueuePointerDown(Vector2 p, int fingerId) {
     S().queue.push_back({EventKind::Down, p, fingerId});
 }
@@ -78,10 +84,15 @@ void Input::QueueKeyDown(Key key) {
     S().queue.push_back({EventKind::Key, {}, 0, key});
 }
 
+void Input::QueueText(std::string_view utf8) {
+    S().queue.push_back({EventKind::Text, {}, 0, Key::Escape, std::string(utf8)});
+}
+
 void Input::BeginFrame() {
     auto& s = S();
     s.down = s.up = false;
     s.keysDown.clear();
+    s.typed.clear();
     // Ended touches leave; the others stand still until an event moves them.
     std::erase_if(s.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -123,6 +134,9 @@ void Input::BeginFrame() {
         case EventKind::Key:
             s.keysDown.push_back(e.key);
             break;
+        case EventKind::Text:
+            s.typed += e.text;
+            break;
         }
     }
     s.queue.clear();
@@ -133,6 +147,7 @@ void Input::Reset() {
     s.queue.clear();
     s.touches.clear();
     s.keysDown.clear();
+    s.typed.clear();
     s.down = s.held = s.up = false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,7 +17,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Back, Space, Return };
+enum class Key { Escape, Back, Space, Return, Backspace };
 
 // Pointer (mouse and touch) and keys, as of this frame. Back ends and tests queue events; they are
 // applied at the start of the next frame, so every component sees the same state all frame long.
@@ -28,12 +30,15 @@ public:
     static int touchCount();
     static Touch GetTouch(int index);
     static bool GetKeyDown(Key key);
+    // The text typed this frame (UTF-8), for text fields.
+    static const std::string& inputString();
 
     // Event feed (window back end, tests).
     static void QueuePointerDown(Vector2 screenPosition, int fingerId = 0);
     static void QueuePointerMove(Vector2 screenPosition, int fingerId = 0);
     static void QueuePointerUp(Vector2 screenPosition, int fingerId = 0);
     static void QueueKeyDown(Key key);
+    static void QueueText(std::string_view utf8);
 
     // Called by the frame loop at the start of every frame.
     static void BeginFrame();

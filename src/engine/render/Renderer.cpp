@@ -151,6 +151,11 @@ bool Renderer::PumpEvents() {
                 Input::QueueKeyDown(Key::Space);
             if (e.key.keysym.sym == SDLK_RETURN)
                 Input::QueueKeyDown(Key::Return);
+            if (e.key.keysym.sym == SDLK_BACKSPACE)
+                Input::QueueKeyDown(Key::Backspace);
+            break;
+        case SDL_TEXTINPUT:
+            Input::QueueText(e.text.text);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
