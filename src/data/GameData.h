@@ -6,6 +6,7 @@
 #include "data/FormulaType.h"
 #include "data/SaveLoad.h"
 #include "data/UserDataMap.h"
+#include "progression/QuestKeeper.h"
 
 #include "engine/object/Component.h"
 
@@ -45,6 +46,8 @@ public:
     // always reached through here.
     UserDataMap userData;
     std::unique_ptr<DataKeeper> dataKeeper;
+    // The quest store; none until the quest system makes it.
+    std::unique_ptr<QuestKeeper> questKeeper;
 
     // The start-up's one loading step, in this order. Each step is its own operation so that the
     // configuration hub, the user-data map and the save and quest keepers join the sequence here.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+// Analytics bookkeeping of a run. Stub: the calls the play state makes, with empty bodies; filled in by
+// the online services.
+class AnalyticDataCollector {
+public:
+    static void StartNewSession() {}
+    static void EndSession() {}
+    static void UpgradeShip(int /*gold*/, int /*crystal*/) {}
+    static void SpentGold(std::string_view /*reason*/, float /*gold*/) {}
+    static void EvolveShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
+    static void UnlockShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "progression/IQuest.h"
+
+#include <string_view>
+#include <vector>
+
+// The quest store. Stub: holds the two quest lists the live ticker reads; loading, the daily refresh and
+// the quest file are filled in by the quest system.
+class QuestKeeper {
+public:
+    std::vector<IQuest> listDailyQuest;
+    std::vector<IQuest> listAchievementsQuest;
+
+    void CheckRefeshDailyQuest() {}
+    void SaveQuest() {}
+    // The first daily quest, else the first achievement, of that condition; null when none.
+    const IQuest* GetQuest(std::string_view questName) const;
+};
