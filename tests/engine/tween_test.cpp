@@ -1,3 +1,6 @@
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -300,4 +303,20 @@ TEST_F(TweenTest, GenericGetterAndSetterTweensAnyValue) {
     Seconds(0.5);
     EXPECT_NEAR(tint.g, 0.5f, 1e-4);
     EXPECT_NEAR(volume, 0.75f, 1e-4);
+}
+
+TEST_F(TweenTest, InterfaceTweensFadeAndResize) {
+    auto* rect = RectTransform::CreateObject("panel");
+    auto* group = rect->gameObject()->AddComponent<CanvasGroup>();
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    group->alpha = 0;
+    Tweens::Fade(group, 1, 0.2f).SetEase(Ease::Linear);
+    Tweens::Fade(image, 0, 1).SetEase(Ease::Linear);
+    Tweens::Size(rect, {300, 100}, 1).SetEase(Ease::Linear);
+    Tweens::AnchorPos(rect, {0, 20}, 1).SetRelative().SetEase(Ease::Linear);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_NEAR(image->color.a, 0.5f, 1e-4);
+    EXPECT_NEAR(rect->sizeDelta().x, 200, 1e-3);
+    EXPECT_NEAR(rect->anchoredPosition().y, 10, 1e-3);
 }

@@ -1,5 +1,8 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Graphic.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -85,6 +88,14 @@ Tween Tweens::Scale(Transform* t, Vector3 to, float duration) {
     return Property<&Transform::localScale, &Transform::setLocalScale>(t, to, duration);
 }
 
+Tween Tweens::Size(RectTransform* rect, Vector2 sizeDelta, float duration) {
+    return Property<&RectTransform::sizeDelta, &RectTransform::setSizeDelta>(rect, sizeDelta, duration);
+}
+Tween Tweens::AnchorPos(RectTransform* rect, Vector2 anchoredPosition, float duration) {
+    return Property<&RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition>(
+        rect, anchoredPosition, duration);
+}
+
 Tween Tweens::Fade(SpriteRenderer* sprite, float alpha, float duration) {
     return TweenPool::Get().NewValue(
         sprite, 1, [](Object* o) { return TweenValue::Of(static_cast<SpriteRenderer*>(o)->color.a); },
@@ -93,6 +104,15 @@ Tween Tweens::Fade(SpriteRenderer* sprite, float alpha, float duration) {
 }
 Tween Tweens::ColorTo(SpriteRenderer* sprite, Color to, float duration) {
     return FieldOf<&SpriteRenderer::color>(sprite, to, duration);
+}
+Tween Tweens::Fade(Graphic* graphic, float alpha, float duration) {
+    return Property<&Graphic::alpha, &Graphic::setAlpha>(graphic, alpha, duration);
+}
+Tween Tweens::ColorTo(Graphic* graphic, Color to, float duration) {
+    return FieldOf<&Graphic::color>(graphic, to, duration);
+}
+Tween Tweens::Fade(CanvasGroup* group, float alpha, float duration) {
+    return FieldOf<&CanvasGroup::alpha>(group, alpha, duration);
 }
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> call, bool realTime) {

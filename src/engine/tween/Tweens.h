@@ -13,7 +13,9 @@ namespace engine {
 
 class Transform;
 class SpriteRenderer;
-class LineRenderer;
+class RectTransform;
+class CanvasGroup;
+class Graphic;
 
 // Making tweens and finding them by target. Tweens run after Update and the routines, in game time
 // unless set to real time. A tween whose object is destroyed ends quietly: no more writes, no
@@ -69,8 +71,15 @@ public:
         return Scale(t, Vector3{to, to, to}, duration);
     }
 
+    static Tween Size(RectTransform* rect, Vector2 sizeDelta, float duration);
+    static Tween AnchorPos(RectTransform* rect, Vector2 anchoredPosition, float duration);
+
     static Tween Fade(SpriteRenderer* sprite, float alpha, float duration);
     static Tween ColorTo(SpriteRenderer* sprite, Color to, float duration);
+    // Images and texts.
+    static Tween Fade(Graphic* graphic, float alpha, float duration);
+    static Tween ColorTo(Graphic* graphic, Color to, float duration);
+    static Tween Fade(CanvasGroup* group, float alpha, float duration);
 
     // A call after a delay (a tween with nothing to animate).
     static Tween DelayedCall(float delay, std::function<void()> call, bool realTime = false);
