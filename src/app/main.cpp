@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/io/ContentError.h"
 #include "engine/io/Device.h"
 #include "engine/io/Log.h"
@@ -52,6 +53,7 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "No display: run with --headless.\n");
         return 1;
     }
+    Audio::Init(options.headless ? Audio::Backend::Null : Audio::Backend::Mixer);
     RegisterGameScenes();
     SceneManager::LoadSceneNow(FirstSceneName());
 
@@ -68,6 +70,7 @@ int Run(const CommandLine& options) {
     if (!options.screenshot.empty())
         ok = Renderer::SaveScreenshot(options.screenshot);
     SceneManager::UnloadAll();
+    Audio::Shutdown();
     Renderer::Shutdown();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Plays nothing, but remembers every play so that headless tests can tell what would be heard.
+class NullAudioBackend : public AudioBackend {
+public:
+    struct Play {
+        std::string clip;
+        float volume = 1; // the source's volume when it started
+        float gain = 1;   // the mixer group's gain then
+        float pitch = 1;
+        bool loop = false;
+        uint32_t voice = 0;
+    };
+
+    uint32_t Play(const AudioClip& clip, float volume, float gain, float pitch, bool loop) override;
+    void Stop(uint32_t voice) override;
+    void Pause(uint32_t voice) override;
+    void Resume(uint32_t voice) override;
+    void SetLevel(uint32_t voice, float volume, float gain) override;
+
+    const std::vector<struct Play>& plays() const { return plays_; }
+    const std::vector<uint32_t>& stopped() const { return stopped_; }
+    void Clear();
+
+private:
+    std::vector<struct Play> plays_;
+    std::vector<uint32_t> stopped_;
+    uint32_t next_ = 1;
+};
+
+} // namespace engine
