@@ -1,0 +1,257 @@
+#include "engine/render/Animator.h"
+
+#include "engine/io/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+
+#include <cmath>
+
+namespace engine {
+
+void AnimationEventReceiver::OnAnimationEvent(std::string function,
+                                              std::function<void(const AnimationEvent&)> handler) {
+    for (auto& [name, h] : handlers_)
+        if (name == function) {
+            h = std::move(handler);
+            return;
+        }
+    handlers_.emplace_back(std::move(function), std::move(handler));
+}
+
+bool AnimationEventReceiver::ReceiveAnimationEvent(const AnimationEvent& event) const {
+    for (auto& [name, h] : handlers_)
+        if (name == event.function) {
+            h(event);
+            return true;
+        }
+    return false;
+}
+
+void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    Restart();
+}
+
+void Animator::setOverrides(std::shared_ptr<const AnimatorOverrides> overrides) {
+    overrides_ = std::move(overrides);
+}
+
+void Animator::Restart() {
+    values_.clear();
+    state_ = -1;
+    if (!controller_)
+        return;
+    for (auto& p : controller_->parameters)
+        values_.push_back(p.defaultValue);
+    int first = controller_->defaultState.empty() ? 0 : StateIndex(controller_->defaultState);
+    if (first >= 0 && first < static_cast<int>(controller_->states.size()))
+        Enter(first, 0);
+}
+
+void Animator::OnEnable() {
+    Restart();
+}
+
+void Animator::Update() {
+    Advance(Time::deltaTime());
+}
+
+int Animator::StateIndex(std::string_view name) const {
+    if (!controller_)
+        return -1;
+    for (size_t i = 0; i < controller_->states.size(); ++i)
+        if (controller_->states[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+float* Animator::Value(std::string_view name, AnimatorParameterType type) {
+    if (!controller_)
+        return nullptr;
+    for (size_t i = 0; i < controller_->parameters.size() && i < values_.size(); ++i)
+        if (controller_->parameters[i].name == name && controller_->parameters[i].type == type)
+            return &values_[i];
+    return nullptr;
+}
+
+const float* Animator::Value(std::string_view name) const {
+    if (!controller_)
+        return nullptr;
+    for (size_t i = 0; i < controller_->parameters.size() && i < values_.size(); ++i)
+        if (controller_->parameters[i].name == name)
+            return &values_[i];
+    return nullptr;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (float* v = Value(name, AnimatorParameterType::Bool))
+        *v = value ? 1.f : 0.f;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (float* v = Value(name, AnimatorParameterType::Int))
+        *v = static_cast<float>(value);
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (float* v = Value(name, AnimatorParameterType::Float))
+        *v = value;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (float* v = Value(name, AnimatorParameterType::Trigger))
+        *v = 1;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (float* v = Value(name, AnimatorParameterType::Trigger))
+        *v = 0;
+}
+bool Animator::GetBool(std::string_view name) const {
+    const float* v = Value(name);
+    return v && *v != 0;
+}
+int Animator::GetInteger(std::string_view name) const {
+    const float* v = Value(name);
+    return v ? static_cast<int>(std::lround(*v)) : 0;
+}
+float Animator::GetFloat(std::string_view name) const {
+    const float* v = Value(name);
+    return v ? *v : 0.f;
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) {
+    int i = StateIndex(state);
+    if (i < 0) {
+        Log::Warning("Animator on {}: no state \"{}\"", name(), std::string(state));
+        return;
+    }
+    Enter(i, normalizedTime);
+}
+
+void Animator::Enter(int state, float normalizedTime) {
+    state_ = state;
+    const AnimationClip* clip = currentClip();
+    stateTime_ = clip ? normalizedTime * clip->length : 0;
+    entered_ = true;
+}
+
+const std::string& Animator::currentState() const {
+    static const std::string none;
+    return state_ >= 0 ? controller_->states[static_cast<size_t>(state_)].name : none;
+}
+
+const AnimationClip* Animator::ClipInSlot(std::string_view slot) const {
+    if (overrides_)
+        if (auto it = overrides_->clips.find(slot); it != overrides_->clips.end())
+            return &it->second;
+    if (controller_)
+        if (auto it = controller_->clips.find(slot); it != controller_->clips.end())
+            return &it->second;
+    return nullptr;
+}
+
+const AnimationClip* Animator::currentClip() const {
+    return state_ >= 0 ? ClipInSlot(controller_->states[static_cast<size_t>(state_)].slot) : nullptr;
+}
+
+float Animator::currentClipLength() const {
+    const AnimationClip* clip = currentClip();
+    return clip ? clip->length : 0.f;
+}
+
+float Animator::normalizedTime() const {
+    float length = currentClipLength();
+    return length > 0 ? stateTime_ / length : 1.f;
+}
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+    const float* v = Value(c.parameter);
+    if (!v)
+        return false;
+    switch (c.mode) {
+    case AnimatorCondition::Mode::If:
+        return *v != 0;
+    case AnimatorCondition::Mode::IfNot:
+        return *v == 0;
+    case AnimatorCondition::Mode::Greater:
+        return *v > c.threshold;
+    case AnimatorCondition::Mode::Less:
+        return *v < c.threshold;
+    case AnimatorCondition::Mode::Equals:
+        return *v == c.threshold;
+    case AnimatorCondition::Mode::NotEqual:
+        return *v != c.threshold;
+    }
+    return false;
+}
+
+void Animator::TakeTransitions() {
+    const std::string& here = currentState();
+    for (const AnimatorTransition& t : controller_->transitions) {
+        if (!t.from.empty() && t.from != here)
+            continue;
+        // A transition from any state never re-enters the state it leads to.
+        if (t.from.empty() && t.to == here)
+            continue;
+        if (t.hasExitTime && normalizedTime() < t.exitTime)
+            continue;
+        bool holds = true;
+        for (const AnimatorCondition& c : t.conditions)
+            holds = holds && Holds(c);
+        if (!holds)
+            continue;
+        int target = StateIndex(t.to);
+        if (target < 0)
+            continue;
+        // The triggers the transition read are used up by it.
+        for (const AnimatorCondition& c : t.conditions)
+            if (float* v = Value(c.parameter, AnimatorParameterType::Trigger))
+                *v = 0;
+        Enter(target, 0);
+        return;
+    }
+}
+
+void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
+    if (clip.events.empty() || to < from)
+        return;
+    std::vector<AnimationEventReceiver*> receivers;
+    auto fire = [&](const AnimationEvent& e) {
+        if (receivers.empty())
+            gameObject()->GetComponents(receivers);
+        bool handled = false;
+        for (AnimationEventReceiver* r : receivers)
+            handled = r->ReceiveAnimationEvent(e) || handled;
+        if (!handled)
+            Log::Warning("Animator on {}: event \"{}\" of clip \"{}\" has no receiver", name(), e.function,
+                         clip.name);
+    };
+    float length = clip.length;
+    if (!clip.loop || length <= 0) {
+        for (const AnimationEvent& e : clip.events)
+            if ((e.time > from || (from <= 0 && e.time == 0 && entered_)) && e.time <= to)
+                fire(e);
+        return;
+    }
+    // A looping clip fires its events again on every lap that the frame passes through.
+    float lap = std::floor(from / length);
+    for (; lap * length <= to; lap += 1)
+        for (const AnimationEvent& e : clip.events) {
+            float at = lap * length + e.time;
+            if ((at > from || (at == from && entered_)) && at <= to)
+                fire(e);
+        }
+}
+
+void Animator::Advance(float seconds) {
+    if (!controller_ || state_ < 0)
+        return;
+    TakeTransitions();
+    const AnimationClip* clip = currentClip();
+    float from = stateTime_;
+    stateTime_ += seconds * speed * controller_->states[static_cast<size_t>(state_)].speed;
+    int state = state_;
+    if (clip)
+        FireEvents(*clip, from, stateTime_);
+    if (state == state_)
+        entered_ = false;
+}
+
+} // namespace engine

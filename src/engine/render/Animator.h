@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A named call at a set time of a clip, handled by the animated object's components.
+struct AnimationEvent {
+    float time = 0; // seconds into the clip
+    std::string function;
+    std::string stringParameter;
+    float floatParameter = 0;
+    int intParameter = 0;
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 1; // seconds
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+};
+
+enum class AnimatorParameterType { Bool, Int, Float, Trigger };
+
+struct AnimatorCondition {
+    enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
+    std::string parameter;
+    Mode mode = Mode::If;
+    float threshold = 0;
+};
+
+struct AnimatorTransition {
+    std::string from; // a state's name, or "" for any state
+    std::string to;
+    std::vector<AnimatorCondition> conditions;
+    // With an exit time the transition waits until the state's normalised time reaches it.
+    bool hasExitTime = false;
+    float exitTime = 1;
+};
+
+struct AnimatorState {
+    std::string name;
+    std::string slot; // the clip slot the state plays; override sets swap clips by slot name
+    float speed = 1;
+};
+
+// The data of an animator, written by the object's template: the clip in each slot, the states, the
+// parameters with their starting values, and the transitions, tried in order (the first that holds
+// is taken; a transition is instant).
+struct AnimatorController {
+    std::map<std::string, AnimationClip, std::less<>> clips; // by slot name
+    std::vector<AnimatorState> states;
+    std::string defaultState; // the first state when empty
+    struct Parameter {
+        std::string name;
+        AnimatorParameterType type = AnimatorParameterType::Trigger;
+        float defaultValue = 0;
+    };
+    std::vector<Parameter> parameters;
+    std::vector<AnimatorTransition> transitions;
+};
+
+// Clips that replace a controller's clips by slot name, for objects that share a state machine.
+struct AnimatorOverrides {
+    std::map<std::string, AnimationClip, std::less<>> clips;
+};
+
+// Mixed into a component that answers animation events: it registers a handler per event name.
+class AnimationEventReceiver {
+public:
+    virtual ~AnimationEventReceiver() = default;
+    void OnAnimationEvent(std::string function, std::function<void(const AnimationEvent&)> handler);
+    // True when this receiver had a handler for the event.
+    bool ReceiveAnimationEvent(const AnimationEvent& event) const;
+
+private:
+    std::vector<std::pair<std::string, std::function<void(const AnimationEvent&)>>> handlers_;
+};
+
+// Runs a state machine over clip times in game time, firing clip events on the object's receivers.
+// Re-activating the object starts it again from its default state with its parameters at their
+// starting values.
+class Animator : public Component {
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimatorController> controller)
+        : controller_(std::move(controller)) {}
+
+    void setController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* controller() const { return controller_.get(); }
+    void setOverrides(std::shared_ptr<const AnimatorOverrides> overrides);
+    float speed = 1;
+
+    void SetBool(std::string_view name, bool value);
+    void SetInteger(std::string_view name, int value);
+    void SetFloat(std::string_view name, float value);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool GetBool(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+
+    // Jumps to a state, at a normalised time of its clip.
+    void Play(std::string_view state, float normalizedTime = 0);
+
+    const std::string& currentState() const;
+    bool IsInState(std::string_view state) const { return currentState() == state; }
+    // Seconds in the current state, over the clip's length; it keeps growing on a looping clip.
+    float normalizedTime() const;
+    const AnimationClip* currentClip() const;
+    float currentClipLength() const;
+    // The clip a slot plays with the overrides applied, or null.
+    const AnimationClip* ClipInSlot(std::string_view slot) const;
+
+    // Moves the machine on by some seconds (the frame loop calls it through Update).
+    void Advance(float seconds);
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Restart();
+    void Enter(int state, float normalizedTime);
+    bool Holds(const AnimatorCondition& c) const;
+    void TakeTransitions();
+    void FireEvents(const AnimationClip& clip, float from, float to);
+    int StateIndex(std::string_view name) const;
+    float* Value(std::string_view name, AnimatorParameterType type);
+    const float* Value(std::string_view name) const;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::shared_ptr<const AnimatorOverrides> overrides_;
+    std::vector<float> values_; // one per controller parameter
+    int state_ = -1;
+    float stateTime_ = 0;
+    bool entered_ = false; // events at time 0 of a freshly entered state are still owed
+};
+
+} // namespace engine
