@@ -113,7 +113,8 @@ void Canvas::Rebuild() {
         return;
     rt->Apply(true);
     Vector2Int screen = Device::ScreenSize();
-    Visit(rt, {{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}, 1, false, true}, true);
+    Visit(rt, {{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}, 1, false, true, true},
+          true);
 }
 
 void Canvas::Visit(RectTransform* node, Walk walk, bool isRoot) {
@@ -126,26 +127,40 @@ void Canvas::Visit(RectTransform* node, Walk walk, bool isRoot) {
     int graphicCount = 0;
     for (auto& slot : go->slots()) {
         Component* c = slot.component.get();
-        if (!c->enabled())
+        auto* element = c->enabled() ? dynamic_cast<CanvasElement*>(c) : nullptr;
+        if (!element)
             continue;
-        if (!isRoot)
-            if (auto* nested = dynamic_cast<Canvas*>(c); nested && nested->overrideSorting)
+        switch (element->canvasRole()) {
+        case CanvasElement::Role::Canvas:
+            if (!isRoot && static_cast<Canvas*>(element)->overrideSorting)
                 return;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            break;
+        case CanvasElement::Role::Group: {
+            auto* group = static_cast<CanvasGroup*>(element);
             walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
             walk.raycastable = (group->ignoreParentGroups || walk.raycastable) && group->blocksRaycasts;
-        } else if (dynamic_cast<RectMask2D*>(c)) {
+            walk.interactable = (group->ignoreParentGroups || walk.interactable) && group->interactable;
+            break;
+        }
+        case CanvasElement::Role::Mask: {
             Rect r = node->screenRect();
             walk.clip = walk.clipped ? Intersect(walk.clip, r) : r;
             walk.clipped = true;
-        } else if (auto* layout = dynamic_cast<LayoutGroup*>(c)) {
-            layout->LayoutIfChanged();
-        } else if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphicCount < 4) {
-            graphics[graphicCount++] = graphic;
+            break;
+        }
+        case CanvasElement::Role::Layout:
+            static_cast<LayoutGroup*>(element)->LayoutIfChanged();
+            break;
+        case CanvasElement::Role::Graphic:
+            if (graphicCount < 4)
+                graphics[graphicCount++] = static_cast<Graphic*>(element);
+            break;
         }
     }
-    for (int i = 0; i < graphicCount; ++i)
+    for (int i = 0; i < graphicCount; ++i) {
+        graphics[i]->groupsInteractable = walk.interactable;
         entries_.push_back({graphics[i], walk.clip, walk.alpha, walk.clipped, walk.raycastable});
+    }
     for (Transform* child : node->children())
         if (auto* rt = dynamic_cast<RectTransform*>(child))
             Visit(rt, walk, false);

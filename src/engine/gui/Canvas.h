@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/CanvasElement.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Drawable.h"
 
@@ -15,8 +16,9 @@ class RectTransform;
 // 0.5 sits between a too-wide and a too-tall screen). The canvas draws its subtree in sibling order,
 // over the world, ordered against other canvases by sorting layer and order. A canvas below another
 // one is part of it unless it overrides sorting.
-class Canvas : public Drawable {
+class Canvas : public Drawable, public CanvasElement {
 public:
+    Role canvasRole() const override { return Role::Canvas; }
     static constexpr Vector2 kReferenceResolution{720, 1280};
 
     Canvas();
@@ -68,6 +70,7 @@ private:
         float alpha;
         bool clipped;
         bool raycastable;
+        bool interactable;
     };
     void Visit(RectTransform* node, Walk walk, bool isRoot);
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/gui/CanvasElement.h"
 #include "engine/object/Component.h"
 
 namespace engine {
 
 // Fades, locks or lets presses through a whole subtree of UI at once.
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public CanvasElement {
 public:
+    Role canvasRole() const override { return Role::Group; }
     float alpha = 1;
     bool interactable = true;   // off: buttons and fields below ignore presses, still catching them
     bool blocksRaycasts = true; // off: presses pass through to what lies behind

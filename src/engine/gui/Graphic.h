@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/CanvasElement.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
@@ -11,12 +12,15 @@ class RectTransform;
 
 // Anything a canvas draws in its rectangle. A graphic with raycastTarget catches presses over its
 // rectangle; the event then goes to the nearest handler on its object or above it.
-class Graphic : public Component {
+class Graphic : public Component, public CanvasElement {
 public:
+    Role canvasRole() const override { return Role::Graphic; }
     Color color = Color::white();
     bool raycastTarget = true;
     // Set by controls for their pressed and disabled looks, on top of the colour.
     Color stateTint = Color::white();
+    // Whether the canvas groups above let controls react, as of the canvas's last rebuild.
+    bool groupsInteractable = true;
 
     void setAlpha(float a) { color.a = a; }
     float alpha() const { return color.a; }

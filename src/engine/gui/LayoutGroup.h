@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/CanvasElement.h"
 #include "engine/gui/Text.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
@@ -15,8 +16,9 @@ class RectTransform;
 // rebuilt and something it depends on has changed (children added, removed, reordered, shown or
 // hidden, resized, or the group's own size or settings), not every frame. Laid-out children are
 // anchored at the group's top left.
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public CanvasElement {
 public:
+    Role canvasRole() const override { return Role::Layout; }
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
     };

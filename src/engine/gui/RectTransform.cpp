@@ -20,8 +20,17 @@ std::unique_ptr<Transform> RectTransform::CloneTransform() const {
     return std::unique_ptr<Transform>(new RectTransform(*this));
 }
 
+RectTransform* RectTransform::parentRect() const {
+    ObjectId id = parent() ? parent()->id() : ObjectId{};
+    if (!(id == castParent_)) {
+        castParent_ = id;
+        parentRect_ = dynamic_cast<RectTransform*>(parent());
+    }
+    return parentRect_;
+}
+
 Vector2 RectTransform::parentSize() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = parentRect();
     if (!p)
         return {};
     Rect r = p->rect();
@@ -29,7 +38,7 @@ Vector2 RectTransform::parentSize() const {
 }
 
 Vector2 RectTransform::anchorReference() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = parentRect();
     if (!p)
         return {};
     Rect r = p->rect();
@@ -97,7 +106,7 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::Apply(bool withAncestors) {
-    auto* p = dynamic_cast<RectTransform*>(parent());
+    RectTransform* p = parentRect();
     if (withAncestors && p)
         p->Apply(true);
     else if (withAncestors && !p)

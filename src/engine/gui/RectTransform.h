@@ -65,6 +65,8 @@ protected:
 
 private:
     Vector2 parentSize() const;
+    // The parent as a rect transform, or null; cached per parent object (ids are never reused).
+    RectTransform* parentRect() const;
     Vector2 anchorReference() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -74,6 +76,8 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector2 written_; // the local position last placed, to notice direct moves
     bool placed_ = false;
+    mutable ObjectId castParent_{};
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 } // namespace engine

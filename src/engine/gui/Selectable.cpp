@@ -26,11 +26,23 @@ void Selectable::OnDisable() {
     pressed_ = inside_ = false;
 }
 
+Graphic* Selectable::graphic() {
+    if (targetGraphic)
+        return targetGraphic.get();
+    if (!lookedUp_) {
+        lookedUp_ = true;
+        ownGraphic_ = GetComponent<Graphic>();
+    }
+    return ownGraphic_.get();
+}
+
 void Selectable::LateUpdate() {
-    Graphic* graphic = targetGraphic ? targetGraphic.get() : GetComponent<Graphic>();
-    if (!graphic)
+    Graphic* g = graphic();
+    if (!g)
         return;
-    graphic->stateTint = !IsInteractable() ? disabledColor : pressed_ && inside_ ? pressedColor : normalColor;
+    // The groups' verdict comes from the canvas's rebuild: no walk up the tree per control and frame.
+    bool on = interactable && g->groupsInteractable;
+    g->stateTint = !on ? disabledColor : pressed_ && inside_ ? pressedColor : normalColor;
 }
 
 } // namespace engine

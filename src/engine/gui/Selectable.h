@@ -35,7 +35,10 @@ public:
     void OnDisable() override;
 
 private:
+    Graphic* graphic();
     bool pressed_ = false;
+    Ref<Graphic> ownGraphic_;
+    bool lookedUp_ = false;
     bool inside_ = false;
 };
 

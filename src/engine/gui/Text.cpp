@@ -53,10 +53,11 @@ void Text::setText(std::string text) {
 void Text::LayOut() {
     RectTransform* rt = rectTransform();
     float wrap = wordWrap && rt ? rt->rect().width : -1;
-    Layout want{text_, font, fontSize, fontStyle, wrap};
-    if (want == laidOut_)
+    // Compared in place: building a key would copy the strings every frame.
+    if (laidOut_.text == text_ && laidOut_.font == font && laidOut_.size == fontSize &&
+        laidOut_.style == fontStyle && laidOut_.wrapWidth == wrap)
         return;
-    laidOut_ = want;
+    laidOut_ = {text_, font, fontSize, fontStyle, wrap};
     lines_.clear();
     widths_.clear();
     TTF_Font* f = FontLibrary::Get(font, fontStyle, fontSize);
