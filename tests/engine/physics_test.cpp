@@ -145,6 +145,7 @@ TEST_F(PhysicsTest, LeavingTouchGivesOneExitOnEachSide) {
         leaves->AddComponent<Rigidbody2D>();
         FixedStep(2);
         Take();
+        Ref<GameObject> leavesRef(leaves);
         c.leave(leaves);
         if (c.exitAtOnce) {
             EXPECT_EQ(Take(), (std::vector<std::string>{"stays.Exit(leaves)", "leaves.Exit(stays)"}))
@@ -163,8 +164,8 @@ TEST_F(PhysicsTest, LeavingTouchGivesOneExitOnEachSide) {
             EXPECT_TRUE(after.empty()) << c.how;
         }
         DestroyImmediate(stays);
-        if (Ref<GameObject>(leaves))
-            DestroyImmediate(leaves);
+        if (leavesRef)
+            DestroyImmediate(leavesRef.get());
         Take();
     }
 }
