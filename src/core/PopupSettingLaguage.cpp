@@ -12,6 +12,10 @@
 using Localization::LocalizationManager;
 
 void PopupSettingLaguage::Start() {
+    for (size_t i = 0; i < listToggle.size(); ++i)
+        if (listToggle[i])
+            listToggle[i]->onValueChanged.AddListener(
+                [this, i](bool) { ChangeStatus_OnClick(static_cast<int>(i)); });
     curId = LocalizationManager::GetLanguage();
     ShowStoredLanguage();
     isContentloaded = true;
@@ -20,7 +24,8 @@ void PopupSettingLaguage::Start() {
 void PopupSettingLaguage::ShowStoredLanguage() {
     const int stored = LocalizationManager::GetLanguage();
     for (size_t i = 0; i < listToggle.size(); ++i)
-        listToggle[i] = static_cast<int>(i) == stored;
+        if (listToggle[i])
+            listToggle[i]->setIsOn(static_cast<int>(i) == stored);
 }
 
 void PopupSettingLaguage::ChangeStatus_OnClick(int id) {
@@ -28,8 +33,8 @@ void PopupSettingLaguage::ChangeStatus_OnClick(int id) {
         return;
     if (id == curId) {
         // One language is always chosen: a tap on the chosen one only keeps it on.
-        if (id >= 0 && static_cast<size_t>(id) < listToggle.size())
-            listToggle[static_cast<size_t>(id)] = true;
+        if (id >= 0 && static_cast<size_t>(id) < listToggle.size() && listToggle[static_cast<size_t>(id)])
+            listToggle[static_cast<size_t>(id)]->SetIsOnWithoutNotify(true);
         return;
     }
     curId = id;

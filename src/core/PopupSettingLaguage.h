@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/gui/Toggle.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 #include <vector>
 
@@ -9,9 +11,8 @@
 // build texts in code (CHANGE_LANG).
 class PopupSettingLaguage : public engine::Component {
 public:
-    // The on state of each language's toggle, indexed by language number. The UI toolkit has no
-    // toggle widget yet, so the popup keeps the states that its toggles show.
-    std::vector<bool> listToggle = std::vector<bool>(12, false);
+    // One toggle per language, in language order; each one's change picks its language.
+    std::vector<engine::Ref<engine::Toggle>> listToggle;
     bool isContentloaded = false;
     int curId = 0;
 

@@ -5,6 +5,7 @@
 #include "core/UILocalization.h"
 
 #include "engine/gui/Text.h"
+#include "engine/gui/Toggle.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/object/GameObject.h"
@@ -111,17 +112,21 @@ TEST_F(LocalizationUiTest, PickingALanguageRelabelsLiveTextsAndPostsTheChange) {
                                                        EXPECT_FALSE(param.has_value());
                                                    }});
     auto* popup = engine::GameObject::Create("PopupSettingLaguage")->AddComponent<PopupSettingLaguage>();
+    for (int i = 0; i < 12; ++i)
+        popup->listToggle.emplace_back(engine::GameObject::Create("Toggle")->AddComponent<engine::Toggle>());
     host.Step(2);
     EXPECT_EQ(followed->text(), "Level 7 - Wave 3");
     ASSERT_TRUE(popup->isContentloaded);
     EXPECT_EQ(popup->curId, 0);
-    EXPECT_TRUE(popup->listToggle[0]);
+    EXPECT_TRUE(popup->listToggle[0]->isOn());
+    EXPECT_FALSE(popup->listToggle[1]->isOn());
 
-    popup->ChangeStatus_OnClick(0);
+    popup->listToggle[0]->setIsOn(false); // a tap on the chosen language
+    EXPECT_TRUE(popup->listToggle[0]->isOn());
     EXPECT_EQ(changes, 0) << "the chosen language again neither reloads nor posts";
     EXPECT_EQ(yes->text(), "editor text");
 
-    popup->ChangeStatus_OnClick(1);
+    popup->listToggle[1]->setIsOn(true);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(engine::SettingsStore::GetInt("Language"), 1);
     EXPECT_EQ(yes->text(), "Có");
@@ -129,8 +134,9 @@ TEST_F(LocalizationUiTest, PickingALanguageRelabelsLiveTextsAndPostsTheChange) {
     EXPECT_EQ(notAKey->text(), "12,345");
     EXPECT_EQ(untagged->text(), "editor text");
     EXPECT_EQ(followed->text(), "Màn 7 - Đợt 3");
-    EXPECT_FALSE(popup->listToggle[0]);
-    EXPECT_TRUE(popup->listToggle[1]);
+    EXPECT_FALSE(popup->listToggle[0]->isOn());
+    EXPECT_TRUE(popup->listToggle[1]->isOn());
+    EXPECT_EQ(popup->curId, 1);
 }
 
 } // namespace
