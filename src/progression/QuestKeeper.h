@@ -12,7 +12,9 @@ public:
     std::vector<IQuest> listDailyQuest;
     std::vector<IQuest> listAchievementsQuest;
 
-    void CheckRefeshDailyQuest() {}
+    // When the save says a day has passed since the daily stamp: a new daily set (made by the quest
+    // system), a new stamp, the quest file written.
+    void CheckRefeshDailyQuest();
     void SaveQuest() {}
     // The first daily quest, else the first achievement, of that condition; null when none.
     const IQuest* GetQuest(std::string_view questName) const;
