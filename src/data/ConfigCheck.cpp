@@ -2,6 +2,7 @@
 
 #include "core/Static.h"
 #include "data/ConfigAsset.h"
+#include "data/SupplyKeeper.h"
 #include "data/UIConfig.h"
 
 #include "engine/io/ContentError.h"
@@ -13,8 +14,9 @@
 
 namespace {
 
-constexpr int kStockSize = 9;
-constexpr int kVideoSlot = 5;
+// The stock's shape, as the supply keeper fills it.
+constexpr int kStockSize = SupplyKeeper::kStockSize;
+constexpr int kVideoSlot = SupplyKeeper::kVideoSlot;
 
 [[noreturn]] void Fail(std::string_view asset, const std::string& where, std::string_view what) {
     throw engine::ContentError(fmt::format("{}: {}: {}", ConfigAsset::FileOf(asset), where, what));

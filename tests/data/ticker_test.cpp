@@ -2,6 +2,7 @@
 
 #include "core/Static.h"
 #include "data/CheckLiveTime.h"
+#include "data/CooldonwExistsTime.h"
 
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Time.h"
@@ -253,4 +254,32 @@ TEST_F(Ticker, ASpendingQuestLightsTheDotButIsNotAnnouncedInALevel) {
     EXPECT_EQ(ticker->GetFinishDailyQuestInGame().size(), 1u);
     RunSecond();
     EXPECT_EQ(std::count(queue.begin(), queue.end(), TutorialData::DailyQuest), 1);
+}
+
+TEST_F(Ticker, OfferLabelCountsDownThenWithdrawsTheEvolvePack) {
+    auto* packObject = engine::GameObject::Create("EvolvePack");
+    auto* pack = packObject->AddComponent<ItemCrystalsPacksData>();
+    pack->typeCrystalsPacks = TypeCrystalsPacks::EvolvePackRareShip;
+    pack->time_exists = 2;
+    auto* labelObject = engine::GameObject::Create("Countdown");
+    auto* label = labelObject->AddComponent<engine::Text>();
+    auto* countdown = labelObject->AddComponent<CooldonwExistsTime>();
+    countdown->itemCrystalsPacksData = pack;
+    int redraws = 0;
+    countdown->shopCrystalSupplyController = [&redraws] { ++redraws; };
+    keeper().CreateEvolveRareShipPackTime();
+    keeper().CheckCanOfferEvolveRare(1);
+    keeper().GetSetShipIdCurrentEvolveRarePack(2);
+
+    engine::WallClock::Advance(3600);
+    host.Step();
+    EXPECT_EQ(label->text(), Static::FormatTimeLong(3600));
+    EXPECT_TRUE(packObject->activeSelf());
+
+    engine::WallClock::Advance(3600);
+    host.Step(3);
+    EXPECT_FALSE(packObject->activeSelf());
+    EXPECT_EQ(keeper().CheckCanOfferEvolveRare(-1), 0);
+    EXPECT_EQ(keeper().GetSetShipIdCurrentEvolveRarePack(1000), -1);
+    EXPECT_EQ(redraws, 1) << "withdrawn once, not on every frame after";
 }
