@@ -40,6 +40,30 @@ void Pooling::Awake() {
     bulletExplodeContainer = MakeContainer("BulletExplodeContainer");
     flareContainer = MakeContainer("FlareContainer");
     flareExplodeContainer = MakeContainer("FlareExplodeContainer");
+    engine::BulletPool::Set(&shotBullets_);
+}
+
+void Pooling::OnDestroy() {
+    // A newer pool may already serve the shots; only this pool's own service is withdrawn.
+    if (&engine::BulletPool::Current() == &shotBullets_)
+        engine::BulletPool::Set(nullptr);
+}
+
+engine::GameObject* Pooling::ShotBullets::GetBullet(const std::string& bulletName, engine::Vector3 position,
+                                                    float rotationZ) {
+    Bullet* bullet = pool_.SpawnBullet(bulletName);
+    bullet->myTransform()->setPosition(position);
+    bullet->myTransform()->setRotationZ(rotationZ);
+    return bullet->gameObject();
+}
+
+void Pooling::ShotBullets::ReturnBullet(engine::GameObject* bullet) {
+    if (!bullet)
+        return;
+    if (Bullet* listed = bullet->GetComponent<Bullet>())
+        pool_.ReturnBullet(listed, 0);
+    else
+        engine::Destroy(bullet);
 }
 
 engine::Ref<engine::Transform> Pooling::MakeContainer(const char* name) {

@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/shots/BulletPool.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,8 @@ class Transform;
 // then parked and handed out again instead of being destroyed. Any object can be parked in a folder
 // named after its template (a child of the pool, parked objects first in, first out); the most
 // frequent ones (bullets, flares and their explosions) have lists of their own. The pool goes with
-// its scene, together with everything parked in it and every pending delayed return.
+// its scene, together with everything parked in it and every pending delayed return. While it lives,
+// the bullet-pattern shots of the scene take their bullets from its bullet list and give them back there.
 class Pooling : public engine::Component {
 public:
     Pooling() = default;
@@ -33,6 +35,7 @@ public:
     static Pooling* Instance();
 
     void Awake() override;
+    void OnDestroy() override;
 
     engine::Transform* myTransform() const { return mytransform; }
 
@@ -65,6 +68,19 @@ public:
     void ReturnFlareExplode(engine::Transform* flareExplode, float delayTime);
 
 private:
+    // The shots' view of the bullet list: a bullet is named as for SpawnBullet and handed back at once;
+    // an object that is no Bullet was never the pool's, so it is destroyed as the shots' default would.
+    class ShotBullets : public engine::BulletPool {
+    public:
+        explicit ShotBullets(Pooling& pool) : pool_(pool) {}
+        engine::GameObject* GetBullet(const std::string& bulletName, engine::Vector3 position,
+                                      float rotationZ) override;
+        void ReturnBullet(engine::GameObject* bullet) override;
+
+    private:
+        Pooling& pool_;
+    };
+
     // A typed list; entries are only ever added. Only the pool parks an entry, so every entry below
     // `firstParked` is known to be out and a spawn's walk from the front can start there.
     template <typename T> struct Listed {
@@ -111,4 +127,5 @@ private:
     std::vector<engine::Ref<engine::Transform>> bulletExplodes;
     engine::Ref<engine::Transform> bulletExplodeContainer;
     std::unordered_map<uint64_t, HandOutRecord> handOuts_; // by object id
+    ShotBullets shotBullets_{*this};
 };

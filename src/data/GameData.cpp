@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 
+#include "core/EventDispatcher.h"
 #include "core/Static.h"
 #include "data/ContentCheck.h"
 #include "data/Formula.h"
@@ -12,6 +13,8 @@
 #include "engine/object/GameObject.h"
 
 #include <fmt/format.h>
+
+#include <any>
 
 namespace {
 GameData* instance = nullptr;
@@ -63,6 +66,13 @@ DataKeeper::Services GameData::KeeperServices() {
         return Formula::GetShipPower(level, evolve, ships.at(ShipData::IdOf(shipId))->rarityMod);
     };
     services.baseShipPower = [this] { return difficultScaling.baseShipPower; };
+    // The bus is looked up at each post: the registry outlives scenes, and each scene has its own bus.
+    services.pilotInfoChanged = [] {
+        EventDispatcher::Instance()->PostEvent(EventID::SET_INFO_PILOT, std::any());
+    };
+    services.tutorialStateChanged = [] {
+        EventDispatcher::Instance()->PostEvent(EventID::UPDATE_STATE_TUTORIAL, std::any());
+    };
     return services;
 }
 

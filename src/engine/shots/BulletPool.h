@@ -14,7 +14,8 @@ class BulletPool {
 public:
     virtual ~BulletPool() = default;
 
-    // An active bullet at `position`, turned by `rotationZ` degrees; null when there is none by that name.
+    // An active bullet at `position`, turned by `rotationZ` degrees; when there is none by that name,
+    // null or an engine::ContentError naming it (which ends the shot's pattern).
     virtual GameObject* GetBullet(const std::string& bulletName, Vector3 position, float rotationZ) = 0;
     virtual void ReturnBullet(GameObject* bullet) = 0;
 
