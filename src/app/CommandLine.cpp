@@ -13,7 +13,7 @@ template <typename T> bool ParseNumber(std::string_view text, T& out) {
 
 const char* CommandLineUsage() {
     return "usage: starlane [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N] "
-           "[--window WxH]\n";
+           "[--window WxH] [--scene NAME]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
@@ -48,6 +48,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(v))
                 return false;
             out.screenshot = v;
+        } else if (arg == "--scene") {
+            if (!value(v))
+                return false;
+            out.scene = v;
         } else if (arg == "--data-dir") {
             if (!value(v))
                 return false;

@@ -1,13 +1,16 @@
 #include "app/GameScenes.h"
 
 #include "app/PlaceholderScene.h"
+#include "core/CoreScenes.h"
 
 #include "engine/object/Scene.h"
 
 void RegisterGameScenes() {
+    CoreScenes::RegisterAll();
+    // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.
     engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
 }
 
 std::string FirstSceneName() {
-    return "PlaceholderScene";
+    return CoreScenes::kStartScene;
 }

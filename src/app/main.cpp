@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 using namespace engine;
@@ -43,8 +44,9 @@ double WaitForNextFrame(uint64_t& last) {
 }
 
 int Run(const CommandLine& options) {
+    // The save folders sit beside the data folder ("../da/"), so both go inside the one given.
     if (!options.dataDir.empty())
-        Device::SetPersistentDataPath(options.dataDir);
+        Device::SetPersistentDataPath(std::filesystem::path(options.dataDir) / "files");
     SettingsStore::Reload();
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
@@ -55,7 +57,12 @@ int Run(const CommandLine& options) {
     }
     Audio::Init(options.headless ? Audio::Backend::Null : Audio::Backend::Mixer);
     RegisterGameScenes();
-    SceneManager::LoadSceneNow(FirstSceneName());
+    std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
+    if (!SceneManager::IsRegistered(first)) {
+        std::fprintf(stderr, "no scene named %s\n", first.c_str());
+        return 2;
+    }
+    SceneManager::LoadSceneNow(first);
 
     uint64_t last = SDL_GetPerformanceCounter();
     // Headless runs are stepped at a steady 60 frames a second, as fast as the machine allows.
@@ -65,6 +72,9 @@ int Run(const CommandLine& options) {
         double delta = options.headless ? 1.0 / 60 : WaitForNextFrame(last);
         Application::Step(delta);
     }
+    // Leaving the game takes the window's focus first, as a phone app goes to the background
+    // before it ends: the focus-loss saves run, then the quit saves.
+    Application::NotifyFocus(false);
     Application::NotifyQuit();
     bool ok = true;
     if (!options.screenshot.empty())

@@ -5,6 +5,7 @@
 #include "data/ContentCheck.h"
 #include "data/Formula.h"
 #include "data/UIConfig.h"
+#include "online/AdsManager.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/Log.h"
@@ -37,6 +38,16 @@ void GameData::OnDestroy() {
 
 GameData* GameData::Instance() {
     return instance;
+}
+
+void GameData::OnApplicationQuit() {
+    if (Instance() == this && dataKeeper)
+        dataKeeper->SaveAllData();
+}
+
+void GameData::OnApplicationPause(bool paused) {
+    if (paused && Instance() == this && dataKeeper && !AdsManager::ShowingAds)
+        dataKeeper->SaveAllData();
 }
 
 void GameData::LoadAll() {

@@ -30,6 +30,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The player's data are saved when the game is left, and when it is paused unless an advert
+    // (which pauses it) is showing.
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
 
     FormulaType formulaType = FormulaType::HighInflation; // the start-up sets LowInflation
     FormulaType upgradeType = FormulaType::Low;

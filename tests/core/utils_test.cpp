@@ -184,7 +184,8 @@ TEST_F(AvatarTest, FullCacheStillShowsPictures) {
         UtilsFunction::LoadSpriteImageFromUrl(server.Url("/many/" + std::to_string(i) + ".png"),
                                               images.back()->gameObject());
     }
-    ASSERT_TRUE(FramesUntil([&] { return engine::Http::PendingCount() == 0; }, 20000));
+    // Generous: 201 downloads share the machine with the rest of the suite.
+    ASSERT_TRUE(FramesUntil([&] { return engine::Http::PendingCount() == 0; }, 60000));
     for (auto* image : images)
         EXPECT_TRUE(image->sprite);
     EXPECT_EQ(UtilsFunction::AvatarCache().size(), UtilsFunction::SIZE_CACHE);

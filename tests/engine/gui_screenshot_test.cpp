@@ -4,8 +4,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
+#include "support/ScreenshotImage.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,39 +13,8 @@
 using namespace engine;
 
 namespace {
-struct Rgb {
-    int r, g, b;
-};
-
-class Shot {
-public:
-    explicit Shot(const std::filesystem::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Shot() { SDL_FreeSurface(surface_); }
-    bool ok() const { return surface_ != nullptr; }
-    Rgb At(int x, int yFromBottom) const {
-        auto* p = static_cast<uint8_t*>(surface_->pixels) +
-                  (surface_->h - 1 - yFromBottom) * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    // How many pixels of a screen rectangle are close to a colour.
-    int Count(Rect area, Rgb want) const {
-        int n = 0;
-        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
-            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
-                Rgb c = At(x, y);
-                n += std::abs(c.r - want.r) + std::abs(c.g - want.g) + std::abs(c.b - want.b) < 30;
-            }
-        return n;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using testsupport::Rgb;
+using Shot = testsupport::ScreenshotImage;
 
 void ExpectColour(const Shot& shot, int x, int y, Rgb want, const char* what) {
     Rgb got = shot.At(x, y);

@@ -5,25 +5,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/testing/TestHost.h"
+#include "support/ScreenshotImage.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
-
-namespace {
-struct Pixel {
-    uint8_t r, g, b;
-};
-
-Pixel At(SDL_Surface* s, int x, int yFromBottom) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    auto* p = static_cast<uint8_t*>(rgba->pixels) + (rgba->h - 1 - yFromBottom) * rgba->pitch + x * 4;
-    Pixel out{p[0], p[1], p[2]};
-    SDL_FreeSurface(rgba);
-    return out;
-}
-} // namespace
 
 TEST(Render, HeadlessScreenshotShowsThePlaceholderSprites) {
     engine::testing::TestHost host;
@@ -32,16 +18,16 @@ TEST(Render, HeadlessScreenshotShowsThePlaceholderSprites) {
     host.Step(2);
     auto file = host.dataPath() / "shot.png";
     ASSERT_TRUE(host.Screenshot(file));
-    SDL_Surface* shot = IMG_Load(file.string().c_str());
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 720);
-    EXPECT_EQ(shot->h, 1280);
+    testsupport::ScreenshotImage shot(file);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 720);
+    EXPECT_EQ(shot.height(), 1280);
 
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr);
-    auto expectColour = [&](Vector3 world, Pixel want, const char* what) {
+    auto expectColour = [&](Vector3 world, testsupport::Rgb want, const char* what) {
         Vector3 s = camera->WorldToScreenPoint(world);
-        Pixel got = At(shot, static_cast<int>(s.x), static_cast<int>(s.y));
+        testsupport::Rgb got = shot.At(static_cast<int>(s.x), static_cast<int>(s.y));
         EXPECT_NEAR(got.r, want.r, 3) << what;
         EXPECT_NEAR(got.g, want.g, 3) << what;
         EXPECT_NEAR(got.b, want.b, 3) << what;
@@ -49,7 +35,6 @@ TEST(Render, HeadlessScreenshotShowsThePlaceholderSprites) {
     expectColour({-2.4f, 3.2f, 0}, {0xef, 0x53, 0x50}, "an enemy");
     expectColour({1.5f, 0, 0}, {0xff, 0xd5, 0x4f}, "the coin");
     expectColour({3.4f, -5.9f, 0}, {8, 10, 28}, "background");
-    SDL_FreeSurface(shot);
 }
 
 TEST(Render, CameraConvertsBothWaysAndUnknownSpritesAreLabelledBoxes) {

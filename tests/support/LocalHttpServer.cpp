@@ -22,7 +22,8 @@ void LocalHttpServer::Start() {
     // The socket already listens, so requests made before the thread runs wait in its backlog.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // A stop() before the accept loop runs would be lost and the join would wait for ever.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!server_.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::string LocalHttpServer::Url(const std::string& path) const {

@@ -31,6 +31,17 @@ void Image::DrawGraphic(Painter& painter, float groupAlpha) {
         return;
     ScreenBox box = screenBox();
     Rect r = box.rect();
+    if (preserveAspect && shape_ && shape_->size.y > 0 && r.height > 0) {
+        // The largest box of the sprite's shape that fits, centred.
+        float aspect = shape_->size.x / shape_->size.y;
+        Vector2 c = r.center();
+        if (r.width / r.height > aspect)
+            r.width = r.height * aspect;
+        else
+            r.height = r.width / aspect;
+        r.x = c.x - r.width / 2;
+        r.y = c.y - r.height / 2;
+    }
     auto drawWhole = [&] {
         if (shape_)
             SpriteCatalogue::Draw(painter, *shape_, r, tint, box.rotation);

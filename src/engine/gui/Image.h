@@ -29,6 +29,7 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     bool fillClockwise = true;
+    bool preserveAspect = false; // draw at the sprite's own shape inside the rectangle
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
 

@@ -110,6 +110,7 @@ struct Rect {
     constexpr float xMax() const { return x + width; }
     constexpr float yMax() const { return y + height; }
     constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
+    constexpr Vector2 size() const { return {width, height}; }
     constexpr bool Contains(Vector2 p) const {
         return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
     }

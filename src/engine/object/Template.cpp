@@ -14,19 +14,27 @@ std::map<std::string, Template, std::less<>>& Registry() {
     return registry;
 }
 
+// The template's root object, before its builder has run.
+GameObject* CreateRoot(const Template& source, Transform* parent) {
+    GameObject* go =
+        GameObject::Create(source.name, parent, source.rootTransform ? source.rootTransform() : nullptr);
+    go->setSourceTemplate(&source);
+    return go;
+}
+
 GameObject* Build(const Template& source, Transform* parent) {
     World::Get().BeginBuild();
-    GameObject* go = GameObject::Create(source.name, parent);
-    go->setSourceTemplate(&source);
+    GameObject* go = CreateRoot(source, parent);
     source.build(*go);
     go->setName(go->name() + "(Clone)");
     return go;
 }
 } // namespace
 
-void Templates::Register(std::string path, std::function<void(GameObject& root)> build) {
+void Templates::Register(std::string path, std::function<void(GameObject& root)> build,
+                         Template::TransformMaker rootTransform) {
     std::string name = path.substr(path.find_last_of('/') + 1);
-    Template t{path, name, std::move(build)};
+    Template t{path, name, std::move(build), std::move(rootTransform)};
     Registry()[std::move(path)] = std::move(t);
 }
 
@@ -77,8 +85,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     World::Get().BeginBuild();
     GameObject* copy;
     if (const Template* source = original.sourceTemplate()) {
-        copy = GameObject::Create(source->name, parent);
-        copy->setSourceTemplate(source);
+        copy = CreateRoot(*source, parent);
         source->build(*copy);
         copy->transform()->setLocalPosition(original.transform()->localPosition());
         copy->transform()->setLocalRotationZ(original.transform()->localRotationZ());

@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,14 +15,17 @@ class Transform;
 // An object template ("Prefabs/Bullets/Bullet"): a function that builds the object tree and sets its
 // components' fields. Awake and OnEnable run once the whole tree is built, so they see those fields.
 struct Template {
+    using TransformMaker = std::function<std::unique_ptr<Transform>()>;
     std::string path;
     std::string name; // the last part of the path; copies are named name + "(Clone)"
     std::function<void(GameObject& root)> build;
+    TransformMaker rootTransform; // empty: a plain transform (UI templates give a rect transform)
 };
 
 class Templates {
 public:
-    static void Register(std::string path, std::function<void(GameObject& root)> build);
+    static void Register(std::string path, std::function<void(GameObject& root)> build,
+                         Template::TransformMaker rootTransform = {});
     // The template at that path, or null.
     static const Template* Load(std::string_view path);
     static bool Exists(std::string_view path) { return Load(path) != nullptr; }

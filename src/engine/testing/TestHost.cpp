@@ -8,6 +8,7 @@
 #include "engine/loop/WallClock.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 
 #include <stdexcept>
 #include <unistd.h>
@@ -22,6 +23,7 @@ TestHost::TestHost(uint32_t seed) {
     dataPath_ = root_ / "files";
     std::filesystem::create_directories(dataPath_);
     Application::Reset();
+    Tweens::KillAll();
     Input::Reset();
     Device::SetPersistentDataPath(dataPath_);
     SettingsStore::Reload();
@@ -31,6 +33,7 @@ TestHost::TestHost(uint32_t seed) {
 TestHost::~TestHost() {
     Renderer::Shutdown();
     Application::Reset();
+    Tweens::KillAll();
     Input::Reset();
     WallClock::SetOverride(std::nullopt);
     std::error_code ec;

@@ -1,0 +1,33 @@
+#include "core/ToastMessageController.h"
+
+#include "core/CreateToastMessage.h"
+
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+
+using namespace engine;
+
+void ToastMessageController::ShowMessage(const std::string& message, float dTime) {
+    if (content)
+        content->setText(message);
+    if (bg && content)
+        if (auto* rect = dynamic_cast<RectTransform*>(bg->transform()))
+            rect->setSizeDelta({content->preferredWidth() + 220, content->preferredHeight() + 120});
+    countTime = dTime;
+}
+
+void ToastMessageController::Update() {
+    if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back)) {
+        CreateToastMessage::Instance().Close();
+        return;
+    }
+    if (countTime <= 0)
+        return;
+    countTime -= Time::deltaTime();
+    if (countTime <= 0)
+        CreateToastMessage::Instance().Close();
+}

@@ -1,0 +1,64 @@
+#include "core/UIBuilder.h"
+
+#include "engine/gui/Button.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/object/GameObject.h"
+
+using namespace engine;
+
+namespace UIBuilder {
+
+RectTransform* Canvas(const std::string& name, int sortingOrder) {
+    RectTransform* root = RectTransform::CreateObject(name);
+    auto* canvas = root->gameObject()->AddComponent<engine::Canvas>();
+    canvas->setSortingLayerName("UI");
+    canvas->sortingOrder = sortingOrder;
+    return root;
+}
+
+RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                    Vector2 size) {
+    RectTransform* rect = RectTransform::CreateObject(name, parent);
+    rect->setAnchors(anchor, anchor);
+    rect->setPivot(anchor);
+    rect->setAnchoredPosition(position);
+    rect->setSizeDelta(size);
+    return rect;
+}
+
+RectTransform* Stretch(const std::string& name, Transform* parent) {
+    RectTransform* rect = RectTransform::CreateObject(name, parent);
+    rect->StretchToParent();
+    return rect;
+}
+
+Image* AddImage(RectTransform* rect, const std::string& sprite, Color color) {
+    auto* image = rect->gameObject()->AddComponent<Image>(sprite);
+    image->color = color;
+    return image;
+}
+
+Text* AddText(RectTransform* rect, const std::string& text, int fontSize, TextAnchor alignment, Color color) {
+    auto* label = rect->gameObject()->AddComponent<Text>(text);
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->color = color;
+    return label;
+}
+
+Text* Label(Transform* parent, const std::string& text, int fontSize, TextAnchor alignment, Color color) {
+    Text* label = AddText(Stretch("Label", parent), text, fontSize, alignment, color);
+    label->raycastTarget = false;
+    return label;
+}
+
+Button* AddButton(RectTransform* rect, const std::string& sprite, const std::string& caption, int fontSize) {
+    AddImage(rect, sprite);
+    if (!caption.empty())
+        Label(rect, caption, fontSize)->fontStyle = FontStyle::Bold;
+    return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+} // namespace UIBuilder

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/gui/Text.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Transform;
+} // namespace engine
+
+// Builds the game's UI objects in code, in the 720x1280 reference units: the scenes and templates
+// use it instead of editor-made layouts.
+namespace UIBuilder {
+
+// The screen's UI root "UICanvas" (or another name) with its canvas.
+engine::RectTransform* Canvas(const std::string& name, int sortingOrder = 0);
+// A rectangle anchored at one point of its parent (anchor and pivot the same point).
+engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                            engine::Vector2 position, engine::Vector2 size);
+// A rectangle covering its parent.
+engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent);
+engine::Image* AddImage(engine::RectTransform* rect, const std::string& sprite,
+                        engine::Color color = engine::Color::white());
+engine::Text* AddText(engine::RectTransform* rect, const std::string& text, int fontSize,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                      engine::Color color = engine::Color::white());
+// A label covering its parent that does not catch presses.
+engine::Text* Label(engine::Transform* parent, const std::string& text, int fontSize,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    engine::Color color = engine::Color::white());
+engine::Button* AddButton(engine::RectTransform* rect, const std::string& sprite, const std::string& caption,
+                          int fontSize = 34);
+
+inline constexpr engine::Vector2 kCenter{0.5f, 0.5f};
+inline constexpr engine::Vector2 kTop{0.5f, 1};
+inline constexpr engine::Vector2 kBottom{0.5f, 0};
+
+} // namespace UIBuilder

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <filesystem>
+
+struct SDL_Surface;
+
+namespace testsupport {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A PNG screenshot read back for checking the colours where things should be drawn.
+class ScreenshotImage {
+public:
+    explicit ScreenshotImage(const std::filesystem::path& file);
+    ~ScreenshotImage();
+    ScreenshotImage(const ScreenshotImage&) = delete;
+    ScreenshotImage& operator=(const ScreenshotImage&) = delete;
+
+    bool ok() const { return surface_ != nullptr; }
+    int width() const;
+    int height() const;
+    // Screen pixels from the bottom-left corner, as the game places things.
+    Rgb At(int x, int yFromBottom) const;
+    // How many pixels of a screen rectangle are close to a colour.
+    int Count(engine::Rect area, Rgb want) const;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+} // namespace testsupport
