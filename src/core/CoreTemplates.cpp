@@ -1,9 +1,11 @@
 #include "core/CoreTemplates.h"
 
+#include "core/ButtonPressed.h"
 #include "core/CreateLoading.h"
 #include "core/CreateToastMessage.h"
 #include "core/LoadingInGameController.h"
 #include "core/ToastMessageController.h"
+#include "core/Tooltip.h"
 #include "core/TouchEffect.h"
 #include "core/UIBuilder.h"
 #include "core/UIFader.h"
@@ -44,6 +46,19 @@ void BuildToast(GameObject& root) {
     controller->content->wordWrap = false;
 }
 
+void BuildTooltip(GameObject& root) {
+    RectTransform* rect = RootRect(root, {420.3f, 164.9f});
+    UIBuilder::AddImage(rect, "tooltip_bg");
+    // Releasing a touch on the panel hides it, when its owner asks for that.
+    root.AddComponent<ButtonPressed>();
+    auto* tooltip = root.AddComponent<Tooltip>();
+    tooltip->lbContent = UIBuilder::AddText(UIBuilder::Node("Content", rect, UIBuilder::kCenter, {0, 0}, {400, 143.4f}),
+                                            "", 26);
+    tooltip->lbContent->raycastTarget = false;
+    tooltip->SetToolTipType(TOOLTIP_TYPE::NORMAL);
+    root.SetActive(false);
+}
+
 void BuildNetworkOverlay(GameObject& root) {
     RectTransform* rect = dynamic_cast<RectTransform*>(root.transform());
     rect->StretchToParent();
@@ -67,4 +82,5 @@ void RegisterCoreTemplates() {
     RegisterUI("UI/TouchScreen", BuildTouchEffect);
     RegisterUI(CreateToastMessage::kTemplate, BuildToast);
     RegisterUI(CreateLoading::kTemplate, BuildNetworkOverlay);
+    RegisterUI("UI/Tooltip/Tooltip", BuildTooltip);
 }

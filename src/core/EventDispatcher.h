@@ -63,7 +63,7 @@ public:
         void Remember(const void* bytes, size_t size) { std::memcpy(method_.data(), bytes, size); }
         template <typename T> void Track(T* target) {
             if constexpr (std::is_base_of_v<engine::Object, T>) {
-                owner_ = target->id();
+                owner_ = static_cast<const engine::Object*>(target)->id(); // a game field may be named "id"
                 tracked_ = true;
             }
         }

@@ -7,6 +7,7 @@
 
 // A button that acts on release only while the finger is still over it.
 class UIButtonOnClickHover : public engine::Component,
+                             public engine::IPointerDownHandler,
                              public engine::IPointerUpHandler,
                              public engine::IPointerEnterHandler,
                              public engine::IPointerExitHandler,
@@ -23,6 +24,8 @@ public:
         id = buttonId;
     }
 
+    // Taking the press is what makes the release come here.
+    void OnPointerDown(engine::PointerEventData&) override {}
     void OnPointerUp(engine::PointerEventData&) override {
         if (isHover && buttonUpCallBack)
             buttonUpCallBack(id);

@@ -13,7 +13,8 @@ template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}
+    // Through Object: game classes may have fields of their own named "id".
+    Ref(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
