@@ -1,13 +1,15 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "engine/formats/ParseNumber.h"
+
 #include <cstring>
 #include <string_view>
 
 namespace {
 template <typename T> bool ParseNumber(std::string_view text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size();
+    auto value = engine::ParseNumber<T>(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 } // namespace
 

@@ -2,27 +2,20 @@
 
 #include "core/LocalizationManager.h"
 
+#include "engine/formats/ParseNumber.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 
-#include <charconv>
 #include <optional>
 
 using Localization::LocalizationManager;
 
 namespace {
 
-// A whole number or a decimal written in the table; nothing for text that is neither, so a typo in
-// a table leaves the text's own value rather than a zero.
-template <typename T> std::optional<T> Number(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
+// Numbers in the table that are not numbers read as nothing, so a typo leaves the text's own value
+// rather than a zero.
+using engine::ParseNumber;
 
 std::optional<engine::FontStyle> StyleNamed(const std::string& name) {
     if (name.empty() || name == "Normal")
@@ -75,11 +68,11 @@ void UILocalization::SetStyleText(std::string_view key, engine::Text* text) {
         return;
     if (auto style = StyleNamed(item->FontStyle))
         text->fontStyle = *style;
-    if (auto size = Number<int>(item->FontSize); size && *size > 0)
+    if (auto size = ParseNumber<int>(item->FontSize); size && *size > 0)
         text->fontSize = *size;
     if (item->LineSpacing.empty())
         text->lineSpacing = 1.0f;
-    else if (auto spacing = Number<float>(item->LineSpacing); spacing && *spacing > 0)
+    else if (auto spacing = ParseNumber<float>(item->LineSpacing); spacing && *spacing > 0)
         text->lineSpacing = *spacing;
     if (item->Font.empty() || item->Font == "Teko-Light")
         text->font = teko_light;

@@ -2,11 +2,11 @@
 
 #include "data/GameData.h"
 
+#include "engine/formats/ParseNumber.h"
 #include "engine/io/ContentError.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,8 +18,9 @@ namespace {
 }
 
 bool ParseWhole(std::string_view text, int& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
+    auto parsed = engine::ParseNumber<int>(text);
+    if (parsed) value = *parsed;
+    return parsed.has_value();
 }
 
 // "a.b" with two whole numbers.

@@ -1,8 +1,8 @@
 #include "data/EnemySlot.h"
 
+#include "engine/formats/ParseNumber.h"
 #include "engine/io/ContentError.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -16,11 +16,8 @@ int ReadPlaceHolder(const ContentNode& node) {
             return static_cast<int>(value);
     }
     if (ph.is_string()) {
-        const auto& text = ph.get_ref<const std::string&>();
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc{} && end == text.data() + text.size() && !text.empty())
-            return value;
+        if (auto value = engine::ParseNumber<int>(ph.get_ref<const std::string&>()))
+            return *value;
     }
     throw engine::ContentError("key \"ph\": missing or not a whole number");
 }

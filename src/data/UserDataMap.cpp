@@ -2,25 +2,12 @@
 
 #include "core/Static.h"
 #include "data/SaveLoad.h"
+
+#include "engine/formats/ParseNumber.h"
 #include "engine/io/Log.h"
 
-#include <charconv>
 #include <filesystem>
 #include <system_error>
-
-namespace {
-
-// The number in a text, or nothing when the whole text is not one number.
-template <typename T> std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 void UserDataMap::Load(const std::string& folder) {
     SaveLoad::SavedText saved = SaveLoad::ReadText(folder, kFileName);
@@ -83,7 +70,7 @@ int UserDataMap::GetNodeIntValue(std::string_view key, int defaultValue) const {
     if (value->is_boolean())
         return 1;
     if (value->is_string())
-        return ParseNumber<int>(value->get_ref<const std::string&>()).value_or(defaultValue);
+        return engine::ParseNumber<int>(value->get_ref<const std::string&>()).value_or(defaultValue);
     return defaultValue;
 }
 
@@ -96,7 +83,7 @@ float UserDataMap::GetNodeFloatValue(std::string_view key, float defaultValue) c
     if (value->is_boolean())
         return 1;
     if (value->is_string())
-        return ParseNumber<float>(value->get_ref<const std::string&>()).value_or(defaultValue);
+        return engine::ParseNumber<float>(value->get_ref<const std::string&>()).value_or(defaultValue);
     return defaultValue;
 }
 

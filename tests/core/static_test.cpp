@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "support/ScopedTimeZone.h"
 #include "engine/testing/TestHost.h"
 #include "support/TempDataDir.h"
 
@@ -23,27 +24,6 @@
 
 namespace {
 
-// Sets TZ for one test and restores the previous zone afterwards.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            previous_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-        engine::WallClock::SetOverride(std::nullopt);
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 } // namespace
 
@@ -179,9 +159,14 @@ TEST(StaticMaths, RandomCoolDownsStayInTheirRanges) {
     }
 }
 
-TEST(StaticTime, StampsCountTheLocalClockAsIfItWereUtc) {
+// The calendar tests pin the clock; it is free again after each.
+struct StaticTime : ::testing::Test {
+    ~StaticTime() override { engine::WallClock::SetOverride(std::nullopt); }
+};
+
+TEST_F(StaticTime, StampsCountTheLocalClockAsIfItWereUtc) {
     // POSIX zone strings need no time zone database on the machine.
-    ScopedTimeZone zone("ICT-7"); // UTC+7, no daylight saving
+    testsupport::ScopedTimeZone zone("ICT-7"); // UTC+7, no daylight saving
     // 2024-03-09 17:00:00 UTC is 2024-03-10 00:00:00 local.
     const int64_t utc = 1710003600;
     engine::WallClock::SetOverride(utc);
@@ -196,8 +181,8 @@ TEST(StaticTime, StampsCountTheLocalClockAsIfItWereUtc) {
     EXPECT_EQ(Static::LocalMidnightInSecond(), utc + 7 * 3600 + 86400);
 }
 
-TEST(StaticTime, DaylightSavingShiftsTheStamp) {
-    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+TEST_F(StaticTime, DaylightSavingShiftsTheStamp) {
+    testsupport::ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     // 2024-03-31 01:00 UTC: clocks jump from 02:00 to 03:00 local.
     const int64_t change = 1711846800;
     engine::WallClock::SetOverride(change - 1);
@@ -208,13 +193,13 @@ TEST(StaticTime, DaylightSavingShiftsTheStamp) {
     EXPECT_EQ(Static::LocalMidnightInSecond(), 1711843200);
 }
 
-TEST(StaticTime, StampsAreSixtyFourBitPastTheYear2038) {
-    ScopedTimeZone zone("UTC0");
+TEST_F(StaticTime, StampsAreSixtyFourBitPastTheYear2038) {
+    testsupport::ScopedTimeZone zone("UTC0");
     engine::WallClock::SetOverride(int64_t{1} << 32);
     EXPECT_EQ(Static::CurrentTimeInSecond(), int64_t{1} << 32);
 }
 
-TEST(StaticTime, Seconds2DateHasNoZone) {
+TEST_F(StaticTime, Seconds2DateHasNoZone) {
     auto date = Static::Seconds2Date(86400.0012);
     EXPECT_EQ(date.time_since_epoch().count(), 86400001);
 }

@@ -9,6 +9,7 @@
 #include "engine/testing/TestHost.h"
 #include "online/BMain.h"
 #include "support/LocalHttpServer.h"
+#include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -200,16 +201,13 @@ TEST(UtilsMd5, DigestOfTheUtf8Bytes) {
 }
 
 TEST(UtilsIds, IdIsTheLocalMillisecondClockModuloABillion) {
-    setenv("TZ", "UTC0", 1);
-    tzset();
+    testsupport::ScopedTimeZone zone("UTC0");
     engine::WallClock::SetOverride(1700000123);
     EXPECT_EQ(IDGenerator::IntIdGenerator(), static_cast<int>(1700000123000LL % 1000000000));
     engine::WallClock::SetOverride(std::nullopt);
     int id = IDGenerator::IntIdGenerator();
     EXPECT_GE(id, 0);
     EXPECT_LT(id, 1000000000);
-    unsetenv("TZ");
-    tzset();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "data/UserDataMap.h"
 #include "engine/io/Log.h"
 #include "engine/loop/WallClock.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using testsupport::ScopedTimeZone;
 
 // A fresh data folder, a user-data map, a pinned clock and the log lines, for the save tests.
 class SaveFixture : public ::testing::Test {
@@ -57,23 +60,3 @@ protected:
     int tutorialPosts = 0;
 };
 
-// Sets TZ for one test and restores the previous zone afterwards.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            previous_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};

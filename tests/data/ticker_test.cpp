@@ -6,6 +6,7 @@
 
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Time.h"
+#include "support/ScopedTimeZone.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,10 +32,7 @@ constexpr double kFrame = 0.25;
 class Ticker : public RewardFixture {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ"))
-            savedTz = tz;
-        setenv("TZ", "UTC-7", 1);
-        tzset();
+        zone.emplace("UTC-7");
         RewardFixture::SetUp();
         engine::WallClock::SetOverride(kUtcOfLocalMidnight + 12 * 3600);
         data->questKeeper = std::make_unique<QuestKeeper>();
@@ -43,11 +41,7 @@ protected:
     }
     void TearDown() override {
         RewardFixture::TearDown();
-        if (savedTz)
-            setenv("TZ", savedTz->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
+        zone.reset();
     }
 
     // Runs one 60-second cycle of game time (and with it sixty 1-second cycles); the calendar clock
@@ -58,7 +52,7 @@ protected:
     TrackingData& tracking() { return *keeper().trackingData; }
 
     CheckLiveTime* ticker = nullptr;
-    std::optional<std::string> savedTz;
+    std::optional<testsupport::ScopedTimeZone> zone;
 };
 
 TEST_F(Ticker, IsTheStartUpsOneTickerAcrossScenes) {
