@@ -8,7 +8,8 @@
 namespace {
 template <typename T> bool ParseNumber(std::string_view text, T& out) {
     auto value = engine::ParseNumber<T>(text);
-    if (value) out = *value;
+    if (value)
+        out = *value;
     return value.has_value();
 }
 } // namespace

@@ -52,8 +52,8 @@ void BuildTooltip(GameObject& root) {
     // Releasing a touch on the panel hides it, when its owner asks for that.
     root.AddComponent<ButtonPressed>();
     auto* tooltip = root.AddComponent<Tooltip>();
-    tooltip->lbContent = UIBuilder::AddText(UIBuilder::Node("Content", rect, UIBuilder::kCenter, {0, 0}, {400, 143.4f}),
-                                            "", 26);
+    tooltip->lbContent = UIBuilder::AddText(
+        UIBuilder::Node("Content", rect, UIBuilder::kCenter, {0, 0}, {400, 143.4f}), "", 26);
     tooltip->lbContent->raycastTarget = false;
     tooltip->SetToolTipType(TOOLTIP_TYPE::NORMAL);
     root.SetActive(false);

@@ -18,7 +18,8 @@ void ItemNameClickTooltip::Start() {
 }
 
 void ItemNameClickTooltip::AddTooltip(GameObject*, int) {
-    if (!parentTooltip) return;
+    if (!parentTooltip)
+        return;
     if (!toolTip) {
         const Template* source = Templates::Load(tooltipTemplate);
         if (!source) {
@@ -26,13 +27,15 @@ void ItemNameClickTooltip::AddTooltip(GameObject*, int) {
             return;
         }
         toolTip = Instantiate(*source, parentTooltip.get())->GetComponent<Tooltip>();
-        if (!toolTip) return;
+        if (!toolTip)
+            return;
     }
     toolTip->SetHideSelf();
     Vector3 at = parentTooltip->position() + Vector3{0, -0.5f, 0};
     toolTip->Show({at.x, at.y, 0});
     if (Text* text = toolTip->TextContent())
-        text->setText(UILocalization::Instance()->GetLocalizedValue(Static::GetTooltipTextby(itemName), text));
+        text->setText(
+            UILocalization::Instance()->GetLocalizedValue(Static::GetTooltipTextby(itemName), text));
     toolTip->SetHideTouchOut();
     toolTip->SetDelayHide(kHideAfterSeconds);
 }

@@ -19,7 +19,8 @@ namespace {
 
 bool ParseWhole(std::string_view text, int& value) {
     auto parsed = engine::ParseNumber<int>(text);
-    if (parsed) value = *parsed;
+    if (parsed)
+        value = *parsed;
     return parsed.has_value();
 }
 

@@ -32,6 +32,14 @@ int TodayMidnight() {
     return static_cast<int>(Static::LocalMidnightInSecond());
 }
 
+// Adds a signed amount to a count; taking more than is held is refused and changes nothing.
+bool AddToCount(int& count, int value) {
+    if (value < 0 && count < -static_cast<int64_t>(value))
+        return false;
+    count += value;
+    return true;
+}
+
 std::string Trim(const std::string& text) {
     const char* blanks = " \t\n\r\f\v";
     size_t first = text.find_first_not_of(blanks);
@@ -336,23 +344,19 @@ int DataKeeper::Crystal() {
 }
 
 bool DataKeeper::AddGold(int value) {
-    PlayerData& data = PD();
-    if (value < 0 && data.gold < -static_cast<int64_t>(value)) {
+    if (!AddToCount(PD().gold, value)) {
         engine::Log::Info("Not Enough Gold");
         return false;
     }
-    data.gold += value;
     FakePlayerDataInfo();
     return true;
 }
 
 bool DataKeeper::AddCrystal(int value) {
-    PlayerData& data = PD();
-    if (value < 0 && data.crystal < -static_cast<int64_t>(value)) {
+    if (!AddToCount(PD().crystal, value)) {
         engine::Log::Info("Not Enough Crystal");
         return false;
     }
-    data.crystal += value;
     FakePlayerDataInfo();
     return true;
 }
@@ -459,11 +463,7 @@ void DataKeeper::ConsumeGunBooster(int value) {
 // ---- Free revives and supply boxes ----
 
 bool DataKeeper::AddFreeRevive(int value) {
-    int& count = PD().numberFreeRevive;
-    if (value < 0 && count < -static_cast<int64_t>(value))
-        return false;
-    count += value;
-    return true;
+    return AddToCount(PD().numberFreeRevive, value);
 }
 int DataKeeper::FreeRevive() {
     return PD().numberFreeRevive;
@@ -473,11 +473,7 @@ int DataKeeper::GetNumberFreeRevive() {
 }
 
 bool DataKeeper::AddFreeSupplyBox(int value) {
-    int& count = PD().numberFreeSupplyBox;
-    if (value < 0 && count < -static_cast<int64_t>(value))
-        return false;
-    count += value;
-    return true;
+    return AddToCount(PD().numberFreeSupplyBox, value);
 }
 int DataKeeper::GetNumberSupplyBox() {
     return PD().numberFreeSupplyBox;
@@ -1153,11 +1149,7 @@ int DataKeeper::TrainingCardAmount() {
 }
 
 bool DataKeeper::EarnTrainingCard(int value) {
-    int& cards = PT().trainingCard;
-    if (value < 0 && cards < -static_cast<int64_t>(value))
-        return false;
-    cards += value;
-    return true;
+    return AddToCount(PT().trainingCard, value);
 }
 
 int DataKeeper::TrainingLevel(const std::optional<std::vector<int>>& ranks) {

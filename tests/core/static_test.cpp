@@ -7,8 +7,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "support/ScopedTimeZone.h"
 #include "engine/testing/TestHost.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 TEST(StaticTexts, FormatTime) {
     struct Case {

@@ -31,14 +31,15 @@ struct WidgetsTest : ::testing::Test {
         RegisterCoreTemplates();
         SceneManager::Register("Widgets", [] { UIBuilder::Canvas("UICanvas"); });
         host.LoadScene("Widgets");
-        button = UIBuilder::Node("Button", GameObject::Find("UICanvas")->transform(), UIBuilder::kCenter, {0, 0},
-                                 {200, 100});
+        button = UIBuilder::Node("Button", GameObject::Find("UICanvas")->transform(), UIBuilder::kCenter,
+                                 {0, 0}, {200, 100});
         UIBuilder::AddImage(button, "white");
         host.Step();
     }
     int CountNamed(const std::string& name) {
         int n = 0;
-        for (GameObject* go : GameObject::All()) n += go && go->activeInHierarchy() && go->name() == name;
+        for (GameObject* go : GameObject::All())
+            n += go && go->activeInHierarchy() && go->name() == name;
         return n;
     }
 };
@@ -74,8 +75,9 @@ TEST_F(WidgetsTest, NetworkOverlayIsOneAtATimeAndItsTimeOutShowsAToast) {
 }
 
 TEST_F(WidgetsTest, TooltipDelayedHideIsReplacedNotAdded) {
-    Tooltip* tooltip = Instantiate(*Templates::Load("UI/Tooltip/Tooltip"), GameObject::Find("UICanvas")->transform())
-                           ->GetComponent<Tooltip>();
+    Tooltip* tooltip =
+        Instantiate(*Templates::Load("UI/Tooltip/Tooltip"), GameObject::Find("UICanvas")->transform())
+            ->GetComponent<Tooltip>();
     tooltip->SetDelayHide(0.5f);
     tooltip->Show({360, 640, 0});
     EXPECT_TRUE(tooltip->IsShowing()) << "a timer set while hidden does nothing";

@@ -59,4 +59,3 @@ protected:
     int pilotInfoPosts = 0;
     int tutorialPosts = 0;
 };
-

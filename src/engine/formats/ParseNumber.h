@@ -12,7 +12,8 @@ template <typename T> std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
     return value;
 }
 
