@@ -1,14 +1,24 @@
 #include "core/UtilsFunction.h"
 
 #include "engine/formats/Md5.h"
+#include "engine/gui/Image.h"
 #include "engine/net/Http.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Renderer.h"
 #include "online/BMain.h"
 
 namespace {
 
-UtilsFunction::ImageBinding binding;
+// Pictures go to the object's UI image unless a test puts its own stand-in in between.
+UtilsFunction::ImageBinding binding{
+    [](engine::GameObject* g) { return g->GetComponent<engine::Image>() != nullptr; },
+    [](engine::GameObject* g, const UtilsFunction::AvatarSprite& picture) {
+        if (auto* image = g->GetComponent<engine::Image>())
+            image->setPicture(picture);
+    }};
+
+UtilsFunction::FormFile lastScreenshot;
 
 std::map<std::string, UtilsFunction::AvatarSprite, std::less<>>& Cache() {
     static std::map<std::string, UtilsFunction::AvatarSprite, std::less<>> cache;
@@ -20,6 +30,15 @@ bool HasImage(engine::GameObject* g) {
 }
 
 } // namespace
+
+engine::Routine UtilsFunction::TakeScreenshot() {
+    co_await engine::WaitForEndOfFrame();
+    lastScreenshot = {"image", "Screenshot.png", engine::Renderer::CapturePng()};
+}
+
+const UtilsFunction::FormFile& UtilsFunction::LastScreenshotForm() {
+    return lastScreenshot;
+}
 
 void UtilsFunction::SetImageBinding(ImageBinding newBinding) {
     binding = std::move(newBinding);

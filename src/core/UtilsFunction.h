@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/loop/Routine.h"
 #include "engine/net/Picture.h"
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -26,8 +28,8 @@ public:
     static constexpr size_t AVATAR_MAX_BYTES = 2 * 1024 * 1024;
     static constexpr int AVATAR_TIMEOUT_SECONDS = 15;
 
-    // How a picture reaches an object's image. The UI layer installs it, because the image component
-    // lives there; until then no object counts as having an image.
+    // How a picture reaches an object's image: by default its UI image (engine::Image); tests put a
+    // stand-in in between.
     struct ImageBinding {
         std::function<bool(engine::GameObject*)> hasImage;
         std::function<void(engine::GameObject*, const AvatarSprite&)> setSprite;
@@ -38,6 +40,17 @@ public:
     // can be reached. The download belongs to the leaderboard manager and ends with it. Addresses of
     // 2 characters or fewer, and animated pictures (".gif" anywhere in the address), are ignored.
     static void LoadSpriteImageFromUrl(const std::string& avatar_url, engine::GameObject* g);
+
+    // A file field of a web form.
+    struct FormFile {
+        std::string field;
+        std::string fileName;
+        std::vector<uint8_t> bytes;
+    };
+    // At the end of the frame, captures the screen as PNG into a form's "image" field named
+    // "Screenshot.png". Nothing sends the form; the last one is kept for whoever wants it.
+    static engine::Routine TakeScreenshot();
+    static const FormFile& LastScreenshotForm();
 
     // Pictures downloaded in this run, by address; entries are never removed.
     static const std::map<std::string, AvatarSprite, std::less<>>& AvatarCache();

@@ -5,6 +5,8 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteCatalogue.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +44,8 @@ void Image::DrawGraphic(Painter& painter, float groupAlpha) {
         r.x = c.x - r.width / 2;
         r.y = c.y - r.height / 2;
     }
+    if (picture_)
+        return DrawPicture(painter, r, tint, box.rotation);
     auto drawWhole = [&] {
         if (shape_)
             SpriteCatalogue::Draw(painter, *shape_, r, tint, box.rotation);
@@ -103,6 +107,29 @@ void Image::DrawRadial(Painter& painter, Rect box, Color tint) {
     }
     for (size_t i = 0; i + 1 < fan_.size(); ++i)
         painter.FillPolygon({c, fan_[i], fan_[i + 1]}, tint);
+}
+
+} // namespace engine
+
+namespace engine {
+
+void Image::setPicture(std::shared_ptr<const Picture> picture) {
+    picture_ = std::move(picture);
+    pictureTexture_.reset();
+}
+
+void Image::DrawPicture(Painter& painter, Rect box, Color tint, float rotation) {
+    if (!painter.sdl())
+        return;
+    if (!pictureTexture_) {
+        SDL_Texture* texture = SDL_CreateTexture(painter.sdl(), SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, picture_->width, picture_->height);
+        if (!texture)
+            return;
+        SDL_UpdateTexture(texture, nullptr, picture_->rgba.data(), picture_->width * 4);
+        pictureTexture_.reset(texture);
+    }
+    painter.DrawTexture(pictureTexture_.get(), box, tint, rotation);
 }
 
 } // namespace engine

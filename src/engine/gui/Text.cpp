@@ -40,10 +40,7 @@ Text::~Text() {
 }
 
 void Text::DropTexture() {
-    // Textures die with the renderer that made them; only a live one may be freed by hand.
-    if (texture_ && textureGeneration_ == Renderer::generation())
-        SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
+    texture_.reset();
 }
 
 void Text::setText(std::string text) {
@@ -134,8 +131,6 @@ void Text::DrawGraphic(Painter& painter, float groupAlpha) {
     LayOut();
     float scale = canvasScale();
     int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
-    if (texture_ && textureGeneration_ != Renderer::generation())
-        texture_ = nullptr;
     if (!texture_ || !(textureLayout_ == laidOut_) || texturePixelSize_ != pixelSize ||
         textureAlignment_ != alignment || textureSpacing_ != lineSpacing) {
         DropTexture();
@@ -176,8 +171,7 @@ void Text::DrawGraphic(Painter& painter, float groupAlpha) {
                 SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
                 SDL_BlitSurface(rendered[i], nullptr, sheet, &at);
             }
-            texture_ = SDL_CreateTextureFromSurface(painter.sdl(), sheet);
-            textureGeneration_ = Renderer::generation();
+            texture_.reset(SDL_CreateTextureFromSurface(painter.sdl(), sheet));
             textureSize_ = {static_cast<float>(width), static_cast<float>(height)};
             SDL_FreeSurface(sheet);
         }
@@ -200,7 +194,7 @@ void Text::DrawGraphic(Painter& painter, float groupAlpha) {
     float y = Row(alignment) == 0   ? area.yMax() - size.y
               : Row(alignment) == 1 ? area.center().y - size.y / 2
                                     : area.y;
-    painter.DrawTexture(texture_, {std::round(x), std::round(y), size.x, size.y}, tint, box.rotation);
+    painter.DrawTexture(texture_.get(), {std::round(x), std::round(y), size.x, size.y}, tint, box.rotation);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/gui/FontLibrary.h"
 #include "engine/gui/Graphic.h"
+#include "engine/render/RendererTexture.h"
 
 #include <string>
 #include <vector>
@@ -69,8 +70,7 @@ private:
     std::vector<float> widths_;
     float lineSkip_ = 0;
 
-    SDL_Texture* texture_ = nullptr;
-    uint64_t textureGeneration_ = 0;
+    RendererTexture texture_;
     int texturePixelSize_ = 0;
     Layout textureLayout_;
     TextAnchor textureAlignment_ = TextAnchor::UpperLeft;

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/io/Device.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
@@ -191,32 +192,39 @@ void Renderer::DrawFrame() {
         SDL_RenderPresent(s.renderer);
 }
 
-bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+std::optional<Picture> Renderer::ReadFrame() {
     auto& s = S();
     if (!s.renderer) {
-        Log::Error("no frame to save: the null back end draws nothing");
-        return false;
+        Log::Error("no frame to read: the null back end draws nothing");
+        return std::nullopt;
     }
-    SDL_Surface* shot = s.surface;
-    bool own = false;
-    if (!shot) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(s.renderer, &w, &h);
-        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        own = true;
-        if (!shot || SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                          shot->pitch) != 0) {
-            if (shot)
-                SDL_FreeSurface(shot);
-            return false;
-        }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    Picture frame;
+    frame.width = w;
+    frame.height = h;
+    frame.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), w * 4) != 0) {
+        Log::Error("frame not read: {}", SDL_GetError());
+        return std::nullopt;
     }
-    bool ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
-    if (!ok)
-        Log::Error("screenshot {} not written: {}", file.string(), IMG_GetError());
-    if (own)
-        SDL_FreeSurface(shot);
-    return ok;
+    return frame;
+}
+
+std::vector<uint8_t> Renderer::CapturePng() {
+    auto frame = ReadFrame();
+    return frame ? frame->EncodePng() : std::vector<uint8_t>{};
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    std::vector<uint8_t> png = CapturePng();
+    std::string error;
+    if (!png.empty() &&
+        WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                        &error))
+        return true;
+    Log::Error("screenshot {} not written{}{}", file.string(), error.empty() ? "" : ": ", error);
+    return false;
 }
 
 } // namespace engine

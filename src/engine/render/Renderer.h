@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/net/Picture.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -25,7 +28,11 @@ public:
     static bool PumpEvents();
     // Draws every drawable now (the frame loop does this each frame).
     static void DrawFrame();
-    // Writes the last drawn frame as PNG. Only the window and offscreen back ends have frames.
+    // The last drawn frame. Only the window and offscreen back ends have frames.
+    static std::optional<Picture> ReadFrame();
+    // The last drawn frame as PNG bytes; empty without a frame.
+    static std::vector<uint8_t> CapturePng();
+    // Writes the last drawn frame as a PNG file.
     static bool SaveScreenshot(const std::filesystem::path& file);
 
     static Painter* painter();
