@@ -4,6 +4,8 @@
 #include "core/LoadingController.h"
 #include "data/GameData.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace engine;
@@ -63,6 +66,11 @@ TEST_F(StartupTest, AReturningPlayerGoesHome) {
     host.LoadScene(CoreScenes::kStartScene);
     ASSERT_GT(SecondsUntilScene("HomeScene"), 0) << "still in " << ActiveScene();
     EXPECT_EQ(Keeper().LastPlayedLevel(), 1);
+    host.Step(2);
+    const auto& plays = Audio::recorder()->plays();
+    EXPECT_TRUE(std::any_of(plays.begin(), plays.end(), [](auto& p) {
+        return p.clip == "track_home" && p.loop;
+    })) << "the home music loops";
 }
 
 TEST_F(StartupTest, TheLoadingScreenShowsForAtLeastOneAndAHalfSeconds) {
