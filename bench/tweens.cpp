@@ -50,11 +50,13 @@ void BM_RunningTweens(benchmark::State& state) {
     size_t before = bench::Allocations();
     for (auto _ : state)
         Application::Step(1.0 / 60);
+    // Read before the counters are filled in: each new counter allocates a node of its own.
+    size_t allocated = bench::Allocations() - before;
     state.counters["ns_per_tween"] =
         benchmark::Counter(static_cast<double>(count),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
     Tweens::KillAll();
 }
 } // namespace

@@ -183,6 +183,26 @@ TEST_F(PhysicsTest, ABulletUsedUpByTheFirstEnemyNeverReachesTheSecond) {
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(PhysicsTest, ParkingOneWithSeveralContactsEndsEachOnceInContactOrder) {
+    // Made before and after the middle one, so it is the later side of one pair and the earlier of
+    // the others.
+    Circle("before", {-0.5f, 0}, 0.4f);
+    auto* middle = Circle("middle", {0, 0}, 0.4f);
+    Circle("after", {0.5f, 0}, 0.4f);
+    Circle("above", {0, 0.5f}, 0.2f);
+    FixedStep(2);
+    Take();
+    middle->SetActive(false);
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"before.Exit(middle)", "middle.Exit(before)", "middle.Exit(after)",
+                                        "after.Exit(middle)", "middle.Exit(above)", "above.Exit(middle)"}));
+    FixedStep();
+    EXPECT_TRUE(Take().empty());
+    middle->SetActive(true);
+    FixedStep();
+    EXPECT_EQ(Take().size(), 6u);
+}
+
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverTouchEachOther) {
     auto* boss = Circle("boss", {0, 0}, 1.f, "Enemy");
     boss->AddComponent<Rigidbody2D>();
@@ -257,6 +277,61 @@ TEST_F(PhysicsTest, ARepeatRunGivesTheSameCallbacksInTheSameOrder) {
     EXPECT_EQ(first, run(7));
     EXPECT_NE(first, run(8));
     journal = &log;
+}
+
+// The grid pairs up only the layer groups of a cell that may touch, and keeps a parked collider's
+// place for its return: whatever the scene does, it must find exactly the pairs that testing every
+// pair finds.
+TEST_F(PhysicsTest, TheGridFindsThePairsThatTestingEveryPairFinds) {
+    const char* layers[] = {"Default",     "Ship", "PlayerBullet", "Enemy",
+                            "EnemyBullet", "Item", "PlayerWeapon"};
+    std::vector<GameObject*> objects;
+    auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* go = GameObject::Create("o");
+            go->setLayer(LayerMask::NameToLayer(layers[i % 7]));
+            go->transform()->setPosition(Vector2{Random::Range(-8.f, 8.f), Random::Range(-8.f, 8.f)});
+            go->transform()->setRotationZ(Random::Range(0.f, 90.f));
+            if (i % 3 == 0)
+                go->AddComponent<BoxCollider2D>()->setSize(
+                    {Random::Range(0.1f, 3.f), Random::Range(0.1f, 1.f)});
+            else // now and then one that spans many cells
+                go->AddComponent<CircleCollider2D>()->setRadius(i % 50 == 0 ? 4.f
+                                                                            : Random::Range(0.05f, 0.6f));
+            objects.push_back(go);
+        }
+    };
+    add(400);
+    for (int round = 0; round < 5; ++round) {
+        FixedStep();
+        size_t grid = Physics2D::contactCount();
+        EXPECT_GT(grid, 0u) << round;
+        EXPECT_EQ(grid, Physics2D::CountPairsBruteForce()) << round;
+        // Every collider in play took part, those brought back from the pool too.
+        size_t placed = 0, active = 0;
+        for (GameObject* go : objects) {
+            active += go->activeInHierarchy();
+            Vector3 at = go->transform()->position();
+            placed += go->GetComponent<Collider2D>()->OverlapPoint({at.x, at.y});
+        }
+        EXPECT_EQ(placed, active) << round;
+        if (round == 2) { // most colliders go for good, new ones come
+            std::vector<GameObject*> kept;
+            for (size_t i = 0; i < objects.size(); ++i) {
+                if (i % 5 == 0)
+                    kept.push_back(objects[i]);
+                else
+                    DestroyImmediate(objects[i]);
+            }
+            objects = kept;
+            add(150);
+        }
+        for (GameObject* go : objects) {
+            if (Random::value() < 0.3f)
+                go->SetActive(!go->activeSelf());
+            go->transform()->Translate(Vector3{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), 0});
+        }
+    }
 }
 
 TEST_F(PhysicsTest, QueriesFindShapesByMaskAndDepth) {

@@ -24,6 +24,10 @@ Collider2D::Collider2D(const Collider2D& other)
     xf_.SetIdentity();
 }
 
+Collider2D::~Collider2D() {
+    Physics2D::Forget(this);
+}
+
 void Collider2D::setOffset(Vector2 offset) {
     offset_ = offset;
     dirty_ = true;
@@ -46,7 +50,7 @@ void Collider2D::FindBody() {
     body_ = GetComponentInParent<Rigidbody2D>();
 }
 
-bool Collider2D::Refresh() {
+bool Collider2D::Refresh(Rigidbody2D* body) {
     Transform* t = transform();
     Vector3 scale = t->lossyScale();
     if (dirty_ || scale.x != builtScale_.x || scale.y != builtScale_.y) {
@@ -57,10 +61,15 @@ bool Collider2D::Refresh() {
     placed_ = false;
     if (!hasArea_)
         return false;
-    if (Rigidbody2D* body = body_.get(); body && !body->simulated())
+    if (body && !body->simulated())
         return false;
     Vector3 p = t->position();
-    xf_.Set(b2Vec2(p.x, p.y), t->rotationZ() * Mathf::Deg2Rad);
+    xf_.p.Set(p.x, p.y);
+    // Most shapes never turn: the sine and cosine are worked out again only when the angle changed.
+    if (float angle = t->rotationZ() * Mathf::Deg2Rad; angle != builtAngle_) {
+        xf_.q.Set(angle);
+        builtAngle_ = angle;
+    }
     depth_ = p.z;
     placed_ = true;
     return true;

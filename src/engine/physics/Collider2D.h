@@ -23,6 +23,8 @@ class Collider2D : public Component {
 public:
     enum class Kind { Circle, Box, Polygon };
 
+    ~Collider2D() override;
+
     Kind kind() const { return kind_; }
     Vector2 offset() const { return offset_; }
     void setOffset(Vector2 offset);
@@ -58,19 +60,25 @@ private:
     void OnDisable() final;
     void FindBody();
     // Takes the object's current placement; false when the collider takes no part in this step.
-    bool Refresh();
+    // `body` is the attached body as the caller resolved it.
+    bool Refresh(Rigidbody2D* body);
 
     Kind kind_;
     Vector2 offset_;
     Ref<Rigidbody2D> body_;
     b2Transform xf_;
+    float builtAngle_ = 0; // radians that xf_'s rotation was made from; the identity is 0
     float depth_ = 0;
     Vector2 builtScale_;
     bool dirty_ = true;
     bool hasArea_ = false;
     bool placed_ = false;
-    int registryIndex_ = -1;
+    bool registered_ = false;
+    int slot_ = -1; // place in the world's list, kept while parked
     int proxy_ = -1;
+    // Head of this collider's list of contacts, valid while linkEpoch_ is the world's.
+    int firstContact_ = -1;
+    uint64_t linkEpoch_ = 0;
     uint64_t serial_;
 };
 

@@ -10,10 +10,20 @@
 #include <box2d/b2_collision.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
 namespace detail {
+
+namespace {
+// Room for twice the need whenever the need outgrows the buffer: the grid of a busy scene changes size
+// a little from step to step as its bounds wander, and must not reallocate at each new largest one.
+template <typename T> void Reserve(std::vector<T>& v, size_t n) {
+    if (n > v.capacity())
+        v.reserve(2 * n);
+}
+} // namespace
 
 class PhysicsWorld {
 public:
@@ -24,10 +34,14 @@ public:
 
     void Register(Collider2D* c);
     void Unregister(Collider2D* c);
+    void Forget(Collider2D* c);
     void Build();
     void Step();
     size_t CountPairsBruteForce() const;
-    size_t contactCount() const { return contacts_.size(); }
+    size_t contactCount() const {
+        return static_cast<size_t>(std::count_if(contacts_.begin(), contacts_.end(),
+                                                 [](const Contact& e) { return e.is && !e.cancelled; }));
+    }
 
     // Calls `visit(proxy)` once for every placed proxy whose box meets `box`, on the mask and depths.
     template <typename Visitor>
@@ -60,6 +74,8 @@ private:
         // Each side's components were told of the contact and not yet of its end.
         bool toldA = false, toldB = false;
         bool cancelled = false;
+        // The next contact (index in contacts_) of the same collider as a, and as b; -1 at the end.
+        int nextA = -1, nextB = -1;
         bool operator<(const Contact& o) const {
             return a->serial() != o.a->serial() ? a->serial() < o.a->serial() : b->serial() < o.b->serial();
         }
@@ -81,70 +97,106 @@ private:
     }
     int CellX(float x) const { return CellOf(x, originX_, cellX_, nx_); }
     int CellY(float y) const { return CellOf(y, originY_, cellY_, ny_); }
-    // A pair sharing several cells is tested only in the cell of its overlap's lower corner.
+    // A pair sharing several cells is tested only in the cell of its overlap's lower corner (the cell
+    // lookup keeps order, so that cell is the larger of the two lower cells on each axis).
     size_t CornerCell(const Proxy& p, const Proxy& q) const {
-        int cx = CellX(std::max(p.box.lowerBound.x, q.box.lowerBound.x));
-        int cy = CellY(std::max(p.box.lowerBound.y, q.box.lowerBound.y));
-        return static_cast<size_t>(cy * nx_ + cx);
+        return static_cast<size_t>(std::max(p.y0, q.y0) * nx_ + std::max(p.x0, q.x0));
     }
     void FindPairs();
+    void LinkContacts();
     void Deliver(Collider2D* self, ObjectId selfId, Collider2D* other, ObjectId otherId, Call call);
     void EndContact(Contact& e);
 
     static constexpr int kMaxCells = 256;
 
-    std::vector<Collider2D*> colliders_;
+    // Every collider that was ever enabled, in the order it first was, with whether it takes part now.
+    // The step walks them in this order, which is close to the order they lie in memory: a pool's
+    // bullets parked and relaunched keep their places, so a busy scene is read front to back instead
+    // of at random.
+    struct Slot {
+        Collider2D* collider; // null once destroyed
+        bool registered;
+    };
+    std::vector<Slot> slots_;
+    size_t slotHoles_ = 0;
     std::vector<Proxy> proxies_;
+    std::vector<uint32_t> byLayer_; // proxy indices in layer order
     std::vector<uint32_t> cellStart_, cellFill_, cellItems_;
     float originX_ = 0, originY_ = 0, cellX_ = 1, cellY_ = 1;
     int nx_ = 0, ny_ = 0;
+    // The contacts of the last step; ended and cancelled ones stay until the next step, so that indices
+    // hold for the per-collider lists between steps.
     std::vector<Contact> contacts_, found_, merged_;
+    uint64_t linkEpoch_ = 0;
     std::vector<uint32_t> stamps_;
     uint32_t stamp_ = 0;
     std::vector<std::vector<ObjectId>> receivers_;
     size_t depth_ = 0;
-    int sweeps_ = 0;
-    bool dispatching_ = false;
     bool hooked_ = false;
 };
 
 void PhysicsWorld::Register(Collider2D* c) {
-    if (c->registryIndex_ >= 0)
+    if (c->registered_)
         return;
     if (!hooked_) {
         hooked_ = true;
         Application::AddHook(FramePhase::Physics, [] { Physics2D::Step(); });
     }
-    c->registryIndex_ = static_cast<int>(colliders_.size());
-    colliders_.push_back(c);
+    c->registered_ = true;
+    if (c->slot_ < 0) {
+        c->slot_ = static_cast<int>(slots_.size());
+        slots_.push_back({c, true});
+    } else {
+        slots_[static_cast<size_t>(c->slot_)].registered = true;
+    }
+}
+
+void PhysicsWorld::Forget(Collider2D* c) {
+    if (c->slot_ < 0)
+        return;
+    slots_[static_cast<size_t>(c->slot_)] = {nullptr, false};
+    c->slot_ = -1;
+    ++slotHoles_;
 }
 
 void PhysicsWorld::Unregister(Collider2D* c) {
-    if (c->registryIndex_ < 0)
+    if (!c->registered_)
         return;
-    Collider2D* last = colliders_.back();
-    colliders_[static_cast<size_t>(c->registryIndex_)] = last;
-    last->registryIndex_ = c->registryIndex_;
-    colliders_.pop_back();
-    c->registryIndex_ = -1;
+    c->registered_ = false;
+    slots_[static_cast<size_t>(c->slot_)].registered = false;
     if (c->proxy_ >= 0)
         proxies_[static_cast<size_t>(c->proxy_)].collider = nullptr;
     c->proxy_ = -1;
     c->placed_ = false;
 
     // Each side still told of a contact hears of its end now, once; a side that leaves during another
-    // side's callback is handled by its own nested sweep before it goes.
-    ++sweeps_;
-    for (size_t i = 0; i < contacts_.size(); ++i) {
-        Contact& e = contacts_[i];
-        if (e.a != c && e.b != c)
+    // side's callback is handled by its own nested sweep before it goes. Only this collider's own
+    // contacts are visited: with thousands of bullets used up per second, a walk over every contact
+    // for each would grow with the square of the scene. The list does not move during the callbacks.
+    if (c->linkEpoch_ != linkEpoch_)
+        return;
+    for (int i = c->firstContact_; i >= 0;) {
+        Contact& e = contacts_[static_cast<size_t>(i)];
+        i = e.a == c ? e.nextA : e.nextB;
+        if (e.cancelled)
             continue;
         e.cancelled = true;
         EndContact(e);
     }
-    --sweeps_;
-    if (sweeps_ == 0 && !dispatching_)
-        std::erase_if(contacts_, [](const Contact& e) { return e.cancelled; });
+}
+
+// Threads each collider's contacts into a list in contact order, newest step only.
+void PhysicsWorld::LinkContacts() {
+    ++linkEpoch_;
+    for (size_t k = contacts_.size(); k-- > 0;) {
+        Contact& e = contacts_[k];
+        int index = static_cast<int>(k);
+        for (auto [side, next] : {std::pair{e.a, &e.nextA}, std::pair{e.b, &e.nextB}}) {
+            *next = side->linkEpoch_ == linkEpoch_ ? side->firstContact_ : -1;
+            side->linkEpoch_ = linkEpoch_;
+            side->firstContact_ = index;
+        }
+    }
 }
 
 void PhysicsWorld::EndContact(Contact& e) {
@@ -193,14 +245,30 @@ void PhysicsWorld::Deliver(Collider2D* self, ObjectId selfId, Collider2D* other,
 
 void PhysicsWorld::Build() {
     const LayerMatrix& matrix = LayerMatrix::Get();
+    if (slotHoles_ * 2 > slots_.size()) {
+        size_t out = 0;
+        for (const Slot& slot : slots_) {
+            if (!slot.collider)
+                continue;
+            slot.collider->slot_ = static_cast<int>(out);
+            slots_[out++] = slot;
+        }
+        slots_.resize(out);
+        slotHoles_ = 0;
+    }
     proxies_.clear();
+    Reserve(proxies_, slots_.size());
     b2AABB all;
     all.lowerBound.Set(b2_maxFloat, b2_maxFloat);
     all.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
-    for (Collider2D* c : colliders_) {
+    for (const Slot& slot : slots_) {
+        if (!slot.registered)
+            continue;
+        Collider2D* c = slot.collider;
         c->proxy_ = -1;
         int layer = c->gameObject()->layer();
-        if (layer < 0 || layer >= LayerMatrix::kLayerCount || !c->Refresh())
+        Rigidbody2D* body = c->body_.get();
+        if (layer < 0 || layer >= LayerMatrix::kLayerCount || !c->Refresh(body))
             continue;
         Proxy p{};
         p.collider = c;
@@ -208,7 +276,6 @@ void PhysicsWorld::Build() {
         p.xf = c->xf_;
         p.shape->ComputeAABB(&p.box, p.xf, 0);
         p.depth = c->depth_;
-        Rigidbody2D* body = c->body_.get();
         p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
         p.layer = layer;
         p.touches = matrix.MaskOf(layer);
@@ -231,8 +298,20 @@ void PhysicsWorld::Build() {
     axis(all.lowerBound.x, all.upperBound.x, originX_, cellX_, nx_);
     axis(all.lowerBound.y, all.upperBound.y, originY_, cellY_, ny_);
 
-    // Counting sort of the proxies into the cells they cover.
+    // Counting sort of the proxies into the cells they cover, taken in layer order so that each cell
+    // holds its items grouped by layer.
+    std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
+    for (const Proxy& p : proxies_)
+        ++layerFill[static_cast<size_t>(p.layer) + 1];
+    for (size_t l = 1; l < layerFill.size(); ++l)
+        layerFill[l] += layerFill[l - 1];
+    byLayer_.resize(proxies_.size());
+    for (uint32_t i = 0; i < proxies_.size(); ++i)
+        byLayer_[layerFill[static_cast<size_t>(proxies_[i].layer)]++] = i;
+
     size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+    Reserve(cellStart_, cells + 1);
+    Reserve(cellFill_, cells);
     cellStart_.assign(cells + 1, 0);
     for (Proxy& p : proxies_) {
         p.x0 = CellX(p.box.lowerBound.x);
@@ -245,9 +324,10 @@ void PhysicsWorld::Build() {
     }
     for (size_t i = 1; i <= cells; ++i)
         cellStart_[i] += cellStart_[i - 1];
+    Reserve(cellItems_, cellStart_[cells]);
     cellItems_.resize(cellStart_[cells]);
     cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (uint32_t i = 0; i < proxies_.size(); ++i) {
+    for (uint32_t i : byLayer_) {
         const Proxy& p = proxies_[i];
         for (int y = p.y0; y <= p.y1; ++y)
             for (int x = p.x0; x <= p.x1; ++x)
@@ -257,15 +337,38 @@ void PhysicsWorld::Build() {
 
 void PhysicsWorld::FindPairs() {
     found_.clear();
+    // Only the layer groups of a cell that the matrix lets touch are paired up: most of a busy cell is
+    // enemy bullets and enemies, which touch neither each other nor themselves.
+    struct Group {
+        uint32_t begin, end;
+        int layer;
+    };
+    std::array<Group, LayerMatrix::kLayerCount> groups;
     size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
     for (size_t cellIndex = 0; cellIndex < cells; ++cellIndex) {
         uint32_t begin = cellStart_[cellIndex], end = cellStart_[cellIndex + 1];
+        if (end - begin < 2)
+            continue;
+        size_t groupCount = 0;
         for (uint32_t m = begin; m < end; ++m) {
-            const Proxy& p = proxies_[cellItems_[m]];
-            for (uint32_t k = m + 1; k < end; ++k) {
-                const Proxy& q = proxies_[cellItems_[k]];
-                if ((p.touches >> q.layer & 1u) && CornerCell(p, q) == cellIndex && Touch(p, q))
-                    found_.push_back(MakeContact(p.collider, q.collider));
+            int layer = proxies_[cellItems_[m]].layer;
+            if (groupCount == 0 || groups[groupCount - 1].layer != layer)
+                groups[groupCount++] = {m, m, layer};
+            groups[groupCount - 1].end = m + 1;
+        }
+        for (size_t g = 0; g < groupCount; ++g) {
+            uint32_t touches = proxies_[cellItems_[groups[g].begin]].touches;
+            for (size_t h = g; h < groupCount; ++h) {
+                if (!(touches >> groups[h].layer & 1u))
+                    continue;
+                for (uint32_t m = groups[g].begin; m < groups[g].end; ++m) {
+                    const Proxy& p = proxies_[cellItems_[m]];
+                    for (uint32_t k = h == g ? m + 1 : groups[h].begin; k < groups[h].end; ++k) {
+                        const Proxy& q = proxies_[cellItems_[k]];
+                        if (CornerCell(p, q) == cellIndex && Touch(p, q))
+                            found_.push_back(MakeContact(p.collider, q.collider));
+                    }
+                }
             }
         }
     }
@@ -293,8 +396,18 @@ void PhysicsWorld::Step() {
     Build();
     FindPairs();
 
+    // What ended last step goes now: until here its place in the list kept the per-collider lists
+    // whole. The rest was touching then, and may last.
+    std::erase_if(contacts_, [](const Contact& e) { return e.cancelled || !e.is; });
+    for (Contact& e : contacts_)
+        e.was = true;
+
     // Merge the last step's contacts with this step's, both in creation order.
     merged_.clear();
+    // The two lists trade places every step: both keep the same room.
+    size_t most = contacts_.size() + found_.size();
+    Reserve(merged_, most);
+    Reserve(contacts_, most);
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < found_.size()) {
         if (j == found_.size() || (i < contacts_.size() && contacts_[i] < found_[j])) {
@@ -308,9 +421,9 @@ void PhysicsWorld::Step() {
         }
     }
     contacts_.swap(merged_);
+    LinkContacts();
 
     // Contacts may end inside callbacks (Unregister flags them); the list itself does not move.
-    dispatching_ = true;
     for (size_t k = 0; k < contacts_.size(); ++k) {
         Contact& e = contacts_[k];
         if (e.cancelled)
@@ -331,10 +444,6 @@ void PhysicsWorld::Step() {
                 Deliver(e.b, e.idb, e.a, e.ida, Call::Stay);
         }
     }
-    dispatching_ = false;
-    std::erase_if(contacts_, [](const Contact& e) { return e.cancelled || !e.is; });
-    for (Contact& e : contacts_)
-        e.was = true;
 }
 
 template <typename Visitor>
@@ -532,6 +641,10 @@ void Physics2D::Register(Collider2D* collider) {
 
 void Physics2D::Unregister(Collider2D* collider) {
     W().Unregister(collider);
+}
+
+void Physics2D::Forget(Collider2D* collider) {
+    W().Forget(collider);
 }
 
 } // namespace engine

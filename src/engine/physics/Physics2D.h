@@ -77,6 +77,7 @@ private:
     friend class Collider2D;
     static void Register(Collider2D* collider);
     static void Unregister(Collider2D* collider);
+    static void Forget(Collider2D* collider);
 };
 
 } // namespace engine
