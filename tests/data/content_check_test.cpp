@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
+#include "support/RegistryScene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@
 class ContentPack : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::SceneManager::Register("Empty", [] {});
-        host.LoadScene("Empty");
-        data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+        data = testsupport::RegistryInEmptyScene(host);
         ASSERT_EQ(GameData::Instance(), data);
         ASSERT_NO_THROW(data->LoadData());
     }

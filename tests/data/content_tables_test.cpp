@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
+#include "support/RegistryScene.h"
 
 #include <gtest/gtest.h>
 
@@ -251,13 +252,7 @@ TEST(ContentTables, ContentErrorsNameTheFileTheRecordAndTheKey) {
 
 class ContentFiles : public ::testing::Test {
 protected:
-    ContentFiles() {
-        engine::SceneManager::Register("Empty", [] {});
-    }
-    GameData* MakeRegistry() {
-        host.LoadScene("Empty");
-        return engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    }
+    GameData* MakeRegistry() { return testsupport::RegistryInEmptyScene(host); }
     engine::testing::TestHost host;
     TempAssets assets;
 };

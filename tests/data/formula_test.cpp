@@ -8,17 +8,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
+#include "support/RegistryScene.h"
 
 #include <gtest/gtest.h>
 
 // A registry whose balance asset has the values of a freshly made asset.
 class FormulaTest : public ::testing::Test {
 protected:
-    FormulaTest() {
-        engine::SceneManager::Register("Empty", [] {});
-        host.LoadScene("Empty");
-        data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    }
+    FormulaTest() { data = testsupport::RegistryInEmptyScene(host); }
     DifficultScaling& scaling() { return data->difficultScaling; }
     void SetRows(std::initializer_list<std::pair<int, float>> rows) {
         scaling().difficults.clear();

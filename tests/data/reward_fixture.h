@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
+#include "support/RegistryScene.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,7 @@ class RewardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::WallClock::SetOverride(1700000000);
-        engine::SceneManager::Register("Empty", [] {});
-        host.LoadScene("Empty");
-        data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+        data = testsupport::RegistryInEmptyScene(host);
         data->LoadAll();
         player = engine::GameObject::Create("UIPlayerInfor")->AddComponent<UIPlayerInfor>();
         player->Init();

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
+#include "support/RegistryScene.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@
 class SaveRegistry : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::SceneManager::Register("Empty", [] {});
-        host.LoadScene("Empty");
-        data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+        data = testsupport::RegistryInEmptyScene(host);
         ASSERT_EQ(GameData::Instance(), data);
         ASSERT_NO_THROW(data->LoadAll());
     }
