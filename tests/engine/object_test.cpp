@@ -150,3 +150,36 @@ TEST_F(ObjectTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Other");
 }
+
+namespace {
+struct Ticks : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+struct InheritsTicks : Ticks {};
+struct LateOnly : Component {
+    int lates = 0, starts = 0;
+    void Start() override { ++starts; }
+    void LateUpdate() override { ++lates; }
+};
+} // namespace
+
+TEST_F(ObjectTest, EachPerFrameCallbackReachesTheClassesThatOverrideItIncludingInherited) {
+    auto* go = GameObject::Create("o");
+    auto* inherited = go->AddComponent<InheritsTicks>();
+    auto* late = go->AddComponent<LateOnly>();
+    host.Step(3);
+    EXPECT_EQ(inherited->updates, 3) << "an override in a base class counts";
+    EXPECT_EQ(late->starts, 1);
+    EXPECT_EQ(late->lates, 3);
+    go->SetActive(false);
+    host.Step(2);
+    go->SetActive(true);
+    host.Step(1);
+    EXPECT_EQ(inherited->updates, 4);
+    EXPECT_EQ(late->lates, 4);
+    Ref<GameObject> copy(Instantiate(*go));
+    host.Step(1);
+    EXPECT_EQ(copy->GetComponent<InheritsTicks>()->updates, inherited->updates)
+        << "a copy carries its field values (4) and is updated like the original";
+}

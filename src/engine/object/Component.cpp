@@ -8,7 +8,8 @@ namespace engine {
 
 Component::~Component() = default;
 
-Component::Component(const Component& other) : Object(), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(), callbacks_(other.callbacks_), enabled_(other.enabled_) {}
 
 Transform* Component::transform() const {
     return owner_->transform();

@@ -17,7 +17,8 @@ namespace detail {
 struct Task;
 }
 
-// A behaviour attached to a game object. The frame loop calls the callbacks in this order:
+// A behaviour attached to a game object. Subclasses override the callbacks publicly (the frame loop
+// checks which per-frame ones a class overrides). The frame loop calls them in this order:
 // Awake (once, when the object is first active), OnEnable, Start (once, before the first fixed step or
 // Update), FixedUpdate per fixed step, Update, LateUpdate per frame, OnDisable, OnDestroy.
 class Component : public Object {
@@ -78,7 +79,11 @@ private:
 
     GameObject* owner_ = nullptr;
     detail::Task* routines_ = nullptr;
-    int32_t updateSlot_ = -1;
+    // Which of FixedUpdate, Update and LateUpdate the class overrides (bits 0, 1, 2), and its place
+    // in the frame loop's list of each while it is active.
+    uint8_t callbacks_ = 0b111;
+    int32_t callbackSlots_[3] = {-1, -1, -1};
+    bool active_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -45,6 +45,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->callbacks_ = CallbacksOf<T>();
         Attach(std::move(component), MakeCloner<T>());
         return raw;
     }
@@ -109,6 +110,14 @@ private:
     friend void DontDestroyOnLoad(GameObject* object);
     GameObject() = default;
 
+    // A class that leaves a per-frame callback to Component is not called for it: the frame loop
+    // keeps one list per callback, so idle components cost nothing each frame.
+    template <typename T> static constexpr uint8_t CallbacksOf() {
+        using Base = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : 1) |
+               (std::is_same_v<decltype(&T::Update), Base> ? 0 : 2) |
+               (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : 4);
+    }
     template <typename T> static std::unique_ptr<Component> (*MakeCloner())(const Component&) {
         if constexpr (std::is_copy_constructible_v<T>)
             return [](const Component& c) -> std::unique_ptr<Component> {

@@ -73,10 +73,16 @@ void World::ActivateComponent(Component* c) {
         if (!c->owner_->activeInHierarchy_ || !c->enabled_ || c->dying_)
             return;
     }
-    if (c->updateSlot_ >= 0)
+    if (c->active_)
         return;
-    c->updateSlot_ = static_cast<int32_t>(updateList_.size());
-    updateList_.push_back(c);
+    c->active_ = true;
+    for (int phase = kFixed; phase <= kLate; ++phase) {
+        if (!(c->callbacks_ & (1 << phase)))
+            continue;
+        auto& list = lists_[phase].items;
+        c->callbackSlots_[phase] = static_cast<int32_t>(list.size());
+        list.push_back(c);
+    }
     if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
         pendingStarts_.push_back(c->id());
@@ -85,34 +91,40 @@ void World::ActivateComponent(Component* c) {
 }
 
 void World::DeactivateComponent(Component* c) {
-    if (c->updateSlot_ < 0)
+    if (!c->active_)
         return;
     Unregister(c);
     c->OnDisable();
 }
 
 void World::Unregister(Component* c) {
-    updateList_[static_cast<size_t>(c->updateSlot_)] = nullptr;
-    c->updateSlot_ = -1;
-    ++updateHoles_;
-    // Compacting after every removal would make switching many objects off quadratic; phases skip
-    // holes, so outside a phase the list is compacted once holes make up half of it.
-    if (phaseDepth_ == 0 && updateHoles_ * 2 > updateList_.size())
-        CompactUpdateList();
+    c->active_ = false;
+    for (int phase = kFixed; phase <= kLate; ++phase) {
+        int32_t& slot = c->callbackSlots_[phase];
+        if (slot < 0)
+            continue;
+        CallbackList& list = lists_[phase];
+        list.items[static_cast<size_t>(slot)] = nullptr;
+        slot = -1;
+        ++list.holes;
+        if (phaseDepth_ == 0 && list.holes * 2 > list.items.size())
+            Compact(static_cast<Phase>(phase));
+    }
 }
 
-void World::CompactUpdateList() {
-    if (updateHoles_ == 0)
+void World::Compact(Phase phase) {
+    CallbackList& list = lists_[phase];
+    if (list.holes == 0)
         return;
     size_t out = 0;
-    for (Component* c : updateList_) {
+    for (Component* c : list.items) {
         if (!c)
             continue;
-        c->updateSlot_ = static_cast<int32_t>(out);
-        updateList_[out++] = c;
+        c->callbackSlots_[phase] = static_cast<int32_t>(out);
+        list.items[out++] = c;
     }
-    updateList_.resize(out);
-    updateHoles_ = 0;
+    list.items.resize(out);
+    list.holes = 0;
 }
 
 void World::RunStarts() {
@@ -123,7 +135,7 @@ void World::RunStarts() {
             if (!c)
                 continue;
             c->pendingStart_ = false;
-            if (c->started_ || c->updateSlot_ < 0)
+            if (c->started_ || !c->active_)
                 continue;
             c->started_ = true;
             c->Start();
@@ -132,30 +144,31 @@ void World::RunStarts() {
     }
 }
 
-template <typename F> void World::RunPhase(F&& call) {
+template <typename F> void World::RunPhase(Phase phase, F&& call) {
     ++phaseDepth_;
+    auto& items = lists_[phase].items;
     // Components enabled during the pass wait for the next one.
-    size_t count = updateList_.size();
+    size_t count = items.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = updateList_[i]; c && c->started_)
+        if (Component* c = items[i]; c && c->started_)
             call(c);
     --phaseDepth_;
     if (phaseDepth_ == 0)
-        CompactUpdateList();
+        Compact(phase);
 }
 
 void World::RunFixedUpdate() {
     RunStarts();
-    RunPhase([](Component* c) { c->FixedUpdate(); });
+    RunPhase(kFixed, [](Component* c) { c->FixedUpdate(); });
 }
 
 void World::RunUpdate() {
     RunStarts();
-    RunPhase([](Component* c) { c->Update(); });
+    RunPhase(kUpdate, [](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdate() {
-    RunPhase([](Component* c) { c->LateUpdate(); });
+    RunPhase(kLate, [](Component* c) { c->LateUpdate(); });
 }
 
 void World::QueueDestroy(Object* object, double atGameTime) {

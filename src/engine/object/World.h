@@ -36,18 +36,25 @@ public:
     void DeactivateComponent(Component* component);
 
     std::vector<GameObject*>& all() { return all_; }
-    size_t updatingCount() const { return updateList_.size() - updateHoles_; }
 
 private:
+    // The active components that override one per-frame callback, in activation order. A removal
+    // leaves a hole that the passes skip; the list is compacted once holes are half of it, and after
+    // each pass, so that switching many objects off stays linear.
+    struct CallbackList {
+        std::vector<Component*> items;
+        size_t holes = 0;
+    };
+    enum Phase { kFixed = 0, kUpdate = 1, kLate = 2 };
+
     void Unregister(Component* c);
-    void CompactUpdateList();
+    void Compact(Phase phase);
     void CompactAll();
-    template <typename F> void RunPhase(F&& call);
+    template <typename F> void RunPhase(Phase phase, F&& call);
 
     std::vector<GameObject*> all_;
     bool allHasHoles_ = false;
-    std::vector<Component*> updateList_;
-    size_t updateHoles_ = 0;
+    CallbackList lists_[3];
     int phaseDepth_ = 0;
     std::vector<ObjectId> pendingStarts_;
     std::vector<ObjectId> startBatch_;

@@ -19,7 +19,6 @@ public:
     float acceleration() const { return acceleration_; }
     Vector2 direction() const { return direction_; }
 
-protected:
     void Update() override;
     void OnDisable() override { moving_ = false; }
 
