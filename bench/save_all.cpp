@@ -2,13 +2,13 @@
 #include "data/DataKeeper.h"
 #include "data/UserDataMap.h"
 #include "engine/io/Device.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -48,12 +48,7 @@ enum class Step { SaveAndRead, SaveOnly, ReadOnly };
 
 void RunSaveBench(benchmark::State& state, Step step) {
     engine::Log::SetQuiet(true);
-    std::string pattern = (std::filesystem::temp_directory_path() / "starlane-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("cannot make a temporary folder");
-        return;
-    }
-    std::filesystem::path root = pattern;
+    std::filesystem::path root = engine::MakeTemporaryFolder("starlane-bench-");
     engine::Device::SetPersistentDataPath(root / "files");
 
     UserDataMap userData;

@@ -1,19 +1,15 @@
 #include "support/TempDataDir.h"
 
 #include "engine/io/Device.h"
+#include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace testsupport {
 
 TempDataDir::TempDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "starlane-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
+    root_ = engine::MakeTemporaryFolder("starlane-test-");
     path_ = root_ / "files";
     std::filesystem::create_directories(path_);
     engine::Device::SetPersistentDataPath(path_);

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace engine {
@@ -53,6 +55,14 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
         return Fail(error, "cannot replace " + path.string());
     }
     return true;
+}
+
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder: " + std::string(std::strerror(errno)));
+    return pattern;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

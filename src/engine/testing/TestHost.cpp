@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/io/Device.h"
+#include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Random.h"
@@ -10,16 +11,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 
-#include <stdexcept>
-#include <unistd.h>
-
 namespace engine::testing {
 
 TestHost::TestHost(uint32_t seed) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "starlane-host-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
+    root_ = MakeTemporaryFolder("starlane-host-");
     dataPath_ = root_ / "files";
     std::filesystem::create_directories(dataPath_);
     Application::Reset();
