@@ -108,7 +108,14 @@ TEST_F(StartupTest, GotoScreenSavesFadesLoadsAndIgnoresASecondChange) {
 
     fader->GotoScreen(SCREEN_NAME::PLAY);
     ASSERT_GT(SecondsUntilScene("LoadingScene"), 0);
-    ASSERT_GT(SecondsUntilScene("SceneInGame"), 0) << "the loading screen goes on to the game scene";
+    // The loading screen waits in real time, so even a paused game goes on to the game scene; the
+    // cover's fade counts game time and waits.
+    Time::setTimeScale(0);
+    float alpha = fader->alpha;
+    EXPECT_TRUE(host.StepUntil([] { return ActiveScene() == "SceneInGame"; }, 2))
+        << "still in " << ActiveScene();
+    EXPECT_FLOAT_EQ(fader->alpha, alpha);
+    Time::setTimeScale(1);
 }
 
 TEST_F(StartupTest, ScreenshotsOfTheLoadingScreenAndTheHomeScene) {
