@@ -93,7 +93,7 @@ public:
     static GameObject* Find(std::string_view name); // active objects only
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
-    // Every live object in creation order; may hold nulls while objects are being destroyed.
+    // Every live object in creation order, with nulls where objects were destroyed lately.
     static const std::vector<GameObject*>& All();
 
     // Internal: used by the object world.

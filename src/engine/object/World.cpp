@@ -216,12 +216,14 @@ void World::DestroyNow(GameObject* go) {
     }
     go->transform_->Detach();
     all_[go->allIndex_] = nullptr;
-    allHasHoles_ = true;
+    ++allHoles_;
     for (auto& slot : go->components_)
         slot.component->Retire();
     go->Retire();
     delete go;
-    if (phaseDepth_ == 0 && !building())
+    // As with the callback lists: compacting after every removal would make unloading a big scene
+    // quadratic, so it waits until holes are half of the list (searches skip them meanwhile).
+    if (phaseDepth_ == 0 && !building() && allHoles_ * 2 > all_.size())
         CompactAll();
 }
 
@@ -244,7 +246,7 @@ void World::DestroyNow(Component* c) {
 }
 
 void World::CompactAll() {
-    if (!allHasHoles_)
+    if (allHoles_ == 0)
         return;
     size_t out = 0;
     for (GameObject* go : all_) {
@@ -254,7 +256,7 @@ void World::CompactAll() {
         all_[out++] = go;
     }
     all_.resize(out);
-    allHasHoles_ = false;
+    allHoles_ = 0;
 }
 
 } // namespace engine

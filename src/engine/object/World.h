@@ -53,7 +53,7 @@ private:
     template <typename F> void RunPhase(Phase phase, F&& call);
 
     std::vector<GameObject*> all_;
-    bool allHasHoles_ = false;
+    size_t allHoles_ = 0;
     CallbackList lists_[3];
     int phaseDepth_ = 0;
     std::vector<ObjectId> pendingStarts_;
