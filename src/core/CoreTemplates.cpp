@@ -8,7 +8,7 @@
 #include "core/Tooltip.h"
 #include "core/TouchEffect.h"
 #include "core/UIBuilder.h"
-#include "core/UIFader.h"
+#include "core/UIFaderPopup.h"
 
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"

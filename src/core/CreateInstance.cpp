@@ -1,6 +1,6 @@
 #include "core/CreateInstance.h"
 
-#include "core/UIFader.h"
+#include "core/UIFaderPopup.h"
 
 #include "engine/io/Log.h"
 #include "engine/object/Template.h"

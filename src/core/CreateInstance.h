@@ -30,12 +30,3 @@ protected:
     engine::Ref<engine::GameObject> m_Object;
     engine::Ref<engine::Transform> m_Transf;
 };
-
-// The same without the object slots; nothing in the game derives from it yet.
-template <typename T> class CreateSingleton {
-public:
-    static T& Instance() {
-        static T instance;
-        return instance;
-    }
-};

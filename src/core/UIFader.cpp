@@ -27,15 +27,6 @@ void UIFader::FadeOut() {
     StartRoutine(Fade(Group()->alpha, 0, kFadeOutSeconds, false));
 }
 
-void UIFaderPopup::FadeOut() {
-    if (!gameObject()->activeInHierarchy()) {
-        Destroy(gameObject());
-        return;
-    }
-    StopAllRoutines();
-    StartRoutine(Fade(Group()->alpha, 0, kFadeOutSeconds, true));
-}
-
 Routine UIFader::Fade(float from, float to, float duration, bool destroyAtEnd) {
     double start = Time::timeAsDouble();
     CanvasGroup* group = Group();

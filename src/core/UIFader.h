@@ -23,9 +23,3 @@ protected:
     engine::CanvasGroup* Group();
     engine::Routine Fade(float from, float to, float duration, bool destroyAtEnd);
 };
-
-// The popup's fader: fading out also destroys the object.
-class UIFaderPopup : public UIFader {
-public:
-    void FadeOut() override;
-};
