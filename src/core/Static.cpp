@@ -2,6 +2,7 @@
 
 #include "data/DataKeeper.h"
 #include "data/GameData.h"
+#include "engine/formats/ParseNumber.h"
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Random.h"
@@ -192,6 +193,24 @@ bool ReadPlainNumberList(std::string_view text, std::vector<int64_t>& numbers) {
     }
 }
 
+// Where the filler after the one at index sits. A stride past the end of any list (a damaged or
+// foreign file may hold any number there) means no further filler, without overflowing.
+int64_t NextFiller(int64_t index, int64_t stride) {
+    return stride > std::numeric_limits<int64_t>::max() - index - 1 ? std::numeric_limits<int64_t>::max()
+                                                                    : index + stride + 1;
+}
+
+// A JSON number of the list as a whole number; a fraction is cut off as the written form never holds
+// one. A number beyond the 64-bit range cannot be a byte or a stride.
+int64_t ListNumber(const nlohmann::json& entry) {
+    if (!entry.is_number_float())
+        return entry.get<int64_t>();
+    double value = entry.get<double>();
+    if (!engine::FitsInteger<int64_t>(value))
+        throw std::runtime_error("scrambled text holds a number out of range");
+    return static_cast<int64_t>(value);
+}
+
 std::string Unscramble(const std::vector<int64_t>& numbers) {
     int64_t stride = numbers[0];
     std::string out;
@@ -200,7 +219,7 @@ std::string Unscramble(const std::vector<int64_t>& numbers) {
     for (size_t k = 1; k < numbers.size(); ++k) {
         auto index = static_cast<int64_t>(k);
         if (index == fillerAt) {
-            fillerAt = index + stride + 1;
+            fillerAt = NextFiller(index, stride);
             continue;
         }
         out += static_cast<char>(static_cast<unsigned char>(numbers[k] & 0xFF));
@@ -220,19 +239,19 @@ std::string Static::Decrypt(std::string_view text) {
     nlohmann::json list = nlohmann::json::parse("[" + std::string(text) + "]", nullptr, false);
     if (list.is_discarded() || list.empty() || !list[0].is_number())
         throw std::runtime_error("scrambled text is not a number list");
-    int64_t stride = list[0].get<int64_t>();
+    int64_t stride = ListNumber(list[0]);
     std::string out;
     out.reserve(list.size());
     int64_t fillerAt = 1;
     for (size_t k = 1; k < list.size(); ++k) {
         auto index = static_cast<int64_t>(k);
         if (index == fillerAt) {
-            fillerAt = index + stride + 1;
+            fillerAt = NextFiller(index, stride);
             continue;
         }
         if (!list[k].is_number())
             throw std::runtime_error("scrambled text holds an entry that is not a number");
-        out += static_cast<char>(static_cast<unsigned char>(list[k].get<int64_t>() & 0xFF));
+        out += static_cast<char>(static_cast<unsigned char>(ListNumber(list[k]) & 0xFF));
     }
     return out;
 }
@@ -504,6 +523,8 @@ std::string Static::GetNodeStringValue(const nlohmann::json& node, std::string_v
 int Static::GetNodeIntValue(const nlohmann::json& node, std::string_view key, int defaultValue) {
     const nlohmann::json* child = Child(node, key);
     if (!child)
+        return defaultValue;
+    if (child->is_number_float() && !engine::FitsInteger<int>(child->get<double>()))
         return defaultValue;
     if (child->is_number())
         return static_cast<int>(child->get<double>());

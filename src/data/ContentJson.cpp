@@ -1,5 +1,6 @@
 #include "data/ContentJson.h"
 
+#include "engine/formats/ParseNumber.h"
 #include "engine/io/ContentError.h"
 
 #include <fmt/format.h>
@@ -15,6 +16,15 @@ const ContentNode& Null() {
 const ContentNode& EmptyArray() {
     static const ContentNode node = ContentNode::array();
     return node;
+}
+
+// A read of one key, whose content error names that key.
+template <typename Read> auto Keyed(std::string_view key, Read read) {
+    try {
+        return read();
+    } catch (const engine::ContentError& e) {
+        throw engine::ContentError(fmt::format("key \"{}\": {}", key, e.what()));
+    }
 }
 
 double NumberOf(const ContentNode& value) {
@@ -46,10 +56,13 @@ const ContentNode& ContentJson::Get(const ContentNode& object, std::string_view 
 int ContentJson::AsInt(const ContentNode& value) {
     if (value.is_number_integer())
         return value.get<int>();
-    return static_cast<int>(std::trunc(NumberOf(value)));
+    double number = NumberOf(value);
+    if (!engine::FitsInteger<int>(number))
+        throw engine::ContentError(fmt::format("{} is beyond the whole-number range", value.dump()));
+    return static_cast<int>(std::trunc(number));
 }
 int ContentJson::Int(const ContentNode& object, std::string_view key) {
-    return AsInt(Get(object, key));
+    return Keyed(key, [&] { return AsInt(Get(object, key)); });
 }
 
 float ContentJson::AsFloat(const ContentNode& value) {
@@ -100,10 +113,12 @@ const ContentNode& ContentJson::List(const ContentNode& object, std::string_view
 }
 
 std::vector<int> ContentJson::IntList(const ContentNode& object, std::string_view key) {
-    std::vector<int> result;
-    for (const auto& value : List(object, key))
-        result.push_back(AsInt(value));
-    return result;
+    return Keyed(key, [&] {
+        std::vector<int> result;
+        for (const auto& value : List(object, key))
+            result.push_back(AsInt(value));
+        return result;
+    });
 }
 
 std::vector<engine::Vector3> ContentJson::PointList(const ContentNode& object, std::string_view key) {

@@ -21,7 +21,8 @@ public:
     // The value under key, or null when absent (or when object is not an object).
     static const ContentNode& Get(const ContentNode& object, std::string_view key);
 
-    // Numbers truncate toward zero; a text holding a number reads as that number.
+    // Numbers truncate toward zero; a text holding a number reads as that number. A number beyond the
+    // int range is a ContentError (naming the key where one is given).
     static int Int(const ContentNode& object, std::string_view key);
     static int AsInt(const ContentNode& value);
     static float Float(const ContentNode& object, std::string_view key);

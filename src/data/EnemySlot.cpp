@@ -12,7 +12,7 @@ int ReadPlaceHolder(const ContentNode& node) {
         return ph.get<int>();
     if (ph.is_number_float()) {
         double value = ph.get<double>();
-        if (value == std::trunc(value))
+        if (value == std::trunc(value) && engine::FitsInteger<int>(value))
             return static_cast<int>(value);
     }
     if (ph.is_string()) {

@@ -7,6 +7,7 @@
 #include "data/UIPlayerInfor.h"
 #include "online/AdsManager.h"
 
+#include "engine/formats/ParseNumber.h"
 #include "engine/io/Log.h"
 #include "engine/loop/Random.h"
 
@@ -43,6 +44,13 @@ void DrawShipParts(std::vector<ItemSupplyProperties>& goods) {
     int e = static_cast<int>(epic.size());
     if (e >= 2)
         goods[2].itemName = epic[engine::Random::Range(1, e)].itemReward;
+}
+
+// Every number of the stock is read into an int or an enumeration, and a float beyond that range has
+// no defined value there: refuse the file before reading it.
+void RequireIntRange(const nlohmann::json& value) {
+    if (value.is_number_float() && !engine::FitsInteger<int>(value.get<double>()))
+        throw std::runtime_error("a number out of range: " + value.dump());
 }
 
 void Validate(const ItemSupplyProperties& good) {
@@ -181,10 +189,18 @@ SupplyKeeper SupplyKeeper::FromJson(const std::string& text) {
     if (!json.is_object())
         throw std::runtime_error("not a JSON object");
     SupplyKeeper read;
-    if (auto it = json.find("mListItemSupplyProperties"); it != json.end() && !it->is_null())
+    if (auto it = json.find("mListItemSupplyProperties"); it != json.end() && !it->is_null()) {
+        if (it->is_array())
+            for (const nlohmann::json& good : *it)
+                if (good.is_object())
+                    for (const nlohmann::json& field : good)
+                        RequireIntRange(field);
         it->get_to(read.mListItemSupplyProperties);
-    if (auto it = json.find("indexItemSupplySlect"); it != json.end() && !it->is_null())
+    }
+    if (auto it = json.find("indexItemSupplySlect"); it != json.end() && !it->is_null()) {
+        RequireIntRange(*it);
         it->get_to(read.indexItemSupplySlect);
+    }
     for (const ItemSupplyProperties& good : read.mListItemSupplyProperties)
         Validate(good);
     return read;

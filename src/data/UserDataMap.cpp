@@ -65,6 +65,8 @@ int UserDataMap::GetNodeIntValue(std::string_view key, int defaultValue) const {
     const Json* value = Present(key);
     if (!value)
         return defaultValue;
+    if (value->is_number_float() && !engine::FitsInteger<int>(value->get<double>()))
+        return defaultValue;
     if (value->is_number())
         return value->get<int>();
     if (value->is_boolean())

@@ -254,6 +254,18 @@ TEST(StaticScramble, PlainTextPassesThroughAndBadListsThrow) {
     EXPECT_THROW(Static::Decrypt("3,1,2,"), std::runtime_error);
 }
 
+// A damaged save or cloud copy may hold any number: one that fits no byte or stride is a bad list, and
+// a stride past the end leaves a single filler, without overflowing on the way.
+TEST(StaticScramble, NumbersOfAnySizeNeverOverflow) {
+    EXPECT_THROW(Static::Decrypt("3,1,1e30"), std::runtime_error);
+    EXPECT_THROW(Static::Decrypt("1e300,1,97"), std::runtime_error);
+    EXPECT_THROW(Static::Decrypt("7,75,199999999999999999999999999999999901,110"), std::runtime_error);
+    EXPECT_EQ(Static::Decrypt("9223372036854775807,1,97,98,99"), "abc");
+    EXPECT_EQ(Static::Decrypt("18446744073709551615,1,97,98"), "ab");
+    EXPECT_EQ(Static::Decrypt("3,1,97.9,98"), "ab") << "a fraction is cut off as before";
+    EXPECT_EQ(Static::Decrypt(" 3, 17, 97, 98, 99, 42, 100"), "abcd");
+}
+
 TEST(StaticJson, GettersFallBackToTheDefault) {
     auto node = nlohmann::json::parse(R"({"s":"text","i":7,"f":2.5,"b":true,"n":1,"z":0})");
     EXPECT_TRUE(Static::NodeHasKey(node, "s"));

@@ -241,6 +241,13 @@ TEST(ContentTables, ContentErrorsNameTheFileTheRecordAndTheKey) {
          {"Data/levels.txt", "7", "wave 0", "\"b\""}},
         {[] { SaveLoad::LoadPath(R"({"n":"P"})"); }, {"Data/paths.txt", "array"}},
         {[] { SaveLoad::LoadDropItem("[{"); }, {"Data/dropitems.txt"}},
+        // Numbers no int holds (converting them is undefined) are faults, whatever their form.
+        {[] { SaveLoad::LoadEnemy(R"([{"n":"E","et":1e30}])"); },
+         {"Data/enemies.txt", "\"E\"", "\"et\"", "1e+30"}},
+        {[] { SaveLoad::LoadEnemy(R"([{"n":"E","dp":"9e99"}])"); }, {"Data/enemies.txt", "\"dp\""}},
+        {[] { SaveLoad::LoadEnemy(R"([{"n":"E","bh":[1,-3e9]}])"); }, {"Data/enemies.txt", "\"bh\""}},
+        {[] { SaveLoad::LoadFormation(R"([{"n":"F","el":[{"ph":1e30}]}])"); },
+         {"Data/formations.txt", "\"F\"", "\"ph\""}},
     };
     for (const auto& c : cases) {
         std::string message = ErrorOf(c.load);

@@ -194,6 +194,26 @@ TEST_F(SaveFixture, CloudFormsReplaceRecordsAsTheLoaderDoes) {
     EXPECT_TRUE(Logged("SetPlayerInappFromJson"));
 }
 
+// A float that no whole-number field can hold (its conversion is undefined) makes the document damaged,
+// in a file and in a cloud copy alike; a float within range reads cut to its whole part as before.
+TEST_F(SaveFixture, NumbersBeyondAWholeNumberFieldGiveAFreshRecord) {
+    std::string folder = DocumentFolder();
+    ASSERT_TRUE(SaveLoad::SaveText(folder, "00", Static::Encrypt("{\"gold\":3e9}")));
+    ASSERT_TRUE(SaveLoad::SaveText(folder, "05", "{\"gunUpgrade\":[1,2,1e30]}"));
+    DataKeeper loaded(false, Services());
+    EXPECT_EQ(loaded.Gold(), 100);
+    EXPECT_EQ(loaded.pilotTraining->gunUpgrade, (std::vector<int>{0, 0, 0})) << "lists of whole numbers too";
+    EXPECT_TRUE(std::filesystem::exists(folder + "00.damaged"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "05.damaged"));
+
+    DataKeeper restored(true, Services());
+    restored.SetPlayerDataFromJson("{\"gold\":-1e30}");
+    EXPECT_EQ(restored.Gold(), 100);
+    EXPECT_TRUE(Logged("SetPlayerDataFromJson"));
+    restored.SetPlayerDataFromJson("{\"gold\":250.75}");
+    EXPECT_EQ(restored.Gold(), 250);
+}
+
 TEST_F(SaveFixture, EmptyKeeperWritesOnlyTheRecordsItHolds) {
     DataKeeper saved(false, Services());
     saved.AddGold(1);

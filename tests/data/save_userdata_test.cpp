@@ -49,6 +49,9 @@ TEST_F(SaveFixture, UserDataValuesReadByTheirPresence) {
     EXPECT_FLOAT_EQ(userData.GetNodeFloatValue("power", 0), 2.5f);
     EXPECT_EQ(userData.GetNodeIntValue("count", 0), 12);
     EXPECT_EQ(userData.GetNodeIntValue("name", -1), -1);
+    userData.AddValue("huge", 1e30);
+    EXPECT_EQ(userData.GetNodeIntValue("huge", 7), 7) << "no int holds it";
+    EXPECT_EQ(userData.GetNodeIntValue("power", 0), 2);
     EXPECT_TRUE(userData.GetNodeBoolValue("name", false));
     userData.AddValue("zero", 4);
     EXPECT_EQ(userData.Text().find("\"zero\":4"), 1u) << "setting a key keeps its place";

@@ -178,6 +178,7 @@ TEST_F(Supply, ADamagedFileGivesAFreshStock) {
     keeper().CreateNewSupplyShopTime(); // not due: only the file can give the stock
     const std::string outOfRange = R"({"mListItemSupplyProperties":[{"itemName":99,"Cost":10}]})";
     const std::string negative = R"({"mListItemSupplyProperties":[{"itemName":20,"Cost":-500}]})";
+    const std::string huge = R"({"mListItemSupplyProperties":[{"itemName":20,"Cost":3.9e73}]})";
     struct Case {
         const char* what;
         std::function<void()> write;
@@ -192,6 +193,12 @@ TEST_F(Supply, ADamagedFileGivesAFreshStock) {
         {"item outside the list", [&] { SaveLoad::SaveText(folder, SupplyKeeper::kFileName, outOfRange); }},
         {"negative price",
          [&] { SaveLoad::SaveText(folder, SupplyKeeper::kFileName, Static::Encrypt(negative)); }},
+        {"number beyond an int",
+         [&] { SaveLoad::SaveText(folder, SupplyKeeper::kFileName, Static::Encrypt(huge)); }},
+        {"index beyond an int",
+         [&] { SaveLoad::SaveText(folder, SupplyKeeper::kFileName, R"({"indexItemSupplySlect":1e10})"); }},
+        {"scramble beyond any byte",
+         [&] { SaveLoad::SaveText(folder, SupplyKeeper::kFileName, "39777777777777777777777777777777777"); }},
         {"missing", [&] { std::filesystem::remove(ShopFile()); }},
     };
     for (const Case& c : cases) {

@@ -477,6 +477,9 @@ TEST(LayerMatrixTest, DamagedMatricesNameTheFileAndKey) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"pairs": []})", "layers"},
         {R"({"layers": [{"layer": 32, "name": "Far"}], "pairs": []})", "layers[0].layer"},
+        // 2^32 + 3 and -(2^32) + 3: narrowed to an int first, both would pass as layer 3.
+        {R"({"layers": [{"layer": 4294967299, "name": "Far"}], "pairs": []})", "layers[0].layer"},
+        {R"({"layers": [{"layer": -4294967293, "name": "Far"}], "pairs": []})", "layers[0].layer"},
         {R"({"layers": [{"layer": 1, "name": "A"}, {"layer": 1, "name": "B"}], "pairs": []})",
          "layers[1].layer"},
         {R"({"layers": [{"layer": 1, "name": "A"}, {"layer": 2, "name": "A"}], "pairs": []})",

@@ -1,5 +1,7 @@
 #include "app/PlaceholderScene.h"
 
+#include "engine/io/ContentError.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
@@ -8,6 +10,7 @@
 #include "support/ScreenshotImage.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace engine;
 
@@ -52,4 +55,38 @@ TEST(Render, CameraConvertsBothWaysAndUnknownSpritesAreLabelledBoxes) {
     EXPECT_NEAR(back.y, 2 - 6.4f, 1e-4);
     EXPECT_EQ(SpriteCatalogue::Get("no_such_sprite").kind, SpriteShape::Kind::Missing);
     EXPECT_TRUE(SpriteCatalogue::Has("placeholder_ship"));
+}
+
+// The catalogue is a file a designer edits: every damage is a content error naming the entry and key,
+// never a read past a short list or a conversion error from the JSON library.
+TEST(Render, DamagedCatalogueEntriesNameTheKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"shape": "circle", "size": [0.129]})", "s.size"},
+        {R"({"shape": [0.9, 0.9]})", "s.shape"},
+        {R"({"color": "#$fc3f7"})", "s.color"},
+        {R"({"color": "#fff80"})", "s.color"},
+        {R"({"outline": ["a", 1, 1]})", "s.outline"},
+        {R"({"size": {"w": 1}})", "s.size"},
+        {R"({"radius": "big"})", "s.radius"},
+        {R"({"shape": "polygon", "points": [[0, 0], [1], [1, 1]]})", "s.points[1]"},
+        {R"({"shape": "polygon", "points": 3})", "s.points"},
+        {R"([1, 2])", "s"},
+    };
+    for (const auto& [text, key] : cases) {
+        try {
+            SpriteCatalogue::Parse("s", nlohmann::json::parse(text));
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("Render/sprites.json: ") + key + ":"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    SpriteShape shape = SpriteCatalogue::Parse(
+        "tri", nlohmann::json::parse(R"({"shape": "polygon", "color": "#102030", "size": [2, 3],
+                                         "points": [[0, 0.5], [-0.5, -0.5], [0.5, -0.5]]})"));
+    EXPECT_EQ(shape.kind, SpriteShape::Kind::Polygon);
+    EXPECT_EQ(shape.points.size(), 3u);
+    EXPECT_FLOAT_EQ(shape.size.y, 3);
+    EXPECT_EQ(shape.color, Color::FromBytes(0x10, 0x20, 0x30));
 }

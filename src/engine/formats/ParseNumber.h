@@ -1,8 +1,11 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -15,6 +18,14 @@ template <typename T> std::optional<T> ParseNumber(std::string_view text) {
     if (text.empty() || ec != std::errc() || ptr != end)
         return std::nullopt;
     return value;
+}
+
+// Whether a float converts to the whole-number type T (cutting off any fraction). Beyond T's range, or
+// for NaN, the conversion has no defined value, so a reader of outside numbers asks this first.
+template <typename T> bool FitsInteger(double value) {
+    static_assert(std::is_integral_v<T>);
+    const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    return std::is_signed_v<T> ? value >= -limit && value < limit : value > -1.0 && value < limit;
 }
 
 } // namespace engine

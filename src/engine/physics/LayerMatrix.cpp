@@ -51,12 +51,14 @@ LayerMatrix LayerMatrix::Parse(const nlohmann::json& document, const std::string
     for (size_t i = 0; i < layers.size(); ++i) {
         std::string key = "layers[" + std::to_string(i) + "]";
         const auto& number = Member(layers[i], "layer", file, key);
-        if (!number.is_number_integer() || !ValidLayer(number.get<int>()))
+        // Read at full width: narrowed first, 4294967299 would pass as layer 3 and index far past 31.
+        const int64_t layer = number.is_number_integer() ? number.get<int64_t>() : -1;
+        if (layer < 0 || layer >= kLayerCount)
             Fail(file, key + ".layer", "must be a whole number from 0 to 31");
         std::string name = Text(layers[i], "name", file, key);
-        auto& slot = matrix.names_[number.get<size_t>()];
+        auto& slot = matrix.names_[static_cast<size_t>(layer)];
         if (!slot.empty())
-            Fail(file, key + ".layer", "layer " + std::to_string(number.get<int>()) + " named twice");
+            Fail(file, key + ".layer", "layer " + std::to_string(layer) + " named twice");
         if (matrix.NameToLayer(name) >= 0)
             Fail(file, key + ".name", "\"" + name + "\" names two layers");
         slot = name;

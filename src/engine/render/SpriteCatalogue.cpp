@@ -5,24 +5,44 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Painter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
 namespace engine {
 
 namespace {
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw ContentError("Render/sprites.json: " + where + ": " + what);
+}
+
+float Number(const nlohmann::json& value, const std::string& where) {
+    if (!value.is_number())
+        Fail(where, "must be a number");
+    return value.get<float>();
+}
+
+Vector2 Pair(const nlohmann::json& value, const std::string& where) {
+    if (!value.is_array() || value.size() != 2)
+        Fail(where, "must be [x, y]");
+    return {Number(value[0], where), Number(value[1], where)};
+}
+
 Color ParseColor(const nlohmann::json& value, const std::string& where) {
     if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
-        Color c{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), 1};
+        Color c{Number(value[0], where), Number(value[1], where), Number(value[2], where), 1};
         if (value.size() == 4)
-            c.a = value[3].get<float>();
+            c.a = Number(value[3], where);
         return c;
     }
     if (value.is_string()) {
         std::string hex = value.get<std::string>();
         if (!hex.empty() && hex[0] == '#')
             hex.erase(0, 1);
-        if (hex.size() == 6 || hex.size() == 8) {
+        bool digits = std::all_of(hex.begin(), hex.end(),
+                                  [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+        if (digits && (hex.size() == 6 || hex.size() == 8)) {
             unsigned long v = std::stoul(hex, nullptr, 16);
             if (hex.size() == 6)
                 v = (v << 8) | 0xff;
@@ -30,37 +50,51 @@ Color ParseColor(const nlohmann::json& value, const std::string& where) {
                                     static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v));
         }
     }
-    throw ContentError("Render/sprites.json: " + where +
-                       ": colour must be \"#rrggbb[aa]\" or [r, g, b(, a)]");
+    Fail(where, "colour must be \"#rrggbb[aa]\" or [r, g, b(, a)]");
 }
 
-SpriteShape ParseShape(const std::string& name, const nlohmann::json& j) {
+} // namespace
+
+SpriteShape SpriteCatalogue::Parse(const std::string& name, const nlohmann::json& j) {
     static const std::map<std::string, SpriteShape::Kind> kinds = {{"box", SpriteShape::Kind::Box},
                                                                    {"roundbox", SpriteShape::Kind::RoundBox},
                                                                    {"circle", SpriteShape::Kind::Circle},
                                                                    {"polygon", SpriteShape::Kind::Polygon}};
+    if (!j.is_object())
+        Fail(name, "must be an object");
     SpriteShape s;
     s.name = name;
-    std::string kind = j.value("shape", "box");
+    std::string kind = "box";
+    if (auto shape = j.find("shape"); shape != j.end()) {
+        if (!shape->is_string())
+            Fail(name + ".shape", "must be a text");
+        kind = shape->get<std::string>();
+    }
     auto it = kinds.find(kind);
     if (it == kinds.end())
-        throw ContentError("Render/sprites.json: " + name + ": unknown shape \"" + kind + "\"");
+        Fail(name, "unknown shape \"" + kind + "\"");
     s.kind = it->second;
     if (j.contains("color"))
         s.color = ParseColor(j["color"], name + ".color");
     if (j.contains("outline"))
         s.outline = ParseColor(j["outline"], name + ".outline");
     if (j.contains("size"))
-        s.size = {j["size"][0].get<float>(), j["size"][1].get<float>()};
-    s.cornerRadius = j.value("radius", s.cornerRadius);
-    if (j.contains("points"))
-        for (auto& p : j["points"])
-            s.points.push_back({p[0].get<float>(), p[1].get<float>()});
+        s.size = Pair(j["size"], name + ".size");
+    if (j.contains("radius"))
+        s.cornerRadius = Number(j["radius"], name + ".radius");
+    if (j.contains("points")) {
+        const nlohmann::json& points = j["points"];
+        if (!points.is_array())
+            Fail(name + ".points", "must be a list of [x, y]");
+        for (size_t i = 0; i < points.size(); ++i)
+            s.points.push_back(Pair(points[i], name + ".points[" + std::to_string(i) + "]"));
+    }
     if (s.kind == SpriteShape::Kind::Polygon && s.points.size() < 3)
-        throw ContentError("Render/sprites.json: " + name + ".points: a polygon needs three points");
+        Fail(name + ".points", "a polygon needs three points");
     return s;
 }
 
+namespace {
 struct Catalogue {
     std::map<std::string, SpriteShape, std::less<>> shapes;
     std::map<std::string, SpriteShape, std::less<>> missing;
@@ -71,7 +105,7 @@ Catalogue& C() {
         Catalogue loaded;
         if (auto json = Resources::LoadJson("Render/sprites"); json && json->is_object())
             for (auto& [name, value] : json->items())
-                loaded.shapes[name] = ParseShape(name, value);
+                loaded.shapes[name] = SpriteCatalogue::Parse(name, value);
         return loaded;
     }();
     return c;

@@ -3,6 +3,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,8 @@ class SpriteCatalogue {
 public:
     static const SpriteShape& Get(std::string_view name);
     static bool Has(std::string_view name);
+    // One entry of the catalogue file; a damaged entry is a ContentError naming it.
+    static SpriteShape Parse(const std::string& name, const nlohmann::json& entry);
     // Draws the shape into a screen rectangle with a tint, rotated about its centre, flipped if asked.
     static void Draw(Painter& painter, const SpriteShape& shape, Rect screenRect, Color tint,
                      float rotationDegrees = 0, bool flipX = false, bool flipY = false);
