@@ -174,7 +174,7 @@ public:
     static std::string FormatTimeLong(int64_t t);
 
     // JSON getters: the child under key read as the asked type when the node has that key, else the
-    // default.
+    // default (also for a number that no int holds).
     static bool NodeHasKey(const nlohmann::json& node, std::string_view key);
     static std::string GetNodeStringValue(const nlohmann::json& node, std::string_view key,
                                           std::string_view defaultValue);

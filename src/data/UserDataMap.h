@@ -28,7 +28,8 @@ public:
     // Sets key, keeping its place when it exists.
     void AddValue(std::string_view key, Json value);
     // A key that is missing or holds null, false or the empty text reads as the default; otherwise the
-    // value is read as the wanted kind (a text that does not read as a number gives the default).
+    // value is read as the wanted kind (a text that does not read as a number, or a number no int
+    // holds, gives the default).
     int GetNodeIntValue(std::string_view key, int defaultValue) const;
     float GetNodeFloatValue(std::string_view key, float defaultValue) const;
     std::string GetNodeStringValue(std::string_view key, std::string_view defaultValue) const;

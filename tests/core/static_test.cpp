@@ -267,7 +267,7 @@ TEST(StaticScramble, NumbersOfAnySizeNeverOverflow) {
 }
 
 TEST(StaticJson, GettersFallBackToTheDefault) {
-    auto node = nlohmann::json::parse(R"({"s":"text","i":7,"f":2.5,"b":true,"n":1,"z":0})");
+    auto node = nlohmann::json::parse(R"({"s":"text","i":7,"f":2.5,"b":true,"n":1,"z":0,"huge":-1e30})");
     EXPECT_TRUE(Static::NodeHasKey(node, "s"));
     EXPECT_FALSE(Static::NodeHasKey(node, "missing"));
     EXPECT_FALSE(Static::NodeHasKey(nlohmann::json::array(), "s"));
@@ -276,6 +276,7 @@ TEST(StaticJson, GettersFallBackToTheDefault) {
     EXPECT_EQ(Static::GetNodeIntValue(node, "i", -1), 7);
     EXPECT_EQ(Static::GetNodeIntValue(node, "f", -1), 2);
     EXPECT_EQ(Static::GetNodeIntValue(node, "missing", -1), -1);
+    EXPECT_EQ(Static::GetNodeIntValue(node, "huge", -1), -1) << "no int holds it";
     EXPECT_FLOAT_EQ(Static::GetNodeFloatValue(node, "f", -1), 2.5f);
     EXPECT_FLOAT_EQ(Static::GetNodeFloatValue(node, "missing", -1), -1);
     EXPECT_TRUE(Static::GetNodeBoolValue(node, "b", false));
