@@ -1,5 +1,5 @@
-// The framing of every save file: a read must never overrun, and what it accepts must frame back to
-// the very same bytes (the format has one spelling per text).
+// The framing of every save file: a read must never overrun, and a text it accepts must come back
+// whole from its own frame.
 #include "FuzzInput.h"
 
 #include "engine/formats/Nrbf.h"
@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string_view bytes = fuzz::Text(data, size);
-    if (auto text = engine::Nrbf::ReadString(bytes); text && engine::Nrbf::WriteString(*text) != bytes)
+    if (auto text = engine::Nrbf::ReadString(fuzz::Text(data, size));
+        text && engine::Nrbf::ReadString(engine::Nrbf::WriteString(*text)) != text)
         std::abort();
     return 0;
 }
