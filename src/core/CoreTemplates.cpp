@@ -73,8 +73,7 @@ void BuildNetworkOverlay(GameObject& root) {
 
 // Templates of UI objects get a rect transform as their root.
 void RegisterUI(const std::string& path, void (*build)(GameObject&)) {
-    Templates::Register(
-        path, [build](GameObject& root) { build(root); }, [] { return std::make_unique<RectTransform>(); });
+    Templates::Register(path, build, [] { return std::make_unique<RectTransform>(); });
 }
 } // namespace
 
