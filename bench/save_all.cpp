@@ -1,6 +1,6 @@
 #include "core/Static.h"
-#include "data/DataKeeper.h"
-#include "data/UserDataMap.h"
+#include "data/save/DataKeeper.h"
+#include "data/save/UserDataMap.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"

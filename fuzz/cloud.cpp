@@ -3,7 +3,7 @@
 // again. The first byte picks the document.
 #include "FuzzInput.h"
 
-#include "data/DataKeeper.h"
+#include "data/save/DataKeeper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)

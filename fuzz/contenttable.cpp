@@ -2,7 +2,7 @@
 // nothing else may escape. The first byte picks the table.
 #include "FuzzInput.h"
 
-#include "data/SaveLoad.h"
+#include "data/content/SaveLoad.h"
 
 #include "engine/io/ContentError.h"
 

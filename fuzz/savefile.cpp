@@ -3,9 +3,9 @@
 // fuzzer reaches the JSON inside). None of them may throw: a damaged file gives a fresh record.
 #include "FuzzInput.h"
 
-#include "data/DataKeeper.h"
-#include "data/SaveLoad.h"
-#include "data/UserDataMap.h"
+#include "data/content/SaveLoad.h"
+#include "data/save/DataKeeper.h"
+#include "data/save/UserDataMap.h"
 
 #include "engine/formats/Nrbf.h"
 

@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 
 #include "core/Static.h"
-#include "data/SupplyKeeper.h"
+#include "economy/SupplyKeeper.h"
 
 #include "engine/formats/Nrbf.h"
 #include "engine/io/Device.h"

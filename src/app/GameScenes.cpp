@@ -1,7 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/PlaceholderScene.h"
-#include "core/CoreScenes.h"
+#include "shell/CoreScenes.h"
 
 #include "engine/object/Scene.h"
 

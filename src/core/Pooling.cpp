@@ -1,8 +1,5 @@
 #include "core/Pooling.h"
 
-#include "ships/Bullet.h"
-#include "ships/Flare.h"
-
 #include "engine/io/ContentError.h"
 #include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
@@ -51,7 +48,7 @@ void Pooling::OnDestroy() {
 
 engine::GameObject* Pooling::ShotBullets::GetBullet(const std::string& bulletName, engine::Vector3 position,
                                                     float rotationZ) {
-    Bullet* bullet = pool_.SpawnBullet(bulletName);
+    PooledShot* bullet = pool_.SpawnBullet<PooledShot>(bulletName);
     bullet->myTransform()->setPosition(position);
     bullet->myTransform()->setRotationZ(rotationZ);
     return bullet->gameObject();
@@ -60,7 +57,7 @@ engine::GameObject* Pooling::ShotBullets::GetBullet(const std::string& bulletNam
 void Pooling::ShotBullets::ReturnBullet(engine::GameObject* bullet) {
     if (!bullet)
         return;
-    if (Bullet* listed = bullet->GetComponent<Bullet>())
+    if (PooledShot* listed = bullet->GetComponent<PooledShot>())
         pool_.ReturnBullet(listed, 0);
     else
         engine::Destroy(bullet);
@@ -168,13 +165,12 @@ void Pooling::ReturnObject(const std::string& name, engine::GameObject* obj, flo
     });
 }
 
-template <typename T>
-T* Pooling::SpawnListed(Listed<T>& list, engine::Transform* container, const std::string& name,
-                        std::string_view path, const char* kind) {
+PooledShot* Pooling::SpawnListed(Listed& list, engine::Transform* container, const std::string& name,
+                                 std::string_view path, const char* kind, ShotCheck isKind) {
     // The first parked entry of the name in list order, as a walk from the front would find it.
     bool parkedBefore = false;
     for (size_t i = list.firstParked; i < list.entries.size(); ++i) {
-        T* item = list.entries[i].get();
+        PooledShot* item = list.entries[i].get();
         bool parked = item && item->inPool;
         if (parked && item->gameObject()->name() == name) {
             if (!parkedBefore)
@@ -189,8 +185,8 @@ T* Pooling::SpawnListed(Listed<T>& list, engine::Transform* container, const std
             list.firstParked = i + 1;
     }
     engine::GameObject* object = Build(path, name);
-    T* item = object->GetComponent<T>();
-    if (!item)
+    PooledShot* item = object->GetComponent<PooledShot>();
+    if (!item || !isKind(item))
         throw engine::ContentError(
             fmt::format("pool: the template \"Prefabs/{}{}\" has no {}", path, name, kind));
     list.entries.emplace_back(item);
@@ -202,10 +198,10 @@ T* Pooling::SpawnListed(Listed<T>& list, engine::Transform* container, const std
     return item;
 }
 
-template <typename T> void Pooling::ReturnListed(Listed<T>& list, T* item, float delayTime) {
+void Pooling::ReturnListed(Listed& list, PooledShot* item, float delayTime) {
     if (!item)
         return;
-    Park(item->gameObject(), delayTime, [this, &list, parked = engine::Ref<T>(item)] {
+    Park(item->gameObject(), delayTime, [this, &list, parked = engine::Ref<PooledShot>(item)] {
         if (!parked)
             return;
         parked->gameObject()->SetActive(false);
@@ -218,19 +214,11 @@ template <typename T> void Pooling::ReturnListed(Listed<T>& list, T* item, float
     });
 }
 
-Bullet* Pooling::SpawnBullet(const std::string& name) {
-    return SpawnListed(bullets, bulletContainer, name, "Bullets/", "Bullet");
-}
-
-void Pooling::ReturnBullet(Bullet* bullet, float delayTime) {
+void Pooling::ReturnBullet(PooledShot* bullet, float delayTime) {
     ReturnListed(bullets, bullet, delayTime);
 }
 
-Flare* Pooling::SpawnFlare(const std::string& name) {
-    return SpawnListed(flares, flareContainer, name, "Flares/", "Flare");
-}
-
-void Pooling::ReturnFlare(Flare* flare, float delayTime) {
+void Pooling::ReturnFlare(PooledShot* flare, float delayTime) {
     ReturnListed(flares, flare, delayTime);
 }
 

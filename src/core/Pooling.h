@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PooledShot.h"
+
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -54,12 +56,17 @@ public:
     void ReturnObject(const std::string& name, engine::GameObject* obj, float delayTime);
 
     // The first listed bullet of that name that is parked, or a new one from "Prefabs/Bullets/" + name.
-    // Its position is left as it was: the caller places it.
-    Bullet* SpawnBullet(const std::string& name);
-    void ReturnBullet(Bullet* bullet, float delayTime);
+    // Its position is left as it was: the caller places it. Bullets and flares are ship code, a floor
+    // above the pool, so the typed calls are templates: only their callers need the definitions.
+    template <typename T = Bullet> T* SpawnBullet(const std::string& name) {
+        return static_cast<T*>(SpawnListed(bullets, bulletContainer, name, "Bullets/", "Bullet", &IsA<T>));
+    }
+    void ReturnBullet(PooledShot* bullet, float delayTime);
     // Flares the same way, from "Prefabs/Flares/" + name.
-    Flare* SpawnFlare(const std::string& name);
-    void ReturnFlare(Flare* flare, float delayTime);
+    template <typename T = Flare> T* SpawnFlare(const std::string& name) {
+        return static_cast<T*>(SpawnListed(flares, flareContainer, name, "Flares/", "Flare", &IsA<T>));
+    }
+    void ReturnFlare(PooledShot* flare, float delayTime);
 
     // An inactive listed explosion of that name, or a new one from "Prefabs/Effects/" + name, at position.
     engine::Transform* SpawnBulletExplode(const std::string& name, engine::Vector3 position);
@@ -81,10 +88,10 @@ private:
         Pooling& pool_;
     };
 
-    // A typed list; entries are only ever added. Only the pool parks an entry, so every entry below
-    // `firstParked` is known to be out and a spawn's walk from the front can start there.
-    template <typename T> struct Listed {
-        std::vector<engine::Ref<T>> entries;
+    // A list of bullets or flares; entries are only ever added. Only the pool parks an entry, so every
+    // entry below `firstParked` is known to be out and a spawn's walk from the front can start there.
+    struct Listed {
+        std::vector<engine::Ref<PooledShot>> entries;
         size_t firstParked = 0;
     };
     struct HandOutRecord {
@@ -92,14 +99,18 @@ private:
         size_t listIndex = 0; // where a bullet or flare stands in its list
     };
 
-    template <typename T>
-    T* SpawnListed(Listed<T>& list, engine::Transform* container, const std::string& name,
-                   std::string_view path, const char* kind);
+    // Whether a newly built object's shot is of the kind its store holds.
+    using ShotCheck = bool (*)(const PooledShot*);
+    template <typename T> static bool IsA(const PooledShot* shot) {
+        return dynamic_cast<const T*>(shot) != nullptr;
+    }
+    PooledShot* SpawnListed(Listed& list, engine::Transform* container, const std::string& name,
+                            std::string_view path, const char* kind, ShotCheck isKind);
     engine::Transform* SpawnExplode(std::vector<engine::Ref<engine::Transform>>& list,
                                     engine::Transform* container, const std::string& name,
                                     engine::Vector3 position);
     void ReturnExplode(engine::Transform* explode, float delayTime);
-    template <typename T> void ReturnListed(Listed<T>& list, T* item, float delayTime);
+    void ReturnListed(Listed& list, PooledShot* item, float delayTime);
 
     engine::Transform* Folder(std::string_view name);
     engine::Ref<engine::Transform> MakeContainer(const char* name);
@@ -118,11 +129,11 @@ private:
     static inline engine::Ref<Pooling> instance;
 
     engine::Transform* mytransform = nullptr;
-    Listed<Flare> flares;
+    Listed flares;
     engine::Ref<engine::Transform> flareContainer;
     std::vector<engine::Ref<engine::Transform>> flareExplodes;
     engine::Ref<engine::Transform> flareExplodeContainer;
-    Listed<Bullet> bullets;
+    Listed bullets;
     engine::Ref<engine::Transform> bulletContainer;
     std::vector<engine::Ref<engine::Transform>> bulletExplodes;
     engine::Ref<engine::Transform> bulletExplodeContainer;

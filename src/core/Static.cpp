@@ -1,7 +1,5 @@
 #include "core/Static.h"
 
-#include "data/DataKeeper.h"
-#include "data/GameData.h"
 #include "engine/formats/ParseNumber.h"
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
@@ -421,9 +419,8 @@ std::string Static::GetMyIdLeaderboard() {
 }
 
 std::string Static::GetNickName() {
-    GameData* data = GameData::Instance();
-    if (data && data->dataKeeper) {
-        std::string name = data->dataKeeper->GetPlayerFbName();
+    if (playerFbName) {
+        std::string name = playerFbName();
         if (!name.empty())
             return name;
     }

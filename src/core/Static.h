@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ItemName.h"
-#include "data/MobBehaviorDifficult.h"
+#include "core/ItemName.h"
+#include "core/MobBehaviorDifficult.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -166,6 +166,9 @@ public:
     static std::string GetMyIdLeaderboard();
     // The social-network name in the player data, else setting "fbname", else "Unnamed Pilot".
     static std::string GetNickName();
+    // The social-network name kept in the player's save. The save lives a floor above, so the data
+    // registry installs this reader when it is made; unset, GetNickName falls back to the settings.
+    static inline std::string (*playerFbName)() = nullptr;
 
     // Texts for the screens.
     static std::string FormatNumberShorter(int64_t m);

@@ -2,10 +2,9 @@
 
 #include "core/EventDispatcher.h"
 #include "core/Static.h"
-#include "data/ContentCheck.h"
-#include "data/Formula.h"
-#include "data/UIConfig.h"
-#include "online/AdsManager.h"
+#include "data/config/UIConfig.h"
+#include "data/content/ContentCheck.h"
+#include "data/content/Formula.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/Log.h"
@@ -29,11 +28,17 @@ void GameData::Awake() {
     }
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    Static::playerFbName = [] {
+        GameData* data = Instance();
+        return data && data->dataKeeper ? data->dataKeeper->GetPlayerFbName() : std::string();
+    };
 }
 
 void GameData::OnDestroy() {
-    if (instance == this)
+    if (instance == this) {
         instance = nullptr;
+        Static::playerFbName = nullptr;
+    }
 }
 
 GameData* GameData::Instance() {
@@ -46,7 +51,7 @@ void GameData::OnApplicationQuit() {
 }
 
 void GameData::OnApplicationPause(bool paused) {
-    if (paused && Instance() == this && dataKeeper && !AdsManager::ShowingAds)
+    if (paused && Instance() == this && dataKeeper && !(advertShowing && advertShowing()))
         dataKeeper->SaveAllData();
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "data/ContentJson.h"
-#include "data/DataKeeper.h"
-#include "data/DifficultScaling.h"
-#include "data/FormulaType.h"
-#include "data/SaveLoad.h"
-#include "data/UserDataMap.h"
-#include "progression/QuestKeeper.h"
+#include "data/content/ContentJson.h"
+#include "data/content/DifficultScaling.h"
+#include "data/content/FormulaType.h"
+#include "data/content/SaveLoad.h"
+#include "data/save/DataKeeper.h"
+#include "data/save/UserDataMap.h"
 
 #include "engine/object/Component.h"
 
@@ -14,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QuestKeeper;
 
 // The registry that every subsystem asks for game data, a component of the first scene. The first
 // instance becomes GameData::Instance() and survives every scene change; a later copy (a scene that
@@ -50,8 +51,12 @@ public:
     // always reached through here.
     UserDataMap userData;
     std::unique_ptr<DataKeeper> dataKeeper;
-    // The quest store; none until the quest system makes it.
-    std::unique_ptr<QuestKeeper> questKeeper;
+    // The quest store; none until the quest system makes it. Shared so that this floor, which must
+    // not know the quest system, can hold it without its definition.
+    std::shared_ptr<QuestKeeper> questKeeper;
+    // Whether an advert is showing right now (it pauses the game). The advert service lives above
+    // this floor, so the start-up installs the question; unset, no advert is showing.
+    static inline bool (*advertShowing)() = nullptr;
 
     // The start-up's one loading step, in this order. Each step is its own operation so that the
     // configuration hub, the user-data map and the save and quest keepers join the sequence here.

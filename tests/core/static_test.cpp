@@ -1,6 +1,6 @@
 #include "core/Static.h"
-#include "data/DataKeeper.h"
 #include "data/GameData.h"
+#include "data/save/DataKeeper.h"
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/WallClock.h"

@@ -1,4 +1,4 @@
-#include "data/UIConfig.h"
+#include "data/config/UIConfig.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/Resources.h"

@@ -1,6 +1,6 @@
-#include "data/ContentCheck.h"
-#include "data/Formula.h"
 #include "data/GameData.h"
+#include "data/content/ContentCheck.h"
+#include "data/content/Formula.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/Resources.h"

@@ -1,5 +1,5 @@
 #include "data/GameData.h"
-#include "data/SaveLoad.h"
+#include "data/content/SaveLoad.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/Files.h"

@@ -1,7 +1,7 @@
-#include "data/Difficult.h"
-#include "data/Formula.h"
+#include "core/MobBehaviorDifficult.h"
 #include "data/GameData.h"
-#include "data/MobBehaviorDifficult.h"
+#include "data/content/Difficult.h"
+#include "data/content/Formula.h"
 
 #include "engine/io/ContentError.h"
 

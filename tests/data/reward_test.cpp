@@ -1,7 +1,7 @@
-#include "reward_fixture.h"
+#include "support/reward_fixture.h"
 
 #include "core/Static.h"
-#include "data/CampaignRewardConfig.h"
+#include "data/config/CampaignRewardConfig.h"
 
 #include "engine/io/SettingsStore.h"
 

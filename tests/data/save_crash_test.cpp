@@ -1,6 +1,6 @@
 #include "save_fixture.h"
 
-#include "data/SaveLoad.h"
+#include "data/content/SaveLoad.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "save_fixture.h"
 
-#include "data/SaveLoad.h"
+#include "data/content/SaveLoad.h"
 #include "engine/formats/Nrbf.h"
 #include "engine/io/ContentError.h"
 #include "engine/io/Files.h"

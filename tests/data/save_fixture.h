@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Static.h"
-#include "data/DataKeeper.h"
-#include "data/UserDataMap.h"
+#include "data/save/DataKeeper.h"
+#include "data/save/UserDataMap.h"
 #include "engine/io/Log.h"
 #include "engine/loop/WallClock.h"
 #include "support/ScopedTimeZone.h"

@@ -1,5 +1,5 @@
 #include "core/Static.h"
-#include "data/SaveLoad.h"
+#include "data/content/SaveLoad.h"
 #include "engine/formats/Nrbf.h"
 #include "engine/io/Files.h"
 #include "support/TempDataDir.h"

@@ -1,6 +1,6 @@
-#include "data/Formula.h"
 #include "data/GameData.h"
-#include "data/SaveLoad.h"
+#include "data/content/Formula.h"
+#include "data/content/SaveLoad.h"
 
 #include "core/Static.h"
 #include "engine/object/GameObject.h"

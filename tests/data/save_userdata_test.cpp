@@ -1,6 +1,6 @@
 #include "save_fixture.h"
 
-#include "data/SaveLoad.h"
+#include "data/content/SaveLoad.h"
 #include "engine/io/Files.h"
 
 #include <filesystem>

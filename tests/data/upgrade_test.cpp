@@ -1,6 +1,6 @@
-#include "reward_fixture.h"
+#include "support/reward_fixture.h"
 
-#include "data/Formula.h"
+#include "data/content/Formula.h"
 
 using ShipUpgrade = RewardFixture;
 

@@ -1,8 +1,8 @@
 #include "app/GameScenes.h"
-#include "core/CoreScenes.h"
-#include "core/FaderScene.h"
-#include "core/LoadingController.h"
 #include "data/GameData.h"
+#include "shell/CoreScenes.h"
+#include "shell/FaderScene.h"
+#include "shell/LoadingController.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"

@@ -1,8 +1,0 @@
-#include "data/InventoryItem.h"
-
-std::vector<ItemOutGame> InventoryItem::GetListItemInOderType() const {
-    std::vector<ItemOutGame> list;
-    for (const auto* group : {&listItemShipPiece, &listUniveralPeice, &listItemTraining, &listItemOther})
-        list.insert(list.end(), group->begin(), group->end());
-    return list;
-}

@@ -1,0 +1,149 @@
+#include "data/content/ContentCheck.h"
+
+#include "data/GameData.h"
+
+#include "engine/formats/ParseNumber.h"
+#include "engine/io/ContentError.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace {
+[[noreturn]] void Fail(std::string_view file, const std::string& record, std::string_view key,
+                       const std::string& problem) {
+    throw engine::ContentError(fmt::format("Data/{}: {}: key \"{}\": {}", file, record, key, problem));
+}
+
+bool ParseWhole(std::string_view text, int& value) {
+    auto parsed = engine::ParseNumber<int>(text);
+    if (parsed)
+        value = *parsed;
+    return parsed.has_value();
+}
+
+// "a.b" with two whole numbers.
+bool ParsePair(std::string_view text, int& first, int& second) {
+    auto dot = text.find('.');
+    return dot != std::string_view::npos && ParseWhole(text.substr(0, dot), first) &&
+           ParseWhole(text.substr(dot + 1), second);
+}
+
+// Names that the game's code asks for directly.
+constexpr const char* kRequiredEnemies[] = {"Hoarder"};
+constexpr const char* kRequiredPaths[] = {"TD_1", "MinibossFlightPath"};
+
+void CheckFormation(const Formation& formation) {
+    std::string record = fmt::format("formation \"{}\"", formation.formationName);
+    bool floating = formation.formationType == FormationType::Floating;
+    int checkPoints = static_cast<int>(formation.spawnCheckPoints.size());
+    for (size_t i = 0; i < formation.enemyList.size(); ++i) {
+        const auto& slot = formation.enemyList[i];
+        std::string where = fmt::format("{} slot {}", record, i);
+        int column = 0, row = 0;
+        if (!ParsePair(slot.slotId, column, row))
+            Fail("formations.txt", where, "si", "\"" + slot.slotId + "\" is not \"x.y\"");
+        if (slot.entryType == EntryType::CarrierEntry) {
+            int carrier = 0, group = 0;
+            if (!ParsePair(slot.entryId, carrier, group) || carrier < 0 ||
+                carrier >= static_cast<int>(formation.carrierEntries.size()) || group < 0 ||
+                group >= static_cast<int>(formation.carrierEntries[carrier].entryGroups.size()))
+                Fail("formations.txt", where, "ei", "\"" + slot.entryId + "\" names no carrier entry group");
+        }
+        if (floating && slot.spawnCheckPointId != -1 &&
+            (slot.spawnCheckPointId < 0 || slot.spawnCheckPointId >= checkPoints))
+            Fail("formations.txt", where, "spi",
+                 fmt::format("check point {} is not in \"sp\"", slot.spawnCheckPointId));
+    }
+    if (floating) {
+        for (size_t i = 0; i < formation.carrierEntries.size(); ++i) {
+            const auto& id = formation.carrierEntries[i].spawnCheckPointId;
+            int point = 0;
+            if (!ParseWhole(id, point) || (point != -1 && (point < 0 || point >= checkPoints)))
+                Fail("formations.txt", fmt::format("{} entry {}", record, i), "sid",
+                     "\"" + id + "\" is not a check point of \"sp\"");
+        }
+    }
+}
+} // namespace
+
+void ContentCheck::CheckTables(const GameData& data) {
+    for (const auto& [name, formation] : data.formations)
+        CheckFormation(*formation);
+
+    for (const auto& [number, level] : data.levels) {
+        for (size_t w = 0; w < level->levelWaves.size(); ++w) {
+            const auto& wave = level->levelWaves[w];
+            std::string record = fmt::format("level {} wave {}", number, w);
+            const auto* formation = data.formations.Find(wave.formationName);
+            if (!formation)
+                Fail("levels.txt", record, "fn", "no formation \"" + wave.formationName + "\"");
+            for (const auto& [placeholder, enemy] : wave.enemyBinds)
+                if (enemy != "Empty" && !data.enemies.ContainsKey(enemy))
+                    Fail("levels.txt", record, "b", "no enemy \"" + enemy + "\"");
+            for (const auto& slot : (*formation)->enemyList)
+                if (!wave.enemyBinds.ContainsKey(slot.placeHolder))
+                    Fail("levels.txt", record, "b",
+                         fmt::format("placeholder {} of formation \"{}\" is not bound", slot.placeHolder,
+                                     wave.formationName));
+        }
+        for (size_t d = 0; d < level->levelDropItems.size(); ++d) {
+            const auto& id = level->levelDropItems[d].itemId;
+            if (!data.dropItems.ContainsKey(id))
+                Fail("levels.txt", fmt::format("level {} drop item {}", number, d), "id",
+                     "no drop item \"" + id + "\"");
+        }
+    }
+
+    for (const auto& [name, enemy] : data.enemies) {
+        std::string record = fmt::format("enemy \"{}\"", name);
+        std::set<std::string> seen{name};
+        const Enemy* current = enemy.get();
+        while (current->EvolveAble()) {
+            const auto* next = data.enemies.Find(current->evolveTo);
+            if (!next)
+                Fail("enemies.txt", fmt::format("enemy \"{}\"", current->enemyName), "e",
+                     "no enemy \"" + current->evolveTo + "\"");
+            if (!seen.insert(current->evolveTo).second)
+                Fail("enemies.txt", record, "e",
+                     "the evolve chain comes back to \"" + current->evolveTo + "\"");
+            current = next->get();
+        }
+    }
+    for (const char* name : kRequiredEnemies)
+        if (!data.enemies.ContainsKey(name))
+            Fail("enemies.txt", "the table", "n", fmt::format("no enemy \"{}\", which the game needs", name));
+    for (const char* name : kRequiredPaths)
+        if (!data.paths.ContainsKey(name))
+            Fail("paths.txt", "the table", "n", fmt::format("no path \"{}\", which the game needs", name));
+}
+
+void ContentCheck::CheckBalance(const GameData& data) {
+    constexpr std::string_view file = "DifficultScaling.json";
+    const auto& scaling = data.difficultScaling;
+    const auto& rows = scaling.difficults;
+    if (rows.size() < 2)
+        Fail(file, "the asset", "difficults", "fewer than two rows");
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].level <= rows[i - 1].level || rows[i].difficulty <= rows[i - 1].difficulty)
+            Fail(file, fmt::format("difficults[{}]", i), "level", "rows must rise in level and difficulty");
+    for (const auto& [number, level] : data.levels)
+        if (number >= 1 && number < 1000 && number > rows.back().level)
+            Fail(file, "the asset", "difficults", fmt::format("no row reaches level {}", number));
+
+    const auto& behaviors = scaling.mobBehaviorDifficults;
+    if (behaviors.size() < 2)
+        Fail(file, "the asset", "mobBehaviorDifficults", "fewer than two rows");
+    for (size_t i = 1; i < behaviors.size(); ++i)
+        if (behaviors[i].difficulty <= behaviors[i - 1].difficulty)
+            Fail(file, fmt::format("mobBehaviorDifficults[{}]", i), "difficulty",
+                 "rows must rise in difficulty");
+    if (scaling.maxBossDifficult <= scaling.minBossDifficult)
+        Fail(file, "the asset", "maxBossDifficult", "not above minBossDifficult");
+
+    for (size_t i = 0; i < data.bossScalings.size(); ++i)
+        if (!ContentJson::Get(data.bossScalings[i], "boss_name").is_string())
+            Fail("bossscaling.txt", fmt::format("entry {}", i), "boss_name", "missing");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/save/SaveJson.h"
+
+#include <string>
+
+// A bought pack of daily crystals: days still to collect and the local midnight of the last collection.
+struct DailyGiftPack {
+    std::string productId;
+    int remainDays = 0;
+    int recieveCrystalTime = 0;
+
+    bool operator==(const DailyGiftPack&) const = default;
+};
+
+void to_json(SaveJson::Json& json, const DailyGiftPack& record);
+void from_json(const SaveJson::Json& json, DailyGiftPack& record);

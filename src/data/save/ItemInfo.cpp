@@ -1,0 +1,13 @@
+#include "data/save/ItemInfo.h"
+
+void to_json(SaveJson::Json& json, const ItemInfo& record) {
+    json = SaveJson::Json::object();
+    json["itemName"] = record.itemName;
+    json["quantity"] = record.quantity;
+}
+
+void from_json(const SaveJson::Json& json, ItemInfo& record) {
+    SaveJson::RequireObject(json, "ItemInfo");
+    SaveJson::Read(json, "itemName", record.itemName);
+    SaveJson::Read(json, "quantity", record.quantity);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/save/SaveJson.h"
+
+// The record of one campaign level.
+struct LevelProgress {
+    int level = 0;
+    int totalPlayedTimes = 0;
+    int winTimes = 0;
+    int star = 0;
+    int oneStarCount = 0;
+    int twoStarCount = 0;
+    int threeStarCount = 0;
+    int totalRevive = 0;
+
+    bool operator==(const LevelProgress&) const = default;
+};
+
+void to_json(SaveJson::Json& json, const LevelProgress& record);
+void from_json(const SaveJson::Json& json, LevelProgress& record);

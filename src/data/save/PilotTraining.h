@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/save/SaveJson.h"
+
+#include <optional>
+#include <vector>
+
+// Save document "05": the five pilot trainings (entry i is 1 once rank i + 1 is learned) and the
+// training cards. The arrays are absent until a new save makes them.
+struct PilotTraining {
+    std::optional<std::vector<int>> gunUpgrade;
+    std::optional<std::vector<int>> overload;
+    std::optional<std::vector<int>> shield;
+    std::optional<std::vector<int>> missile;
+    std::optional<std::vector<int>> wealth;
+    int trainingCard = 0;
+
+    bool operator==(const PilotTraining&) const = default;
+};
+
+void to_json(SaveJson::Json& json, const PilotTraining& record);
+void from_json(const SaveJson::Json& json, PilotTraining& record);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/save/LevelProgress.h"
+#include "data/save/SaveJson.h"
+
+#include <vector>
+
+// Save document "02": campaign and endless progress, the launch count and the ship choice.
+struct PlayerProgress {
+    std::vector<LevelProgress> levelProgress;
+    std::vector<int> usedLootBoxIds;
+    int lastPlayedLevel = 0;
+    int maxEndlessPassedWave = 0;
+    int sessionCount = 0;
+    int currentSelectedShipId = 0;
+    int weeklyPassedEndlessWaves = 0;
+
+    bool operator==(const PlayerProgress&) const = default;
+};
+
+void to_json(SaveJson::Json& json, const PlayerProgress& record);
+void from_json(const SaveJson::Json& json, PlayerProgress& record);
