@@ -17,6 +17,7 @@ run: build
 	build/$(PRESET)/starlane $(ARGS)
 
 test: build
+	tools/check_layers
 	ctest --preset $(PRESET)
 
 bench: build

@@ -92,21 +92,8 @@ engine::AudioSource* SoundManager::NewSource(const char* templatePath) {
 engine::AudioSource* SoundManager::PlaySound(Clip clip, bool isLoop, float volume, float pitch) {
     if (!soundOn && !isLoop)
         return nullptr;
-    engine::AudioSource* source = nullptr;
-    for (const Source& candidate : audioSources)
-        if (Live(candidate) && !candidate->isPlaying()) {
-            source = candidate.get();
-            break;
-        }
-    if (!source) {
-        source = NewSource(kSoundTemplate);
-        audioSources.emplace_back(source);
-    }
-    source->clip = clip;
-    source->setVolume(volume);
-    source->loop = isLoop;
-    source->setPitch(pitch);
-    source->Play();
+    engine::AudioSource* source = FreeSource(audioSources, kSoundTemplate);
+    Start(source, clip, volume, pitch, isLoop);
     if (isLoop) {
         loopAudioSources.emplace_back(source);
         std::erase(audioSources, Source(source));
@@ -128,21 +115,24 @@ void SoundManager::PlayMusic(Clip clip, float volume, float pitch, bool loop) {
         if (Live(source) && source->clip == clip && source->isPlaying())
             return;
     StopAllMusic();
-    engine::AudioSource* chosen = nullptr;
-    for (const Source& source : musicSources)
-        if (Live(source) && !source->isPlaying()) {
-            chosen = source.get();
-            break;
-        }
-    if (!chosen) {
-        chosen = NewSource(kMusicTemplate);
-        musicSources.emplace_back(chosen);
-    }
-    chosen->clip = clip;
-    chosen->setVolume(volume);
-    chosen->loop = loop;
-    chosen->setPitch(pitch);
-    chosen->Play();
+    Start(FreeSource(musicSources, kMusicTemplate), clip, volume, pitch, loop);
+}
+
+engine::AudioSource* SoundManager::FreeSource(std::vector<Source>& sources, const char* templateName) {
+    for (const Source& candidate : sources)
+        if (Live(candidate) && !candidate->isPlaying())
+            return candidate.get();
+    engine::AudioSource* source = NewSource(templateName);
+    sources.emplace_back(source);
+    return source;
+}
+
+void SoundManager::Start(engine::AudioSource* source, Clip clip, float volume, float pitch, bool loop) {
+    source->clip = clip;
+    source->setVolume(volume);
+    source->loop = loop;
+    source->setPitch(pitch);
+    source->Play();
 }
 
 void SoundManager::StopSound(Clip clip) {

@@ -66,6 +66,9 @@ public:
 private:
     static void RegisterTemplates();
     engine::AudioSource* NewSource(const char* templatePath);
+    // The first source of the list that is idle, or a new one from the template added to it.
+    engine::AudioSource* FreeSource(std::vector<Source>& sources, const char* templatePath);
+    static void Start(engine::AudioSource* source, Clip clip, float volume, float pitch, bool loop);
     engine::AudioSource* MusicSourceForFade(Clip clip);
     engine::AudioSource* LoopSourceForFade(Clip clip);
     engine::Routine FadeIn(Source source, Clip clip, float time);

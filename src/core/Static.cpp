@@ -77,13 +77,6 @@ int HexDigit(char c) {
 
 } // namespace
 
-Static::Random::Random() {
-    // Seeded from the clock, so every run draws a different sequence.
-    auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
-               std::chrono::system_clock::now().time_since_epoch().count();
-    Seed(static_cast<uint32_t>(now ^ (now >> 32)));
-}
-
 int Static::Random::Next() {
     return Next(0, 2147483647);
 }
@@ -93,14 +86,11 @@ int Static::Random::Next(int maxExclusive) {
 }
 
 int Static::Random::Next(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive)
-        return minInclusive;
-    std::uniform_int_distribution<int64_t> pick(minInclusive, static_cast<int64_t>(maxExclusive) - 1);
-    return static_cast<int>(pick(engine_));
+    return engine::Random::Range(minInclusive, maxExclusive);
 }
 
 double Static::Random::NextDouble() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+    return engine::Random::NextDouble();
 }
 
 float Static::MaxY() {

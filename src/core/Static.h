@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,13 +23,11 @@ class Transform;
 // switches are plain variables: everything runs on the main thread.
 class Static {
 public:
-    // The shared pseudo-random generator behind Shuffle and the save-text scramble. Next(min, max)
-    // excludes max, like every integer range of the game.
+    // The draws behind Shuffle, the save-text scramble and the shop's stock. They come from the
+    // engine's one seeded source, so --seed and the test host repeat every draw of a run. Next(min,
+    // max) excludes max, like every integer range of the game.
     class Random {
     public:
-        Random();
-        explicit Random(uint32_t seed) { Seed(seed); }
-        void Seed(uint32_t seed) { engine_.seed(seed); }
         // 0 to INT32_MAX - 1.
         int Next();
         // 0 to maxExclusive - 1; 0 when maxExclusive is 0 or less.
@@ -39,9 +36,6 @@ public:
         int Next(int minInclusive, int maxExclusive);
         // 0 up to (not including) 1.
         double NextDouble();
-
-    private:
-        std::mt19937 engine_;
     };
 
     // Fixed at build time.

@@ -3,6 +3,7 @@
 #include "data/save/DataKeeper.h"
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/loop/Random.h"
 #include "engine/loop/WallClock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -208,7 +209,7 @@ TEST(StaticScramble, KnownListDecryptsWhateverTheFillers) {
 }
 
 TEST(StaticScramble, RoundTripKeepsTheUtf8Bytes) {
-    Static::rng.Seed(12345);
+    engine::Random::InitState(12345);
     std::string texts[] = {"", "a", "abcd", "{\"n\":\"Ph\xE1\xBA\xA1m\",\"v\":[1,2,3]}",
                            std::string(300, 'x')};
     for (const auto& text : texts) {
@@ -221,7 +222,7 @@ TEST(StaticScramble, RoundTripKeepsTheUtf8Bytes) {
 }
 
 TEST(StaticScramble, ListShapeFollowsTheStride) {
-    Static::rng.Seed(7);
+    engine::Random::InitState(7);
     for (int round = 0; round < 50; ++round) {
         std::string text(13, 'q');
         std::string scrambled = Static::Encrypt(text);
@@ -305,7 +306,7 @@ TEST(StaticShuffle, KeepsTheItemsAndLeavesOneItemAlone) {
     Static::Shuffle(one);
     EXPECT_EQ(one, std::vector<int>{42});
 
-    Static::rng.Seed(99);
+    engine::Random::InitState(99);
     std::vector<int> many(20);
     std::iota(many.begin(), many.end(), 0);
     std::vector<int> shuffled = many;
@@ -314,10 +315,10 @@ TEST(StaticShuffle, KeepsTheItemsAndLeavesOneItemAlone) {
     std::sort(shuffled.begin(), shuffled.end());
     EXPECT_EQ(shuffled, many);
 
-    Static::rng.Seed(99);
+    engine::Random::InitState(99);
     std::vector<int> again = many;
     Static::Shuffle(again);
-    Static::rng.Seed(99);
+    engine::Random::InitState(99);
     Static::Shuffle(many);
     EXPECT_EQ(again, many) << "one seed, one order";
 }

@@ -29,9 +29,23 @@ ItemSupplyProperties Good(ITEM_NAME item, int cost, ItemSupplyTypeCurrency curre
 }
 
 void Seed(uint32_t seed) {
-    // Two different seeds, so that the shuffles and the draws are not one stream read twice.
     engine::Random::InitState(seed);
-    Static::rng.Seed(seed * 7919u + 13u);
+}
+
+// A stock drawn on a fresh test host with the shipped content: only the host's seed decides it.
+std::vector<ItemSupplyProperties> StockOfAFreshHost(uint32_t seed) {
+    engine::WallClock::SetOverride(1700000000);
+    std::vector<ItemSupplyProperties> stock;
+    {
+        engine::testing::TestHost host(seed);
+        GameData* data = testsupport::RegistryInEmptyScene(host);
+        data->LoadAll();
+        SupplyKeeper shop;
+        shop.CreateNewSupplyShop();
+        stock = shop.mListItemSupplyProperties;
+    }
+    engine::WallClock::SetOverride(std::nullopt);
+    return stock;
 }
 
 } // namespace
@@ -84,6 +98,13 @@ TEST_F(Supply, ShippedGroupsGiveNineGoodsWithTheVideoGoodInItsSlot) {
     shop.CreateNewSupplyShop();
     EXPECT_EQ(shop.mListItemSupplyProperties, first) << "one seed, one stock";
     EXPECT_EQ(data->dataKeeper->trackingData->supplyShopCreateTime, Static::CurrentTimeInSecond());
+}
+
+TEST(SupplySeed, TheHostsSeedRepeatsTheStockAndAnotherSeedDrawsAnother) {
+    std::vector<ItemSupplyProperties> first = StockOfAFreshHost(11);
+    ASSERT_EQ(first.size(), 9u);
+    EXPECT_EQ(StockOfAFreshHost(11), first);
+    EXPECT_NE(StockOfAFreshHost(12), first);
 }
 
 TEST_F(Supply, DiscountsTakeAShareOfWhatIsLeftOfThePrice) {

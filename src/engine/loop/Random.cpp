@@ -30,6 +30,9 @@ float Random::Range(float min, float max) {
 float Random::value() {
     return std::fmin(Unit(), 1.f);
 }
+double Random::NextDouble() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(Engine());
+}
 
 Vector2 Random::insideUnitCircle() {
     while (true) {

@@ -15,7 +15,8 @@ public:
     static int Range(int min, int max);
     // Float in [min, max], both bounds included.
     static float Range(float min, float max);
-    static float value(); // [0, 1]
+    static float value();       // [0, 1]
+    static double NextDouble(); // [0, 1)
     static Vector2 insideUnitCircle();
     static Vector3 insideUnitSphere();
 };
