@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace engine;
 
 TEST(SettingsStore, ValuesSurviveARestartOfTheStore) {
@@ -38,13 +40,14 @@ TEST(Files, InterruptedWriteBeforeRenameLeavesTheOldFile) {
     testsupport::TempDataDir dir;
     auto file = dir.path() / "doc";
     ASSERT_TRUE(WriteFileAtomic(file, "old"));
-    // A crash between writing the temporary file and the rename leaves only a stray temporary.
-    ASSERT_TRUE(WriteFileAtomic(file.string() + ".tmp.partial", "ne"));
-    std::filesystem::rename(file.string() + ".tmp.partial", file.string() + ".tmp");
+    // A crash between writing the temporary file and the rename leaves only a stray temporary, which
+    // neither this process nor another one writing the same file trips over.
+    std::string stray = file.string() + ".tmp." + std::to_string(::getpid());
+    ASSERT_TRUE(WriteFileAtomic(stray, "ne"));
     EXPECT_EQ(ReadFile(file), "old");
     ASSERT_TRUE(WriteFileAtomic(file, "new"));
     EXPECT_EQ(ReadFile(file), "new");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(stray)) << "the process's own temporary is used and gone";
 }
 
 TEST(Files, WriteIntoAMissingFolderCreatesIt) {
