@@ -51,6 +51,21 @@ Library& L() {
     }();
     return lib;
 }
+// The file at that size and style, opened once; null when it cannot be opened (said once per file, at
+// the level given: a style's own file has the regular one to fall back on).
+TTF_Font* Open(const std::string& file, int pixelSize, int style, LogLevel level) {
+    auto& lib = L();
+    auto key = std::make_tuple(file, pixelSize, style);
+    if (auto it = lib.open.find(key); it != lib.open.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font && lib.reported.insert(file).second)
+        Log::Write(level, fmt::format("font {} cannot be opened: {}", file, TTF_GetError()));
+    if (font)
+        TTF_SetFontStyle(font, style);
+    lib.open[key] = font;
+    return font;
+}
 } // namespace
 
 TTF_Font* FontLibrary::Get(std::string_view name, FontStyle style, int pixelSize) {
@@ -60,27 +75,19 @@ TTF_Font* FontLibrary::Get(std::string_view name, FontStyle style, int pixelSize
     auto family = lib.families.find(name);
     if (family == lib.families.end())
         family = lib.families.find("Default");
-    int s = static_cast<int>(style);
-    const std::string& own = family->second[static_cast<size_t>(s)];
-    std::string file = own.empty() ? family->second[0] : own;
-    int madeUpStyle = 0;
-    if (own.empty()) {
-        if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
-            madeUpStyle |= TTF_STYLE_BOLD;
-        if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)
-            madeUpStyle |= TTF_STYLE_ITALIC;
-    }
+    const std::string& own = family->second[static_cast<size_t>(style)];
     pixelSize = std::max(1, pixelSize);
-    auto key = std::make_tuple(file, pixelSize, madeUpStyle);
-    if (auto it = lib.open.find(key); it != lib.open.end())
-        return it->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font && lib.reported.insert(file).second)
-        Log::Error("font {} cannot be opened: {}", file, TTF_GetError());
-    if (font)
-        TTF_SetFontStyle(font, madeUpStyle);
-    lib.open[key] = font;
-    return font;
+    if (!own.empty())
+        if (TTF_Font* font = Open(own, pixelSize, TTF_STYLE_NORMAL, LogLevel::Warning))
+            return font;
+    // No file of the style's own, or one that will not open: the regular face with the style made up,
+    // so that the text still shows.
+    int madeUpStyle = 0;
+    if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
+        madeUpStyle |= TTF_STYLE_BOLD;
+    if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)
+        madeUpStyle |= TTF_STYLE_ITALIC;
+    return Open(family->second[0], pixelSize, madeUpStyle, LogLevel::Error);
 }
 
 void FontLibrary::CloseAll() {
