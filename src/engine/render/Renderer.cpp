@@ -59,7 +59,7 @@ bool Renderer::Init(Backend backend, Vector2Int windowSize) {
     Vector2Int screen = Device::ScreenSize();
     if (backend == Backend::Window) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            Log::Error("no window: {}", SDL_GetError());
+            Log::Error("no display: {}", SDL_GetError());
             s.backend = Backend::Null;
             return false;
         }
@@ -71,7 +71,7 @@ bool Renderer::Init(Backend backend, Vector2Int windowSize) {
         if (s.window && !s.renderer)
             s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (!s.renderer) {
-            Log::Error("no window: {}", SDL_GetError());
+            Log::Error("a window of {}x{} cannot be opened: {}", windowSize.x, windowSize.y, SDL_GetError());
             Shutdown();
             return false;
         }
@@ -113,6 +113,13 @@ void Renderer::Shutdown() {
 
 Renderer::Backend Renderer::backend() {
     return S().backend;
+}
+
+bool Renderer::OnScreen() {
+    if (!S().window)
+        return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 uint64_t Renderer::generation() {
     return S().generation;
@@ -198,17 +205,24 @@ std::optional<Picture> Renderer::ReadFrame() {
         Log::Error("no frame to read: the null back end draws nothing");
         return std::nullopt;
     }
+    // Under a logical size SDL reads only the letterboxed screen, and in logical units, so a resized
+    // window would come out squeezed into a corner; the whole output is read without it.
+    int logicalWidth = 0, logicalHeight = 0;
+    SDL_RenderGetLogicalSize(s.renderer, &logicalWidth, &logicalHeight);
+    SDL_RenderSetLogicalSize(s.renderer, 0, 0);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     Picture frame;
     frame.width = w;
     frame.height = h;
     frame.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), w * 4) != 0) {
+    bool read =
+        SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), w * 4) == 0;
+    if (!read)
         Log::Error("frame not read: {}", SDL_GetError());
-        return std::nullopt;
-    }
-    return frame;
+    if (logicalWidth > 0)
+        SDL_RenderSetLogicalSize(s.renderer, logicalWidth, logicalHeight);
+    return read ? std::optional<Picture>(std::move(frame)) : std::nullopt;
 }
 
 std::vector<uint8_t> Renderer::CapturePng() {
