@@ -112,6 +112,11 @@ void ContentCheck::CheckTables(const GameData& data) {
             current = next->get();
         }
     }
+    // Zero levels or ships would load and leave nothing to play.
+    if (data.levels.empty())
+        Fail("levels.txt", "the table", "ln", "no records; the game needs at least one level");
+    if (data.ships.empty())
+        Fail("ships.txt", "the table", "id", "no records; the game needs at least one ship");
     for (const char* name : kRequiredEnemies)
         if (!data.enemies.ContainsKey(name))
             Fail("enemies.txt", "the table", "n", fmt::format("no enemy \"{}\", which the game needs", name));
