@@ -51,16 +51,16 @@ Library& L() {
     }();
     return lib;
 }
-// The file at that size and style, opened once; null when it cannot be opened (said once per file, at
-// the level given: a style's own file has the regular one to fall back on).
-TTF_Font* Open(const std::string& file, int pixelSize, int style, LogLevel level) {
+// The file at that size and style, opened once; null when it cannot be opened (a warning, once per
+// file: another face stands in).
+TTF_Font* Open(const std::string& file, int pixelSize, int style) {
     auto& lib = L();
     auto key = std::make_tuple(file, pixelSize, style);
     if (auto it = lib.open.find(key); it != lib.open.end())
         return it->second;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font && lib.reported.insert(file).second)
-        Log::Write(level, fmt::format("font {} cannot be opened: {}", file, TTF_GetError()));
+        Log::Warning("font {} cannot be opened: {}", file, TTF_GetError());
     if (font)
         TTF_SetFontStyle(font, style);
     lib.open[key] = font;
@@ -78,16 +78,18 @@ TTF_Font* FontLibrary::Get(std::string_view name, FontStyle style, int pixelSize
     const std::string& own = family->second[static_cast<size_t>(style)];
     pixelSize = std::max(1, pixelSize);
     if (!own.empty())
-        if (TTF_Font* font = Open(own, pixelSize, TTF_STYLE_NORMAL, LogLevel::Warning))
+        if (TTF_Font* font = Open(own, pixelSize, TTF_STYLE_NORMAL))
             return font;
-    // No file of the style's own, or one that will not open: the regular face with the style made up,
-    // so that the text still shows.
+    // No file of the style's own, or one that will not open: the family's regular face with the style
+    // made up, then the default family's, so that the text still shows.
     int madeUpStyle = 0;
     if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
         madeUpStyle |= TTF_STYLE_BOLD;
     if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)
         madeUpStyle |= TTF_STYLE_ITALIC;
-    return Open(family->second[0], pixelSize, madeUpStyle, LogLevel::Error);
+    if (TTF_Font* font = Open(family->second[0], pixelSize, madeUpStyle))
+        return font;
+    return Open(lib.families.find("Default")->second[0], pixelSize, madeUpStyle);
 }
 
 void FontLibrary::CloseAll() {
