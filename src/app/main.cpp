@@ -57,6 +57,8 @@ int Run(const CommandLine& options) {
     // The save folders sit beside the data folder ("../da/"), so both go inside the one given.
     if (!options.dataDir.empty())
         Device::SetPersistentDataPath(std::filesystem::path(options.dataDir) / "files");
+    // Before the lock is taken, so that a copy seen holding it already takes the signals as quits.
+    Application::QuitOnSignals();
     DataFolderLock lock;
     std::string lockError;
     switch (lock.Acquire(Device::PersistentDataPath().parent_path(), &lockError)) {
@@ -70,7 +72,6 @@ int Run(const CommandLine& options) {
         Log::Error("{}: nothing can be saved", lockError);
         break;
     }
-    Application::QuitOnSignals();
     Resources::RequireRoot();
     SettingsStore::Reload();
     Random::InitState(options.seed ? *options.seed : std::random_device{}());

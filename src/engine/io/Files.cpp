@@ -68,6 +68,10 @@ FileContents::State ReadAtMost(int fd, size_t maxBytes, std::string& bytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return FileContents::State::Unreadable;
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return FileContents::State::Unreadable;
+    }
     if (info.st_size > 0 && static_cast<uint64_t>(info.st_size) > maxBytes)
         return FileContents::State::TooLarge;
     bytes.reserve(static_cast<size_t>(info.st_size));
@@ -147,7 +151,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 FileContents ReadFileAtMost(const std::filesystem::path& path, size_t maxBytes) {
     FileContents result;
     std::string key = NormalPath(path);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe put in the file's place cannot hang the game at the open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
         HeldFiles().erase(key);
         return result;
