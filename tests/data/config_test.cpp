@@ -151,6 +151,14 @@ TEST_F(ConfigAssets, AFaultNamesTheFileAndTheKeyAndLeavesTheHubAsItWas) {
          "listRareReward"},
         {"QuestConfig", [](auto& j) { j["cfgAdsQuest"][0]["listConfigReward"] = nlohmann::json::array(); },
          "cfgAdsQuest[0].listConfigReward"},
+        {"BoosterConfig",
+         [](auto& j) {
+             nlohmann::json deep = 1;
+             for (int i = 0; i < 70; ++i)
+                 deep = nlohmann::json::array({deep});
+             j["extra"] = deep;
+         },
+         "nested deeper"},
     };
     for (const Case& c : cases) {
         SetUp();

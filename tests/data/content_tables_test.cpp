@@ -248,6 +248,13 @@ TEST(ContentTables, ContentErrorsNameTheFileTheRecordAndTheKey) {
         {[] { SaveLoad::LoadEnemy(R"([{"n":"E","bh":[1,-3e9]}])"); }, {"Data/enemies.txt", "\"bh\""}},
         {[] { SaveLoad::LoadFormation(R"([{"n":"F","el":[{"ph":1e30}]}])"); },
          {"Data/formations.txt", "\"F\"", "\"ph\""}},
+        // Every record is an object holding its key.
+        {[] { SaveLoad::LoadShip(false, "[1,2,3]"); }, {"Data/ships.txt", "record 0", "not a JSON object"}},
+        {[] { SaveLoad::LoadLevel(R"([{"ln":1},[{"ln":2}]])"); }, {"Data/levels.txt", "record 1", "object"}},
+        {[] { SaveLoad::LoadShip(false, R"([{"x":1}])"); }, {"Data/ships.txt", "record 0", "\"id\" missing"}},
+        {[] { SaveLoad::LoadShip(true, R"([{"id":"Ship01"}])"); }, {"Data/ships.txt", "\"sn\" missing"}},
+        {[] { SaveLoad::LoadEnemy("[" + std::string(100000, '[') + std::string(100000, ']') + "]"); },
+         {"Data/enemies.txt", "nested deeper"}},
     };
     for (const auto& c : cases) {
         std::string message = ErrorOf(c.load);
@@ -293,6 +300,10 @@ TEST_F(ContentFiles, FaultsInTheShippedPackStopTheLoadNamingFileAndKey) {
         {"DifficultScaling.json",
          replace(R"("bulletSpeed": 2.5)", R"("bulletSpeed": "fast")"),
          {"DifficultScaling.json", "bulletSpeed"}},
+        // The tables the game plays from must hold records.
+        {"levels.txt", [](std::string) { return ""; }, {"levels.txt", "no records"}},
+        {"levels.txt", [](std::string) { return "[]"; }, {"levels.txt", "no records"}},
+        {"ships.txt", [](std::string) { return "[]"; }, {"ships.txt", "no records"}},
     };
     for (const auto& c : cases) {
         TempAssets fresh;
