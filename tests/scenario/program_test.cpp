@@ -120,18 +120,18 @@ TEST_F(ProgramTest, ASignalLeavesTheHeadlessGameAsTheCloseButtonDoes) {
     }
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
+        const fs::path first = Documents()[0];
+        const fs::file_time_type stored = fs::last_write_time(first);
+        ProgramRun run({"--headless", "--data-dir", data});
+        // A new player's start saves the documents once the save is loaded: from then on, a save on
+        // leaving has something to write.
+        for (int i = 0; i < 6000 && fs::last_write_time(first) == stored; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_NE(fs::last_write_time(first), stored) << run.Output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::vector<fs::file_time_type> before;
         for (const fs::path& file : Documents())
             before.push_back(fs::last_write_time(file));
-        ProgramRun run({"--headless", "--data-dir", data});
-        // The copy holds its folder once it takes signals as quits.
-        engine::DataFolderLock probe;
-        for (int i = 0; i < 3000 && probe.Acquire(data) == engine::DataFolderLock::Result::Held; ++i) {
-            probe.Release();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        probe.Release();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         run.Signal(signal);
         EXPECT_EQ(run.Wait(), 0) << run.Output();
         std::vector<fs::path> files = Documents();
