@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeTests.h"
 
 #include <box2d/b2_collision.h>
 
@@ -64,6 +65,11 @@ private:
         int layer;
         uint32_t touches; // layers this one touches
         int x0, y0, x1, y1;
+        // A circle's centre in the world and radius, kept here so that the pair test of two circles
+        // reads nothing but the two proxies; radius < 0 for any other shape.
+        b2Vec2 centre;
+        float radius;
+        bool isBox;
     };
 
     struct Contact {
@@ -82,8 +88,11 @@ private:
     };
 
     bool Touch(const Proxy& p, const Proxy& q) const {
-        return (p.touches >> q.layer & 1u) && p.owner != q.owner && b2TestOverlap(p.box, q.box) &&
-               b2TestOverlap(p.shape, 0, q.shape, 0, p.xf, q.xf);
+        if (!((p.touches >> q.layer & 1u) && p.owner != q.owner && b2TestOverlap(p.box, q.box)))
+            return false;
+        if (p.radius >= 0 && q.radius >= 0)
+            return ShapeTests::Circles(p.centre, p.radius, q.centre, q.radius);
+        return ShapeTests::Overlap(*p.shape, p.isBox, p.xf, *q.shape, q.isBox, q.xf);
     }
     static Contact MakeContact(Collider2D* x, Collider2D* y) {
         if (y->serial() < x->serial())
@@ -274,7 +283,18 @@ void PhysicsWorld::Build() {
         p.collider = c;
         p.shape = c->shape();
         p.xf = c->xf_;
-        p.shape->ComputeAABB(&p.box, p.xf, 0);
+        p.isBox = c->kind() == Collider2D::Kind::Box;
+        p.radius = -1;
+        if (c->kind() == Collider2D::Kind::Circle) {
+            // Box2D's circle bounds, without the call into the library.
+            const auto& circle = static_cast<const b2CircleShape&>(*p.shape);
+            p.centre = ShapeTests::Centre(circle, p.xf);
+            p.radius = circle.m_radius;
+            p.box.lowerBound.Set(p.centre.x - p.radius, p.centre.y - p.radius);
+            p.box.upperBound.Set(p.centre.x + p.radius, p.centre.y + p.radius);
+        } else {
+            p.shape->ComputeAABB(&p.box, p.xf, 0);
+        }
         p.depth = c->depth_;
         p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
         p.layer = layer;
@@ -483,13 +503,15 @@ bool BySerial(const Collider2D* a, const Collider2D* b) {
 }
 
 // Every collider whose shape overlaps `query` placed at `xf`, in creation order.
+// `query` is a circle or a box made by Box().
 std::vector<Collider2D*> OverlapAll(const b2Shape& query, const b2Transform& xf, int layerMask,
                                     float minDepth, float maxDepth) {
+    bool queryIsBox = query.m_type == b2Shape::e_polygon;
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
     std::vector<Collider2D*> out;
     W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
-        if (b2TestOverlap(&query, 0, p.shape, 0, xf, p.xf))
+        if (ShapeTests::Overlap(query, queryIsBox, xf, *p.shape, p.isBox, p.xf))
             out.push_back(p.collider);
     });
     std::sort(out.begin(), out.end(), BySerial);
@@ -498,11 +520,13 @@ std::vector<Collider2D*> OverlapAll(const b2Shape& query, const b2Transform& xf,
 
 Collider2D* OverlapFirst(const b2Shape& query, const b2Transform& xf, int layerMask, float minDepth,
                          float maxDepth) {
+    bool queryIsBox = query.m_type == b2Shape::e_polygon;
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
     Collider2D* first = nullptr;
     W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
-        if ((!first || BySerial(p.collider, first)) && b2TestOverlap(&query, 0, p.shape, 0, xf, p.xf))
+        if ((!first || BySerial(p.collider, first)) &&
+            ShapeTests::Overlap(query, queryIsBox, xf, *p.shape, p.isBox, p.xf))
             first = p.collider;
     });
     return first;
