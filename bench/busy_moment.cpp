@@ -76,10 +76,11 @@ struct Target : Component {
     }
 };
 
-// An enemy bullet that a player bullet touches: both go.
+// An enemy bullet that a player bullet touches: both go. The layer is looked up once, as game code does.
 struct Shootable : Component {
+    int playerBullet = LayerMask::NameToLayer("PlayerBullet");
     void OnTriggerEnter2D(Collider2D* other) override {
-        if (other->gameObject()->layer() == LayerMask::NameToLayer("PlayerBullet")) {
+        if (other->gameObject()->layer() == playerBullet) {
             ++counts.hits;
             other->gameObject()->SetActive(false);
             gameObject()->SetActive(false);
