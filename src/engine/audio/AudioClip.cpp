@@ -20,7 +20,6 @@ const nlohmann::json& BuiltInBlip() {
 }
 
 struct Catalogue {
-    nlohmann::json recipes = nlohmann::json::object();
     ClipSynth::Plan fallbackPlan = ClipSynth::Read("default", BuiltInBlip());
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
 
@@ -32,13 +31,13 @@ struct Catalogue {
             throw ContentError("Audio/recipes.json: the table is not an object");
         if (auto it = table->find("default"); it != table->end())
             fallbackPlan = ClipSynth::Read("default", *it);
-        if (auto it = table->find("clips"); it != table->end()) {
-            if (!it->is_object())
-                throw ContentError("Audio/recipes.json: \"clips\" is not an object");
-            recipes = *it;
-        }
+        auto recipes = table->find("clips");
+        if (recipes == table->end())
+            return;
+        if (!recipes->is_object())
+            throw ContentError("Audio/recipes.json: \"clips\" is not an object");
         // Every recipe is read now, so a faulty one is reported at start-up, not when first heard.
-        for (auto& [name, recipe] : recipes.items())
+        for (auto& [name, recipe] : recipes->items())
             clips.emplace(name, std::make_unique<AudioClip>(name, ClipSynth::Read(name, recipe)));
     }
 };
