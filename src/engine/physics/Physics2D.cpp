@@ -55,21 +55,23 @@ public:
 private:
     enum class Call { Enter, Stay, Exit };
 
-    struct Proxy {
-        Collider2D* collider; // null once the collider has left since the grid was built
-        const b2Shape* shape;
-        b2Transform xf;
+    // What the pair search reads comes first, in one cache line: a busy step's proxies do not fit in
+    // the nearest cache, and the search visits each several times.
+    struct alignas(64) Proxy {
         b2AABB box;
-        float depth;
-        const void* owner; // the body, or the object when it has none
-        int layer;
-        uint32_t touches; // layers this one touches
-        int x0, y0, x1, y1;
-        // A circle's centre in the world and radius, kept here so that the pair test of two circles
-        // reads nothing but the two proxies; radius < 0 for any other shape.
+        // A circle's centre in the world and radius, so that the pair test of two circles reads
+        // nothing but the two proxies; radius < 0 for any other shape.
         b2Vec2 centre;
         float radius;
+        int layer;
+        uint32_t touches;       // layers this one touches
+        int16_t x0, y0, x1, y1; // the cells it covers (at most 256 a side)
+        const void* owner;      // the body, or the object when it has none
+        Collider2D* collider;   // null once the collider has left since the grid was built
         bool isBox;
+        const b2Shape* shape;
+        b2Transform xf;
+        float depth;
     };
 
     struct Contact {
@@ -267,6 +269,8 @@ void PhysicsWorld::Build() {
     }
     proxies_.clear();
     Reserve(proxies_, slots_.size());
+    // Counts per layer for the counting sort below, taken while each proxy is at hand.
+    std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
     b2AABB all;
     all.lowerBound.Set(b2_maxFloat, b2_maxFloat);
     all.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
@@ -300,6 +304,7 @@ void PhysicsWorld::Build() {
         p.layer = layer;
         p.touches = matrix.MaskOf(layer);
         all.Combine(p.box);
+        ++layerFill[static_cast<size_t>(layer) + 1];
         c->proxy_ = static_cast<int>(proxies_.size());
         proxies_.push_back(p);
     }
@@ -320,9 +325,6 @@ void PhysicsWorld::Build() {
 
     // Counting sort of the proxies into the cells they cover, taken in layer order so that each cell
     // holds its items grouped by layer.
-    std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
-    for (const Proxy& p : proxies_)
-        ++layerFill[static_cast<size_t>(p.layer) + 1];
     for (size_t l = 1; l < layerFill.size(); ++l)
         layerFill[l] += layerFill[l - 1];
     byLayer_.resize(proxies_.size());
@@ -334,10 +336,10 @@ void PhysicsWorld::Build() {
     Reserve(cellFill_, cells);
     cellStart_.assign(cells + 1, 0);
     for (Proxy& p : proxies_) {
-        p.x0 = CellX(p.box.lowerBound.x);
-        p.x1 = CellX(p.box.upperBound.x);
-        p.y0 = CellY(p.box.lowerBound.y);
-        p.y1 = CellY(p.box.upperBound.y);
+        p.x0 = static_cast<int16_t>(CellX(p.box.lowerBound.x));
+        p.x1 = static_cast<int16_t>(CellX(p.box.upperBound.x));
+        p.y0 = static_cast<int16_t>(CellY(p.box.lowerBound.y));
+        p.y1 = static_cast<int16_t>(CellY(p.box.upperBound.y));
         for (int y = p.y0; y <= p.y1; ++y)
             for (int x = p.x0; x <= p.x1; ++x)
                 ++cellStart_[static_cast<size_t>(y * nx_ + x) + 1];
