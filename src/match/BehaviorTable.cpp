@@ -1,5 +1,7 @@
 #include "match/BehaviorTable.h"
 
+#include <iterator>
+
 namespace {
 // By BehaviorType number. The makers fill in as the behaviour components are built.
 struct Row {
