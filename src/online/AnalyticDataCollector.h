@@ -1,11 +1,20 @@
 #pragma once
 
+#include "online/AnalyticInGame.h"
+
 #include <string_view>
 
 // Analytics bookkeeping of a run. Stub: the calls the play state makes, with empty bodies; filled in by
 // the online services.
 class AnalyticDataCollector {
 public:
+    static AnalyticDataCollector& Instance() {
+        static AnalyticDataCollector collector;
+        return collector;
+    }
+    // The record of the level in play.
+    AnalyticInGame analIngame;
+
     static void StartNewSession() {}
     static void EndSession() {}
     static void UpgradeShip(int /*gold*/, int /*crystal*/) {}

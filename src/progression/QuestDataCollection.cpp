@@ -1,6 +1,9 @@
 #include "progression/QuestDataCollection.h"
 
 #include "core/QuestEventDispatcher.h"
+#include "match/GameController.h"
+#include "shell/UIPlayerInfor.h"
+#include "ships/ShipController.h"
 
 #include <any>
 
@@ -18,4 +21,17 @@ void QuestDataCollection::UpgradeShip() {
 
 void QuestDataCollection::EvolveShip() {
     QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_EVOLVE, std::any());
+}
+
+void QuestDataCollection::KilledEnemy(ENEMY_NAME /*enemyName*/) {
+    QuestEventDispatcher* quests = QuestEventDispatcher::Instance();
+    UIPlayerInfor* play = UIPlayerInfor::Instance();
+    quests->PostEvent(EventID::NOTI_ENEMY_KILLED, play ? play->CurrentChosenShip().shipId : 0);
+    GameController* match = GameController::Instance();
+    if (match && match->PlayerShip() && match->PlayerShip()->overLoading)
+        quests->PostEvent(EventID::NOTI_KILLED_XENEMY_WITH_OVERLOAD, std::any());
+}
+
+void QuestDataCollection::KilledHoader() {
+    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_HOADER_KILLER, std::any());
 }

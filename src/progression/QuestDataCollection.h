@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progression/EnemyName.h"
+
 // The quest collector: gameplay and the play state report facts here, and it posts them on the quest
 // bus. Only the reports of spending and ship changes are here so far; the rest is filled in by the
 // quest system.
@@ -11,4 +13,9 @@ public:
     // NOTI_UPGRADE / NOTI_EVOLVE with no argument.
     static void UpgradeShip();
     static void EvolveShip();
+    // NOTI_ENEMY_KILLED with the chosen ship's id, and NOTI_KILLED_XENEMY_WITH_OVERLOAD while the
+    // ship's overload is on. The kind is not used.
+    static void KilledEnemy(ENEMY_NAME enemyName);
+    // NOTI_HOADER_KILLER with no argument, whether the gold carrier was killed or retreated.
+    static void KilledHoader();
 };

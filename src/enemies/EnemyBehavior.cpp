@@ -1,0 +1,10 @@
+#include "enemies/EnemyBehavior.h"
+
+#include "enemies/BaseEnemy.h"
+
+#include "engine/object/GameObject.h"
+
+void EnemyBehavior::Start() {
+    myTransform = transform();
+    baseEnemy = GetComponent<BaseEnemy>();
+}
