@@ -35,3 +35,20 @@ void QuestDataCollection::KilledEnemy(ENEMY_NAME /*enemyName*/) {
 void QuestDataCollection::KilledHoader() {
     QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_HOADER_KILLER, std::any());
 }
+
+void QuestDataCollection::EnableShield() {
+    isShieldActived = true;
+}
+
+void QuestDataCollection::DisableShield() {
+    isShieldActived = false;
+    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_PASS_XWAVE_WITH_SHIELD, shieldTally);
+}
+
+void QuestDataCollection::PickGold() {
+    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_GOLD_COLLECTED, std::any());
+}
+
+void QuestDataCollection::UseBoosterAchivements() {
+    QuestEventDispatcher::Instance()->PostEvent(EventID::USE_BOOSTER_ACHIVEMENTS, std::any());
+}

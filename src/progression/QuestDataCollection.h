@@ -18,4 +18,14 @@ public:
     static void KilledEnemy(ENEMY_NAME enemyName);
     // NOTI_HOADER_KILLER with no argument, whether the gold carrier was killed or retreated.
     static void KilledHoader();
+    // The shield is up / down: DisableShield posts NOTI_PASS_XWAVE_WITH_SHIELD with the shield tally.
+    static void EnableShield();
+    static void DisableShield();
+    // NOTI_GOLD_COLLECTED with no argument, for every coin picked up.
+    static void PickGold();
+    // USE_BOOSTER_ACHIVEMENTS with no argument, for each booster applied at the start of a level.
+    static void UseBoosterAchivements();
+
+    static inline bool isShieldActived = false;
+    static inline float shieldTally = 0; // waves passed with the shield up
 };
