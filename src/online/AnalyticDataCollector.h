@@ -15,6 +15,9 @@ public:
     // The record of the level in play.
     AnalyticInGame analIngame;
 
+    static void PlayNewGame(int /*mode*/) {}
+    // A new record for the level about to be played.
+    void LevelStart(int /*level*/) { analIngame = AnalyticInGame(); }
     static void StartNewSession() {}
     static void EndSession() {}
     static void UpgradeShip(int /*gold*/, int /*crystal*/) {}

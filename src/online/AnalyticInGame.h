@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/content/WaveType.h"
+
 #include <string_view>
 
 // The analytics record of the level in play: the boosters it used. The kill hook counts nothing.
@@ -10,4 +12,9 @@ public:
     bool booster_overload = false;
 
     void KillEnemy(std::string_view /*enemyName*/) {}
+    // The match's hooks: a boss fight's length, a wave passed, a death and its wave, a death at a boss phase.
+    void SetBossMiniBossDuration(WaveType /*waveType*/, float /*time*/) {}
+    void PassWave() {}
+    void Die(int /*wave*/) {}
+    void DieAtBossPhase(int /*phase*/) {}
 };

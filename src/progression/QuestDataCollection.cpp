@@ -4,6 +4,7 @@
 #include "match/GameController.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
+#include "ui/UINaviInGame.h"
 
 #include <any>
 
@@ -51,4 +52,22 @@ void QuestDataCollection::PickGold() {
 
 void QuestDataCollection::UseBoosterAchivements() {
     QuestEventDispatcher::Instance()->PostEvent(EventID::USE_BOOSTER_ACHIVEMENTS, std::any());
+}
+
+void QuestDataCollection::PassWaveCampaignMode(float time) {
+    if (isShieldActived)
+        shieldTally += 1;
+    if (time >= 26)
+        everyWaveInTime = false;
+}
+
+void QuestDataCollection::NotiUserPassLevel(int level) {
+    QuestEventDispatcher* quests = QuestEventDispatcher::Instance();
+    UINaviInGame* navi = UINaviInGame::Instance();
+    if (!navi || navi->reviveCount == UINaviInGame::kRevivesPerLevel)
+        quests->PostEvent(EventID::NOTI_PASS_LEVEL_NOTREVIVE, level);
+    if (everyWaveInTime)
+        quests->PostEvent(EventID::NOTI_PASS_WAVE_WITH_TIME, level);
+    quests->PostEvent(EventID::NOTI_PASS_NEWCAMPAIGN, level);
+    everyWaveInTime = true;
 }

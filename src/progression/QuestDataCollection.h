@@ -26,6 +26,14 @@ public:
     // USE_BOOSTER_ACHIVEMENTS with no argument, for each booster applied at the start of a level.
     static void UseBoosterAchivements();
 
+    // The end of a campaign wave that is not the last, with its clock: it counts for the shield tally
+    // while the shield is up; a wave of 26 s or more means the level is not passed with every wave in time.
+    static void PassWaveCampaignMode(float time);
+    // A campaign level won: NOTI_PASS_LEVEL_NOTREVIVE (when the match had no revive),
+    // NOTI_PASS_WAVE_WITH_TIME (when every wave was in time) and NOTI_PASS_NEWCAMPAIGN, with the level.
+    static void NotiUserPassLevel(int level);
+
     static inline bool isShieldActived = false;
+    static inline bool everyWaveInTime = true;
     static inline float shieldTally = 0; // waves passed with the shield up
 };

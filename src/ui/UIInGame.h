@@ -60,11 +60,14 @@ public:
     void HideBossHealthBar();
     void SetBossHealth(int index, float healthPercent);
 
-    // The banner's text as it stands, for the pilot's logs and the tests.
+    // The banner's text as it stands.
     const std::string& BannerText() const;
+    // A language-table pattern with {0} and {1} filled in; a pattern that is not one shows as it is.
+    static std::string FormatText(const std::string& pattern, int first, const std::string& second = "");
 
 private:
     static inline engine::Ref<UIInGame> instance;
     void RestartBanner();
+    void SetPickerShown(bool shown);
     void ShowBossHealth();
 };

@@ -26,7 +26,8 @@ public:
     int curLevel = 1;
     ShipInfo mShip;
     MODE_PLAY mode = MODE_PLAY::CAMPAIGN;
-    int reviveCount = 3;
+    static constexpr int kRevivesPerLevel = 3;
+    int reviveCount = kRevivesPerLevel;
     int numPowerActivated = 0;
     float percent = 0; // the share of the level done, for the defeat popup
 
