@@ -22,6 +22,8 @@ public:
     static void EndSession() {}
     static void UpgradeShip(int /*gold*/, int /*crystal*/) {}
     static void SpentGold(std::string_view /*reason*/, float /*gold*/) {}
+    // Gold earned in play: source 2 campaign, 3 endless.
+    static void EarnGold(int /*earnSource*/, int /*amount*/) {}
     static void EvolveShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
     static void UnlockShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
 };
