@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/loop/Routine.h"
+#include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 #include <string>
+#include <string_view>
 
 class Magnet;
 class ShipController;
@@ -38,16 +40,21 @@ public:
     float maxSpeed = 1.5f;
 
 protected:
+    // The ship controller the pick-up works on: the one that pulled it, else the match's.
+    ShipController* Ship() const;
+    // The floating text at the pick-up (styled by styleKey when it is a language key) and its sound.
+    void Announce(const std::string& text, std::string_view styleKey, std::string_view sound) const;
+
     engine::Transform* mytransform = nullptr;
     engine::Collider2D* boxCollider = nullptr;
     engine::Ref<Magnet> magnet;
     engine::Ref<ShipController> shipController;
 
 private:
-    engine::Routine FallRoutine();
+    engine::Routine FallRoutine(bool burst);
     engine::Routine FadeRoutine();
     engine::Routine PullRoutine();
     engine::Routine GlideRoutine(engine::Vector2 direction, float speed);
-    // One fall, one fade and one pull at a time.
-    engine::RoutineHandle fall_, fade_, pull_;
+
+    engine::RoutineHandle fade_;
 };

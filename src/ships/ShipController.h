@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EventID.h"
+
 #include "engine/loop/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
@@ -147,13 +149,16 @@ public:
 
 private:
     void HandlePointer();
+    engine::Vector2 PointerWorld() const;
     engine::Vector2 Target(engine::Vector2 p) const;
     void Move(engine::Vector2 p);
     void ForEachShip(void (BaseShip::*call)());
-    void PostEvent(int eventId);
+    void SetupEveryTypeById();
+    void PostEvent(EventID eventId);
     void ShowItemText(const std::string& key);
+    void SetShieldAnimation(bool breaking);
 
-    engine::Routine ReviveArrived();
+    void ReviveArrived();
     engine::Routine OverloadRoutine();
     engine::Routine ChainLightningRoutine();
     engine::Routine ShieldCoolDownToBreak();
