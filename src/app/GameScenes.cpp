@@ -4,12 +4,14 @@
 #include "app/SceneInGame.h"
 #include "enemies/EnemiesTemplates.h"
 #include "shell/CoreScenes.h"
+#include "ships/ShipsTemplates.h"
 
 #include "engine/object/Scene.h"
 
 void RegisterGameScenes() {
     CoreScenes::RegisterAll();
     RegisterEnemiesTemplates();
+    RegisterShipsTemplates();
     engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.
     engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
