@@ -134,8 +134,12 @@ void BaseEnemy::Init(const Enemy& enemy, const EnemySlot& /*enemySlot*/) {
     enemyType = enemy.enemyType;
     if (enemyType != EnemyType::Creep && enemyType != EnemyType::Elite)
         return;
-    for (engine::SpriteRenderer* sprite : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
-        if (sprite->enabled() && sprite->gameObject()->name() == "Flash") {
+    // The wave engine prepares a body while it is switched off, so the flash counts as active when its
+    // own object is.
+    for (engine::SpriteRenderer* sprite :
+         gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (sprite->enabled() && sprite->gameObject()->activeSelf() &&
+            sprite->gameObject()->name() == "Flash") {
             flashRenderer = sprite;
             SetFlashAlpha(0);
             return;
