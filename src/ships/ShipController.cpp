@@ -209,7 +209,7 @@ void ShipController::ShipGetHit() {
     if (invulnerable || isDead)
         return;
     if (!shielding) {
-        StartRoutine(ShipDie());
+        death_ = StartRoutine(ShipDie());
         return;
     }
     if (shieldHit)
@@ -251,6 +251,8 @@ engine::Routine ShipController::ShipDie() {
 }
 
 void ShipController::Revive() {
+    // A revive ends the death: its pending loss would revive the ship a second time.
+    StopRoutine(death_);
     invulnerable = true;
     Show(ships, true);
     moveAble = false;
@@ -798,7 +800,8 @@ engine::Routine ShipController::MissileSalvo() {
         engine::Transform* target =
             targets.empty()
                 ? (dummyTarget ? dummyTarget->myTransform() : nullptr)
-                : targets[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))].get();
+                : targets[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))]
+                      .get();
         missile->Shoot(target, {heading.x, heading.y, 0}, 0, missileDoSplashDamage);
         heading = Static::VectorByRotateAngle(360.f / static_cast<float>(n), heading);
     }

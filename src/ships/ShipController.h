@@ -170,6 +170,7 @@ private:
     void PowerUpArrived(engine::GameObject* effect);
 
     // One count-down per effect: a new one replaces the old, a cancel stops it.
+    engine::RoutineHandle death_;
     engine::RoutineHandle overloadRoutine_, lightningRoutine_, shieldCountDown_, shieldBreak_, magnetRoutine_;
     bool exitStarted_ = false;
 };
