@@ -2,6 +2,7 @@
 
 #include "enemies/EnemiesTemplates.h"
 #include "match/WaveController.h"
+#include "ships/ShipsTemplates.h"
 
 #include "core/MobBehaviorDifficult.h"
 #include "core/Pooling.h"
@@ -12,10 +13,13 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 
 EnemyScene::EnemyScene() {
     RegisterEnemiesTemplates();
+    RegisterShipsTemplates();
     engine::SceneManager::Register("EnemyTestScene", [] {
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->setTag("MainCamera");
@@ -25,6 +29,8 @@ EnemyScene::EnemyScene() {
         engine::GameObject* ship = engine::GameObject::Create("Ship");
         ship->setTag("Ship");
         ship->transform()->setPosition({0, -5, 0});
+        ship->setLayer(engine::LayerMask::NameToLayer("Ship"));
+        ship->AddComponent<engine::BoxCollider2D>()->setSize({0.6f, 0.6f});
         ship->AddComponent<ShipController>();
         engine::GameObject::Create("GameController")->AddComponent<BareMatch>();
     });

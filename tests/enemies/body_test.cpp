@@ -9,6 +9,7 @@
 #include "core/QuestEventDispatcher.h"
 #include "core/Static.h"
 #include "ships/Bullet.h"
+#include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
@@ -100,6 +101,18 @@ TEST_F(BodyTest, APlayerShotHurtsOnlyABodyThatHasBeenSeen) {
     EXPECT_TRUE(hit->inPool) << "the shot explodes and goes back to its store";
     EXPECT_GT(FlashAlpha(body), 0) << "a hit flashes";
     EXPECT_EQ(questKills, 0);
+}
+
+TEST_F(BodyTest, TouchingTheShipHurtsTheShipAndLeavesTheBodyUnharmed) {
+    ShipController* ship = match->PlayerShip();
+    ship->invulnerable = false;
+    BaseEnemy* body = Spawn("Worker1", {3, -2, 0});
+    Show(body);
+    body->myTransform()->setPosition(ship->myTransform()->position());
+    host.Step(3);
+    EXPECT_TRUE(ship->isDead);
+    EXPECT_FLOAT_EQ(body->health.CurrentHealth(), 100);
+    EXPECT_TRUE(body->gameObject()->activeSelf());
 }
 
 TEST_F(BodyTest, AKillExplodesOnceLeavesTheListAndEndsTheWaveEvenWhenHitAgainInTheSameStep) {
