@@ -2,7 +2,14 @@
 
 #include "enemies/Hoarder.h"
 
+#include "core/LocalizationKey.h"
+#include "core/LocalizationManager.h"
 #include "core/QuestEventDispatcher.h"
+#include "ui/UIInGame.h"
+
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/object/GameObject.h"
 
 #include "engine/render/ParticleSystem.h"
 
@@ -19,14 +26,29 @@ struct HoarderTest : EnemyScene {
             EventID::NOTI_HOADER_KILLER, +[](const std::any&) { ++hoarderReports; });
         QuestEventDispatcher::Instance()->RegisterListener(
             EventID::NOTI_ENEMY_KILLED, +[](const std::any&) { ++killReports; });
+        // The language tables are loaded at start-up in the game.
+        Localization::LocalizationManager::Instance();
+        host.Step();
+        EXPECT_FALSE(Localized(LocalizationKey::txt_hoarder_die).empty());
+        // The HUD's ring of floating texts, one entry long.
+        auto* hud = engine::GameObject::Create("HUD")->AddComponent<UIInGame>();
+        engine::GameObject* entry =
+            engine::GameObject::Create("ItemText", nullptr, std::make_unique<engine::RectTransform>());
+        floating = entry->AddComponent<engine::Text>();
+        hud->itemTextObjects.emplace_back(entry);
+        hud->itemNameTexts.emplace_back(floating);
         hoarder = Spawn<Hoarder>("Hoarder", {0, 3, 0}, 200);
         other = Spawn("Worker1", {1, 3, 0});
         hoarder->goldCarry = 120;
         Show(hoarder);
         hoarder->StartSelfBehavior();
     }
+    static std::string Localized(LocalizationKey key) {
+        return Localization::LocalizationManager::Instance()->GetLocalizedValue(key);
+    }
     Hoarder* hoarder = nullptr;
     BaseEnemy* other = nullptr;
+    engine::Text* floating = nullptr;
 };
 } // namespace
 
@@ -48,6 +70,9 @@ TEST_F(HoarderTest, LeftAloneItWarnsAfterTenSecondsAndBlinksAwayWithItsGoldAtThi
     EXPECT_TRUE(match->items.empty()) << "its gold goes with it";
     EXPECT_EQ(hoarderReports, 1);
     EXPECT_EQ(killReports, 0);
+    EXPECT_FALSE(Localized(LocalizationKey::txt_hoarder_retreated).empty());
+    EXPECT_EQ(floating->text(), Localized(LocalizationKey::txt_hoarder_retreated));
+    EXPECT_EQ(floating->transform()->position(), (engine::Vector3{0, 3, 0}));
     host.StepSeconds(1.1);
     EXPECT_EQ(ActiveCount("Hoarder_FX_Blink"), 0) << "the blink is parked after a second";
 }
@@ -56,8 +81,12 @@ TEST_F(HoarderTest, KilledInItsWarningItExplodesAndNeverRetreats) {
     hoarder->goldCarry = 0;
     host.StepSeconds(11);
     ASSERT_TRUE(hoarder->vanishing);
+    hoarder->myTransform()->setPosition({-1, 2, 0});
     hoarder->TakeDamage(200);
     EXPECT_EQ(ActiveCount("Hoarder_Explode"), 1);
+    EXPECT_EQ(floating->text(), Localized(LocalizationKey::txt_hoarder_die));
+    EXPECT_EQ(floating->transform()->position(), (engine::Vector3{-1, 2, 0}))
+        << "where it was hit, not where it is parked";
     EXPECT_FALSE(hoarder->vanishing);
     EXPECT_FALSE(hoarder->blinkCast->isPlaying());
     EXPECT_EQ(hoarderReports, 1);
@@ -65,5 +94,6 @@ TEST_F(HoarderTest, KilledInItsWarningItExplodesAndNeverRetreats) {
     host.StepSeconds(3);
     EXPECT_EQ(ActiveCount("Hoarder_FX_Blink"), 0);
     EXPECT_EQ(hoarderReports, 1) << "one report on either way out";
+    EXPECT_EQ(floating->text(), Localized(LocalizationKey::txt_hoarder_die)) << "no retreat text";
     EXPECT_EQ(match->enemies.size(), 1u);
 }
