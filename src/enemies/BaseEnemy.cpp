@@ -148,8 +148,9 @@ void BaseEnemy::Init(const Enemy& enemy, const EnemySlot& /*enemySlot*/) {
 }
 
 void BaseEnemy::SetPreference() {
-    animator =
-        mytransform->childCount() > 0 ? mytransform->GetChild(0)->GetComponent<engine::Animator>() : nullptr;
+    // The pool loader may call this on a body it made switched off, before Awake has run.
+    engine::Transform* body = transform();
+    animator = body->childCount() > 0 ? body->GetChild(0)->GetComponent<engine::Animator>() : nullptr;
     if (animator)
         animator->setEnabled(false);
 }

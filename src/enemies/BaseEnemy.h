@@ -35,7 +35,8 @@ class Transform;
 // engine prepares it with Init and SetProp on every use; the match controller removes it again.
 class BaseEnemy : public engine::Component {
 public:
-    engine::Transform* myTransform() const { return mytransform; }
+    // Also before Awake: the match reads it on bodies parked switched off.
+    engine::Transform* myTransform() const { return transform(); }
 
     engine::Ref<engine::BoxCollider2D> boxCollider;
     // The animator of child 0, taken by SetPreference.
