@@ -31,9 +31,14 @@ struct HoarderTest : EnemyScene {
         host.Step();
         EXPECT_FALSE(Localized(LocalizationKey::txt_hoarder_die).empty());
         // The HUD's ring of floating texts, one entry long.
-        auto* hud = engine::GameObject::Create("HUD")->AddComponent<UIInGame>();
+        auto canvasTransform = std::make_unique<engine::RectTransform>();
+        engine::RectTransform* canvas = canvasTransform.get();
+        engine::GameObject* hudObject =
+            engine::GameObject::Create("HUD", nullptr, std::move(canvasTransform));
+        canvas->setSizeDelta({720, 1280});
+        hud = hudObject->AddComponent<UIInGame>();
         engine::GameObject* entry =
-            engine::GameObject::Create("ItemText", nullptr, std::make_unique<engine::RectTransform>());
+            engine::GameObject::Create("ItemText", canvas, std::make_unique<engine::RectTransform>());
         floating = entry->AddComponent<engine::Text>();
         hud->itemTextObjects.emplace_back(entry);
         hud->itemNameTexts.emplace_back(floating);
@@ -43,12 +48,20 @@ struct HoarderTest : EnemyScene {
         Show(hoarder);
         hoarder->StartSelfBehavior();
     }
+    // The floating text stands where the HUD puts a text shown at that world position.
+    bool ShownAt(engine::Vector3 world) {
+        auto* rect = static_cast<engine::RectTransform*>(hud->itemTextObjects.front()->transform());
+        engine::Vector2 shown = rect->anchoredPosition();
+        hud->ShowGetItemText(floating->text(), world);
+        return rect->anchoredPosition() == shown;
+    }
     static std::string Localized(LocalizationKey key) {
         return Localization::LocalizationManager::Instance()->GetLocalizedValue(key);
     }
     Hoarder* hoarder = nullptr;
     BaseEnemy* other = nullptr;
     engine::Text* floating = nullptr;
+    UIInGame* hud = nullptr;
 };
 } // namespace
 
@@ -72,7 +85,7 @@ TEST_F(HoarderTest, LeftAloneItWarnsAfterTenSecondsAndBlinksAwayWithItsGoldAtThi
     EXPECT_EQ(killReports, 0);
     EXPECT_FALSE(Localized(LocalizationKey::txt_hoarder_retreated).empty());
     EXPECT_EQ(floating->text(), Localized(LocalizationKey::txt_hoarder_retreated));
-    EXPECT_EQ(floating->transform()->position(), (engine::Vector3{0, 3, 0}));
+    EXPECT_TRUE(ShownAt({0, 3, 0}));
     host.StepSeconds(1.1);
     EXPECT_EQ(ActiveCount("Hoarder_FX_Blink"), 0) << "the blink is parked after a second";
 }
@@ -85,8 +98,9 @@ TEST_F(HoarderTest, KilledInItsWarningItExplodesAndNeverRetreats) {
     hoarder->TakeDamage(200);
     EXPECT_EQ(ActiveCount("Hoarder_Explode"), 1);
     EXPECT_EQ(floating->text(), Localized(LocalizationKey::txt_hoarder_die));
-    EXPECT_EQ(floating->transform()->position(), (engine::Vector3{-1, 2, 0}))
-        << "where it was hit, not where it is parked";
+    EXPECT_TRUE(ShownAt({-1, 2, 0})) << "where it was hit, not where it is parked";
+    EXPECT_FALSE(ShownAt({2, -4, 0})) << "the HUD places texts by their world position";
+    hud->ShowGetItemText(floating->text(), {-1, 2, 0});
     EXPECT_FALSE(hoarder->vanishing);
     EXPECT_FALSE(hoarder->blinkCast->isPlaying());
     EXPECT_EQ(hoarderReports, 1);
