@@ -73,8 +73,9 @@ TEST_F(BulletTest, EveryWayOutTakesTheBulletOffTheListAndBackIntoTheStore) {
         EXPECT_TRUE(LiveBullets().empty());
         EXPECT_TRUE(bullet->inPool);
         EXPECT_FALSE(bullet->gameObject()->activeSelf());
-        if (shot)
+        if (shot) {
             EXPECT_TRUE(shot->inPool) << "the player's projectile is used up too";
+        }
         host.StepSeconds(1.1);
         EXPECT_EQ(ActiveCount("EnemyBulletExplode"), 0);
     }
