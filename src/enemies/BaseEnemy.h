@@ -75,7 +75,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDisable() override {}
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void Update() override;
     void OnBecameVisible() override;

@@ -16,7 +16,6 @@ public:
 
     virtual bool isFree() const { return true; }
     void Start() override;
-    void OnEnable() override {}
     // args[0] is an ActionType, or a BehaviorType for the dive behaviour.
     virtual void Action(ActionArgs /*args*/) {}
     virtual void SpecialAction(ActionArgs /*args*/) {}
