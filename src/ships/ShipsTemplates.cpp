@@ -188,9 +188,10 @@ void BuildValiant(GameObject& ship) {
 
 // ---- The rig ----
 
+// The rig's visuals are drawn behind the ship, so that the ship keeps its colour inside them.
 GameObject* Visual(GameObject& parent, const char* name, const char* sprite, bool active = false) {
     GameObject* visual = Child(parent, name);
-    AddSprite(*visual, sprite, "Player", 2);
+    AddSprite(*visual, sprite, "Player", -1);
     visual->SetActive(active);
     return visual;
 }

@@ -16,6 +16,7 @@
 #include "data/content/Enemy.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/EnemiesTemplates.h"
+#include "match/WaveController.h"
 #include "shell/UIPlayerInfor.h"
 #include "ui/ItemUI.h"
 #include "ui/UIInGame.h"
@@ -44,6 +45,8 @@ void BuildShipTestScene() {
     camera->AddComponent<engine::Camera>();
     Pooling::Instance();
     GameObject::Create("InGameSound")->AddComponent<InGameSound>();
+    // The wave engine only keeps its kill bookkeeping here: no wave is started.
+    GameObject::Create("WaveController")->AddComponent<WaveController>();
     // The thin HUD: dials, overlays and the power slots, here as plain objects along the top.
     GameObject* hud = GameObject::Create("HUD");
     hud->AddComponent<UIInGame>();
