@@ -130,17 +130,20 @@ void BaseShip::ShootFromMount(engine::Transform* mount, const std::string& name,
     bullet->Setup({up.x, up.y}, speed, damage);
 }
 
-std::vector<engine::Ref<engine::ParticleSystem>>
-BaseShip::MakeMuzzleEffects(const std::vector<engine::Ref<engine::Transform>>& mounts,
-                            const std::string& effect) {
-    std::vector<engine::Ref<engine::ParticleSystem>> effects;
+void BaseShip::MakeMuzzleEffects(std::vector<engine::Ref<engine::ParticleSystem>>& effects,
+                                 const std::vector<engine::Ref<engine::Transform>>& mounts,
+                                 const std::string& effect) {
+    Pooling* pool = Pooling::Instance();
+    for (const auto& old : effects)
+        if (old)
+            pool->ReturnObject(old->gameObject()->name(), old->gameObject(), 0);
+    effects.clear();
     for (const auto& mount : mounts) {
-        engine::GameObject* object = Pooling::Instance()->SpawnObject(effect, "Effects/");
+        engine::GameObject* object = pool->SpawnObject(effect, "Effects/");
         object->transform()->SetParent(mount, false);
         object->transform()->setLocalPosition({});
         effects.emplace_back(object->GetComponent<engine::ParticleSystem>());
     }
-    return effects;
 }
 
 void BaseShip::PlayEffect(const std::vector<engine::Ref<engine::ParticleSystem>>& effects, size_t index) {

@@ -82,9 +82,11 @@ public:
 protected:
     // One standard shot: a bullet of that name at the mount, turned as it is, flying along its up.
     void ShootFromMount(engine::Transform* mount, const std::string& name, float speed, float damage);
-    // The muzzle effects of one gun group: one pooled effect per mount, parented to it.
-    static std::vector<engine::Ref<engine::ParticleSystem>>
-    MakeMuzzleEffects(const std::vector<engine::Ref<engine::Transform>>& mounts, const std::string& effect);
+    // The muzzle effects of one gun group: one pooled effect per mount, parented to it. The group's
+    // effects of an earlier set-up go back to the pool first.
+    static void MakeMuzzleEffects(std::vector<engine::Ref<engine::ParticleSystem>>& effects,
+                                  const std::vector<engine::Ref<engine::Transform>>& mounts,
+                                  const std::string& effect);
     static void PlayEffect(const std::vector<engine::Ref<engine::ParticleSystem>>& effects, size_t index);
 
 private:

@@ -45,8 +45,8 @@ InGameSound* Sound() {
 
 void ShipValiant::SetupShip(const std::string& shipId, int shipEvolve, int shipLevel) {
     BaseShip::SetupShip(shipId, shipEvolve, shipLevel);
-    shootEffects = MakeMuzzleEffects(mainGuns, "ValiantGunShoot");
-    turretShootEffects = MakeMuzzleEffects(turretGuns, "ValiantGunShoot");
+    MakeMuzzleEffects(shootEffects, mainGuns, "ValiantGunShoot");
+    MakeMuzzleEffects(turretShootEffects, turretGuns, "ValiantGunShoot");
     const std::string suffix = engine::SettingsStore::GetInt("inusevaliantbullet", 0) == 0 ? "" : "_old";
     bulletName = "ValiantBullet" + suffix;
     superBulletName = "ValiantSuperBullet" + suffix;
@@ -73,9 +73,8 @@ void ShipValiant::SetupShip(const std::string& shipId, int shipEvolve, int shipL
     }
     const auto stage = static_cast<size_t>(shipEvolve);
     turret = stage < turrets.size() ? turrets[stage] : nullptr;
-    railShootEffects.clear();
-    if (shipEvolve == 3)
-        railShootEffects = MakeMuzzleEffects(turretGuns, "ValiantRailGunShoot");
+    static const std::vector<engine::Ref<engine::Transform>> kNoMounts;
+    MakeMuzzleEffects(railShootEffects, shipEvolve == 3 ? turretGuns : kNoMounts, "ValiantRailGunShoot");
 }
 
 void ShipValiant::MainGun() {

@@ -38,6 +38,15 @@ TEST_F(ShipLifeCycle, EntryEndsLiveAndStartsTheLevelOnce) {
     EXPECT_TRUE(ship->boxCollider->enabled());
 }
 
+TEST_F(ShipLifeCycle, AShipWithoutItsTypeOnTheRigFliesAsTheFirst) {
+    ship->SetupShip("Ship02", 1, 0); // the Spitfire: not built yet
+    ASSERT_NE(ship->CurrentShip(), nullptr);
+    EXPECT_EQ(ship->CurrentShip()->gameObject()->name(), "Valiant");
+    EXPECT_EQ(ship->CurrentShipIndex(), 0);
+    ship->CurrentShip()->PlayFlyinAnimation();
+    EXPECT_TRUE(host.StepUntil([this] { return match->startLevelCalls == 1; }, 2));
+}
+
 TEST_F(ShipLifeCycle, HitsOnShieldAndProtection) {
     FlyIn();
     ship->invulnerable = true;

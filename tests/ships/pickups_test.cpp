@@ -13,6 +13,7 @@
 #include "ships/Bullet.h"
 
 #include "engine/loop/Random.h"
+#include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
 
 namespace {
@@ -90,9 +91,11 @@ TEST_F(Pickups, MagnetPullsOnceAndTheEffectAppliesOnce) {
     EXPECT_TRUE(ship->magnet->itemsInRange.empty());
     EXPECT_TRUE(match->items.empty());
 
-    // A second scan asked for (a revive) does not start a second scanner.
+    // A scan asked for again (every revive asks) does not start a second scanner.
+    const size_t running = engine::RoutineScheduler::RunningCount();
     ship->magnet->CheckItem();
     ship->magnet->CheckItem();
+    EXPECT_EQ(engine::RoutineScheduler::RunningCount(), running);
     Item* shield = Drop("ItemShield", ship->myTransform()->position() + Vector3{0.5f, 0, 0});
     host.StepSeconds(1);
     EXPECT_TRUE(ship->Shielding());
