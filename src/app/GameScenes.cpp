@@ -12,6 +12,7 @@ void RegisterGameScenes() {
     CoreScenes::RegisterAll();
     RegisterEnemiesTemplates();
     RegisterShipsTemplates();
+    RegisterShipsTemplates();
     engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.
     engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);

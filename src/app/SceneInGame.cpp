@@ -52,16 +52,23 @@ void PersistentManagers() {
     GameObject::Create("CheckLiveTime")->AddComponent<CheckLiveTime>();
     GameObject::Create("LocalizationManager")->AddComponent<Localization::LocalizationManager>();
     GameObject::Create("UILocalization")->AddComponent<UILocalization>();
-    GameData* data = GameData::Instance();
-    // Opened straight from the command line: nothing has loaded the data or started the play state.
-    if (!data->dataKeeper) {
-        data->LoadAll();
-        UIPlayerInfor::Instance()->Init();
-    }
-    if (levelOverride)
-        UIPlayerInfor::Instance()->SetCurrentLevel(*levelOverride);
-    UIPlayerInfor::Instance()->SetCurrentModePlay(MODE_PLAY::CAMPAIGN);
 }
+
+// Wakes after the managers and before the match and the HUD, which read the play state as they wake.
+class LevelSceneSetup : public Component {
+public:
+    void Awake() override {
+        GameData* data = GameData::Instance();
+        // Opened straight from the command line: nothing has loaded the data or started the play state.
+        if (!data->dataKeeper) {
+            data->LoadAll();
+            UIPlayerInfor::Instance()->Init();
+        }
+        if (levelOverride)
+            UIPlayerInfor::Instance()->SetCurrentLevel(*levelOverride);
+        UIPlayerInfor::Instance()->SetCurrentModePlay(MODE_PLAY::CAMPAIGN);
+    }
+};
 
 Transform* Container(const char* name) {
     return GameObject::Create(name)->transform();
@@ -147,14 +154,12 @@ void Hud(GameController* match) {
     hud->bossHealthPhases.assign(kBossPhases, 1.0f);
     hud->bossHealthBar->SetActive(false);
     for (int i = 0; i < kItemTextRing; ++i) {
-        // The floating pick-up texts live in the world, where the pick-up was.
-        GameObject* entry = GameObject::Create(fmt::format("ItemText{}", i));
-        RectTransform* textCanvas = UIBuilder::Canvas(fmt::format("ItemTextCanvas{}", i), 5);
-        textCanvas->SetParent(entry->transform(), false);
-        Text* text = UIBuilder::Label(textCanvas, "", 26);
-        hud->itemTextObjects.emplace_back(entry);
-        hud->itemNameTexts.emplace_back(text);
-        entry->SetActive(false);
+        // Placed over the spot where the pick-up was taken (anchored to the canvas's lower left).
+        RectTransform* entry = UIBuilder::Node(fmt::format("ItemText{}", i), root, {0, 0}, {0, 0}, {320, 50});
+        hud->itemNameTexts.emplace_back(
+            UIBuilder::Label(entry, "", 28, TextAnchor::MiddleCenter, Color{1, 1, 0.7f, 1}));
+        hud->itemTextObjects.emplace_back(entry->gameObject());
+        entry->gameObject()->SetActive(false);
     }
     RectTransform* picker = UIBuilder::Node("LevelPicker", root, UIBuilder::kCenter, {0, 0}, {460, 900});
     UIBuilder::AddImage(picker, "hud_panel");
@@ -199,6 +204,7 @@ void BuildSceneInGame() {
     camera->transform()->setPosition({0, 0, -10});
     camera->AddComponent<Camera>();
     PersistentManagers();
+    GameObject::Create("LevelSceneSetup")->AddComponent<LevelSceneSetup>();
 
     Pooling::Instance();
     GameObject::Create("InGameSound")->AddComponent<InGameSound>();

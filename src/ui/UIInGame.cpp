@@ -10,8 +10,10 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
+#include "engine/io/Device.h"
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
 
 #include <fmt/format.h>
 
@@ -140,10 +142,23 @@ void UIInGame::ShowGetItemText(const std::string& itemName, Vector3 position) {
         itemNameTexts[e]->setText(itemName);
     if (GameObject* entry = itemTextObjects[e].get()) {
         entry->SetActive(false);
-        entry->transform()->setPosition(position);
+        PlaceOverWorld(entry, position);
         entry->SetActive(true);
     }
     currentInuseItemText = static_cast<int>((e + 1) % itemTextObjects.size());
+}
+
+void UIInGame::PlaceOverWorld(GameObject* entry, Vector3 world) {
+    auto* rect = dynamic_cast<RectTransform*>(entry->transform());
+    auto* canvas = rect ? dynamic_cast<RectTransform*>(transform()) : nullptr;
+    Camera* camera = Camera::main();
+    Vector2Int screen = Device::ScreenSize();
+    if (!canvas || !camera || screen.x <= 0 || screen.y <= 0)
+        return;
+    Vector3 at = camera->WorldToScreenPoint(world);
+    Rect area = canvas->rect();
+    rect->setAnchoredPosition({at.x / static_cast<float>(screen.x) * area.width,
+                               at.y / static_cast<float>(screen.y) * area.height});
 }
 
 void UIInGame::SetTextStyleItemText(std::string_view key) {

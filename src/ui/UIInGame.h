@@ -69,5 +69,7 @@ private:
     static inline engine::Ref<UIInGame> instance;
     void RestartBanner();
     void SetPickerShown(bool shown);
+    // Puts a canvas entry (anchored at the lower left) over a world position.
+    void PlaceOverWorld(engine::GameObject* entry, engine::Vector3 world);
     void ShowBossHealth();
 };

@@ -14,6 +14,7 @@
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/tween/Tweens.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +31,11 @@ std::string Localized(std::string_view key) {
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
+}
+
+// A revive brings the ship back over a second; from its start the ship is on its way back.
+bool ReviveCame(ShipController* ship) {
+    return !ship->isDead || Tweens::IsTweening(ship->myTransform());
 }
 
 DataKeeper& Keeper() {
@@ -124,14 +130,14 @@ Routine UINaviInGame::ReviveOffer() {
     ShipController* ship = match ? match->PlayerShip() : nullptr;
     if (reviveCount >= 1) {
         SetActive(popupDieCountDown, true);
-        for (float left = reviveOfferTime; left > 0 && ship && ship->isDead; left -= 0.1f) {
+        for (float left = reviveOfferTime; left > 0 && ship && !ReviveCame(ship); left -= 0.1f) {
             if (countDownText)
                 countDownText->setText(
                     UIInGame::FormatText(Localized("txt_hud_revive"), static_cast<int>(std::ceil(left))));
             co_await WaitForSecondsRealtime(0.1f);
         }
         SetActive(popupDieCountDown, false);
-        if (ship && !ship->isDead) {
+        if (ship && ReviveCame(ship)) {
             --reviveCount;
             co_return;
         }
