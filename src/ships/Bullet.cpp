@@ -1,6 +1,7 @@
 #include "ships/Bullet.h"
 
 #include "core/Pooling.h"
+#include "match/GameController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -30,7 +31,10 @@ void Bullet::Setup(engine::Vector2 dir, float speed, float bulletDamage, std::sp
 void Bullet::HitEnemy(BaseEnemy* /*enemy*/) {
     Pooling* pool = Pooling::Instance();
     pool->ReturnBulletExplode(pool->SpawnBulletExplode(bullletExplodeName, mytransform->position()), 0.5f);
-    pool->ReturnBullet(this, 0);
+    if (GameController* match = GameController::Instance())
+        match->RemoveBullet(this);
+    else
+        pool->ReturnBullet(this, 0);
 }
 
 void Bullet::Floating(bool floating, float speed) {
