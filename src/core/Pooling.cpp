@@ -18,7 +18,8 @@ uint64_t KeyOf(const engine::GameObject* object) {
 }
 
 // Real time, so that a parked-later object is parked on time during a pause too.
-engine::Routine ParkAfter(float delayTime, std::function<void()> park) {
+// The call lives in the routine's own (recycled) frame: a delayed return takes nothing from the heap.
+template <typename F> engine::Routine ParkAfter(float delayTime, F park) {
     co_await engine::WaitForSecondsRealtime(delayTime);
     park();
 }

@@ -28,6 +28,45 @@ struct Task {
     bool stopped = false;
 };
 
+namespace {
+// Frames are grouped in 64-byte classes up to 4 KiB; a freed frame keeps its class's list link in
+// its own first bytes. Bigger frames are rare and go straight to the heap.
+constexpr std::size_t kFrameClass = 64;
+constexpr std::size_t kFrameClasses = 64;
+struct FreeFrameLink {
+    FreeFrameLink* next;
+};
+FreeFrameLink*& FreeFrames(std::size_t cls) {
+    static FreeFrameLink* lists[kFrameClasses] = {};
+    return lists[cls];
+}
+std::size_t FrameClassOf(std::size_t size) {
+    return (size + kFrameClass - 1) / kFrameClass;
+}
+} // namespace
+
+void* AllocateFrame(std::size_t size) {
+    std::size_t cls = FrameClassOf(size);
+    if (cls >= kFrameClasses)
+        return ::operator new(size);
+    if (FreeFrameLink* frame = FreeFrames(cls)) {
+        FreeFrames(cls) = frame->next;
+        return frame;
+    }
+    return ::operator new(cls* kFrameClass);
+}
+
+void FreeFrame(void* frame, std::size_t size) noexcept {
+    std::size_t cls = FrameClassOf(size);
+    if (cls >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* link = static_cast<FreeFrameLink*>(frame);
+    link->next = FreeFrames(cls);
+    FreeFrames(cls) = link;
+}
+
 } // namespace detail
 
 using detail::Task;

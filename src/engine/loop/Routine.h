@@ -3,6 +3,7 @@
 #include "engine/object/Object.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -32,7 +33,11 @@ class Component;
 
 namespace detail {
 struct Task;
-}
+// Coroutine frames come from free lists by size, so starting a routine in a steady frame takes
+// nothing from the heap once a routine of that size has run before.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
+} // namespace detail
 
 class Routine {
 public:
@@ -55,6 +60,11 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        static void* operator new(std::size_t size) { return detail::AllocateFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::FreeFrame(frame, size);
+        }
     };
 
     Routine() = default;
