@@ -2,6 +2,7 @@
 
 #include "core/InGameSound.h"
 #include "core/ItemName.h"
+#include "core/QuestEventDispatcher.h"
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
@@ -18,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <cmath>
 
 using namespace engine;
@@ -187,6 +189,7 @@ void UINaviInGame::InCreaseNumPowerActived() {
     if (ship && numPowerActivated < ship->MaxPowerUp())
         ++numPowerActivated;
     ShowPowerBar();
+    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_POWER_UP_COLLECTED, std::any());
 }
 
 Vector3 UINaviInGame::NextPowerUpPosition() const {
