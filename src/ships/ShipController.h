@@ -61,8 +61,6 @@ public:
     float SlowModifier() const { return slowModifier; }
     int CurrentShipEvolve() const { return currentEvolveLevel; }
     int CurrentShipLevel() const { return currentShipLevel; }
-    // True once the exit has begun (it runs once per level).
-    bool exiting() const { return exitStarted_; }
 
     // ---- Power state ----
     void PowerUp();
