@@ -142,3 +142,23 @@ TEST_F(WaveEngine, ALongWaveGrowsHarderEveryTwoSecondsUpToTheLastRow) {
     Waves().DifficultIncrease();
     EXPECT_FALSE(UIInGame::Instance()->warningUI->activeSelf()) << "no growth once the game is over";
 }
+
+TEST_F(WaveEngine, ALeapLandsOnItsSecondPointAndGoesOnAlongTheRest) {
+    GameWave wave = HandMadeWave(Creeps(2), 0);
+    for (EnemySlot& slot : *wave.enemySlots) {
+        slot.entryType = EntryType::InLoopEntry; // a leap without the trail
+        slot.spawnDelay = 0.2f;
+    }
+    (*wave.enemySlots)[0].enemyPath = {{-1, 8, 0}, {-1, 5, 0}, {-1, 4, 0}};
+    (*wave.enemySlots)[1].enemyPath = {{1, 8, 0}, {1, 5, 0}};
+    Start(wave);
+    BaseEnemy* longer = Match().enemies.at(0).get();
+    BaseEnemy* shorter = Match().enemies.at(1).get();
+    ASSERT_TRUE(host.StepUntil([&] { return longer->atEndPoint && shorter->atEndPoint; }, 5));
+    EXPECT_EQ(longer->enemySlot.enemyPath.size(), 2u) << "the rest of the path starts where the leap landed";
+    EXPECT_FLOAT_EQ(longer->enemySlot.spawnDelay, 0);
+    EXPECT_NEAR(longer->transform()->localPosition().y, 4, 1e-3);
+    EXPECT_EQ(shorter->enemySlot.enemyPath.size(), 2u) << "a two-point leap ends where it lands";
+    EXPECT_NEAR(shorter->transform()->localPosition().y, 5, 1e-3);
+    EXPECT_TRUE(Waves().waveAtPhaseTwo);
+}
