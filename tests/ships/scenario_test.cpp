@@ -85,8 +85,11 @@ TEST_F(ShipScenario, ScreenshotOfTheValiantAtEvolveThreeShieldUpAndFiring) {
     EXPECT_GT(disc.g, disc.r + 50);
     const testsupport::Rgb outside = shot.At(static_cast<int>(centre.x), static_cast<int>(centre.y - 110));
     EXPECT_LT(outside.g, 40) << "the background beyond the shield";
-    // Cyan shots in flight above the ship.
-    EXPECT_GT(shot.Count({centre.x - 150, centre.y + 100, 300, 700}, {0x4d, 0xd0, 0xe1}), 60);
+    // Cyan shots in flight above the ship, up to the top of the picture.
+    ASSERT_GT(shot.height(), centre.y + 100);
+    const float above = static_cast<float>(shot.height()) - (centre.y + 100);
+    EXPECT_GT(shot.Count({centre.x - 150, centre.y + 100, 300, above}, {0x4d, 0xd0, 0xe1}), 60)
+        << "ship at " << centre.x << "," << centre.y << " in " << shot.width() << "x" << shot.height();
 }
 
 } // namespace
