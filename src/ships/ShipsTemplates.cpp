@@ -17,6 +17,7 @@
 #include "ships/ShipController.h"
 #include "ships/ShipModelMotion.h"
 #include "ships/ShipOutAnimationEvent.h"
+#include "ships/ShipTypesTemplates.h"
 #include "ships/ShipValiant.h"
 #include "ships/ValiantRailBullet.h"
 
@@ -220,6 +221,7 @@ void BuildShipRig(GameObject& root) {
     Visual(*shield, "Broken", "shield_broken");
     GameObject* ships = Child(root, "Ships");
     BuildValiant(*Child(*ships, "Valiant"));
+    BuildShipTypes(*ships);
     GameObject* lightningObject = Child(root, "LightningManager");
     auto* lightning = lightningObject->AddComponent<LightningManager>();
     lightning->enemyMask = engine::LayerMask::GetMask({"Enemy"});
@@ -228,8 +230,8 @@ void BuildShipRig(GameObject& root) {
     auto* controller = root.AddComponent<ShipController>();
     controller->inScreenPosition = kInScreenPosition;
     controller->startPosition = kStartPosition;
-    controller->listShips.emplace_back(
-        ships->transform()->GetChild(0)->gameObject()->GetComponent<BaseShip>());
+    for (engine::Transform* type : ships->transform()->children())
+        controller->listShips.emplace_back(type->gameObject()->GetComponent<BaseShip>());
     controller->lightningManager = lightning;
     controller->lightningBaseDamage = kLightningBaseDamage;
     controller->shipShield = shield;
@@ -439,9 +441,9 @@ void RegisterShipsTemplates() {
     RegisterBurst("ValiantRailGunShoot", {1, 1, 1, 1}, 0.12f);
     RegisterDot("ValiantRailGun_Hit", "fx_rail_hit");
     RegisterDot("BulletExplode", "fx_bullet_explode");
-    RegisterDot("SpitfireMissleExplode", "fx_missile_explode");
     RegisterDot("Fx_Enemies_Shield_Hit", "fx_shield_hit");
     RegisterDot("CharacterDie", "fx_ship_explode");
     RegisterDot("Fx_powerUp_Damage_Exp", "fx_power_up_exp");
     engine::Templates::Register("Prefabs/Effects/Fx_powerUp_Damage", BuildPowerUpTrail);
+    RegisterShipTypesTemplates();
 }

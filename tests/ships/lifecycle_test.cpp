@@ -39,7 +39,8 @@ TEST_F(ShipLifeCycle, EntryEndsLiveAndStartsTheLevelOnce) {
 }
 
 TEST_F(ShipLifeCycle, AShipWithoutItsTypeOnTheRigFliesAsTheFirst) {
-    ship->SetupShip("Ship02", 1, 0); // the Spitfire: not built yet
+    ship->listShips[1]->gameObject()->setName("NotTheSpitfire"); // as if the Spitfire were not built
+    ship->SetupShip("Ship02", 1, 0);
     ASSERT_NE(ship->CurrentShip(), nullptr);
     EXPECT_EQ(ship->CurrentShip()->gameObject()->name(), "Valiant");
     EXPECT_EQ(ship->CurrentShipIndex(), 0);
