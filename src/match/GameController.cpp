@@ -453,9 +453,11 @@ Item* GameController::SpawnItem(const std::string& name, Vector3 position) {
 }
 
 void GameController::DropItem(BaseEnemy* enemy, Vector3 position) {
-    if (enemy->enemyType != EnemyType::Boss && enemy->enemyType != EnemyType::MiniBoss) {
+    // After the last wave there is no wave left to be cleared.
+    bool inWave = currentWaveIndex < static_cast<int>(waveLists.size());
+    if (inWave && enemy->enemyType != EnemyType::Boss && enemy->enemyType != EnemyType::MiniBoss) {
         float waveCount =
-            static_cast<float>(waveLists.at(static_cast<size_t>(currentWaveIndex)).enemies->size());
+            static_cast<float>(waveLists[static_cast<size_t>(currentWaveIndex)].enemies->size());
         if (waveCount * 0.2f >= static_cast<float>(enemies.size()))
             return;
     }
