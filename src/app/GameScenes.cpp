@@ -12,7 +12,6 @@ void RegisterGameScenes() {
     CoreScenes::RegisterAll();
     RegisterEnemiesTemplates();
     RegisterShipsTemplates();
-    RegisterShipsTemplates();
     engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.
     engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
