@@ -13,6 +13,7 @@ void RegisterGameScenes() {
     RegisterEnemiesTemplates();
     RegisterShipsTemplates();
     engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
+    engine::SceneManager::Register("SceneTestShip", BuildSceneTestShip);
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.
     engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
 }

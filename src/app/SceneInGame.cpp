@@ -8,11 +8,13 @@
 #include "data/GameData.h"
 #include "match/BGInGame.h"
 #include "match/GameController.h"
+#include "match/ShipTestController.h"
 #include "match/WaveController.h"
 #include "shell/CheckLiveTime.h"
 #include "shell/FaderScene.h"
 #include "shell/UIPlayerInfor.h"
 #include "ui/ItemUI.h"
+#include "ui/PopupEndTestShip.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
 
@@ -36,7 +38,10 @@ constexpr int kMapsPerSet = 3;
 constexpr int kItemTextRing = 4;
 constexpr int kPowerSlots = 5;
 constexpr int kBossPhases = 4;
-const std::vector<std::string> kEffectNames = {"EnemyExplode", "EnemyBulletExplode", "Hoarder_Explode"};
+const std::vector<std::string> kEffectNames = {"EnemyExplode", "EnemyBulletExplode", "Hoarder_Explode",
+                                               "ProximoSphereHit", "FizardMissileHit"};
+// Pooled by name rather than in the bullet store: the homing missiles.
+const std::vector<std::string> kBulletNames = {"FizardMissile", "ValiantMissile"};
 const std::vector<std::string> kItemNames = {"ItemGunUpgrade", "ItemShield",  "ItemMagnet",
                                              "ItemOverload",   "ItemMissile", "Coin1",
                                              "Coin2",          "Coin3",       "Coin4"};
@@ -186,19 +191,17 @@ void Hud(GameController* match) {
     navi->countDownText = label;
     navi->popupDefeat = Popup(root, "PopupDefeat", label, 48);
     navi->defeatText = label;
+    if (match->isTestShip())
+        navi->popupEndTestShip = PopupEndTestShip::Build(canvas);
     navi->powerBarText = HudLabel(root, "PowerBar", UIBuilder::kTop, {-250, -60}, {220, 50}, 28);
     for (int i = 0; i < kPowerSlots; ++i)
         navi->barPowerSlots.emplace_back(UIBuilder::Node(fmt::format("PowerSlot{}", i), root, UIBuilder::kTop,
                                                          {-330.f + 40 * i, -100}, {30, 30})
                                              ->gameObject());
 }
-} // namespace
 
-void SetSceneInGameLevel(std::optional<int> level) {
-    levelOverride = level;
-}
-
-void BuildSceneInGame() {
+// The level scene around its match controller: the campaign's or the try-ship mode's.
+template <typename Controller> Controller* BuildLevelScene() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->setTag("MainCamera");
     camera->transform()->setPosition({0, 0, -10});
@@ -221,11 +224,29 @@ void BuildSceneInGame() {
 
     GameObject* matchObject = GameObject::Create("GameController");
     matchObject->SetActive(false);
-    auto* match = matchObject->AddComponent<GameController>();
+    auto* match = matchObject->AddComponent<Controller>();
     match->effectNames = kEffectNames;
     match->itemNames = kItemNames;
+    match->bulletNames = kBulletNames;
     match->floatingBG = FloatingBackground();
     Hud(match);
     // The controller wakes last, so that it finds the ship and the HUD in place.
     matchObject->SetActive(true);
+    return match;
+}
+} // namespace
+
+void SetSceneInGameLevel(std::optional<int> level) {
+    levelOverride = level;
+}
+
+void BuildSceneInGame() {
+    BuildLevelScene<GameController>();
+}
+
+void BuildSceneTestShip() {
+    ShipTestController* match = BuildLevelScene<ShipTestController>();
+    // --level picks the test level as it picks the campaign's.
+    if (levelOverride)
+        match->startWithLevel = *levelOverride;
 }

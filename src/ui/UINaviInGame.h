@@ -2,10 +2,12 @@
 
 #include "data/save/ShipInfo.h"
 #include "data/types/ModePlay.h"
+#include "ui/PopupEndTestShip.h"
 
 #include "engine/loop/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
 #include <vector>
@@ -38,6 +40,7 @@ public:
     engine::Ref<engine::Text> countDownText;
     engine::Ref<engine::GameObject> popupDefeat;
     engine::Ref<engine::Text> defeatText;
+    engine::Ref<PopupEndTestShip> popupEndTestShip; // in the try-ship scene only
     engine::Ref<engine::Text> powerBarText;
     // The power bar's slots, lit up to numPowerActivated.
     std::vector<engine::Ref<engine::GameObject>> barPowerSlots;
@@ -63,7 +66,13 @@ public:
     // The three star conditions, then the gold rows: collected gold and, on a first clear, the reward.
     void ShowPopupVictory(bool status1, bool status2, bool status3, const std::vector<int>& goldReward);
     void ShowPopupDieCownDown(float percent);
-    void ShowPopupEndTestShip() {}
+    // The end of a try-ship level: the popup opens and leaves for the upgrade tab at once.
+    void ShowPopupEndTestShip() {
+        if (!popupEndTestShip)
+            return;
+        popupEndTestShip->gameObject()->SetActive(true);
+        popupEndTestShip->Quit();
+    }
 
     void SetPowerBarCount();
     void SetNumPowerActivated(int currentPowerup);
