@@ -16,6 +16,7 @@ void ShipTypeScene::FlyInShip(const std::string& shipId, int evolve, bool holdGu
     ship->SetupShip(shipId, 1, evolve);
     if (holdGuns)
         HoldGuns(*ship->CurrentShip());
+    match->startLevelCalls = 0;
     ship->CurrentShip()->PlayFlyinAnimation();
     ASSERT_TRUE(host.StepUntil([this] { return match->startLevelCalls > 0; }, 3));
     ship->invulnerable = true;
