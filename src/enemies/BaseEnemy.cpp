@@ -104,7 +104,8 @@ void BaseEnemy::OnBecameInvisible() {
 }
 
 void BaseEnemy::ActionEnd(ActionArgs args) {
-    if (IsAction(args, ActionType::Dive))
+    // A dive cut short while the scene closes has nobody left to tell.
+    if (IsAction(args, ActionType::Dive) && EventDispatcher::HasInstance())
         EventDispatcherExtension::PostEvent(this, EventID::DIVE_END, this);
 }
 

@@ -55,15 +55,19 @@ engine::Routine Creep::Charge(engine::Ref<engine::GameObject> chargeEffect) {
 }
 
 void Creep::FireBullet(engine::Vector2 direction, float speed) {
+    FireBullet(mytransform->position(), direction, speed, 90);
+}
+
+void Creep::FireBullet(engine::Vector3 muzzle, engine::Vector2 direction, float speed, float turn) {
     GameController* match = GameController::Instance();
     if (!match)
         return;
     Bullet* bullet = Pooling::Instance()->SpawnBullet(bulletName);
     bullet->Setup(direction, speed, kBulletDamage);
     engine::Transform* shot = bullet->transform();
-    engine::Vector3 muzzle = mytransform->position();
     shot->setPosition(muzzle);
-    Static::LookAtDirection2DPlus90(shot, muzzle + engine::Vector3{direction.x, direction.y, 0});
+    Static::LookAtDirection2D(shot, muzzle + engine::Vector3{direction.x, direction.y, 0});
+    shot->setRotationZ(shot->rotationZ() + turn);
     match->AddEnemyBullet(bullet);
 }
 

@@ -29,6 +29,8 @@ protected:
     // A bullet from the bullet store, set up with direction and speed, at the body, its -y axis along
     // the direction, in the match's live enemy-bullet list.
     void FireBullet(engine::Vector2 direction, float speed);
+    // The same from a muzzle, turned by `turn` degrees from its +x axis along the direction.
+    void FireBullet(engine::Vector3 muzzle, engine::Vector2 direction, float speed, float turn);
     // A shot cut short: routines stopped, the effect hidden, the Attack component free again.
     void CancelShot(engine::GameObject* chargeEffect);
     void SetAttacking(bool attacking);

@@ -1,24 +1,33 @@
 #include "enemies/EnemiesTemplates.h"
 
 #include "enemies/Abandon.h"
+#include "enemies/Barrier.h"
+#include "enemies/BarrierLaser.h"
 #include "enemies/Crab.h"
 #include "enemies/CreepButter.h"
 #include "enemies/CreepSword.h"
+#include "enemies/Diver.h"
 #include "enemies/Dragonling.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/Hoarder.h"
+#include "enemies/Shooter.h"
 #include "enemies/Soldier.h"
 #include "enemies/Stalker.h"
 #include "enemies/Worker.h"
+#include "match/Obstacle.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Animator.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteCatalogue.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -34,6 +43,17 @@ constexpr Vector2 kBulletColliderSize{0.18f, 0.18f};
 constexpr float kDiveClipLength = 0.5f;
 constexpr float kIdleClipLength = 1;
 constexpr float kDeadClipLength = 0.4f;
+// The muzzles sit under the nose of the shooting kinds.
+constexpr Vector3 kShooterMuzzle{0, -0.45f, 0};
+constexpr Vector3 kDiverMuzzle{0, -0.5f, 0};
+// A stalker's lunge accelerations until its wave hands out its own (the balance default's pair).
+constexpr std::array<float, 2> kStalkerAccels{2.68f, 5.32f};
+// The Diver's plunge trail.
+constexpr float kDiverTrailTime = 0.25f;
+constexpr float kDiverTrailWidth = 0.45f;
+const engine::Color kDiverTrailColor{1, 0.6f, 0.1f, 0.8f};
+// Obstacle nodes and lasers.
+constexpr Vector2 kNodeColliderSize{0.8f, 0.8f};
 
 // The one state machine every creep shares: idle, the looping dive action with index 1, dead. The
 // parameters are all those the enemy body sets, so that every body call reaches a known parameter.
@@ -122,7 +142,36 @@ void AttachWorker(GameObject& root, const CreepParts& parts) {
 }
 
 void AttachStalker(GameObject& root, const CreepParts& parts) {
-    root.AddComponent<Stalker>()->fxCharge = parts.charge;
+    auto* stalker = root.AddComponent<Stalker>();
+    stalker->fxCharge = parts.charge;
+    stalker->stalkAccels = kStalkerAccels;
+}
+
+void AttachShooter(GameObject& root, const CreepParts& parts) {
+    auto* shooter = root.AddComponent<Shooter>();
+    shooter->charging = parts.charge;
+    shooter->shootPoint = AddChild(*parts.model, "ShootPoint", kShooterMuzzle)->transform();
+}
+
+void AttachDiver(GameObject& root, const CreepParts& parts) {
+    auto* diver = root.AddComponent<Diver>();
+    diver->charging = parts.charge;
+    GameObject* glow = AddChild(*parts.model, "Glow", {});
+    diver->bodyFx = AddSprite(*glow, "diver_glow", "Enemy", -1);
+    diver->bodyFx->color.a = 0;
+    GameObject* chargeFx = AddChild(*parts.model, "ChargeFx", {});
+    AddSprite(*chargeFx, "diver_charge_fx", "Effect", 0);
+    chargeFx->SetActive(false);
+    diver->chargeFx = chargeFx;
+    diver->shootPoint = AddChild(*parts.model, "ShootPoint", kDiverMuzzle)->transform();
+    // On a child of its own: a second renderer on the root would report every exit twice.
+    auto* trail = AddChild(root, "Trail", {})->AddComponent<engine::TrailRenderer>();
+    trail->time = kDiverTrailTime;
+    trail->startWidth = kDiverTrailWidth;
+    trail->startColor = kDiverTrailColor;
+    trail->endColor = kDiverTrailColor.WithAlpha(0);
+    trail->setSortingLayerName("Enemy");
+    diver->diveTrail = trail;
 }
 
 void AttachHoarder(GameObject& root, const CreepParts& parts) {
@@ -149,7 +198,39 @@ constexpr CreepKind kCreeps[] = {
     {"Worker3", "enemy_worker3", {0.8f, 0.7f}, AttachWorker},
     {"Stalker", "enemy_stalker", {0.55f, 0.8f}, AttachStalker},
     {"Hoarder", "enemy_hoarder", {0.85f, 0.85f}, AttachHoarder},
+    {"Shooter", "enemy_shooter", {0.85f, 0.8f}, AttachShooter},
+    {"Diver", "enemy_diver", {0.7f, 0.9f}, AttachDiver},
 };
+
+// An obstacle node: child 0 holds its arm ends, child 1 its arm lasers.
+template <const char* Sprite> void BuildBarrier(GameObject& root) {
+    root.setTag("Enemy");
+    root.setLayer(engine::LayerMask::NameToLayer("Enemy"));
+    AddSprite(root, Sprite, "Obstacle", 0);
+    root.AddComponent<engine::BoxCollider2D>()->setSize(kNodeColliderSize);
+    AddChild(root, "Arms", {});
+    AddChild(root, "ArmLasers", {});
+    root.AddComponent<Barrier>();
+}
+constexpr char kBarrierSprite[] = "barrier_node";
+constexpr char kBarrierHardSprite[] = "barrier_hard";
+
+// A laser drawn in its own space from -L/2 to L/2 along x, in the catalogue's colour and width.
+void BuildBarrierLaser(GameObject& root) {
+    root.setTag("Enemy");
+    root.setLayer(engine::LayerMask::NameToLayer("Enemy"));
+    const engine::SpriteShape& look = engine::SpriteCatalogue::Get("barrier_laser");
+    auto* line = root.AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = false;
+    line->setWidth(look.size.y);
+    line->setColor(look.color);
+    line->setSortingLayerName("Obstacle");
+    line->setPositionCount(2);
+    line->SetPosition(0, {-look.size.x / 2, 0, 0});
+    line->SetPosition(1, {look.size.x / 2, 0, 0});
+    root.AddComponent<engine::BoxCollider2D>()->setSize({look.size.x, look.size.y});
+    root.AddComponent<BarrierLaser>();
+}
 
 void BuildEnemyBullet(GameObject& root) {
     root.setTag("Bullet");
@@ -179,6 +260,13 @@ void RegisterEnemiesTemplates() {
             kind.attach(root, BuildCreepBody(root, kind.sprite, kind.colliderSize));
         });
     engine::Templates::Register("Prefabs/Bullets/EnemyBullet", BuildEnemyBullet);
+    engine::Templates::Register("Prefabs/Obstacles/Obstacle",
+                                [](GameObject& root) { root.AddComponent<Obstacle>(); });
+    engine::Templates::Register("Prefabs/Obstacles/Barrier", BuildBarrier<kBarrierSprite>);
+    engine::Templates::Register("Prefabs/Obstacles/BarrierHard", BuildBarrier<kBarrierHardSprite>);
+    engine::Templates::Register("Prefabs/Obstacles/BarrierLazer", BuildBarrierLaser);
+    engine::Templates::Register("Prefabs/Obstacles/ArmEnd",
+                                [](GameObject& root) { AddSprite(root, "barrier_arm_end", "Obstacle", 1); });
     for (const EffectKind& effect : kEffects)
         engine::Templates::Register(
             std::string("Prefabs/Effects/") + effect.name,

@@ -8,3 +8,9 @@ void EnemyBehavior::Start() {
     myTransform = transform();
     baseEnemy = GetComponent<BaseEnemy>();
 }
+
+BaseEnemy* EnemyBehavior::Body() {
+    if (!baseEnemy)
+        baseEnemy = GetComponent<BaseEnemy>();
+    return baseEnemy.get();
+}

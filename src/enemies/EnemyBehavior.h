@@ -19,4 +19,8 @@ public:
     // args[0] is an ActionType, or a BehaviorType for the dive behaviour.
     virtual void Action(ActionArgs /*args*/) {}
     virtual void SpecialAction(ActionArgs /*args*/) {}
+
+protected:
+    // The body, also for a command that comes before the component has started.
+    BaseEnemy* Body();
 };

@@ -2,6 +2,8 @@
 
 #include "enemies/Creep.h"
 
+#include <array>
+
 namespace engine {
 class GameObject;
 }
@@ -12,6 +14,8 @@ class Stalker : public Creep {
 public:
     // Only ever switched off, at death.
     engine::Ref<engine::GameObject> fxCharge;
+    // The lunge accelerations its stalk behaviour starts with, until the wave sets its own.
+    std::array<float, 2> stalkAccels{0, 0};
 
     void Start() override;
     void OnEnable() override;

@@ -1,8 +1,25 @@
 #include "match/BehaviorTable.h"
 
+#include "enemies/Attack.h"
+#include "enemies/Dive.h"
+#include "enemies/Stalk.h"
+#include "match/WaveAttack.h"
+#include "match/WaveDive.h"
+#include "match/WaveFreeShooting.h"
+#include "match/WaveStalk.h"
+
+#include "engine/object/GameObject.h"
+
 #include <iterator>
 
 namespace {
+template <typename T> WaveBehavior* MakeWave(engine::GameObject& host) {
+    return host.AddComponent<T>();
+}
+template <typename T> EnemyBehavior* MakeEnemy(engine::GameObject& body) {
+    return body.AddComponent<T>();
+}
+
 // By BehaviorType number. The makers fill in as the behaviour components are built.
 struct Row {
     std::optional<BehaviorTable::WaveRoute> route;
@@ -11,14 +28,17 @@ struct Row {
 };
 constexpr BehaviorTable::WaveRoute kDive{BehaviorType::Dive, true};
 constexpr Row kRows[] = {
-    /* Dive          */ {kDive, nullptr, nullptr},
-    /* Stalk         */ {BehaviorTable::WaveRoute{BehaviorType::Stalk, true}, nullptr, nullptr},
-    /* Shoot         */ {BehaviorTable::WaveRoute{BehaviorType::Shoot, true}, nullptr, nullptr},
+    /* Dive          */ {kDive, MakeWave<WaveDive>, MakeEnemy<Dive>},
+    /* Stalk         */
+    {BehaviorTable::WaveRoute{BehaviorType::Stalk, true}, MakeWave<WaveStalk>, MakeEnemy<Stalk>},
+    /* Shoot         */
+    {BehaviorTable::WaveRoute{BehaviorType::Shoot, true}, MakeWave<WaveAttack>, MakeEnemy<Attack>},
     /* Retreat       */ {std::nullopt, nullptr, nullptr},
     /* SDive         */ {kDive, nullptr, nullptr},
     /* ODive         */ {kDive, nullptr, nullptr},
     // Free shooting starts with the wave, not once formed.
-    /* FreeShooting  */ {BehaviorTable::WaveRoute{BehaviorType::FreeShooting, false}, nullptr, nullptr},
+    /* FreeShooting  */
+    {BehaviorTable::WaveRoute{BehaviorType::FreeShooting, false}, MakeWave<WaveFreeShooting>, nullptr},
     /* MassDive      */ {kDive, nullptr, nullptr},
     // Aimed shots tune the shooting behaviour; only a wave that also lists Shoot starts it.
     /* AimShooting   */ {BehaviorTable::WaveRoute{BehaviorType::Shoot, false}, nullptr, nullptr},
