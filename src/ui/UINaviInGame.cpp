@@ -12,6 +12,8 @@
 #include "ships/ShipController.h"
 #include "ui/UIInGame.h"
 
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -194,7 +196,11 @@ void UINaviInGame::InCreaseNumPowerActived() {
 
 Vector3 UINaviInGame::NextPowerUpPosition() const {
     auto slot = static_cast<size_t>(numPowerActivated);
-    if (slot < barPowerSlots.size() && barPowerSlots[slot])
-        return barPowerSlots[slot]->transform()->position();
-    return {0, 0, 0};
+    if (slot >= barPowerSlots.size() || !barPowerSlots[slot])
+        return {0, 0, 0};
+    Transform* at = barPowerSlots[slot]->transform();
+    // A slot on the HUD's canvas stands at a screen point; the power-up flies there in the world.
+    if (dynamic_cast<RectTransform*>(at))
+        return Canvas::ScreenToWorld(Vector2(at->position()));
+    return at->position();
 }

@@ -113,6 +113,19 @@ TEST_F(LevelPlay, ASecondWinPaysNoFirstClearReward) {
     EXPECT_EQ(SavedKeeper()->Gold(), goldAfterFirst + second.collected);
 }
 
+// The gun pick-up's effect flies from the ship to the HUD's power bar, whose slots stand on the canvas:
+// it must arrive within a few seconds and raise the guns.
+TEST_F(LevelPlay, AGunPickUpReachesThePowerBarAndRaisesTheGuns) {
+    testsupport::OpenLevel(host, 1);
+    host.StepSeconds(3);
+    ShipController* ship = Match().PlayerShip();
+    ASSERT_NE(ship, nullptr);
+    ASSERT_EQ(ship->CurrentPowerUp(), 0);
+    ship->PowerUp();
+    EXPECT_TRUE(host.StepUntil([&] { return ship->CurrentPowerUp() == 1; }, 3));
+    EXPECT_EQ(Navi().numPowerActivated, 1);
+}
+
 TEST_F(LevelPlay, RammingLosesTheLevelWithItsShareAndChangesNothing) {
     testsupport::OpenLevel(host, 1); // the registry and the save exist from here
     LevelOneAsLevelTwo();
