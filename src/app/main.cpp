@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/SceneInGame.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/io/ContentError.h"
@@ -90,6 +91,7 @@ int Run(const CommandLine& options) {
     }
     Audio::Init(options.headless ? Audio::Backend::Null : Audio::Backend::Mixer);
     RegisterGameScenes();
+    SetSceneInGameLevel(options.level);
     std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
     if (!SceneManager::IsRegistered(first)) {
         std::fprintf(stderr, "no scene named %s\n", first.c_str());

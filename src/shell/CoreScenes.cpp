@@ -147,7 +147,7 @@ void RegisterAll() {
     SceneManager::Register(kStartScene, BuildStartScene);
     SceneManager::Register("HomeScene", BuildHomeScene);
     SceneManager::Register("LoadingScene", BuildLoadingScene);
-    for (const char* name : {"SceneInGame", "SceneEndless", "GachaScene", "SceneTestShip"})
+    for (const char* name : {"SceneInGame", "SceneEndless", "GachaScene"})
         SceneManager::Register(name, [name] { BuildEmptyScene(name); });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/PointerFeed.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -49,6 +50,15 @@ Vector2 ToScreen(int x, int y) {
     // SDL's logical coordinates have their origin at the top left.
     return {static_cast<float>(x), static_cast<float>(Device::ScreenSize().y - y)};
 }
+
+// Finger positions come as fractions of the window.
+Vector2 FingerToScreen(float x, float y) {
+    const Vector2Int screen = Device::ScreenSize();
+    return {x * static_cast<float>(screen.x), (1 - y) * static_cast<float>(screen.y)};
+}
+
+// The window's one pointer, fed by its mouse and touch events.
+PointerFeed pointer;
 } // namespace
 
 bool Renderer::Init(Backend backend, Vector2Int windowSize) {
@@ -138,17 +148,34 @@ bool Renderer::PumpEvents() {
         case SDL_QUIT:
             open = false;
             break;
+        // SDL's copies of touches as mouse events are skipped: the finger events stand for them.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Input::QueuePointerDown(ToScreen(e.button.x, e.button.y));
+            if (e.button.which != SDL_TOUCH_MOUSEID) {
+                pointer.MouseDown(e.button.button, ToScreen(e.button.x, e.button.y));
+                // A drag that leaves the window goes on until the release.
+                if (pointer.down())
+                    SDL_CaptureMouse(SDL_TRUE);
+            }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                Input::QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
+                pointer.MouseMove(ToScreen(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Input::QueuePointerUp(ToScreen(e.button.x, e.button.y));
+            if (e.button.which != SDL_TOUCH_MOUSEID) {
+                pointer.MouseUp(e.button.button, ToScreen(e.button.x, e.button.y));
+                if (!pointer.down())
+                    SDL_CaptureMouse(SDL_FALSE);
+            }
+            break;
+        case SDL_FINGERDOWN:
+            pointer.FingerDown(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            pointer.FingerMove(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            pointer.FingerUp(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE)
@@ -168,8 +195,10 @@ bool Renderer::PumpEvents() {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 Application::NotifyFocus(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                pointer.FocusLost();
                 Application::NotifyFocus(false);
+            }
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 Application::NotifyPause(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED)
