@@ -114,12 +114,17 @@ TEST_F(ProgramTest, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
 
 TEST_F(ProgramTest, ASignalLeavesTheHeadlessGameAsTheCloseButtonDoes) {
     std::string data = (root / "data").string();
+    const fs::path primed = root / "primed";
     {
-        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", primed.string()});
         ASSERT_EQ(first.Wait(), 0) << first.Output();
     }
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
+        // Each run starts as the same new player: a run that reached level play is one no more, and
+        // a returning player's start saves nothing to wait for.
+        fs::remove_all(data);
+        fs::copy(primed, data, fs::copy_options::recursive);
         const fs::path first = Documents()[0];
         const fs::file_time_type stored = fs::last_write_time(first);
         ProgramRun run({"--headless", "--data-dir", data});
