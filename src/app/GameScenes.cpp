@@ -1,12 +1,14 @@
 #include "app/GameScenes.h"
 
 #include "app/PlaceholderScene.h"
+#include "online/OnlineTemplates.h"
 #include "shell/CoreScenes.h"
 
 #include "engine/object/Scene.h"
 
 void RegisterGameScenes() {
     CoreScenes::RegisterAll();
+    RegisterOnlineTemplates();
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.
     engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
 }
