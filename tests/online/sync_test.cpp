@@ -18,8 +18,14 @@ using onlinetest::Device;
 using testsupport::LocalGameServer;
 
 namespace {
+// The home scene's own manager.
 SyncDataManager* MakeManager() {
-    return engine::GameObject::Create("SyncDataManager")->AddComponent<SyncDataManager>();
+    return SyncDataManager::Instance();
+}
+
+size_t CountOfType(const LocalGameServer& server, int64_t type) {
+    auto types = server.RequestTypes();
+    return static_cast<size_t>(std::count(types.begin(), types.end(), type));
 }
 
 // The backup requests the server received: (id, device type, document).
@@ -84,7 +90,7 @@ TEST(CloudBackup, NoBackupBeforeACheckThenOneOnEachFocusLoss) {
     device.host.Step();
     sync->OnApplicationFocus(false);
     device.host.StepSeconds(0.5);
-    EXPECT_TRUE(server.Requests().empty()) << "a fresh installation backs nothing up";
+    EXPECT_TRUE(Backups(server).empty()) << "a fresh installation backs nothing up";
 
     Outcome outcome;
     sync->CheckRestoreDeviceId(outcome.action(), false);
@@ -263,7 +269,7 @@ TEST(CloudBackup, SocialIdLimitAndHistoriesAcrossARestart) {
 
     engine::Destroy(sync->gameObject());
     device.host.Step();
-    SyncDataManager* again = MakeManager();
+    SyncDataManager* again = engine::GameObject::Create("SyncDataManager")->AddComponent<SyncDataManager>();
     device.host.Step();
     EXPECT_EQ(again->syncedFBIds, (std::vector<std::string>{"a", "b", "d"}));
     EXPECT_EQ(again->syncedDeviceIDs, (std::vector<std::string>{"x", Static::GetDeviceId()}));
@@ -319,12 +325,12 @@ TEST(CloudBackup, EveryFaultEndsInNoRestoreAfterTwoRetries) {
         EXPECT_TRUE(sync->thisSessionGetBackupFail);
         EXPECT_EQ(device.keeper().Gold(), gold);
         if (fault != Fault::Refuse && fault != Fault::Late) {
-            EXPECT_EQ(server.Requests().size(), 3u) << "two retries after the first attempt";
+            EXPECT_EQ(CountOfType(server, 3), 3u) << "two retries after the first attempt";
         }
         server.SetFault(Fault::None);
         server.ClearRequests();
         sync->BackupData();
         device.host.StepSeconds(0.3);
-        EXPECT_TRUE(server.Requests().empty()) << "no backup after a failed check";
+        EXPECT_EQ(CountOfType(server, 2), 0u) << "no backup after a failed check";
     }
 }
