@@ -3,11 +3,13 @@
 #include "support/LocalGameServer.h"
 
 #include "app/GameScenes.h"
+#include "core/ToastMessageController.h"
 #include "data/GameData.h"
 #include "online/PopupManager.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
 #include "engine/io/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/net/Http.h"
@@ -26,10 +28,13 @@ namespace onlinetest {
 // One device: the game headless on its own data folder (so its own device id), in the home scene
 // with the save loaded, pointed at a local game server. The log is kept for the checks.
 struct Device {
-    explicit Device(testsupport::LocalGameServer& server) {
+    // beforeScene runs on the fresh data folder before the home scene (and its managers) start.
+    explicit Device(testsupport::LocalGameServer& server, const std::function<void()>& beforeScene = {}) {
         RegisterGameScenes();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
         server.UseAsServer();
+        if (beforeScene)
+            beforeScene();
         engine::Http::SetReachabilityOverride(true);
         host.LoadScene("HomeScene");
         GameData::Instance()->LoadAll();
@@ -60,6 +65,11 @@ struct Device {
         ASSERT_NE(rect, nullptr);
         engine::Rect r = rect->screenRect();
         host.Tap({r.x + r.width / 2, r.y + r.height / 2});
+    }
+    // The text of the toast on screen, "" when none shows.
+    std::string Toast() const {
+        auto* toast = engine::FindObjectOfType<ToastMessageController>();
+        return toast && toast->content ? toast->content->text() : std::string();
     }
     DataKeeper& keeper() { return *GameData::Instance()->dataKeeper; }
 
