@@ -34,6 +34,8 @@ void ClickSound() {
 } // namespace
 
 bool GiftCodeController::IsAwaitingConfirmation(const std::string& list, const std::string& code) {
+    if (code.empty())
+        return false;
     size_t from = 0;
     while (from <= list.size()) {
         size_t comma = list.find(',', from);
