@@ -62,37 +62,54 @@ void FlagManager::LoadResourceData() {
 }
 
 Routine FlagManager::GetCountryCode() {
+    // The routine keeps its state in members: nothing local lives across a wait.
     while (true) {
-        std::string code = GetSaveCountryCode();
-        if (code.empty() && IsNetworkAvailable() && !url.empty() && GameServerConfig::IsAllowedAddress(url)) {
-            auto reply = std::make_shared<std::optional<HttpResponse>>();
-            HttpRequest request;
-            request.url = url;
-            request.timeoutSeconds = kLookupTimeoutSeconds;
-            request.maxBytes = kLookupMaxBytes;
-            Ref<FlagManager> self(this);
-            Http::Send(
-                std::move(request), [reply](const HttpResponse& r) { *reply = r; },
-                [self] { return static_cast<bool>(self); });
-            co_await WaitUntil([reply] { return reply->has_value(); });
-            // A reply that is not JSON, or names no country, leaves the country unknown for good.
-            nlohmann::json info = nlohmann::json::parse((*reply)->body, nullptr, false);
-            std::string country;
-            if ((*reply)->Succeeded() && info.is_object() &&
-                info.value("country", nlohmann::json()).is_string())
-                country = info["country"].get<std::string>();
-            std::transform(country.begin(), country.end(), country.begin(),
-                           [](unsigned char c) { return std::tolower(c); });
-            code = country.empty() ? "unknown" : country;
-            SaveCountryCode(code);
+        if (GetSaveCountryCode().empty() && IsNetworkAvailable() && GameServerConfig::IsAllowedAddress(url)) {
+            SendLookup();
+            co_await WaitUntil([this] { return lookupReply.has_value(); });
+            SaveCountryCode(CountryOf(*lookupReply));
         }
-        if (auto found = cachedData.find(code); found != cachedData.end()) {
-            myInfo = found->second;
-            isReady = true;
+        if (MatchStoredCode())
             co_return;
-        }
         co_await WaitForSeconds(kRetrySeconds);
     }
+}
+
+void FlagManager::SendLookup() {
+    lookupReply.reset();
+    HttpRequest request;
+    request.url = url;
+    request.timeoutSeconds = kLookupTimeoutSeconds;
+    request.maxBytes = kLookupMaxBytes;
+    Ref<FlagManager> self(this);
+    Http::Send(
+        std::move(request),
+        [self](const HttpResponse& reply) {
+            if (self)
+                self->lookupReply = reply;
+        },
+        [self] { return static_cast<bool>(self); });
+}
+
+std::string FlagManager::CountryOf(const HttpResponse& reply) {
+    // A reply that is not JSON, or names no country, leaves the country unknown for good.
+    nlohmann::json info = nlohmann::json::parse(reply.body, nullptr, false);
+    std::string country;
+    if (reply.Succeeded() && info.is_object())
+        if (auto it = info.find("country"); it != info.end() && it->is_string())
+            country = it->get<std::string>();
+    std::transform(country.begin(), country.end(), country.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return country.empty() ? "unknown" : country;
+}
+
+bool FlagManager::MatchStoredCode() {
+    auto found = cachedData.find(GetSaveCountryCode());
+    if (found == cachedData.end())
+        return false;
+    myInfo = found->second;
+    isReady = true;
+    return true;
 }
 
 std::string FlagManager::GetCountryFlag(const std::string& countryCode) const {

@@ -4,9 +4,11 @@
 #include "online/DataFlag.h"
 
 #include "engine/loop/Routine.h"
+#include "engine/net/Http.h"
 #include "engine/object/Component.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,5 +48,9 @@ public:
 private:
     void LoadResourceData();
     engine::Routine GetCountryCode();
+    void SendLookup();
+    static std::string CountryOf(const engine::HttpResponse& reply);
+    bool MatchStoredCode();
+    std::optional<engine::HttpResponse> lookupReply;
     bool started = false;
 };
