@@ -136,11 +136,17 @@ TEST(CloudBackup, AnEmptyServerGetsTwoBackupsOnTheFirstSocialCheck) {
     Device device(server);
     SyncDataManager* sync = MakeManager();
     device.host.Step();
+    // The social login stores the id before it asks for the check.
+    engine::SettingsStore::SetString("fbid", "fb-1");
     Outcome outcome;
     sync->CheckRestoreFB(outcome.action(), "fb-1", true);
     ASSERT_TRUE(device.Until([&] { return outcome.called && Backups(server).size() == 2; }));
+    // Both are in flight together and may land in either order.
     auto backups = Backups(server);
+    std::sort(backups.begin(), backups.end(),
+              [](const Backup& a, const Backup& b) { return a.deviceType < b.deviceType; });
     EXPECT_EQ(backups[0].id, Static::GetDeviceId());
+    EXPECT_EQ(backups[1].id, "fb-1");
     EXPECT_EQ(backups[0].deviceType, SyncData::DeviceType::ANDROID);
     EXPECT_EQ(backups[1].deviceType, SyncData::DeviceType::FACEBOOK);
     EXPECT_EQ(engine::SettingsStore::GetInt("fbsync"), 1);
