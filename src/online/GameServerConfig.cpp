@@ -80,6 +80,8 @@ std::optional<std::string> GameServerConfig::FallbackEndpoint() {
 }
 
 std::optional<std::string> GameServerConfig::CountryLookupUrl() {
+    if (SettingsStore::GetString(kCountryLookupKey, kDefaultCountryLookup).empty())
+        return std::nullopt;
     return Checked(kCountryLookupKey, kDefaultCountryLookup, "");
 }
 

@@ -17,7 +17,8 @@ public:
     static constexpr const char* kGiftCountCapKey = "giftcode_max_count";
     static constexpr std::string_view kDefaultServer = "http://127.0.0.1:8080";
     static constexpr std::string_view kDefaultFallback = "http://127.0.0.1:8081";
-    static constexpr std::string_view kDefaultCountryLookup = "https://ipinfo.io/json";
+    // No third-party service is asked until one is set.
+    static constexpr std::string_view kDefaultCountryLookup = "";
     static constexpr std::string_view kDefaultGraph = "https://graph.facebook.com/";
     static constexpr int kDefaultGiftCountCap = 1000000;
     static constexpr std::string_view kPath = "/api2/jux/pack";
@@ -25,6 +26,7 @@ public:
     // The endpoint of the game server and of the fallback one; none when the setting is refused.
     static std::optional<std::string> ServerEndpoint();
     static std::optional<std::string> FallbackEndpoint();
+    // None while the setting is empty (the lookup is off) or refused.
     static std::optional<std::string> CountryLookupUrl();
     // The social network's profile-picture address of an id: the graph service, the id, then
     // "/picture?type=large".
