@@ -340,3 +340,33 @@ TEST(CloudBackup, EveryFaultEndsInNoRestoreAfterTwoRetries) {
         EXPECT_EQ(CountOfType(server, 2), 0u) << "no backup after a failed check";
     }
 }
+
+TEST(SaveRestorePopups, PlainDialogSizesAndButtons) {
+    LocalGameServer server;
+    Device device(server);
+    PopupManager* dialog = PopupManager::Instance();
+    std::vector<bool> answers;
+    dialog->Show("lb_inform", "lb_restore_asking", PopupType::Confirm, "btn_yes", "btn_no",
+                 [&](bool yes) { answers.push_back(yes); });
+    EXPECT_EQ(dialog->popup->sizeDelta().y, PopupManager::minHeight) << "a short body keeps the least height";
+    EXPECT_EQ(dialog->cancelT->text(), "No");
+    device.TapOn(dialog->cancelButton.get());
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_FALSE(dialog->panel->activeSelf());
+
+    dialog->Show("lb_inform", "lb_lockdevicesync", PopupType::Inform, "", "", nullptr);
+    EXPECT_FALSE(dialog->cancelButton->gameObject()->activeSelf()) << "an Inform dialog after a Confirm one";
+    EXPECT_EQ(dialog->okT->text(), "OK") << "an empty OK text shows btn_ok";
+    device.TapOn(dialog->okButton.get());
+    EXPECT_FALSE(dialog->panel->activeSelf());
+
+    // A second dialog replaces the first: the first one's answer never comes.
+    std::vector<bool> first;
+    dialog->Show("lb_inform", "lb_restore_asking", PopupType::Confirm, "btn_yes", "btn_no",
+                 [&](bool yes) { first.push_back(yes); });
+    dialog->Show("lb_inform", "lb_restore_asking", PopupType::Confirm, "btn_yes", "btn_no",
+                 [&](bool yes) { answers.push_back(yes); });
+    device.TapOn(dialog->okButton.get());
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+}
