@@ -6,9 +6,12 @@
 #include "online/LeaderboardStatic.h"
 
 #include "engine/gui/Button.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -28,14 +31,20 @@ void LeaderboardController::Fill(Transform* content, const std::vector<UserProfi
                                  const std::optional<std::string>& rank) {
     if (!itemBase || !content)
         return;
+    float height = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         GameObject* row = Instantiate(*itemBase, content);
+        if (auto* rect = dynamic_cast<RectTransform*>(row->transform()))
+            height += rect->sizeDelta().y + kRowSpacing;
         if (auto* item = row->GetComponent<ItemLeaderboard>()) {
             item->SetUserProfileData(list[i]);
             item->LoadViewUserProfile(static_cast<int>(i), rank);
         }
         row->SetActive(true);
     }
+    // The list scrolls over all its rows: the content grows to hold them.
+    if (auto* rect = dynamic_cast<RectTransform*>(content))
+        rect->setSizeDelta({rect->sizeDelta().x, std::max(rect->sizeDelta().y, height)});
 }
 
 void LeaderboardController::GlobalOnClick() {

@@ -21,6 +21,8 @@ struct UserProfile;
 // player's own row fixed below them. Its rows are built once, when it opens.
 class LeaderboardController : public engine::Component {
 public:
+    // The gap between rows that the template's list layout keeps.
+    static constexpr float kRowSpacing = 8;
     engine::Ref<engine::Button> btn_global, btn_country;
     engine::Ref<engine::Transform> contentViewGlobal, contentViewCountry;
     const engine::Template* itemBase = nullptr;

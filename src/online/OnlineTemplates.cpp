@@ -267,9 +267,11 @@ void BuildLeaderboardPopup(GameObject& root) {
     controller->btn_country->onClick.AddListener([controller] { controller->CountryOnClick(); });
     controller->textCountry = TextNode("CountryName", panel, kTop, {0, -175}, {600, 40}, 26);
     GameObject* view = nullptr;
-    controller->contentViewGlobal = ScrollList("ScrollGlobal", panel, {0, -205}, {670, 780}, 8, &view);
+    controller->contentViewGlobal =
+        ScrollList("ScrollGlobal", panel, {0, -205}, {670, 780}, LeaderboardController::kRowSpacing, &view);
     controller->scrollGlobal = view;
-    controller->contentViewCountry = ScrollList("ScrollCountry", panel, {0, -205}, {670, 780}, 8, &view);
+    controller->contentViewCountry =
+        ScrollList("ScrollCountry", panel, {0, -205}, {670, 780}, LeaderboardController::kRowSpacing, &view);
     controller->scrollCountry = view;
     controller->itemBase = Templates::Load(kLeaderboardItem);
     RectTransform* mine = UIBuilder::Node("MyRow", panel, kBottom, {0, 40}, {660, 110});
