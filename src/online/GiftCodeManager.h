@@ -14,7 +14,7 @@
 namespace engine {
 class GameObject;
 class InputField;
-class Template;
+struct Template;
 class Transform;
 } // namespace engine
 

@@ -10,7 +10,7 @@
 namespace engine {
 class Button;
 class GameObject;
-class Template;
+struct Template;
 class Text;
 class Transform;
 } // namespace engine

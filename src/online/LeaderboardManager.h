@@ -10,7 +10,7 @@
 namespace engine {
 class GameObject;
 class InputField;
-class Template;
+struct Template;
 class Transform;
 } // namespace engine
 

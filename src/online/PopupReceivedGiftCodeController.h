@@ -10,7 +10,7 @@
 
 namespace engine {
 class RectTransform;
-class Template;
+struct Template;
 } // namespace engine
 
 // The result popup of a redeemed gift code: one cell per granted item, in the item list's order. The
