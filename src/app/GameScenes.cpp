@@ -3,6 +3,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/SceneInGame.h"
 #include "enemies/EnemiesTemplates.h"
+#include "online/OnlineTemplates.h"
 #include "shell/CoreScenes.h"
 #include "ships/ShipsTemplates.h"
 
@@ -12,6 +13,7 @@ void RegisterGameScenes() {
     CoreScenes::RegisterAll();
     RegisterEnemiesTemplates();
     RegisterShipsTemplates();
+    RegisterOnlineTemplates();
     engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
     engine::SceneManager::Register("SceneTestShip", BuildSceneTestShip);
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.

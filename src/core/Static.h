@@ -44,8 +44,6 @@ public:
     static constexpr float barrierArmLength = 2.5f;
     static constexpr float bgSpeed = 1.0f;
     static constexpr float leapSpeed = 19.0f;
-    static constexpr std::string_view url_server = "http://127.0.0.1:8080/api2/jux/pack";
-    static constexpr std::string_view url_server2 = "http://127.0.0.1:8081/api2/jux/pack";
     static constexpr int escape = 27;
     static constexpr float WaveDelay = 2;
     static constexpr float enemyAttackCoolDown = 3;

@@ -9,6 +9,8 @@
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "online/AdsManager.h"
+#include "online/BMain.h"
+#include "online/SyncDataManager.h"
 #include "shell/AssetLoader.h"
 #include "shell/CheckLiveTime.h"
 #include "shell/CoreTemplates.h"
@@ -68,6 +70,10 @@ void PersistentManagers() {
     GameObject::Create("LocalizationManager")->AddComponent<Localization::LocalizationManager>();
     GameObject::Create("UILocalization")->AddComponent<UILocalization>();
     GameObject::Create("OutGameSound")->AddComponent<OutGameSound>();
+    // The online services: the cloud backup and the leaderboard driver, which also hosts the
+    // profile-picture downloads. Their dialogs and popups make themselves when first used.
+    GameObject::Create("SyncDataManager")->AddComponent<SyncDataManager>();
+    GameObject::Create("BMain")->AddComponent<BMain>();
 }
 
 LoadingController* LoadingScreen(RectTransform* canvas, bool isLoadingApp) {

@@ -185,7 +185,11 @@ std::set<std::string> TableKeys(const std::string& language) {
 
 std::set<std::string> KeysAskedFor() {
     // Texts that look like keys but name objects or settings, not texts.
-    static const std::set<std::string> notTexts = {"tut_unlock", "tut_evolve_ship"};
+    static const std::set<std::string> notTexts = {
+        "tut_unlock", "tut_evolve_ship",
+        // The object names of the save-comparison dialog's figures.
+        "txt_maxcampaignlevel", "txt_shipunlocked", "txt_upgradelevel", "txt_gold", "txt_crystal",
+        "lbl_lastsync"};
     const std::regex literal(R"re("((?:txt|btn|lbl|lb)_[A-Za-z0-9_]+)")re");
     std::set<std::string> keys(kLocalizationKeyNames.begin(), kLocalizationKeyNames.end());
     const std::filesystem::path sourceRoot = engine::Resources::Root().parent_path();

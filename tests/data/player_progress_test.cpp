@@ -158,7 +158,8 @@ TEST_F(SaveFixture, TimersOffersAndPurchases) {
     keeper.AddGiftCodeReceved("XABC");
     keeper.AddGiftCodeReceved("Q");
     keeper.RemoveGiftCodeReceved("ABC");
-    EXPECT_EQ(keeper.GetListGiftCodeReceved(), "XQ,") << "also the tail of a longer code";
+    EXPECT_EQ(keeper.GetListGiftCodeReceved(), "XABC,Q,")
+        << "a longer code that ends in the removed one stays whole";
 
     keeper.SetPlayerFbName("Ann");
     EXPECT_EQ(pilotInfoPosts, 1);

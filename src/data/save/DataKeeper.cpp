@@ -1073,17 +1073,18 @@ void DataKeeper::AddGiftCodeReceved(const std::string& giftCode) {
 }
 
 void DataKeeper::RemoveGiftCodeReceved(const std::string& giftCode) {
+    // Code by code: a code that merely ends another one ("ABC" in "XABC,") must not cut that one.
     std::string& list = TD().listGiftCodeReceved;
-    std::string entry = giftCode + ",";
-    if (list.find(entry) == std::string::npos)
-        return;
     std::string kept;
     size_t from = 0;
-    for (size_t at = list.find(entry); at != std::string::npos; at = list.find(entry, from)) {
-        kept.append(list, from, at - from);
-        from = at + entry.size();
+    while (from < list.size()) {
+        size_t comma = list.find(',', from);
+        size_t end = comma == std::string::npos ? list.size() : comma;
+        std::string code = list.substr(from, end - from);
+        if (!code.empty() && code != giftCode)
+            kept += code + ",";
+        from = end + 1;
     }
-    kept.append(list, from, std::string::npos);
     list = Trim(kept);
 }
 

@@ -1,0 +1,50 @@
+// starlane-server: the local game server. Serves the game's one endpoint on loopback with its data in
+// one SQLite file.
+//   starlane-server [--port 8080] [--db starlane-server.db] [--admin]
+#include "GameServerHandler.h"
+#include "GameServerStore.h"
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+    int port = 8080;
+    std::string db = "starlane-server.db";
+    bool admin = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--port" && i + 1 < argc)
+            port = std::atoi(argv[++i]);
+        else if (arg == "--db" && i + 1 < argc)
+            db = argv[++i];
+        else if (arg == "--admin")
+            admin = true;
+        else {
+            std::fprintf(stderr, "usage: starlane-server [--port N] [--db FILE] [--admin]\n");
+            return 2;
+        }
+    }
+    try {
+        GameServerStore store(db);
+        GameServerHandler handler(store, admin);
+        httplib::Server server;
+        server.set_payload_max_length(GameServerHandler::kMaxBodyBytes);
+        server.Post("/api2/jux/pack", [&](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(handler.Handle(request.body), "application/x-msgpack");
+        });
+        std::printf("starlane-server on 127.0.0.1:%d, data in %s%s\n", port, db.c_str(),
+                    admin ? ", admin requests served" : "");
+        std::fflush(stdout);
+        if (!server.listen("127.0.0.1", port)) {
+            std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
+            return 1;
+        }
+    } catch (const GameServerStore::StoreError& e) {
+        std::fprintf(stderr, "database %s: %s\n", db.c_str(), e.what());
+        return 1;
+    }
+    return 0;
+}

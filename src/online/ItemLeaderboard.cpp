@@ -1,0 +1,92 @@
+#include "online/ItemLeaderboard.h"
+
+#include "core/FixWidthBgText.h"
+#include "online/CreateUserInfoOther.h"
+#include "online/FlagManager.h"
+#include "shell/UtilsFunction.h"
+
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
+#include "engine/object/GameObject.h"
+
+using namespace engine;
+
+namespace {
+GameObject* Child(GameObject* parent, int index) {
+    if (!parent || index >= parent->transform()->childCount())
+        return nullptr;
+    return parent->transform()->GetChild(index)->gameObject();
+}
+} // namespace
+
+void ItemLeaderboard::SetUserProfileData(const UserProfile& userData) {
+    userProfile = userData;
+    if (!userProfile.ships)
+        userProfile.ships.emplace();
+    hasProfile = true;
+}
+
+void ItemLeaderboard::DrawCommon() {
+    UtilsFunction::LoadSpriteImageFromUrl(userProfile.avatar, avatarSp.get());
+    if (flagSp)
+        if (auto* flag = flagSp->GetComponent<Image>()) {
+            std::string sprite = FlagManager::Instance()->GetCountryFlag(userProfile.country);
+            flag->setSprite(sprite);
+            flag->setEnabled(!sprite.empty());
+        }
+    nameText->setText(userProfile.name);
+    levelText->setText("LEVEL: " + std::to_string(userProfile.level));
+    starsTex->setText("STARS: " + std::to_string(userProfile.stars));
+    endlessText->setText("ENDLESS: " + std::to_string(userProfile.endless));
+}
+
+void ItemLeaderboard::ShowMedal(GameObject* medal, Image* image, GameObject* sources, int index) {
+    medal->SetActive(true);
+    if (GameObject* source = Child(sources, index))
+        if (auto* sourceImage = source->GetComponent<Image>())
+            image->setSprite(sourceImage->sprite());
+    if (GameObject* colour = Child(nameText->gameObject(), index))
+        if (auto* colourText = colour->GetComponent<Text>())
+            nameText->color = colourText->color;
+}
+
+void ItemLeaderboard::LoadViewUserProfile(int rank, const std::optional<std::string>& myRank) {
+    DrawCommon();
+    GameObject* medal = Child(rankObj.get(), 0);
+    GameObject* number = Child(rankObj.get(), 1);
+    if (rank >= 0 && rank <= 2) {
+        ShowMedal(medal, medal->GetComponent<Image>(), medal, rank);
+        number->SetActive(false);
+    } else {
+        medal->SetActive(false);
+        number->SetActive(true);
+        number->GetComponent<Text>()->setText(std::to_string(rank + 1));
+    }
+    if (fx_rank_you)
+        fx_rank_you->SetActive(myRank && *myRank == std::to_string(rank + 1));
+}
+
+void ItemLeaderboard::LoadViewMyUserProfile(const std::optional<std::string>& myRank) {
+    DrawCommon();
+    GameObject* medal = Child(rankObj.get(), 0);
+    GameObject* medalImage = Child(medal, 0);
+    GameObject* number = Child(rankObj.get(), 1);
+    GameObject* label = Child(number, 0);
+    std::string text = myRank.value_or("");
+    int place = text == "1" ? 0 : text == "2" ? 1 : text == "3" ? 2 : -1;
+    if (place >= 0) {
+        ShowMedal(medal, medalImage->GetComponent<Image>(), medalImage, place);
+        number->SetActive(false);
+        return;
+    }
+    medal->SetActive(false);
+    number->SetActive(true);
+    label->GetComponent<Text>()->setText(text);
+    if (auto* fit = number->GetComponent<FixWidthBgText>())
+        fit->UpdateWidthBG();
+}
+
+void ItemLeaderboard::ShowUserInfoOther() {
+    if (hasProfile)
+        CreateUserInfoOther::Instance().Init(userProfile);
+}

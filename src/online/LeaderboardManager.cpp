@@ -1,0 +1,79 @@
+#include "online/LeaderboardManager.h"
+
+#include "core/CreateToastMessage.h"
+#include "online/GameServerConfig.h"
+#include "online/records/BlockUser.h"
+#include "online/records/ReadLeaderboardRequest.h"
+#include "online/records/ReadLeaderboardResponse.h"
+#include "shell/UtilsFunction.h"
+
+#include "engine/gui/InputField.h"
+#include "engine/gui/Text.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
+
+using namespace engine;
+
+namespace {
+void Toast(const std::string& message) {
+    CreateToastMessage::Instance().ShowMessage(message, LeaderboardManager::kToastSeconds);
+}
+
+void SetChildText(GameObject* row, int index, const std::string& text) {
+    if (index < row->transform()->childCount())
+        if (auto* label = row->transform()->GetChild(index)->gameObject()->GetComponent<Text>())
+            label->setText(text);
+}
+} // namespace
+
+void LeaderboardManager::PetchOnClick() {
+    ReadLeaderboardRequest request;
+    request.id = "1";
+    request.size = 50;
+    request.country = inputField->text();
+    GameServer::Request(
+        *this, GameServerConfig::ServerEndpoint(), request, kSender, [this](const GameServerReply& reply) {
+            auto response = reply.Read<ReadLeaderboardResponse>();
+            if (!response || response->status != 0) {
+                Toast("Result NUll");
+                return;
+            }
+            if (!response->records || !itemBase)
+                return;
+            for (Transform* child : std::vector<Transform*>(contentView->children()))
+                Destroy(child->gameObject());
+            for (const UserProfile& profile : *response->records) {
+                GameObject* row = Instantiate(*itemBase, contentView.get());
+                row->setName(profile.id);
+                SetChildText(row, 0, profile.name);
+                SetChildText(row, 1,
+                             "Level:" + std::to_string(profile.level) +
+                                 " - Stars: " + std::to_string(profile.stars) +
+                                 " - Endless: " + std::to_string(profile.endless));
+                if (row->transform()->childCount() > 2)
+                    LoadSpriteImageFromUrl(profile.avatar, row->transform()->GetChild(2)->gameObject());
+                row->SetActive(true);
+            }
+        });
+}
+
+void LeaderboardManager::BlockUser(GameObject* go) {
+    if (!go)
+        return;
+    std::string userId = go->name();
+    ::BlockUser request{11, userId, true};
+    GameServer::Request(*this, GameServerConfig::ServerEndpoint(), request, kSender,
+                        [this, userId](const GameServerReply& reply) {
+                            auto response = reply.Read<ReadLeaderboardResponse>();
+                            if (!response || response->status != 0) {
+                                Toast("Result NUll");
+                                return;
+                            }
+                            Toast("Khóa thành công userId = " + userId);
+                            PetchOnClick();
+                        });
+}
+
+void LeaderboardManager::LoadSpriteImageFromUrl(const std::string& avatar_url, GameObject* g) {
+    UtilsFunction::LoadSpriteImageFromUrl(avatar_url, g);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "online/records/Giftcode.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A page of gift codes.
+struct FetchGiftcodeResponse {
+    int32_t status = -1; // a reply without a status is a failure, never a success
+    std::optional<std::vector<Giftcode>> records;
+
+    template <typename V> void Members(V& v) {
+        v("status", status);
+        v("records", records);
+    }
+};
