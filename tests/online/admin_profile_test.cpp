@@ -18,6 +18,7 @@
 #include "engine/formats/MsgPackRecord.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/InputField.h"
+#include "engine/object/Ref.h"
 
 using onlinetest::Device;
 using testsupport::LocalGameServer;
@@ -246,7 +247,9 @@ TEST(Profiles, AnotherPlayersProfileWithShortListsAndTheOwnProfile) {
     own->inputText->setText("");
     edit->LockInput(own->inputText.get());
     EXPECT_EQ(own->inputText->text(), "Pilot Joe") << "an emptied field shows the stored name again";
+    engine::Ref<PopupUserInfor> closed(own);
     own->Close_OnClick();
     device.host.Step();
-    EXPECT_FALSE(PopupUserInfor::GetInstance() == own && own);
+    // Its memory may serve the next popup, so the handle, not the address, says it is gone.
+    EXPECT_FALSE(closed);
 }
