@@ -56,11 +56,10 @@ engine::Routine LightningManager::Chain(engine::Ref<engine::Transform> source,
 }
 
 engine::Transform* LightningManager::NextTarget(engine::Vector3 from, bool hitBullet) {
-    candidates_ = engine::Physics2D::OverlapCircleAll(from, chainRange, enemyMask);
+    engine::Physics2D::OverlapCircleAll(from, chainRange, candidates_, enemyMask);
     if (hitBullet) {
-        std::vector<engine::Collider2D*> bullets =
-            engine::Physics2D::OverlapCircleAll(from, chainRange, bulletMask);
-        candidates_.insert(candidates_.end(), bullets.begin(), bullets.end());
+        engine::Physics2D::OverlapCircleAll(from, chainRange, bulletCandidates_, bulletMask);
+        candidates_.insert(candidates_.end(), bulletCandidates_.begin(), bulletCandidates_.end());
     }
     Static::Shuffle(candidates_);
     for (engine::Collider2D* candidate : candidates_) {

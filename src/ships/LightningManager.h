@@ -39,4 +39,5 @@ private:
     // The first shuffled candidate near `from` that was not struck yet and lies inside the field.
     engine::Transform* NextTarget(engine::Vector3 from, bool hitBullet);
     std::vector<engine::Collider2D*> candidates_;
+    std::vector<engine::Collider2D*> bulletCandidates_;
 };

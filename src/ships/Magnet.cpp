@@ -58,7 +58,7 @@ engine::Routine Magnet::Scan() {
 
 void Magnet::ScanOnce() {
     const engine::Vector3 p = mytransform->position();
-    found_ = engine::Physics2D::OverlapCircleAll({p.x, p.y}, Radius(), itemLayer, -1, 1);
+    engine::Physics2D::OverlapCircleAll({p.x, p.y}, Radius(), found_, itemLayer, -1, 1);
     for (engine::Collider2D* collider : found_) {
         const engine::Ref<engine::Collider2D> ref(collider);
         if (std::find(itemsInRange.begin(), itemsInRange.end(), ref) != itemsInRange.end())

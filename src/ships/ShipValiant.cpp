@@ -127,7 +127,7 @@ bool ShipValiant::NearestEnemy(Vector3& position) const {
     return nearest != nullptr;
 }
 
-engine::Routine ShipValiant::ShootTurretBullet(float delayTime, int bulletCount, std::string name) {
+engine::Routine ShipValiant::ShootTurretBullet(float delayTime, int bulletCount, const std::string& name) {
     while (true) {
         if (turret) {
             Vector3 aim = turret->position() + Vector3{0, 1, 0};

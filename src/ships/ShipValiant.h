@@ -30,7 +30,8 @@ public:
     void ShipStop() override;
 
     void ShootMainGunBullet(const std::vector<std::string>& bulletNames);
-    engine::Routine ShootTurretBullet(float delayTime, int bulletCount, std::string bulletName);
+    // The name is one of the ship's own fields, which outlive its routines, so it is not copied.
+    engine::Routine ShootTurretBullet(float delayTime, int bulletCount, const std::string& bulletName);
     engine::Routine RailGun();
     void DetectHit(engine::Vector3 source, engine::Vector3 destination, float width, float length);
     // A homing-missile volley from the sub-turret mounts (nothing fires it).

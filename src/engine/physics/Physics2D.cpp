@@ -506,17 +506,23 @@ bool BySerial(const Collider2D* a, const Collider2D* b) {
 
 // Every collider whose shape overlaps `query` placed at `xf`, in creation order.
 // `query` is a circle or a box made by Box().
-std::vector<Collider2D*> OverlapAll(const b2Shape& query, const b2Transform& xf, int layerMask,
-                                    float minDepth, float maxDepth) {
+void OverlapAll(const b2Shape& query, const b2Transform& xf, int layerMask, float minDepth, float maxDepth,
+                std::vector<Collider2D*>& out) {
     bool queryIsBox = query.m_type == b2Shape::e_polygon;
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
-    std::vector<Collider2D*> out;
+    out.clear();
     W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
         if (ShapeTests::Overlap(query, queryIsBox, xf, *p.shape, p.isBox, p.xf))
             out.push_back(p.collider);
     });
     std::sort(out.begin(), out.end(), BySerial);
+}
+
+std::vector<Collider2D*> OverlapAll(const b2Shape& query, const b2Transform& xf, int layerMask,
+                                    float minDepth, float maxDepth) {
+    std::vector<Collider2D*> out;
+    OverlapAll(query, xf, layerMask, minDepth, maxDepth, out);
     return out;
 }
 
@@ -592,6 +598,11 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask,
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask,
                                                      float minDepth, float maxDepth) {
     return OverlapAll(Circle(radius), At(point), layerMask, minDepth, maxDepth);
+}
+
+void Physics2D::OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& results,
+                                 int layerMask, float minDepth, float maxDepth) {
+    OverlapAll(Circle(radius), At(point), layerMask, minDepth, maxDepth, results);
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask, float minDepth,

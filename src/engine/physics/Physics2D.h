@@ -35,6 +35,10 @@ public:
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
                                                      int layerMask = kDefaultRaycastLayers,
                                                      float minDepth = -kInfinity, float maxDepth = kInfinity);
+    // The same into the caller's list (emptied first), so that a query every frame reuses its room.
+    static void OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& results,
+                                 int layerMask = kDefaultRaycastLayers, float minDepth = -kInfinity,
+                                 float maxDepth = kInfinity);
     // The box is centred on `point` and turned by `angle` degrees.
     static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle,
                                   int layerMask = kDefaultRaycastLayers, float minDepth = -kInfinity,
