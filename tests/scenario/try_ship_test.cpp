@@ -14,6 +14,8 @@
 #include "ui/PopupEndTestShip.h"
 #include "ui/UINaviInGame.h"
 
+#include "engine/gui/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
@@ -172,6 +174,32 @@ TEST_F(TryShip, ReplayPlaysTheTestLevelAgain) {
     SetSceneInGameLevel(std::nullopt);
     host.Step();
     EXPECT_EQ(Match().currentLevelNumber, kPlayableLevel);
+}
+
+TEST_F(TryShip, TheBackKeyQuitsAndTheButtonsTakeTheMouse) {
+    OpenTryShip(0);
+    PopupEndTestShip* popup = UINaviInGame::Instance()->popupEndTestShip;
+    popup->gameObject()->SetActive(true);
+    host.Step();
+    engine::Input::QueueKeyDown(engine::Key::Back);
+    EXPECT_EQ(ScenesWhile(6), (std::vector<std::string>{"SceneTestShip", "HomeScene"}));
+
+    // Replay by mouse: a press and release on its button.
+    OpenTryShip(0);
+    popup = UINaviInGame::Instance()->popupEndTestShip;
+    popup->gameObject()->SetActive(true);
+    host.Step();
+    const GameController* first = GameController::Instance();
+    auto* replay = dynamic_cast<RectTransform*>(popup->transform()->Find("Replay"));
+    ASSERT_NE(replay, nullptr);
+    const Rect r = replay->screenRect();
+    const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    host.PointerDown(centre);
+    host.Step();
+    host.PointerUp(centre);
+    ASSERT_TRUE(host.StepUntil(
+        [first] { return GameController::Instance() && GameController::Instance() != first; }, 10));
+    EXPECT_EQ(ActiveScene(), "SceneTestShip");
 }
 
 } // namespace
