@@ -225,6 +225,7 @@ void BuildBarrierLaser(GameObject& root) {
     line->setWidth(look.size.y);
     line->setColor(look.color);
     line->setSortingLayerName("Obstacle");
+    line->sortingOrder = -1; // under the nodes it joins
     line->setPositionCount(2);
     line->SetPosition(0, {-look.size.x / 2, 0, 0});
     line->SetPosition(1, {look.size.x / 2, 0, 0});

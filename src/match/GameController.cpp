@@ -779,15 +779,22 @@ void GameController::ReplaceCreepWithHoarder(std::vector<Enemy>& enms, GameWave&
 
 void GameController::LoadEnemyToPool(const std::map<std::string, int>& enemyList) {
     Pooling* pool = Pooling::Instance();
-    auto prepare = [pool](const std::string& name, int count) {
-        // A kind whose body is not built has no template: the pool reports it as a content error.
-        GameObject* first = pool->SpawnObject(name, false, "Enemies/");
-        auto* body = first->GetComponent<BaseEnemy>();
-        body->SetPreference();
-        body->enemyName = name;
-        for (int i = 1; i < count; ++i)
-            pool->ReturnObject(name, Instantiate(*first), 0);
-        pool->ReturnObject(name, first, 0);
+    // Every body is made and set up the same way: a copy of a made body would be built again from
+    // its template and lose the name and the animator that the set-up gives it.
+    std::vector<GameObject*> made;
+    auto prepare = [pool, &made](const std::string& name, int count) {
+        made.clear();
+        // All taken out before any goes back, or the pool would hand the first one out again.
+        for (int i = 0; i < std::max(count, 1); ++i) {
+            // A kind whose body is not built has no template: the pool reports it as a content error.
+            GameObject* object = pool->SpawnObject(name, false, "Enemies/");
+            auto* body = object->GetComponent<BaseEnemy>();
+            body->SetPreference();
+            body->enemyName = name;
+            made.push_back(object);
+        }
+        for (GameObject* object : made)
+            pool->ReturnObject(name, object, 0);
     };
     GameData* data = GameData::Instance();
     for (const auto& [name, count] : enemyList)

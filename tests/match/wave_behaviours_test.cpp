@@ -11,7 +11,10 @@
 #include "enemies/Stalk.h"
 #include "ships/Bullet.h"
 
+#include "core/Pooling.h"
+
 #include "engine/object/GameObject.h"
+#include "engine/render/Animator.h"
 
 #include <algorithm>
 #include <set>
@@ -207,4 +210,18 @@ TEST_F(WaveBehaviours, StalkTuningSharesOnePairAndEveryFreeStalkerIsOrderedATent
     host.StepSeconds(0.12);
     EXPECT_FALSE(stalkers[2]->isFree());
     EXPECT_TRUE(elite->isFree()) << "an elite is never ordered";
+}
+
+TEST_F(WaveBehaviours, EveryBodyTheLevelPutInThePoolKnowsItsNameAndItsAnimator) {
+    // Level 1 pre-fills five and more workers; each one taken out is set up, not only the first.
+    std::vector<engine::GameObject*> taken;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* object = Pooling::Instance()->SpawnEnemy("Worker1", false);
+        auto* body = object->GetComponent<BaseEnemy>();
+        EXPECT_EQ(body->enemyName, "Worker1") << i;
+        EXPECT_TRUE(body->animator) << i;
+        taken.push_back(object);
+    }
+    for (engine::GameObject* object : taken)
+        Pooling::Instance()->ReturnObject("Worker1", object, 0);
 }
