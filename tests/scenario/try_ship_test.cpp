@@ -56,6 +56,16 @@ protected:
         SetSceneInGameLevel(std::nullopt);
         host.Step();
     }
+    // After a replay: the scene built again, its controller on the test level. The old controller is
+    // marked first, as a new one may take the old one's place in memory.
+    bool Replayed() {
+        GameController* match = GameController::Instance();
+        return match && match->currentLevelNumber == kPlayableLevel && !FaderScene::Instance()->changing();
+    }
+    void MarkForReplay() {
+        Match().currentLevelNumber = 0;
+        SetSceneInGameLevel(kPlayableLevel);
+    }
     ShipTestController& Match() const {
         return *dynamic_cast<ShipTestController*>(GameController::Instance());
     }
@@ -162,18 +172,11 @@ TEST_F(TryShip, ReplayPlaysTheTestLevelAgain) {
     OpenTryShip(0);
     PopupEndTestShip* popup = UINaviInGame::Instance()->popupEndTestShip;
     popup->gameObject()->SetActive(true);
-    SetSceneInGameLevel(kPlayableLevel);
-    const GameController* first = GameController::Instance();
+    MarkForReplay();
     popup->Replay();
-    ASSERT_TRUE(host.StepUntil(
-        [first] {
-            return GameController::Instance() && GameController::Instance() != first &&
-                   !FaderScene::Instance()->changing();
-        },
-        10));
+    ASSERT_TRUE(host.StepUntil([this] { return Replayed(); }, 10));
     SetSceneInGameLevel(std::nullopt);
-    host.Step();
-    EXPECT_EQ(Match().currentLevelNumber, kPlayableLevel);
+    EXPECT_EQ(ActiveScene(), "SceneTestShip");
 }
 
 TEST_F(TryShip, TheBackKeyQuitsAndTheButtonsTakeTheMouse) {
@@ -189,7 +192,7 @@ TEST_F(TryShip, TheBackKeyQuitsAndTheButtonsTakeTheMouse) {
     popup = UINaviInGame::Instance()->popupEndTestShip;
     popup->gameObject()->SetActive(true);
     host.Step();
-    const GameController* first = GameController::Instance();
+    MarkForReplay();
     auto* replay = dynamic_cast<RectTransform*>(popup->transform()->Find("Replay"));
     ASSERT_NE(replay, nullptr);
     const Rect r = replay->screenRect();
@@ -197,8 +200,8 @@ TEST_F(TryShip, TheBackKeyQuitsAndTheButtonsTakeTheMouse) {
     host.PointerDown(centre);
     host.Step();
     host.PointerUp(centre);
-    ASSERT_TRUE(host.StepUntil(
-        [first] { return GameController::Instance() && GameController::Instance() != first; }, 10));
+    ASSERT_TRUE(host.StepUntil([this] { return Replayed(); }, 10));
+    SetSceneInGameLevel(std::nullopt);
     EXPECT_EQ(ActiveScene(), "SceneTestShip");
 }
 
