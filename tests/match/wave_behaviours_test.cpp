@@ -5,6 +5,7 @@
 #include "match/WaveDive.h"
 #include "match/WaveFreeShooting.h"
 #include "match/WaveStalk.h"
+#include "match/WaveTextEvent.h"
 
 #include "enemies/Attack.h"
 #include "enemies/Dive.h"
@@ -224,4 +225,35 @@ TEST_F(WaveBehaviours, EveryBodyTheLevelPutInThePoolKnowsItsNameAndItsAnimator) 
     }
     for (engine::GameObject* object : taken)
         Pooling::Instance()->ReturnObject("Worker1", object, 0);
+}
+
+namespace {
+// Writes down the banner's animation events in the order they come.
+struct BannerEars : engine::Component, engine::AnimationEventReceiver {
+    std::vector<std::string> heard;
+    void Awake() override {
+        for (const char* name : {"PlayWaveIn", "WarningOn", "WarningOff", "PlayWaveOut"})
+            OnAnimationEvent(name, [this](const engine::AnimationEvent& e) { heard.push_back(e.function); });
+    }
+};
+} // namespace
+
+TEST_F(WaveBehaviours, TheWarningBannerPlaysInWarnsAndPlaysOutInThatOrderAndTheWaveBannerInAndOut) {
+    struct Case {
+        const char* trigger;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {{"Warning", {"PlayWaveIn", "WarningOn", "WarningOff", "PlayWaveOut"}},
+                          {"WaveIn", {"PlayWaveIn", "PlayWaveOut"}}};
+    for (const Case& c : cases) {
+        engine::GameObject* banner = engine::GameObject::Create("Banner");
+        auto* animator = banner->AddComponent<engine::Animator>(WaveTextEvent::BannerAnimator());
+        banner->AddComponent<WaveTextEvent>();
+        auto* ears = banner->AddComponent<BannerEars>();
+        host.Step();
+        animator->SetTrigger(c.trigger);
+        host.StepSeconds(4);
+        EXPECT_EQ(ears->heard, c.heard) << c.trigger;
+        EXPECT_EQ(animator->currentState(), "Hidden") << "back at rest, nothing waits on it";
+    }
 }
