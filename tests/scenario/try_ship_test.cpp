@@ -179,6 +179,15 @@ TEST_F(TryShip, ReplayPlaysTheTestLevelAgain) {
     EXPECT_EQ(ActiveScene(), "SceneTestShip");
 }
 
+TEST_F(TryShip, TheReviveOffersEndQuitsInsteadOfADefeat) {
+    OpenTryShip(0);
+    UINaviInGame* navi = UINaviInGame::Instance();
+    navi->reviveCount = 0;
+    navi->ShowPopupDieCownDown(0.5f);
+    EXPECT_EQ(ScenesWhile(6), (std::vector<std::string>{"SceneTestShip", "HomeScene"}));
+    EXPECT_EQ(UIPlayerInfor::Instance()->curTab(), TAB_TYPE::TAB_UPGRADE);
+}
+
 TEST_F(TryShip, TheBackKeyQuitsAndTheButtonsTakeTheMouse) {
     OpenTryShip(0);
     PopupEndTestShip* popup = UINaviInGame::Instance()->popupEndTestShip;
