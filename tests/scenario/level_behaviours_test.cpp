@@ -91,6 +91,8 @@ struct BehaviourLevel : ::testing::Test {
 } // namespace
 
 TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevelIsWon) {
+    // The shuffles of the wave behaviours draw from the shared generator: seeded, the run repeats.
+    Static::rng.Seed(5);
     testsupport::OpenLevel(host, kTestLevel);
     // A test cheat: a death revives at once, so that the pilot can play every wave through.
     Static::testMode = true;
@@ -104,14 +106,13 @@ TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevel
     size_t lastBullets = 0;
     int wave = -1;
     bool wallShot = false, diveShot = false, holding = false;
+    // Held every frame: a revive starts the guns again.
     auto holdFire = [&](bool hold) {
-        if (hold == holding)
-            return;
-        holding = hold;
         if (hold)
             Match().PlayerShip()->ShipStopShooting();
-        else
+        else if (holding)
             Match().PlayerShip()->ShipShoot();
+        holding = hold;
     };
     auto won = [] {
         return UINaviInGame::Instance()->popupVictory &&
