@@ -1,7 +1,9 @@
-// Level 1 played whole by the scripted pilot, headless with the null renderer at 1/60 s frames: how
+// Level 1, and the test level -101 with a wave of each fighting formation, played whole by the
+// scripted pilot, headless with the null renderer at 1/60 s frames: how
 // much faster than real time the game runs on one core, the frame time's median and 99th percentile,
 // and the heap allocations of the steady frames (mid-wave frames in which nothing spawns, dies or
 // drops).
+#include "core/Static.h"
 #include "match/GameController.h"
 #include "match/WaveController.h"
 #include "ui/UINaviInGame.h"
@@ -47,7 +49,9 @@ Census Take() {
     return {match.enemies.size(), match.enemyBullets.size(), match.items.size(), match.currentWaveIndex};
 }
 
-void BM_LevelOneHeadless(benchmark::State& state) {
+// The level is the benchmark's argument.
+void BM_LevelHeadless(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     std::vector<double> frameMicros;
     double gameSeconds = 0, wallSeconds = 0;
     size_t steadyFrames = 0, steadyAllocations = 0, steadyFramesAllocating = 0;
@@ -55,7 +59,9 @@ void BM_LevelOneHeadless(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::testing::TestHost host{5};
-        testsupport::OpenLevel(host, 1);
+        testsupport::OpenLevel(host, level);
+        // Deaths revive at once, as on level 1, so that every level is flown to its end.
+        Static::testMode = true;
         ScriptedPilot::Fly();
         state.ResumeTiming();
         for (int frame = 0; frame < kFrameLimit && !Won(); ++frame) {
@@ -76,6 +82,7 @@ void BM_LevelOneHeadless(benchmark::State& state) {
             }
         }
         wins += Won();
+        Static::testMode = false;
     }
     state.counters["won"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
     state.counters["game_over_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
@@ -87,7 +94,7 @@ void BM_LevelOneHeadless(benchmark::State& state) {
         steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
     state.counters["steady_frames_allocating"] = static_cast<double>(steadyFramesAllocating);
 }
-BENCHMARK(BM_LevelOneHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LevelHeadless)->Arg(1)->Arg(-101)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 BENCHMARK_MAIN();

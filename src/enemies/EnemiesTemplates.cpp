@@ -55,8 +55,9 @@ const engine::Color kDiverTrailColor{1, 0.6f, 0.1f, 0.8f};
 // Obstacle nodes and lasers.
 constexpr Vector2 kNodeColliderSize{0.8f, 0.8f};
 
-// The one state machine every creep shares: idle, the looping dive action with index 1, dead. The
-// parameters are all those the enemy body sets, so that every body call reaches a known parameter.
+// The one state machine every creep shares: idle, flying, the looping dive action with index 1, the
+// stalker's lunge (its bool "1"), dead. The parameters are all those the enemy body sets, so that
+// every body call reaches a known parameter.
 std::shared_ptr<const engine::AnimatorController> CreepAnimator() {
     static const auto controller = [] {
         using engine::AnimatorCondition;
@@ -65,7 +66,13 @@ std::shared_ptr<const engine::AnimatorController> CreepAnimator() {
         c->clips["Idle"] = {"Idle", kIdleClipLength, true, {}};
         c->clips["Action1"] = {"Action1", kDiveClipLength, true, {}};
         c->clips["Dead"] = {"Dead", kDeadClipLength, false, {}};
-        c->states = {{"Idle", "Idle", 1}, {"Action1", "Action1", 1}, {"Dead", "Dead", 1}};
+        c->clips["Flying"] = {"Flying", kIdleClipLength, true, {}};
+        c->clips["Lunge"] = {"Lunge", kDiveClipLength, true, {}};
+        c->states = {{"Idle", "Idle", 1},
+                     {"Flying", "Flying", 1},
+                     {"Action1", "Action1", 1},
+                     {"Lunge", "Lunge", 1},
+                     {"Dead", "Dead", 1}};
         c->defaultState = "Idle";
         for (const char* name :
              {"Dead", "Stunned", "Flying", "AttackLoop", "ActionLoop", "HasEnd", "HasStart", "1"})
@@ -83,6 +90,11 @@ std::shared_ptr<const engine::AnimatorController> CreepAnimator() {
              false,
              1},
             {"Action1", "Idle", {{"ActionLoop", AnimatorCondition::Mode::IfNot, 0}}, false, 1},
+            {"Idle", "Flying", {{"Flying", AnimatorCondition::Mode::If, 0}}, false, 1},
+            {"Flying", "Idle", {{"Flying", AnimatorCondition::Mode::IfNot, 0}}, false, 1},
+            // The stalker's lunge.
+            {"Idle", "Lunge", {{"1", AnimatorCondition::Mode::If, 0}}, false, 1},
+            {"Lunge", "Idle", {{"1", AnimatorCondition::Mode::IfNot, 0}}, false, 1},
         };
         return std::shared_ptr<const engine::AnimatorController>(std::move(c));
     }();
@@ -225,6 +237,7 @@ void BuildBarrierLaser(GameObject& root) {
     line->setWidth(look.size.y);
     line->setColor(look.color);
     line->setSortingLayerName("Obstacle");
+    line->sortingOrder = -1; // under the nodes it joins
     line->setPositionCount(2);
     line->SetPosition(0, {-look.size.x / 2, 0, 0});
     line->SetPosition(1, {look.size.x / 2, 0, 0});

@@ -145,19 +145,7 @@ std::shared_ptr<Level> GameController::ChooseLevel(int levelNumber) {
 void GameController::LoadLevel(int levelNumber) {
     currentLevelNumber = levelNumber;
     currentLevel = ChooseLevel(levelNumber);
-    levelDropItems.clear();
-    for (const LevelDropItem& entry : currentLevel->levelDropItems) {
-        LevelDropItem item;
-        item.itemName = entry.itemName;
-        item.maxItemPerLevel = entry.maxItemPerLevel;
-        item.dropRate =
-            entry.useCustom ? entry.dropRate : GameData::Instance()->dropItems[entry.itemId]->itemDropRate;
-        levelDropItems.push_back(item);
-    }
-    waveLists.clear();
-    LoadEnemyByDifficult(levelNumber);
-    if (floatingBG)
-        floatingBG->SetActive(true);
+    LoadLevelContent(levelNumber);
     SetupShip();
     if (ShipController* ship = PlayerShip(); ship && ship->CurrentShip())
         ship->CurrentShip()->PlayFlyinAnimation();
@@ -172,6 +160,22 @@ void GameController::LoadLevel(int levelNumber) {
         sound->PlaySoundTrack();
     }
     GameData::Instance()->dataKeeper->PlayLevel(levelNumber);
+}
+
+void GameController::LoadLevelContent(int levelNumber) {
+    levelDropItems.clear();
+    for (const LevelDropItem& entry : currentLevel->levelDropItems) {
+        LevelDropItem item;
+        item.itemName = entry.itemName;
+        item.maxItemPerLevel = entry.maxItemPerLevel;
+        item.dropRate =
+            entry.useCustom ? entry.dropRate : GameData::Instance()->dropItems[entry.itemId]->itemDropRate;
+        levelDropItems.push_back(item);
+    }
+    waveLists.clear();
+    LoadEnemyByDifficult(levelNumber);
+    if (floatingBG)
+        floatingBG->SetActive(true);
 }
 
 void GameController::SetupShip() {
@@ -283,21 +287,7 @@ Routine GameController::WaveEnd() {
     if (!last) {
         QuestDataCollection::PassWaveCampaignMode(clock);
         co_await WaitForSeconds(nextWaveDelay);
-        ++currentWaveIndex;
-        const GameWave& next = waveLists.at(static_cast<size_t>(currentWaveIndex));
-        if (next.dropPowerUp)
-            DropCertainItem(next.powerUpName);
-        if (FormationKind(next.formationName) == WaveType::Boss) {
-            if (UINaviInGame* navi = UINaviInGame::Instance())
-                navi->ShowPopupWarning();
-            if (InGameSound* sound = InGameSound::Instance()) {
-                sound->StopSoundTrack();
-                sound->PlayBossSoundTrack();
-            }
-        } else if (UIInGame* hud = UIInGame::Instance()) {
-            hud->StartWaveText(currentWaveIndex + 1, static_cast<int>(waveLists.size()));
-        }
-        WaveController::Instance()->StartWave(next);
+        StartNextWave();
         co_return;
     }
     if (endedKind != WaveType::Boss)
@@ -308,6 +298,24 @@ Routine GameController::WaveEnd() {
     QuestDataCollection::NotiUserPassLevel(
         UIPlayerInfor::Instance() ? UIPlayerInfor::Instance()->CurrentLevel() : currentLevelNumber);
     GameWin();
+}
+
+void GameController::StartNextWave() {
+    ++currentWaveIndex;
+    const GameWave& next = waveLists.at(static_cast<size_t>(currentWaveIndex));
+    if (next.dropPowerUp)
+        DropCertainItem(next.powerUpName);
+    if (FormationKind(next.formationName) == WaveType::Boss) {
+        if (UINaviInGame* navi = UINaviInGame::Instance())
+            navi->ShowPopupWarning();
+        if (InGameSound* sound = InGameSound::Instance()) {
+            sound->StopSoundTrack();
+            sound->PlayBossSoundTrack();
+        }
+    } else if (UIInGame* hud = UIInGame::Instance()) {
+        hud->StartWaveText(currentWaveIndex + 1, static_cast<int>(waveLists.size()));
+    }
+    WaveController::Instance()->StartWave(next);
 }
 
 // ---------------------------------------------------------------- enemy list
@@ -779,15 +787,22 @@ void GameController::ReplaceCreepWithHoarder(std::vector<Enemy>& enms, GameWave&
 
 void GameController::LoadEnemyToPool(const std::map<std::string, int>& enemyList) {
     Pooling* pool = Pooling::Instance();
-    auto prepare = [pool](const std::string& name, int count) {
-        // A kind whose body is not built has no template: the pool reports it as a content error.
-        GameObject* first = pool->SpawnObject(name, false, "Enemies/");
-        auto* body = first->GetComponent<BaseEnemy>();
-        body->SetPreference();
-        body->enemyName = name;
-        for (int i = 1; i < count; ++i)
-            pool->ReturnObject(name, Instantiate(*first), 0);
-        pool->ReturnObject(name, first, 0);
+    // Every body is made and set up the same way: a copy of a made body would be built again from
+    // its template and lose the name and the animator that the set-up gives it.
+    std::vector<GameObject*> made;
+    auto prepare = [pool, &made](const std::string& name, int count) {
+        made.clear();
+        // All taken out before any goes back, or the pool would hand the first one out again.
+        for (int i = 0; i < std::max(count, 1); ++i) {
+            // A kind whose body is not built has no template: the pool reports it as a content error.
+            GameObject* object = pool->SpawnObject(name, false, "Enemies/");
+            auto* body = object->GetComponent<BaseEnemy>();
+            body->SetPreference();
+            body->enemyName = name;
+            made.push_back(object);
+        }
+        for (GameObject* object : made)
+            pool->ReturnObject(name, object, 0);
     };
     GameData* data = GameData::Instance();
     for (const auto& [name, count] : enemyList)

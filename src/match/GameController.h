@@ -151,6 +151,12 @@ public:
     virtual void GameLose();
 
 protected:
+    // What every level load shares: the drop candidates, the waves with their pool pre-fill, and the
+    // floating background, for currentLevel.
+    void LoadLevelContent(int levelNumber);
+    // After a wave's end: the next wave's power-up drop, its banner or boss warning, and its start.
+    void StartNextWave();
+
     static inline engine::Ref<GameController> instance;
 
 private:

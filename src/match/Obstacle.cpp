@@ -6,10 +6,10 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "data/GameData.h"
+#include "data/content/ContentCheck.h"
 #include "enemies/Barrier.h"
 #include "enemies/BarrierLaser.h"
 
-#include "engine/formats/ParseNumber.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -27,19 +27,6 @@ namespace {
 constexpr const char* kFolder = "Obstacles/";
 constexpr const char* kLaserName = "BarrierLazer";
 } // namespace
-
-bool Obstacle::ParsePair(std::string_view pair, int& a, int& b) {
-    auto dot = pair.find('.');
-    if (dot == std::string_view::npos)
-        return false;
-    auto first = engine::ParseNumber<int>(pair.substr(0, dot));
-    auto second = engine::ParseNumber<int>(pair.substr(dot + 1));
-    if (!first || !second)
-        return false;
-    a = *first;
-    b = *second;
-    return true;
-}
 
 std::string Obstacle::LaserKey(int a, int b) {
     return fmt::format(".{}.{}.", a, b);
@@ -99,7 +86,7 @@ void Obstacle::Init(const ObstacleObject& obstacleObject, const Difficult& waveD
     for (const std::string& pair : obstacleObject.pairNodes) {
         int a = 0, b = 0;
         // The content check refuses a pair that is not two of the group's nodes.
-        if (ParsePair(pair, a, b) && nodes.contains(a) && nodes.contains(b))
+        if (ContentCheck::ParsePair(pair, a, b) && nodes.contains(a) && nodes.contains(b))
             LinkNodes(a, b);
     }
     minY = Static::MinY() - top - kShowMargin;

@@ -9,7 +9,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class Barrier;
@@ -45,8 +44,6 @@ public:
     void ClearAndDisappear(bool spawnExplode);
     void OnWaveEnd();
 
-    // "a.b" into its two node ids; false for any other text.
-    static bool ParsePair(std::string_view pair, int& a, int& b);
     static std::string LaserKey(int a, int b);
 
     static constexpr float kArmReach = 2.5f;

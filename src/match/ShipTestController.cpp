@@ -46,16 +46,7 @@ void ShipTestController::LoadTestLevel(int levelNumber) {
     currentLevelNumber = levelNumber;
     GameData* data = GameData::Instance();
     currentLevel = data->levels[levelNumber];
-    levelDropItems.clear();
-    for (const LevelDropItem& entry : currentLevel->levelDropItems) {
-        LevelDropItem item = entry;
-        item.dropRate = entry.useCustom ? entry.dropRate : data->dropItems[entry.itemId]->itemDropRate;
-        levelDropItems.push_back(item);
-    }
-    waveLists.clear();
-    LoadEnemyByDifficult(levelNumber);
-    if (floatingBG)
-        floatingBG->SetActive(true);
+    LoadLevelContent(levelNumber);
     if (ShipController* ship = PlayerShip()) {
         const int tried = UIPlayerInfor::Instance() ? UIPlayerInfor::Instance()->CurrentTestShip() : 0;
         // The ship index stays as the campaign left it; the tried ship becomes current by its name.
@@ -104,24 +95,6 @@ Routine ShipTestController::WaveEnd() {
     if (!IsBossKind(endedKind))
         co_await WaitForSeconds(kEndDelay);
     GameWin();
-}
-
-void ShipTestController::StartNextWave() {
-    ++currentWaveIndex;
-    const GameWave& next = waveLists.at(static_cast<size_t>(currentWaveIndex));
-    if (next.dropPowerUp)
-        DropCertainItem(next.powerUpName);
-    if (GameData::Instance()->formations[next.formationName]->waveType == WaveType::Boss) {
-        if (UINaviInGame* navi = UINaviInGame::Instance())
-            navi->ShowPopupWarning();
-        if (InGameSound* sound = InGameSound::Instance()) {
-            sound->StopSoundTrack();
-            sound->PlayBossSoundTrack();
-        }
-    } else if (UIInGame* hud = UIInGame::Instance()) {
-        hud->StartWaveText(currentWaveIndex + 1, static_cast<int>(waveLists.size()));
-    }
-    WaveController::Instance()->StartWave(next);
 }
 
 void ShipTestController::GameLose() {

@@ -22,8 +22,4 @@ public:
     int startWithLevel = -100;
 
     static constexpr float kEndDelay = 1.25f;
-
-private:
-    // The next wave of the list, started as the campaign starts it.
-    void StartNextWave();
 };

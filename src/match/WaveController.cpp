@@ -6,6 +6,7 @@
 #include "enemies/BaseEnemy.h"
 #include "match/BehaviorTable.h"
 #include "match/GameController.h"
+#include "match/Obstacle.h"
 #include "match/WaveBehavior.h"
 #include "ui/UIInGame.h"
 
@@ -108,6 +109,7 @@ void WaveController::StartWave(const GameWave& newWave) {
         else
             StartRoutine(SpawnEnemy(delay, body, slot));
     }
+    SpawnObstacles(wave, *formation);
     ShareWaveGold();
     Match().StartWave();
     AttachWaveBehaviors();
@@ -117,6 +119,16 @@ void WaveController::StartWave(const GameWave& newWave) {
             it->second->StartWaveBehavior();
     if (wave.waveType == WaveType::Sequence)
         FormationSequenceStart();
+}
+
+void WaveController::SpawnObstacles(const GameWave& forWave, const Formation& forFormation) {
+    for (const ObstacleObject& group : forFormation.obstacleObjects) {
+        GameObject* object = Pooling::Instance()->SpawnObject("Obstacle", "Obstacles/");
+        object->transform()->SetParent(obstacleContainer.get(), false);
+        auto* obstacle = object->GetComponent<Obstacle>();
+        obstacle->Init(group, *forWave.waveDifficult);
+        obstacle->FallingDown(forWave.waveType == WaveType::Floating);
+    }
 }
 
 void WaveController::ShareWaveGold() {

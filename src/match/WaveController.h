@@ -63,6 +63,8 @@ public:
     engine::Routine EnemyLeap(float spawnDelay, engine::Ref<BaseEnemy> baseEnemy, EnemySlot enemy,
                               bool useLeapTrail);
     void LoopPath(BaseEnemy* baseEnemy);
+    // One pooled obstacle group per group of the formation, falling in a Floating wave.
+    void SpawnObstacles(const GameWave& forWave, const Formation& forFormation);
 
     // --- Arrival, phase two, loops and sequences ---
     void EnemyReachEndPoint(BaseEnemy* baseEnemy);

@@ -45,13 +45,14 @@ void ShipCorvus::SetupShip(const std::string& shipId, int shipEvolve, int shipLe
     Vector2 v{0, 1};
     const std::any ringBlade[] = {false};
     for (int i = 0; i < maxShuriken; ++i) {
-        engine::GameObject* object = pool->SpawnObject(turretBulletName, "Bullets/");
+        // Taken switched off: a blade only spins up (and draws its random angle) when a turret shot
+        // brings it into the ring.
+        engine::GameObject* object = pool->SpawnObject(turretBulletName, false, "Bullets/");
         auto* blade = object->GetComponent<CorvusShuriken>();
         object->transform()->SetParent(shurikenContainer, false);
         object->transform()->setLocalPosition(Vector3(v * distanceToShuriken));
         blade->Setup({0, -1}, 0, turretDamage, ringBlade);
         blade->Shoot(this);
-        object->SetActive(false);
         shurikens.emplace_back(blade);
         v = Static::VectorByRotateAngle(360.f / static_cast<float>(maxShuriken), v);
     }

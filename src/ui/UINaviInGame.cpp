@@ -146,6 +146,11 @@ Routine UINaviInGame::ReviveOffer() {
             co_return;
         }
     }
+    // Trying a ship is never lost: the offer's end goes back to the upgrade tab.
+    if (match && match->isTestShip() && popupEndTestShip) {
+        popupEndTestShip->Quit();
+        co_return;
+    }
     // The defeat ends the match; nothing of it is recorded.
     if (match) {
         match->ClearAllEnemy();

@@ -315,6 +315,13 @@ TEST_F(ContentFiles, FaultsInTheShippedPackStopTheLoadNamingFileAndKey) {
              R"("ep":[[-4.2,7.6],[-1.5,1.0],[-0.9,3.6],[-1.8,4.6]],"sd":0.0,"ms":6.0,"pt":1,"si":"0.0","et":0)",
              R"("ep":[[-4.2,7.6]],"sd":0.0,"ms":6.0,"pt":1,"si":"0.0","et":1)"),
          {"formations.txt", "F_Line5", "\"ep\"", "at least 2 points"}},
+        // A laser pair names two nodes of its own group, as "id.id".
+        {"formations.txt",
+         replace(R"("pn":["0.1"])", R"("pn":["0.7"])"),
+         {"formations.txt", "F_BarrierWall", "obstacle 0", "\"pn\"", "\"0.7\""}},
+        {"formations.txt",
+         replace(R"("pn":["0.1"])", R"("pn":["0-1"])"),
+         {"formations.txt", "F_BarrierWall", "obstacle 0", "\"pn\"", "\"0-1\""}},
         {"DifficultScaling.json", nullptr, {"DifficultScaling.json", "missing"}},
         {"DifficultScaling.json",
          replace(R"("bulletSpeed": 2.5)", R"("bulletSpeed": "fast")"),
@@ -351,7 +358,7 @@ TEST_F(ContentFiles, SaveLevelReplacesByNumberAndWritesInAscendingOrder) {
     std::vector<int> numbers;
     for (const auto& [number, record] : levels)
         numbers.push_back(number);
-    EXPECT_EQ(numbers, (std::vector<int>{-100, 1, 2, 3, 4, 5, 6, 7, 8, 1002, 1003}));
+    EXPECT_EQ(numbers, (std::vector<int>{-101, -100, 1, 2, 3, 4, 5, 6, 7, 8, 1002, 1003}));
     std::string text = assets.Read("levels.txt");
     EXPECT_EQ(text.back(), '\n');
     EXPECT_EQ(text.find('\n'), text.size() - 1) << "compact: one line";

@@ -5,13 +5,17 @@
 #include "match/WaveDive.h"
 #include "match/WaveFreeShooting.h"
 #include "match/WaveStalk.h"
+#include "match/WaveTextEvent.h"
 
 #include "enemies/Attack.h"
 #include "enemies/Dive.h"
 #include "enemies/Stalk.h"
 #include "ships/Bullet.h"
 
+#include "core/Pooling.h"
+
 #include "engine/object/GameObject.h"
+#include "engine/render/Animator.h"
 
 #include <algorithm>
 #include <set>
@@ -207,4 +211,49 @@ TEST_F(WaveBehaviours, StalkTuningSharesOnePairAndEveryFreeStalkerIsOrderedATent
     host.StepSeconds(0.12);
     EXPECT_FALSE(stalkers[2]->isFree());
     EXPECT_TRUE(elite->isFree()) << "an elite is never ordered";
+}
+
+TEST_F(WaveBehaviours, EveryBodyTheLevelPutInThePoolKnowsItsNameAndItsAnimator) {
+    // Level 1 pre-fills five and more workers; each one taken out is set up, not only the first.
+    std::vector<engine::GameObject*> taken;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* object = Pooling::Instance()->SpawnEnemy("Worker1", false);
+        auto* body = object->GetComponent<BaseEnemy>();
+        EXPECT_EQ(body->enemyName, "Worker1") << i;
+        EXPECT_TRUE(body->animator) << i;
+        taken.push_back(object);
+    }
+    for (engine::GameObject* object : taken)
+        Pooling::Instance()->ReturnObject("Worker1", object, 0);
+}
+
+namespace {
+// Writes down the banner's animation events in the order they come.
+struct BannerEars : engine::Component, engine::AnimationEventReceiver {
+    std::vector<std::string> heard;
+    void Awake() override {
+        for (const char* name : {"PlayWaveIn", "WarningOn", "WarningOff", "PlayWaveOut"})
+            OnAnimationEvent(name, [this](const engine::AnimationEvent& e) { heard.push_back(e.function); });
+    }
+};
+} // namespace
+
+TEST_F(WaveBehaviours, TheWarningBannerPlaysInWarnsAndPlaysOutInThatOrderAndTheWaveBannerInAndOut) {
+    struct Case {
+        const char* trigger;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {{"Warning", {"PlayWaveIn", "WarningOn", "WarningOff", "PlayWaveOut"}},
+                          {"WaveIn", {"PlayWaveIn", "PlayWaveOut"}}};
+    for (const Case& c : cases) {
+        engine::GameObject* banner = engine::GameObject::Create("Banner");
+        auto* animator = banner->AddComponent<engine::Animator>(WaveTextEvent::BannerAnimator());
+        banner->AddComponent<WaveTextEvent>();
+        auto* ears = banner->AddComponent<BannerEars>();
+        host.Step();
+        animator->SetTrigger(c.trigger);
+        host.StepSeconds(4);
+        EXPECT_EQ(ears->heard, c.heard) << c.trigger;
+        EXPECT_EQ(animator->currentState(), "Hidden") << "back at rest, nothing waits on it";
+    }
 }

@@ -14,6 +14,8 @@
 #include "ui/PopupEndTestShip.h"
 #include "ui/UINaviInGame.h"
 
+#include "engine/gui/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
@@ -53,6 +55,16 @@ protected:
             [] { return ActiveScene() == "SceneTestShip" && !FaderScene::Instance()->changing(); }, 10));
         SetSceneInGameLevel(std::nullopt);
         host.Step();
+    }
+    // After a replay: the scene built again, its controller on the test level. The old controller is
+    // marked first, as a new one may take the old one's place in memory.
+    bool Replayed() {
+        GameController* match = GameController::Instance();
+        return match && match->currentLevelNumber == kPlayableLevel && !FaderScene::Instance()->changing();
+    }
+    void MarkForReplay() {
+        Match().currentLevelNumber = 0;
+        SetSceneInGameLevel(kPlayableLevel);
     }
     ShipTestController& Match() const {
         return *dynamic_cast<ShipTestController*>(GameController::Instance());
@@ -160,18 +172,46 @@ TEST_F(TryShip, ReplayPlaysTheTestLevelAgain) {
     OpenTryShip(0);
     PopupEndTestShip* popup = UINaviInGame::Instance()->popupEndTestShip;
     popup->gameObject()->SetActive(true);
-    SetSceneInGameLevel(kPlayableLevel);
-    const GameController* first = GameController::Instance();
+    MarkForReplay();
     popup->Replay();
-    ASSERT_TRUE(host.StepUntil(
-        [first] {
-            return GameController::Instance() && GameController::Instance() != first &&
-                   !FaderScene::Instance()->changing();
-        },
-        10));
+    ASSERT_TRUE(host.StepUntil([this] { return Replayed(); }, 10));
     SetSceneInGameLevel(std::nullopt);
+    EXPECT_EQ(ActiveScene(), "SceneTestShip");
+}
+
+TEST_F(TryShip, TheReviveOffersEndQuitsInsteadOfADefeat) {
+    OpenTryShip(0);
+    UINaviInGame* navi = UINaviInGame::Instance();
+    navi->reviveCount = 0;
+    navi->ShowPopupDieCownDown(0.5f);
+    EXPECT_EQ(ScenesWhile(6), (std::vector<std::string>{"SceneTestShip", "HomeScene"}));
+    EXPECT_EQ(UIPlayerInfor::Instance()->curTab(), TAB_TYPE::TAB_UPGRADE);
+}
+
+TEST_F(TryShip, TheBackKeyQuitsAndTheButtonsTakeTheMouse) {
+    OpenTryShip(0);
+    PopupEndTestShip* popup = UINaviInGame::Instance()->popupEndTestShip;
+    popup->gameObject()->SetActive(true);
     host.Step();
-    EXPECT_EQ(Match().currentLevelNumber, kPlayableLevel);
+    engine::Input::QueueKeyDown(engine::Key::Back);
+    EXPECT_EQ(ScenesWhile(6), (std::vector<std::string>{"SceneTestShip", "HomeScene"}));
+
+    // Replay by mouse: a press and release on its button.
+    OpenTryShip(0);
+    popup = UINaviInGame::Instance()->popupEndTestShip;
+    popup->gameObject()->SetActive(true);
+    host.Step();
+    MarkForReplay();
+    auto* replay = dynamic_cast<RectTransform*>(popup->transform()->Find("Replay"));
+    ASSERT_NE(replay, nullptr);
+    const Rect r = replay->screenRect();
+    const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    host.PointerDown(centre);
+    host.Step();
+    host.PointerUp(centre);
+    ASSERT_TRUE(host.StepUntil([this] { return Replayed(); }, 10));
+    SetSceneInGameLevel(std::nullopt);
+    EXPECT_EQ(ActiveScene(), "SceneTestShip");
 }
 
 } // namespace

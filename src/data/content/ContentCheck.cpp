@@ -24,13 +24,6 @@ bool ParseWhole(std::string_view text, int& value) {
     return parsed.has_value();
 }
 
-// "a.b" with two whole numbers.
-bool ParsePair(std::string_view text, int& first, int& second) {
-    auto dot = text.find('.');
-    return dot != std::string_view::npos && ParseWhole(text.substr(0, dot), first) &&
-           ParseWhole(text.substr(dot + 1), second);
-}
-
 // Names that the game's code asks for directly.
 constexpr const char* kRequiredEnemies[] = {"Hoarder"};
 constexpr const char* kRequiredPaths[] = {"TD_1", "MinibossFlightPath"};
@@ -43,11 +36,11 @@ void CheckFormation(const Formation& formation) {
         const auto& slot = formation.enemyList[i];
         std::string where = fmt::format("{} slot {}", record, i);
         int column = 0, row = 0;
-        if (!ParsePair(slot.slotId, column, row))
+        if (!ContentCheck::ParsePair(slot.slotId, column, row))
             Fail("formations.txt", where, "si", "\"" + slot.slotId + "\" is not \"x.y\"");
         if (slot.entryType == EntryType::CarrierEntry) {
             int carrier = 0, group = 0;
-            if (!ParsePair(slot.entryId, carrier, group) || carrier < 0 ||
+            if (!ContentCheck::ParsePair(slot.entryId, carrier, group) || carrier < 0 ||
                 carrier >= static_cast<int>(formation.carrierEntries.size()) || group < 0 ||
                 group >= static_cast<int>(formation.carrierEntries[carrier].entryGroups.size()))
                 Fail("formations.txt", where, "ei", "\"" + slot.entryId + "\" names no carrier entry group");
@@ -61,6 +54,18 @@ void CheckFormation(const Formation& formation) {
             (slot.spawnCheckPointId < 0 || slot.spawnCheckPointId >= checkPoints))
             Fail("formations.txt", where, "spi",
                  fmt::format("check point {} is not in \"sp\"", slot.spawnCheckPointId));
+    }
+    for (size_t g = 0; g < formation.obstacleObjects.size(); ++g) {
+        const ObstacleObject& group = formation.obstacleObjects[g];
+        std::set<int> ids;
+        for (const ObstacleNode& node : group.obstacleNodes)
+            ids.insert(node.nodeId);
+        for (const std::string& pair : group.pairNodes) {
+            int a = 0, b = 0;
+            if (!ContentCheck::ParsePair(pair, a, b) || !ids.contains(a) || !ids.contains(b))
+                Fail("formations.txt", fmt::format("{} obstacle {}", record, g), "pn",
+                     "\"" + pair + "\" is not two node ids of the group joined by \".\"");
+        }
     }
     if (floating) {
         for (size_t i = 0; i < formation.carrierEntries.size(); ++i) {
@@ -108,6 +113,12 @@ void CheckDropWeights(const GameData& data, const Level& level, int number) {
          "every drop weight is below 1, so nothing ever drops");
 }
 } // namespace
+
+bool ContentCheck::ParsePair(std::string_view text, int& first, int& second) {
+    auto dot = text.find('.');
+    return dot != std::string_view::npos && ParseWhole(text.substr(0, dot), first) &&
+           ParseWhole(text.substr(dot + 1), second);
+}
 
 void ContentCheck::CheckTables(const GameData& data) {
     for (const auto& [name, formation] : data.formations)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 class GameData;
 
 // The cross-references of the content pack, checked once at load so that a fault is reported there,
@@ -13,4 +15,6 @@ public:
     static void CheckTables(const GameData& data);
     // After the balance asset and the boss scaling table are loaded.
     static void CheckBalance(const GameData& data);
+    // "a.b" with two whole numbers (slot ids, carrier entries, obstacle node pairs).
+    static bool ParsePair(std::string_view text, int& first, int& second);
 };
