@@ -91,8 +91,6 @@ struct BehaviourLevel : ::testing::Test {
 } // namespace
 
 TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevelIsWon) {
-    // The shuffles of the wave behaviours draw from the shared generator: seeded, the run repeats.
-    Static::rng.Seed(5);
     testsupport::OpenLevel(host, kTestLevel);
     // A test cheat: a death revives at once, so that the pilot can play every wave through.
     Static::testMode = true;
