@@ -11,6 +11,11 @@ class QuestKeeper {
 public:
     std::vector<IQuest> listDailyQuest;
     std::vector<IQuest> listAchievementsQuest;
+    bool isHasAdsQuest = false;
+    // The day's daily gift can still be taken: set by every new daily set, cleared when the LOGIN quest
+    // leaves it.
+    bool isHasDailyGift = false;
+    bool isHasAchievements = false;
 
     // When the save says a day has passed since the daily stamp: a new daily set (made by the quest
     // system), a new stamp, the quest file written.
