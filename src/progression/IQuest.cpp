@@ -145,9 +145,9 @@ void IQuest::SetGoAction() {
 
 bool IQuest::FirstLoadWithDispatcher() {
     QuestEventDispatcher* dispatcher = QuestEventDispatcher::Instance();
-    if (dispatcher->id() == dispatcher_)
+    if (dispatcher->id() == registration_.dispatcher)
         return false;
-    dispatcher_ = dispatcher->id();
+    registration_.dispatcher = dispatcher->id();
     return true;
 }
 

@@ -15,7 +15,7 @@
 // One quest, daily or achievement: it counts one kind of fact towards the target of its rung and, once
 // there, waits for its reward to be claimed. The quest file holds plain records of these fields; the
 // store makes the kind (QuestKiller, QuestSpend, ...) from each record.
-class IQuest : public std::enable_shared_from_this<IQuest> {
+class IQuest {
 public:
     virtual ~IQuest() = default;
 
@@ -57,12 +57,13 @@ protected:
     // handlers are registered once per dispatcher.
     bool FirstLoadWithDispatcher();
     // Registers a handler of this quest. The dispatcher may outlive the quest (a replaced daily set), so
-    // the handler holds the quest weakly and does nothing once it is gone.
+    // the handler holds the quest's life token and does nothing once the quest is gone.
     template <typename Q> void Listen(EventID id, void (Q::*handler)(const std::any&)) {
-        std::weak_ptr<IQuest> self = weak_from_this();
-        ListenWith(id, [self, handler](const std::any& param) {
-            if (auto quest = self.lock())
-                (static_cast<Q*>(quest.get())->*handler)(param);
+        Q* self = static_cast<Q*>(this);
+        std::weak_ptr<const char> alive = registration_.token;
+        ListenWith(id, [self, alive, handler](const std::any& param) {
+            if (!alive.expired())
+                (self->*handler)(param);
         });
     }
     void AddProgress(float amount);
@@ -72,8 +73,18 @@ protected:
     void SetGoAction();
 
 private:
+    // Which dispatcher the handlers went to, and the token they hold. A copy of a quest is a new quest:
+    // it has registered nowhere and gets its own token.
+    struct Registration {
+        std::shared_ptr<const char> token = std::make_shared<const char>('q');
+        engine::ObjectId dispatcher;
+        Registration() = default;
+        Registration(const Registration&) : Registration() {}
+        Registration& operator=(const Registration&) { return *this; }
+    };
+
     void ListenWith(EventID id, std::function<void(const std::any&)> call);
-    engine::ObjectId dispatcher_;
+    Registration registration_;
 };
 
 // The float carried by a fact; 0 for anything else (a fact without an argument).
