@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/HomeScene.h"
 #include "app/PlaceholderScene.h"
 #include "shell/CoreScenes.h"
 
@@ -7,6 +8,7 @@
 
 void RegisterGameScenes() {
     CoreScenes::RegisterAll();
+    engine::SceneManager::Register("HomeScene", BuildHomeScene);
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.
     engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
 }

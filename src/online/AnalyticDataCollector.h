@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/types/TabType.h"
+
 #include <string_view>
 
 // Analytics bookkeeping of a run. Stub: the calls the play state makes, with empty bodies; filled in by
@@ -12,4 +14,17 @@ public:
     static void SpentGold(std::string_view /*reason*/, float /*gold*/) {}
     static void EvolveShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
     static void UnlockShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
+
+    // The home screens: the previous and the current tab, and the counters of the home screen, the
+    // level map and the settings popup.
+    static inline TAB_TYPE lastTab = TAB_TYPE::TAB_PLAY;
+    static inline TAB_TYPE nextTab = TAB_TYPE::TAB_PLAY;
+    static void EnterHome() {}
+    static void ExitHome() {}
+    static void EnterMap() {}
+    static void ExitMap() {}
+    static void PickLevel() {}
+    static void PickModeEndless() {}
+    static void EnterSetting() {}
+    static void ExitSetting() {}
 };

@@ -13,7 +13,6 @@
 #include "shell/CheckLiveTime.h"
 #include "shell/CoreTemplates.h"
 #include "shell/FaderScene.h"
-#include "shell/LayerManager.h"
 #include "shell/LoadingController.h"
 #include "shell/StartingScene.h"
 #include "shell/UIPlayerInfor.h"
@@ -27,15 +26,6 @@
 using namespace engine;
 
 namespace {
-// The home scene's own start until the tab bar arrives: its music.
-class HomeSceneShell : public Component {
-public:
-    void Start() override {
-        if (OutGameSound* sound = OutGameSound::Instance())
-            sound->PlaySoundTrackHome();
-    }
-};
-
 // A scene whose subsystem is not in the game yet shows its name and leads back home, so that a
 // new player sent straight into level play is not left in an empty scene.
 class PendingSceneExit : public Component {
@@ -114,18 +104,13 @@ void BuildStartScene() {
     starting->whiteImage = cover;
 }
 
-void BuildHomeScene() {
+RectTransform* BuildUIScene() {
     MainCamera();
     PersistentManagers();
     RectTransform* canvas = UIBuilder::Canvas("UICanvas");
     RectTransform* safe = UIBuilder::Stretch("SafeArea", canvas);
     safe->gameObject()->AddComponent<NotchFix>();
-    UIBuilder::AddImage(UIBuilder::Stretch("Background", safe), "home_bg")->raycastTarget = false;
-    UIBuilder::Label(UIBuilder::Node("Title", safe, UIBuilder::kTop, {0, -140}, {680, 140}), "STARLANE", 92)
-        ->fontStyle = FontStyle::Bold;
-    // The layers of the home scene open under this object.
-    UIBuilder::Stretch("Layers", safe)->gameObject()->AddComponent<LayerManager>();
-    canvas->gameObject()->AddComponent<HomeSceneShell>();
+    return safe;
 }
 
 void BuildLoadingScene() {
@@ -145,7 +130,6 @@ void BuildEmptyScene(const std::string& title) {
 void RegisterAll() {
     RegisterCoreTemplates();
     SceneManager::Register(kStartScene, BuildStartScene);
-    SceneManager::Register("HomeScene", BuildHomeScene);
     SceneManager::Register("LoadingScene", BuildLoadingScene);
     for (const char* name : {"SceneInGame", "SceneEndless", "GachaScene", "SceneTestShip"})
         SceneManager::Register(name, [name] { BuildEmptyScene(name); });

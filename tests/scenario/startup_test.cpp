@@ -144,6 +144,6 @@ TEST_F(StartupTest, ScreenshotsOfTheLoadingScreenAndTheHomeScene) {
     ASSERT_TRUE(host.Screenshot(homeShot));
     testsupport::ScreenshotImage home(homeShot);
     ASSERT_TRUE(home.ok());
-    EXPECT_GT(home.Count({100, 1030, 520, 100}, white), 5000) << "the title at the top";
-    EXPECT_GT(home.Count({0, 200, 720, 400}, {0x0b, 0x10, 0x30}), 250000) << "the home background";
+    EXPECT_GT(home.Count({160, 340, 400, 90}, {0x1e, 0x88, 0xe5}), 20000) << "the campaign button";
+    EXPECT_GT(home.Count({150, 450, 400, 100}, {0x0b, 0x10, 0x30}), 35000) << "the home background";
 }

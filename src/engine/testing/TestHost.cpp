@@ -1,6 +1,7 @@
 #include "engine/testing/TestHost.h"
 
 #include "engine/input/Input.h"
+#include "engine/io/Browser.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
@@ -23,6 +24,7 @@ TestHost::TestHost(uint32_t seed) {
     Device::SetPersistentDataPath(dataPath_);
     SettingsStore::Reload();
     Random::InitState(seed);
+    Browser::SetRecording(true);
 }
 
 TestHost::~TestHost() {
@@ -31,6 +33,7 @@ TestHost::~TestHost() {
     Tweens::KillAll();
     Input::Reset();
     WallClock::SetOverride(std::nullopt);
+    Browser::SetRecording(false);
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
 }
