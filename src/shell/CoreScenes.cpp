@@ -16,6 +16,8 @@
 #include "shell/LoadingController.h"
 #include "shell/StartingScene.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/dev/ConfigTestPanel.h"
+#include "shell/dev/DevPanelLayout.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
@@ -102,6 +104,7 @@ void BuildStartScene() {
     auto* starting = canvas->gameObject()->AddComponent<StartingScene>();
     starting->loadingCtr = loading;
     starting->whiteImage = cover;
+    starting->configTestPanel = DevPanelLayout::ConfigPanel(canvas);
 }
 
 RectTransform* BuildUIScene() {

@@ -8,12 +8,15 @@
 #include "shell/CheckLiveTime.h"
 #include "shell/LoadingController.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/dev/ConfigTestPanel.h"
 
 #include "engine/gui/Image.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+
+#include <memory>
 
 using namespace engine;
 
@@ -34,6 +37,7 @@ void StartingScene::Awake() {
     instance = this;
     Static::testMode = SettingsStore::GetInt("testmode", 0) == 1;
     Static::useCheatData = SettingsStore::GetInt("cheatdata", 0) == 1;
+    Static::inTesting = SettingsStore::GetInt(kDeveloperSetting, 0) == 1;
 }
 
 void StartingScene::OnDestroy() {
@@ -78,6 +82,13 @@ Routine StartingScene::Init() {
     Static::resetSupplyShopTime = SettingsStore::GetInt("resetsupplyshoptime", 14400);
     Static::resetAdsQuestTime = SettingsStore::GetInt("resetadsquesttime", 10800);
     AssetLoader::Instance()->StopAllRoutines();
+
+    if (Static::inTesting && configTestPanel) {
+        auto waitingForConfig = std::make_shared<bool>(true);
+        configTestPanel->gameObject()->SetActive(true);
+        configTestPanel->SetLoadCallBack([waitingForConfig] { *waitingForConfig = false; });
+        co_await WaitUntil([waitingForConfig] { return !*waitingForConfig; });
+    }
 
     DataKeeper& keeper = *data->dataKeeper;
     if (Static::testMode) {

@@ -8,6 +8,7 @@
 #include "shell/UIPlayerInfor.h"
 #include "support/ScreenshotImage.h"
 #include "support/TapByName.h"
+#include "ui/screens/UINavigatorController.h"
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
@@ -25,26 +26,33 @@ struct HomeFixture : ::testing::Test {
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     static DataKeeper& Keeper() { return *GameData::Instance()->dataKeeper; }
-    static bool Active(const std::string& name) { return engine::GameObject::Find(name) != nullptr; }
+    static bool Active(const std::string& name) { return Find(name) != nullptr; }
+    static engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }
 
     // Start-up until the data has loaded and the first scene is on, then `setup` on the save, then the
     // home scene (entered for the level map when `forMap`), given a second to settle.
+    // Called again, it goes home once more from where the game is, the save as it is then.
     void BootHome(const std::function<void(DataKeeper&)>& setup = {}, bool forMap = false) {
-        RegisterGameScenes();
-        host.LoadScene(CoreScenes::kStartScene);
-        ASSERT_TRUE(host.StepUntil([] { return ActiveScene() != CoreScenes::kStartScene; }, 20));
-        // A first start would offer the daily gift; the tests that want it ask for it.
-        CheckLiveTime::Instance()->isDailyGiftShowed = true;
-        Keeper().PlayLevel(1);
+        if (!booted) {
+            RegisterGameScenes();
+            host.LoadScene(CoreScenes::kStartScene);
+            ASSERT_TRUE(host.StepUntil([] { return ActiveScene() != CoreScenes::kStartScene; }, 20));
+            // A first start would offer the daily gift; the tests that want it ask for it.
+            CheckLiveTime::Instance()->isDailyGiftShowed = true;
+            Keeper().PlayLevel(1);
+            booted = true;
+        }
         if (setup)
             setup(Keeper());
         UIPlayerInfor::Instance()->IsAtlevelMap(forMap);
         if (forMap)
             UIPlayerInfor::Instance()->CurModePlay(MODE_PLAY::CAMPAIGN);
+        engine::Ref<UINavigatorController> before = UINavigatorController::Instance();
         FaderScene::Instance()->GotoScreen(SCREEN_NAME::HOME);
-        ASSERT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10));
+        ASSERT_TRUE(host.StepUntil([&before] { return !before && UINavigatorController::Instance(); }, 10));
         host.StepSeconds(1.5);
     }
+    bool booted = false;
 
     // Wins `count` levels from level 1 with the given stars, as the victory popup records them.
     static void WinLevels(DataKeeper& keeper, int count, int stars = 3) {

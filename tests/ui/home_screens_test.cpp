@@ -1,10 +1,173 @@
 #include "ui/home_fixture.h"
 
+#include "core/EventDispatcher.h"
+#include "core/Static.h"
+#include "economy/LootBoxController.h"
+#include "economy/ShopCrystalSupplyController.h"
+#include "economy/UIUpgradeController.h"
+#include "progression/IQuestMNG.h"
+#include "shell/ButtonPressed.h"
+#include "shell/LayerManager.h"
+#include "shell/Tooltip.h"
+#include "ui/screens/TabPlayMode.h"
+#include "ui/screens/UIHomeController.h"
 #include "ui/screens/UINavigatorController.h"
 
-TEST_F(HomeFixture, Smoke) {
+#include "engine/gui/Button.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+
+#include <typeindex>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+UINavigatorController& Nav() {
+    return *UINavigatorController::Instance();
+}
+
+std::type_index TopLayer() {
+    auto& stack = LayerManager::instance()->refStack();
+    return stack.empty() || !stack.back() ? std::type_index(typeid(void)) : stack.back()->_type;
+}
+
+TAB_TYPE CurTab() {
+    return UIPlayerInfor::Instance()->curTab();
+}
+
+void OpenEverything(DataKeeper& keeper) {
+    keeper.SetCurrentLevelUnlock(Static::maxLevel);
+}
+} // namespace
+
+TEST_F(HomeFixture, EachTabShowsItsLayerAndHeaderRowAndBecomesCurrent) {
+    BootHome(OpenEverything);
+    struct Case {
+        const char* tab;
+        TAB_TYPE type;
+        std::type_index layer;
+        const char* headerRow; // null: the plain header
+    };
+    const Case cases[] = {
+        {"TabUpgrade", TAB_TYPE::TAB_UPGRADE, typeid(UIUpgradeController), nullptr},
+        {"TabQuest", TAB_TYPE::TAB_QUEST, typeid(IQuestMNG), "g_tabs_quest"},
+        {"TabGacha", TAB_TYPE::TAB_GACHA, typeid(LootBoxController), nullptr},
+        {"TabShop", TAB_TYPE::TAB_SHOP, typeid(ShopCrystalSupplyController), "g_tab_shop"},
+        {"TabPlay", TAB_TYPE::TAB_PLAY, typeid(UIHomeController), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(Tap(c.tab));
+        host.Step(15);
+        EXPECT_EQ(CurTab(), c.type);
+        EXPECT_TRUE(TopLayer() == c.layer);
+        for (const char* row : {"g_tabs_quest", "g_tab_shop", "g_tab_level_map"})
+            EXPECT_EQ(Active(row), c.headerRow && std::string(row) == c.headerRow) << row;
+        EXPECT_FALSE(Nav().listTabs[0]->gameObject()->GetComponent<ButtonPressed>()->notActive);
+        // The selected tab is wide, does not react, and shows its label.
+        Button* selected = Find(c.tab)->GetComponent<Button>();
+        EXPECT_FALSE(selected->interactable);
+        EXPECT_FLOAT_EQ(dynamic_cast<RectTransform*>(selected->transform())->sizeDelta().x,
+                        UINavigatorController::WIDTH_TAB_LARGE);
+        EXPECT_TRUE(selected->transform()->GetChild(1)->gameObject()->activeSelf());
+    }
+    // Releasing the selected tab again does nothing: the home screen stays, and the tab too.
+    UIHomeController* home = UIHomeController::GetInstance();
+    ASSERT_TRUE(Tap("TabPlay"));
+    EXPECT_EQ(UIHomeController::GetInstance(), home);
+    EXPECT_EQ(CurTab(), TAB_TYPE::TAB_PLAY);
+}
+
+TEST_F(HomeFixture, ALockedTabShowsItsUnlockLevelForTwoSecondsAndDoesNotSwitch) {
     BootHome();
-    host.EnableDrawing();
-    host.Step(2);
-    ASSERT_TRUE(host.Screenshot("/tmp/home_smoke.png"));
+    struct Case {
+        const char* tab;
+        const char* text;
+    };
+    // The quest tab's text is not given by the design; it names the tab and its level like the others.
+    const Case cases[] = {{"TabShop", "Shop unlocks at level 5"},
+                          {"TabUpgrade", "Upgrade unlocks at level 3"},
+                          {"TabQuest", "Quests unlocks at level 11"},
+                          {"TabGacha", "Loot boxes unlocks at level 13"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(Tap(c.tab));
+        Tooltip* tip = Nav().toolTip->GetComponent<Tooltip>();
+        ASSERT_TRUE(tip->IsShowing());
+        EXPECT_EQ(tip->TextContent()->text(), c.text);
+        EXPECT_GT(tip->transform()->position().y, Find(c.tab)->transform()->position().y) << "above its tab";
+        EXPECT_EQ(CurTab(), TAB_TYPE::TAB_PLAY);
+        EXPECT_TRUE(TopLayer() == typeid(UIHomeController));
+        host.StepSeconds(1.8);
+        EXPECT_TRUE(tip->IsShowing());
+        host.StepSeconds(0.3);
+        EXPECT_FALSE(tip->IsShowing());
+    }
+    // The play tab is never locked.
+    EXPECT_FALSE(Find("TabPlay")->GetComponent<ButtonPressed>()->notActive);
+    EXPECT_EQ(
+        UINavigatorController::GetToolTipContentProgression(UNLOCK_PROGRESS::UNLOCK_PILOT_TRAINING, nullptr),
+        "");
+}
+
+TEST_F(HomeFixture, AFreeBoxPushOpensTheGachaTabOncePerScene) {
+    BootHome(OpenEverything);
+    Static::isFreeClassicSupplyBoxFromNoti = true;
+    host.Step(15);
+    EXPECT_EQ(CurTab(), TAB_TYPE::TAB_GACHA);
+    EXPECT_TRUE(TopLayer() == typeid(LootBoxController));
+    ASSERT_TRUE(Tap("TabPlay"));
+    host.Step(15);
+    EXPECT_EQ(CurTab(), TAB_TYPE::TAB_PLAY) << "the flag still set opens it no second time";
+    Static::isFreeClassicSupplyBoxFromNoti = false;
+}
+
+TEST_F(HomeFixture, CountersCountUpInFiveStepsAndADecreaseIsRecorded) {
+    BootHome([](DataKeeper& keeper) { keeper.AddGold(1000 - keeper.Gold()); });
+    Text* gold = Nav().lb_gold.get();
+    EXPECT_EQ(gold->text(), "1,000");
+    // What the counter shows frame by frame for a while, each new value once.
+    auto shown = [&](double seconds) {
+        std::vector<std::string> values;
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            if (values.empty() || values.back() != gold->text())
+                values.push_back(gold->text());
+            host.Step();
+        }
+        return values;
+    };
+    auto grant = [](int amount) { UIPlayerInfor::Instance()->AddGold(static_cast<float>(amount), true); };
+
+    grant(100);
+    EXPECT_EQ(shown(0.5), (std::vector<std::string>{"1,020", "1,040", "1,060", "1,080", "1,100"}));
+    grant(20);
+    EXPECT_EQ(gold->text(), "1,120") << "a share below 5 a step is shown at once";
+
+    // 1120 down to 600, then up to 1100: the count starts from what was shown, 600.
+    grant(-520);
+    EXPECT_EQ(gold->text(), "600");
+    grant(500);
+    EXPECT_EQ(shown(0.5), (std::vector<std::string>{"700", "800", "900", "1,000", "1,100"}));
+    EXPECT_FALSE(Nav().isUpdateGold);
+}
+
+TEST_F(HomeFixture, ComingBackForTheLevelMapShowsItWithThePlayTabAndItsHeader) {
+    BootHome({}, true);
+    EXPECT_TRUE(TopLayer() == typeid(TabPlayMode));
+    EXPECT_EQ(CurTab(), TAB_TYPE::TAB_PLAY);
+    EXPECT_FALSE(Find("TabPlay")->GetComponent<Button>()->interactable) << "the play tab selected";
+    EXPECT_TRUE(Active("g_tab_level_map"));
+    EXPECT_TRUE(Active("btnBack"));
+    EXPECT_FALSE(Active("Avatar"));
+    EXPECT_FALSE(UIPlayerInfor::Instance()->IsAtlevelMap()) << "read once, then cleared";
+    EXPECT_EQ(UIPlayerInfor::Instance()->CurModePlay(), MODE_PLAY::CAMPAIGN);
+
+    // Its back button returns home, the play tab staying current.
+    ASSERT_TRUE(Tap("btnBack"));
+    host.Step(15);
+    EXPECT_TRUE(TopLayer() == typeid(UIHomeController));
+    EXPECT_EQ(UIPlayerInfor::Instance()->CurModePlay(), MODE_PLAY::HOME);
+    EXPECT_TRUE(Active("Avatar"));
+    EXPECT_FALSE(Active("g_tab_level_map"));
 }

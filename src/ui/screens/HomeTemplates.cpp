@@ -366,12 +366,12 @@ void BuildQuit(GameObject& root) {
     auto* quit = root.AddComponent<QuitPopup>();
     UIKit::KeyText(UIBuilder::Node("Message", panel, UIBuilder::kCenter, {0, 30}, {540, 100}),
                    "txt_quit_confirm", 30);
-    UIKit::Bind(UIKit::KeyButton("btnYes", panel, UIBuilder::kBottom, {-140, 40}, {240, 90}, "button_secondary",
-                                 "btn_yes"),
+    UIKit::Bind(UIKit::KeyButton("btnYes", panel, UIBuilder::kBottom, {-140, 40}, {240, 90},
+                                 "button_secondary", "btn_yes"),
                 quit, &QuitPopup::Yes);
-    UIKit::Bind(
-        UIKit::KeyButton("btnNo", panel, UIBuilder::kBottom, {140, 40}, {240, 90}, "button_primary", "btn_no"),
-        quit, &QuitPopup::No);
+    UIKit::Bind(UIKit::KeyButton("btnNo", panel, UIBuilder::kBottom, {140, 40}, {240, 90}, "button_primary",
+                                 "btn_no"),
+                quit, &QuitPopup::No);
 }
 
 void BuildAnnouncement(GameObject& root) {
@@ -403,9 +403,9 @@ void BuildLanguage(GameObject& root) {
         Plain(UIBuilder::Node("Name", rect, UIBuilder::kCenter, {30, 0}, {300, 90}), languages[i], 32);
         choice->listToggle.push_back(toggle);
     }
-    UIKit::Bind(
-        UIKit::KeyButton("btnDone", panel, UIBuilder::kBottom, {0, 40}, {260, 90}, "button_primary", "btn_ok"),
-        choice, &PopupSettingLaguage::Done_OnClick);
+    UIKit::Bind(UIKit::KeyButton("btnDone", panel, UIBuilder::kBottom, {0, 40}, {260, 90}, "button_primary",
+                                 "btn_ok"),
+                choice, &PopupSettingLaguage::Done_OnClick);
 }
 
 void BuildCredits(GameObject& root) {
@@ -459,8 +459,8 @@ void BuildLevelEffect(GameObject& root, const char* sprite) {
     auto* rect = dynamic_cast<RectTransform*>(root.transform());
     rect->setAnchors(UIBuilder::kCenter, UIBuilder::kCenter);
     rect->setSizeDelta({150, 150});
+    // Added as the button's last child, so the button's own children keep their places.
     UIBuilder::AddImage(rect, sprite)->raycastTarget = false;
-    rect->SetAsFirstSibling();
 }
 
 void RegisterUI(const char* path, std::function<void(GameObject&)> build) {
