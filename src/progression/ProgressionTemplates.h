@@ -13,6 +13,8 @@ inline constexpr const char* kQuestInGame = "UI/Quest/QuestInGame";
 inline constexpr const char* kDailyGift = "UI/DailyGift/PopupDailyGift";
 inline constexpr const char* kBuffBar = "UI/Buff/BuffControl";
 inline constexpr const char* kTutorialUnlock = "UI/Tutorial/TutorialUnlock";
+// The level HUD's overlay (not the one TutorialUnlock::Instance() hands out).
+inline constexpr const char* kTutorialUnlockHud = "UI/Tutorial/TutorialUnlockHud";
 inline constexpr const char* kTutFocus = "UI/Tutorial/TutFocus";
 inline constexpr const char* kPilotTrainingTab = "UI/PilotTraining/TabPilotTraining";
 
