@@ -288,9 +288,13 @@ Routine ItemQuest::ShowEffClaim() {
 }
 
 void ItemQuest::Grant() {
-    if (UIPlayerInfor* player = UIPlayerInfor::Instance())
-        player->AddReward(quest2->reward, static_cast<int>(quest2->sumReward));
-    hasNewNextQuest = quest2->UpdateNewLevelContent();
+    // Only a finished quest that is not used up pays out: a claim never grants before the check.
+    hasNewNextQuest = false;
+    if (quest2->isFinish && !quest2->isFinishAll) {
+        if (UIPlayerInfor* player = UIPlayerInfor::Instance())
+            player->AddReward(quest2->reward, static_cast<int>(quest2->sumReward));
+        hasNewNextQuest = quest2->UpdateNewLevelContent();
+    }
     SetNextStatusQuestClaimed();
 }
 

@@ -132,12 +132,12 @@ void BuildQuestRow(GameObject& root) {
     row->img_bg_reward->raycastTarget = false;
     row->img_reward = Picture("Icon", slot, UIBuilder::kCenter, {0, 0}, {60, 60}, "item_gold_small_amount");
     row->pieceImg = Picture("Piece", slot, {1, 1}, {0, 0}, {26, 26}, "piece_badge")->gameObject();
-    row->lb_reward = Label("lb_reward", body, {0, 0}, {10, 2}, {76, 26}, 20, TextAnchor::MiddleCenter,
+    row->lb_reward = Label("Reward", body, {0, 0}, {10, 2}, {76, 26}, 20, TextAnchor::MiddleCenter,
                            Color{1, 0.84f, 0.3f, 1});
 
-    row->lb_quest_name = Label("lb_quest_name", body, {0, 1}, {100, -6}, {400, 32}, 26);
+    row->lb_quest_name = Label("QuestName", body, {0, 1}, {100, -6}, {400, 32}, 26);
     row->lb_quest_name->fontStyle = FontStyle::Bold;
-    row->lb_decs = Label("lb_decs", body, {0, 1}, {100, -40}, {400, 28}, 20, TextAnchor::MiddleLeft,
+    row->lb_decs = Label("Description", body, {0, 1}, {100, -40}, {400, 28}, 20, TextAnchor::MiddleLeft,
                          Color{0.8f, 0.85f, 0.95f, 1});
     row->progressQuest =
         Bar("progressQuest", body, {0, 0}, {100, 12}, {300, 18}, "quest_bar_back", "quest_bar_fill");
@@ -145,7 +145,7 @@ void BuildQuestRow(GameObject& root) {
     row->spSliderInComplete = "quest_bar_fill";
     row->spBGComplete = "quest_bar_back_done";
     row->spSliderComplete = "quest_bar_fill_done";
-    row->lb_progress = Label("lb_progress", body, {0, 0}, {408, 8}, {110, 26}, 20);
+    row->lb_progress = Label("Progress", body, {0, 0}, {408, 8}, {110, 26}, 20);
 
     Vector2 right{1, 0.5f}, at{-10, 0}, size{150, 60};
     row->fxQuestAds = Picture("fxQuestAds", body, right, {-4, 0}, {166, 74}, "quest_ads_glow")->gameObject();
@@ -207,8 +207,8 @@ void BuildQuestProgressRow(GameObject& root) {
     RectTransform* rect = Root(root, {620, 76});
     UIBuilder::AddImage(rect, "quest_row_bg")->raycastTarget = false;
     auto* row = root.AddComponent<ItemQuestProgression>();
-    row->txt_quest_name = Label("txt_quest_name", rect, {0, 1}, {14, -4}, {460, 36}, 22);
-    row->txt_prog = Label("txt_prog", rect, {1, 1}, {-14, -4}, {130, 36}, 22, TextAnchor::MiddleRight);
+    row->txt_quest_name = Label("QuestName", rect, {0, 1}, {14, -4}, {460, 36}, 22);
+    row->txt_prog = Label("ProgressText", rect, {1, 1}, {-14, -4}, {130, 36}, 22, TextAnchor::MiddleRight);
     row->progSlider =
         Bar("progSlider", rect, {0, 0}, {14, 10}, {592, 18}, "quest_bar_back", "quest_bar_fill");
 }
@@ -238,12 +238,12 @@ void BuildGiftCell(ItemGift* cell, RectTransform* rect) {
         Picture("fxCurDay", rect, UIBuilder::kCenter, {0, 0}, kGiftCellSize + Vector2{16, 16}, "gift_glow")
             ->gameObject();
     cell->fxCurDay->transform()->SetAsFirstSibling();
-    cell->lb_Day = Label("lb_Day", rect, UIBuilder::kTop, {0, -4}, {110, 30}, 22, TextAnchor::MiddleCenter);
+    cell->lb_Day = Label("Day", rect, UIBuilder::kTop, {0, -4}, {110, 30}, 22, TextAnchor::MiddleCenter);
     cell->img_Slot = Picture("img_Slot", rect, UIBuilder::kCenter, {0, 4}, {78, 78}, "bg_cell_common");
     cell->img_Reward =
         Picture("img_Reward", rect, UIBuilder::kCenter, {0, 4}, {62, 62}, "item_gold_small_amount");
     cell->img_peice = Picture("img_peice", rect, UIBuilder::kCenter, {28, 32}, {26, 26}, "piece_badge");
-    cell->lb_Sum = Label("lb_Sum", rect, UIBuilder::kBottom, {0, 6}, {110, 30}, 22, TextAnchor::MiddleCenter,
+    cell->lb_Sum = Label("Sum", rect, UIBuilder::kBottom, {0, 6}, {110, 30}, 22, TextAnchor::MiddleCenter,
                          Color{1, 0.84f, 0.3f, 1});
     cell->objTimer = Picture("objTimer", rect, {1, 0}, {-4, 4}, {24, 24}, "gift_timer")->gameObject();
     cell->img_Cover = Picture("img_Cover", rect, UIBuilder::kCenter, {0, 0}, kGiftCellSize, "gift_taken");
@@ -288,7 +288,7 @@ void BuildDailyGift(GameObject& root) {
     gift->img_reward =
         Picture("img_reward", box, UIBuilder::kCenter, {0, 30}, {120, 120}, "item_gold_small_amount");
     gift->img_timer = Picture("img_timer", box, UIBuilder::kCenter, {60, 90}, {30, 30}, "gift_timer");
-    gift->txt_sum = Label("txt_sum", box, UIBuilder::kCenter, {0, -80}, {300, 50}, 36,
+    gift->txt_sum = Label("Amount", box, UIBuilder::kCenter, {0, -80}, {300, 50}, 36,
                           TextAnchor::MiddleCenter, Color{1, 0.84f, 0.3f, 1});
     Button* ok =
         CaptionButton("btnOk", box, UIBuilder::kBottom, {0, 24}, {220, 70}, "button_primary", "btn_ok", 32);
@@ -322,11 +322,11 @@ void BuildBuffBar(GameObject& root) {
     auto* popup = detail->gameObject()->AddComponent<PopupBuffDetail>();
     popup->img_slot_buff = Picture("img_slot_buff", detail, {0, 0.5f}, {14, 10}, {90, 90}, "bg_cell_common");
     popup->img_buff = Picture("img_buff", detail, {0, 0.5f}, {24, 10}, {70, 70}, "item_gold_boost");
-    popup->lb_name = Label("lb_name", detail, {0, 1}, {120, -12}, {280, 40}, 28);
+    popup->lb_name = Label("Name", detail, {0, 1}, {120, -12}, {280, 40}, 28);
     popup->lb_name->fontStyle = FontStyle::Bold;
-    popup->lb_desc = Label("lb_desc", detail, {0, 1}, {120, -56}, {280, 70}, 22);
-    popup->lb_left_time = Label("lb_left_time", detail, {0, 0}, {120, 14}, {280, 36}, 24,
-                                TextAnchor::MiddleLeft, Color{0.55f, 1, 0.5f, 1});
+    popup->lb_desc = Label("Desc", detail, {0, 1}, {120, -56}, {280, 70}, 22);
+    popup->lb_left_time = Label("LeftTime", detail, {0, 0}, {120, 14}, {280, 36}, 24, TextAnchor::MiddleLeft,
+                                Color{0.55f, 1, 0.5f, 1});
     Button* close = UIBuilder::AddButton(UIBuilder::Node("btnClose", detail, {1, 1}, {-6, -6}, {40, 40}),
                                          "button_close", "X", 22);
     UIKit::Bind(close, popup, &PopupBuffDetail::Close_OnClick);

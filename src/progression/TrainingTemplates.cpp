@@ -90,20 +90,20 @@ void BuildPilotTab(GameObject& root) {
     tab->img_cur_slot_card =
         Picture("img_cur_slot_card", detail, {0, 1}, {20, -20}, {120, 120}, "training_slot_off");
     tab->img_cur_card = Picture("img_cur_card", detail, {0, 1}, {30, -30}, {100, 100}, "training_gun_off");
-    tab->txt_name_training = Label("txt_name_training", detail, {0, 1}, {160, -16}, {400, 44}, 30);
+    tab->txt_name_training = Label("TrainingName", detail, {0, 1}, {160, -16}, {400, 44}, 30);
     tab->txt_name_training->fontStyle = FontStyle::Bold;
-    tab->txt_desc_training = Label("txt_desc_training", detail, {0, 1}, {160, -64}, {500, 80}, 22);
+    tab->txt_desc_training = Label("TrainingDesc", detail, {0, 1}, {160, -64}, {500, 80}, 22);
     Picture("CardIcon", detail, {0, 0}, {20, 96}, {44, 44}, "item_training_card");
-    tab->txt_sum_card = Label("txt_sum_card", detail, {0, 0}, {70, 96}, {120, 44}, 28);
-    tab->txt_status_learned = Label("txt_status_learned", detail, UIBuilder::kBottom, {0, 24}, {640, 50}, 26,
-                                    TextAnchor::MiddleCenter);
+    tab->txt_sum_card = Label("CardCount", detail, {0, 0}, {70, 96}, {120, 44}, 28);
+    tab->txt_status_learned =
+        Label("StatusLearned", detail, UIBuilder::kBottom, {0, 24}, {640, 50}, 26, TextAnchor::MiddleCenter);
     RectTransform* learn = UIBuilder::Node("btnLearn", detail, {1, 0}, {-20, 20}, {240, 84});
     tab->btnLearn = UIBuilder::AddButton(learn, "button_claim", "");
-    tab->txt_title_btn_learn = Label("txt_title_btn_learn", learn, UIBuilder::kTop, {0, -4}, {230, 44}, 30,
-                                     TextAnchor::MiddleCenter);
+    tab->txt_title_btn_learn =
+        Label("LearnTitle", learn, UIBuilder::kTop, {0, -4}, {230, 44}, 30, TextAnchor::MiddleCenter);
     tab->txt_title_btn_learn->fontStyle = FontStyle::Bold;
     Picture("CostIcon", learn, UIBuilder::kBottom, {-30, 6}, {30, 30}, "item_training_card");
-    tab->txt_card_require = Label("txt_card_require", learn, UIBuilder::kBottom, {20, 6}, {60, 30}, 24);
+    tab->txt_card_require = Label("CardRequire", learn, UIBuilder::kBottom, {20, 6}, {60, 30}, 24);
     UIKit::Bind(tab->btnLearn.get(), tab, &TabPilotTraining::Learn_OnClick);
     tab->pilotTrainingTutFocusController =
         TutFocusController::Create(learn, {TutorialData::PilotTraining}, 1, 0, true);
