@@ -204,6 +204,7 @@ void IQuestMNG::LoadContentView() {
         bool tutorialShown = false;
         for (size_t i = 0; i < quests.size(); ++i) {
             GameObject* go = Instantiate(*row, container ? container->transform() : nullptr);
+            go->setName("ItemQuest_" + quests[i]->strCondition);
             auto* item = go->GetComponent<ItemQuest>();
             item->SetContentView(quests[i]);
             item->quest_type = page;
