@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 #include "data/GameData.h"
+#include "shell/CheckLiveTime.h"
 #include "shell/CoreScenes.h"
 #include "shell/FaderScene.h"
 #include "shell/LoadingController.h"
@@ -137,6 +138,8 @@ TEST_F(StartupTest, ScreenshotsOfTheLoadingScreenAndTheHomeScene) {
     EXPECT_GT(loading.Count({120, 262, 480, 20}, bar), 5000) << "the progress bar";
 
     ASSERT_GT(SecondsUntilScene("SceneInGame"), 0);
+    // The home screen itself, without the day's gift that a first arrival offers over it.
+    CheckLiveTime::Instance()->isDailyGiftShowed = true;
     FaderScene::Instance()->GotoScreen(SCREEN_NAME::HOME);
     ASSERT_GT(SecondsUntilScene("HomeScene"), 0);
     host.StepSeconds(2);

@@ -121,7 +121,7 @@ void Header(UINavigatorController* nav, RectTransform* root) {
     for (int i = 0; i < 2; ++i) {
         Button* mode = UIKit::KeyButton(i == 0 ? "btn_Campaign" : "btn_Endless", modes, {0.5f, 0.5f},
                                         {i == 0 ? -170.f : 170.f, 0}, {320, 60}, "button_mode",
-                                        i == 0 ? "button_campaign" : "lb_title_endless", 28);
+                                        i == 0 ? "btn_campaign" : "lb_title_endless", 28);
         mode->gameObject()->AddComponent<BuffTooltip>();
         if (i == 1) {
             RectTransform* lock = UIBuilder::Node("Lock", mode->transform(), {1, 0.5f}, {-10, 0}, {36, 36});

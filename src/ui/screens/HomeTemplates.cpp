@@ -45,6 +45,8 @@ namespace {
 // The strip between the header and the tab bar where the tab screens lay out their content.
 constexpr float kTop = -130;
 constexpr float kBottom = 140;
+// The height of the header's row of the level map (the mode buttons).
+constexpr float kHeaderRow = 70;
 // The campaign map's column: the distance between two level buttons and how far they swing sideways.
 constexpr float kLevelSpacing = 150;
 constexpr float kLevelSwing = 170;
@@ -59,10 +61,10 @@ RectTransform* Root(GameObject& root) {
     return rect;
 }
 
-// The strip between header and tab bar.
-RectTransform* Content(RectTransform* root) {
+// The strip between header and tab bar; below the header's row of a view that has one.
+RectTransform* Content(RectTransform* root, float headerRow = 0) {
     RectTransform* strip = UIBuilder::Stretch("Content", root);
-    strip->StretchToParent(0, kBottom, 0, -kTop);
+    strip->StretchToParent(0, kBottom, 0, -kTop + headerRow);
     return strip;
 }
 
@@ -134,7 +136,7 @@ void BuildHome(GameObject& root) {
     home->img_cur_ship->raycastTarget = false;
 
     home->btnPlay = UIKit::KeyButton("btnPlay", content, UIBuilder::kBottom, {0, 190}, {400, 110},
-                                     "button_campaign", "button_campaign", 40);
+                                     "button_campaign", "btn_campaign", 40);
     Ref<UIHomeController> ref = home;
     home->btnPlay->onClick.AddListener([ref] {
         if (ref)
@@ -306,7 +308,7 @@ GameObject* Endless(RectTransform* content) {
 }
 
 void BuildLevelMap(GameObject& root) {
-    RectTransform* content = Content(Root(root));
+    RectTransform* content = Content(Root(root), kHeaderRow);
     auto* map = root.AddComponent<TabPlayMode>();
     map->tab_Campaign = Campaign(content);
     map->tab_endLess = Endless(content);
@@ -421,7 +423,7 @@ void BuildCredits(GameObject& root) {
     auto* events = area->gameObject()->AddComponent<ScrollViewCreditsEvent>();
     events->creditsController = controller;
     RectTransform* view = UIBuilder::Stretch("contentView", area);
-    view->setOffsetMin({CreditsController::kOffsetX, 0});
+    view->setOffsetMin({-CreditsController::kOffsetX, 0});
     view->setOffsetMax({CreditsController::kOffsetX, CreditsController::kStartY});
     view->gameObject()->AddComponent<CanvasGroup>();
     view->gameObject()->AddComponent<UIFader>();

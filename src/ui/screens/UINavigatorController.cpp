@@ -147,6 +147,9 @@ void UINavigatorController::OnDestroy() {
 }
 
 void UINavigatorController::Start() {
+    // Each scene's language service loads its table when it starts, which is after the scene's
+    // objects were made; so the scene's texts are labelled here rather than when the bar is made.
+    UILocalization::Instance()->GetSceneUIText();
     if (g_tabs_quest)
         g_tabs_quest->SetActive(false);
     for (auto* dot :
