@@ -4,8 +4,12 @@
 #include "core/Static.h"
 #include "economy/LootBoxController.h"
 #include "economy/ShopCrystalSupplyController.h"
+#include "economy/SupplyKeeper.h"
 #include "economy/UIUpgradeController.h"
+#include "online/AdsManager.h"
 #include "progression/IQuestMNG.h"
+#include "progression/PopupDailyGift.h"
+#include "progression/QuestKeeper.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
@@ -14,6 +18,7 @@
 #include "ui/screens/UINavigatorController.h"
 
 #include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 
@@ -170,4 +175,81 @@ TEST_F(HomeFixture, ComingBackForTheLevelMapShowsItWithThePlayTabAndItsHeader) {
     EXPECT_EQ(UIPlayerInfor::Instance()->CurModePlay(), MODE_PLAY::HOME);
     EXPECT_TRUE(Active("Avatar"));
     EXPECT_FALSE(Active("g_tab_level_map"));
+}
+
+TEST_F(HomeFixture, TheSupplyShortcutShowsThePickedItemWithItsDiscount) {
+    BootHome(OpenEverything);
+    auto* home = UIHomeController::GetInstance();
+    Text* sale = home->imgSupplyShopInHome->transform()->GetChild(0)->GetComponent<Text>();
+    struct Case {
+        ITEM_NAME item;
+        int slot;
+        int discount;
+        bool videoReady;
+        bool shown;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ITEM_NAME::CRYSTAL_SMALL_AMOUNT, 2, 40, false, true, "-40%"},
+        {ITEM_NAME::GOLD_BOOST, 1, 0, false, true, ""},
+        // The video slot waits, frame after frame, for a video to be ready.
+        {ITEM_NAME::SHIELD_BOOST, 5, 0, false, false, ""},
+        {ITEM_NAME::SHIELD_BOOST, 5, 0, true, true, ""},
+        {ITEM_NAME::NONE_ITEM, 1, 0, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.item));
+        Static::itemNameSupplyInHome = c.item;
+        Static::itemNameSupplyInHomeSale = c.discount;
+        SupplyKeeper::Instance().indexItemSupplySlect = c.slot;
+        AdsManager::VideoAdsReady = c.videoReady;
+        host.Step(2);
+        EXPECT_EQ(home->buttonSupply->activeSelf(), c.shown);
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(sale->text(), c.text);
+        EXPECT_EQ(home->buttonSupply->transform()->GetChild(1)->gameObject()->activeSelf(), c.slot == 5)
+            << "the video mark";
+    }
+    AdsManager::VideoAdsReady = false;
+
+    // The shortcut opens the shop tab, which is told to offer that slot.
+    Static::itemNameSupplyInHome = ITEM_NAME::GOLD_BOOST;
+    host.Step(2);
+    ASSERT_TRUE(Tap("buttonSupply"));
+    EXPECT_TRUE(Static::supplyShopInHomeclicked);
+    EXPECT_EQ(CurTab(), TAB_TYPE::TAB_SHOP);
+    Static::supplyShopInHomeclicked = false;
+}
+
+TEST_F(HomeFixture, ALockedEndlessButtonOnlyTellsItsUnlockLevel) {
+    BootHome();
+    auto* home = UIHomeController::GetInstance();
+    EXPECT_FALSE(home->btnEndless->interactable);
+    EXPECT_TRUE(home->img_lock_endless->gameObject()->activeSelf());
+    ASSERT_TRUE(Tap("btnEndless"));
+    EXPECT_EQ(UIPlayerInfor::Instance()->CurModePlay(), MODE_PLAY::HOME) << "no level map";
+    ASSERT_TRUE(home->toolTip->IsShowing());
+    EXPECT_EQ(home->toolTip->TextContent()->text(), "Endless unlocks at level 17");
+    host.StepSeconds(2.1);
+    EXPECT_FALSE(home->toolTip->IsShowing());
+    // The campaign button opens the level map on the campaign.
+    ASSERT_TRUE(Tap("btnPlay"));
+    host.Step(15);
+    EXPECT_TRUE(TopLayer() == typeid(TabPlayMode));
+    EXPECT_EQ(UIPlayerInfor::Instance()->CurModePlay(), MODE_PLAY::CAMPAIGN);
+    EXPECT_TRUE(Active("tab_Campaign"));
+}
+
+TEST_F(HomeFixture, TheArrivalStepOffersTheDaysGiftHalfASecondInOrEndsAtOnce) {
+    for (bool gift : {true, false}) {
+        SCOPED_TRACE(gift);
+        BootHome([gift](DataKeeper&) {
+            CheckLiveTime::Instance()->isDailyGiftShowed = false;
+            GameData::Instance()->questKeeper->isHasDailyGift = gift;
+        });
+        EXPECT_TRUE(CheckLiveTime::Instance()->isDailyGiftShowed);
+        EXPECT_EQ(Static::indexShowPopupOnHome, gift ? 0 : 1);
+        EXPECT_EQ(TopLayer() == typeid(PopupDailyGift), gift);
+    }
 }

@@ -11,6 +11,7 @@
 
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/Toggle.h"
 #include "engine/io/Browser.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"
@@ -183,4 +184,23 @@ TEST_F(HomeFixture, TheBackKeyClosesTheCredits) {
     BackKey();
     host.StepSeconds(0.3);
     EXPECT_FALSE(CreateCredits::Instance().IsOpen());
+}
+
+TEST_F(HomeFixture, ASwitchKnobGoesToItsRestingPlaceHoweverOftenItIsSet) {
+    BootHome();
+    ASSERT_TRUE(Tap("btnSetting"));
+    auto* settings = UISettingController::GetInstance();
+    auto* toggle = GameObject::Create("Toggle", settings->transform())->AddComponent<Toggle>();
+    for (const char* child : {"Background", "Knob", "FaceOff", "FaceOn"})
+        GameObject::Create(child, toggle->transform());
+    Transform* knob = toggle->transform()->GetChild(1);
+    for (bool on : {true, true, false, true}) {
+        toggle->SetIsOnWithoutNotify(on);
+        settings->SetStatusViewToggle(toggle);
+        host.StepSeconds(0.2);
+        EXPECT_FLOAT_EQ(knob->localPosition().x,
+                        on ? UISettingController::kKnobOnX : UISettingController::kKnobOffX);
+        EXPECT_EQ(toggle->transform()->GetChild(3)->gameObject()->activeSelf(), on);
+        EXPECT_EQ(toggle->transform()->GetChild(2)->gameObject()->activeSelf(), !on);
+    }
 }
