@@ -38,9 +38,13 @@ TutFocusController* TutFocusController::Create(Transform* control, std::vector<T
     return focus;
 }
 
-void TutFocusController::Start() {
+// Listening from the moment it is made, so that a change posted before its first frame reaches it.
+void TutFocusController::Awake() {
     EventDispatcher::Instance()->RegisterListener(
         EventID::UPDATE_STATE_TUTORIAL, EventDispatcher::Callback(this, &TutFocusController::UpdateState));
+}
+
+void TutFocusController::Start() {
     ResetStepCurrent();
 }
 

@@ -33,6 +33,7 @@ public:
     bool isFinalFocus = false;
     float timeResetAnimi = 0;
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
