@@ -246,3 +246,22 @@ TEST_F(HomeFixture, TheMilestoneCountDownRunsOnTheClockAndRenewsAcrossMidnight) 
     EXPECT_EQ(countdown->text(), "23h 59m 58s");
     WallClock::SetOverride(std::nullopt);
 }
+
+TEST_F(HomeFixture, DraggingTheMapBesideTheLevelButtonsScrollsIt) {
+    BootHome({}, true);
+    host.StepSeconds(0.6);
+    auto* map = FindObjectOfType<UICampaignController>();
+    float before = map->levelMap->position().y;
+    // The buttons swing about the middle; the right edge is open map. Pulling it down brings the
+    // higher levels in.
+    Vector2 from{690, 900};
+    host.PointerDown(from);
+    host.Step();
+    for (int i = 1; i <= 10; ++i) {
+        host.PointerMove(from + Vector2{0, -30.f * i});
+        host.Step();
+    }
+    host.PointerUp(from + Vector2{0, -300});
+    host.Step();
+    EXPECT_LT(map->levelMap->position().y, before - 200);
+}
