@@ -103,8 +103,9 @@ void ItemQuest::SetContentView(std::shared_ptr<IQuest> quest) {
     if (!quest2)
         return;
     IQuest& q = *quest2;
+    // Achievements use one key for title and description, so the title takes the same arguments.
     if (lb_quest_name)
-        lb_quest_name->setText(Localized(q.name));
+        lb_quest_name->setText(QuestDescription::Of(q, q.name));
     if (lb_decs) {
         Localized(q.description, lb_decs.get());
         lb_decs->setText(QuestDescription::Of(q));
@@ -132,6 +133,8 @@ void ItemQuest::SetContentView(std::shared_ptr<IQuest> quest) {
     CheckToShowOpenQuest();
     SetViewStatus();
     isCheckTimeAds = q.strTypeQuest == "ADS";
+    if (!isCheckTimeAds)
+        Show(fxQuestAds, false);
     Show(pieceImg, items.dicItemPieceShip.count(q.reward) > 0);
 }
 

@@ -135,8 +135,9 @@ void BuildQuestRow(GameObject& root) {
     row->lb_reward = Label("Reward", body, {0, 0}, {10, 2}, {76, 26}, 20, TextAnchor::MiddleCenter,
                            Color{1, 0.84f, 0.3f, 1});
 
-    row->lb_quest_name = Label("QuestName", body, {0, 1}, {100, -6}, {400, 32}, 26);
+    row->lb_quest_name = Label("QuestName", body, {0, 1}, {100, -6}, {420, 32}, 22);
     row->lb_quest_name->fontStyle = FontStyle::Bold;
+    row->lb_quest_name->wordWrap = false;
     row->lb_decs = Label("Description", body, {0, 1}, {100, -40}, {400, 28}, 20, TextAnchor::MiddleLeft,
                          Color{0.8f, 0.85f, 0.95f, 1});
     row->progressQuest =

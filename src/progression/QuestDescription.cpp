@@ -27,7 +27,11 @@ std::string QuestDescription::Number(float value) {
 }
 
 std::string QuestDescription::Of(const IQuest& quest) {
-    std::string format = Localized(quest.description);
+    return Of(quest, quest.description);
+}
+
+std::string QuestDescription::Of(const IQuest& quest, const std::string& key) {
+    std::string format = Localized(key);
     if (quest.strCondition == "PASS_WAVE_WITH_TIME")
         return Format(format, static_cast<int>(QuestDataCollection::kWaveTimeLimit));
     if (quest.strCondition == "RANDOM_SHIP")

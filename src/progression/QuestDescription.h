@@ -9,6 +9,8 @@ class IQuest;
 class QuestDescription {
 public:
     static std::string Of(const IQuest& quest);
+    // The same rule for another of the quest's keys (its title).
+    static std::string Of(const IQuest& quest, const std::string& key);
     // The localised key formatted with the target alone (the in-level notice's achievements).
     static std::string WithTarget(const IQuest& quest);
     // A float in its shortest form: 10, 2.5.

@@ -22,8 +22,7 @@
 namespace {
 // The tab on its own, as the upgrade screen will host it.
 void BuildPilotTrainingScene() {
-    engine::RectTransform* area = CoreScenes::BuildUIScene();
-    engine::Instantiate(*engine::Templates::Load(ProgressionTemplates::kPilotTrainingTab), area);
+    CoreScenes::BuildUIScene();
 }
 
 ItemPilotTraining* Cell(TRANING_TYPE type, int rank) {
@@ -44,6 +43,9 @@ struct PilotTrainingTab : HomeFixture {
         BootHome([cards](DataKeeper& keeper) { keeper.EarnTrainingCard(cards); });
         engine::SceneManager::Register("PilotTrainingTab", BuildPilotTrainingScene);
         host.LoadScene("PilotTrainingTab");
+        host.Step(1);
+        engine::Instantiate(*engine::Templates::Load(ProgressionTemplates::kPilotTrainingTab),
+                            Find("SafeArea")->transform());
         host.Step(3);
         tab = Find("TabPilotTraining(Clone)")->GetComponent<TabPilotTraining>();
     }
