@@ -2,6 +2,7 @@
 #include "ui/home_fixture.h"
 
 #include "core/EventDispatcher.h"
+#include "core/SortingUI.h"
 #include "core/Static.h"
 #include "progression/ProgressionTemplates.h"
 #include "progression/TutFocusController.h"
@@ -158,4 +159,25 @@ TEST_F(UnlockTutorials, TheEndlessOneWaitsWhileTheUpgradeOneIsDueAndNothingShows
     for (bool flag : {TutorialUnlock::isTutUpgradeShowing, TutorialUnlock::isTutShopShowing,
                       TutorialUnlock::isTutGachaShowing, TutorialUnlock::isTutEndlessShowing})
         EXPECT_FALSE(flag);
+}
+
+TEST_F(UnlockTutorials, TheOverlayComesToTheFrontAndItsRoutinesRaiseTheUpgradeControls) {
+    BootHome();
+    TutorialUnlock* overlay = TutorialUnlock::Instance();
+    ASSERT_NE(overlay, nullptr);
+    engine::Transform* parent = overlay->transform()->parent();
+    overlay->transform()->SetSiblingIndex(0);
+    overlay->ShowTutHasNewShip();
+    EXPECT_EQ(overlay->transform()->GetSiblingIndex(), parent->childCount() - 1);
+    EXPECT_TRUE(TutorialUnlock::isTutSelectShip);
+    overlay->EndTutHasNewShip();
+    EXPECT_FALSE(TutorialUnlock::isTutSelectShip);
+    EXPECT_EQ(Recorded("HAS_NEW_SHIP"), 1);
+
+    auto* up = engine::RectTransform::CreateObject("btn_up", parent)->gameObject();
+    overlay->StartRoutine(overlay->PlayTutPressUpgrade());
+    host.Step(2);
+    EXPECT_NE(up->GetComponent<SortingUI>(), nullptr) << "the level-up button raised over the cover";
+    overlay->ShowCongradeUpgrade();
+    EXPECT_EQ(Recorded("UNLOCK_UPGRADESHIP"), 1);
 }
