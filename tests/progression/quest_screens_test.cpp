@@ -209,3 +209,21 @@ TEST_F(QuestScreens, TheEmptyDailyListShowsItsNoticeAndTheBackKeyGoesHome) {
     BackKey();
     EXPECT_EQ(UIPlayerInfor::Instance()->curTab(), TAB_TYPE::TAB_PLAY);
 }
+
+TEST_F(QuestScreens, TheRowsFollowTheStoreWhenItsListsChangeAndAnUnfinishedQuestPaysNothing) {
+    OpenQuests();
+    Store().RemoveDailyGiftQuest(); // taken from the home calendar
+    IQuestMNG::Instance()->UpdateUI();
+    host.Step(1);
+    IQuestMNG* tab = IQuestMNG::Instance();
+    ASSERT_EQ(tab->listItemDailyQuest.size(), Store().listDailyQuest.size());
+    for (size_t i = 0; i < Store().listDailyQuest.size(); ++i)
+        EXPECT_EQ(tab->listItemDailyQuest[i]->quest2, Store().listDailyQuest[i]) << i;
+    EXPECT_EQ(Row("LOGIN"), nullptr);
+
+    int gold = Keeper().Gold();
+    Row("ANY_ENEMY")->CLaim_OnClick();
+    host.StepSeconds(1);
+    EXPECT_EQ(Keeper().Gold(), gold);
+    EXPECT_EQ(Keeper().GetFinishQuestCount("KILLER", "ANY_ENEMY"), 0);
+}

@@ -189,3 +189,17 @@ TEST_F(QuestStore, TheFirstFactOfASceneReachesEveryQuest) {
     if (overload)
         EXPECT_EQ(overload->curProgress, 1);
 }
+
+TEST_F(QuestStore, AConditionWithoutALadderIsNotMadeButLogged) {
+    auto ladder = config().dicAllQuest["ANY_ENEMY"];
+    config().dicAllQuest.erase("ANY_ENEMY");
+    std::vector<std::string> logged;
+    engine::Log::SetSink([&logged](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    store().CreateNewDailyQuest();
+    engine::Log::SetSink(nullptr);
+    config().dicAllQuest["ANY_ENEMY"] = ladder;
+    EXPECT_EQ(store().listDailyQuest.size(), 7u);
+    EXPECT_EQ(store().GetQuest("ANY_ENEMY"), nullptr) << "not a quest finished at target 0";
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("ANY_ENEMY"), std::string::npos);
+}
