@@ -16,8 +16,6 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 
-#include <memory>
-
 using namespace engine;
 
 namespace {
@@ -84,10 +82,14 @@ Routine StartingScene::Init() {
     AssetLoader::Instance()->StopAllRoutines();
 
     if (Static::inTesting && configTestPanel) {
-        auto waitingForConfig = std::make_shared<bool>(true);
+        waitingForConfig = true;
         configTestPanel->gameObject()->SetActive(true);
-        configTestPanel->SetLoadCallBack([waitingForConfig] { *waitingForConfig = false; });
-        co_await WaitUntil([waitingForConfig] { return !*waitingForConfig; });
+        Ref<StartingScene> self = this;
+        configTestPanel->SetLoadCallBack([self] {
+            if (self)
+                self->waitingForConfig = false;
+        });
+        co_await WaitUntil([this] { return !waitingForConfig; });
     }
 
     DataKeeper& keeper = *data->dataKeeper;

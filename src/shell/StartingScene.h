@@ -25,6 +25,8 @@ public:
     engine::Ref<ConfigTestPanel> configTestPanel;
     // The developer setting that turns Static::inTesting on (1); off by default.
     static constexpr const char* kDeveloperSetting = "intesting";
+    // The start-up waits while the developer panel is open.
+    bool waitingForConfig = false;
 
     void Awake() override;
     void Start() override;
