@@ -6,7 +6,9 @@
 #include "progression/IQuestMNG.h"
 #include "progression/ItemQuest.h"
 #include "progression/PopupDailyGift.h"
+#include "progression/PopupQuestProgress.h"
 #include "progression/QuestKeeper.h"
+#include "shell/LayerManager.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
@@ -226,4 +228,16 @@ TEST_F(QuestScreens, TheRowsFollowTheStoreWhenItsListsChangeAndAnUnfinishedQuest
     host.StepSeconds(1);
     EXPECT_EQ(Keeper().Gold(), gold);
     EXPECT_EQ(Keeper().GetFinishQuestCount("KILLER", "ANY_ENEMY"), 0);
+}
+
+TEST_F(QuestScreens, TheProgressPopupListsTheDailyQuestsButTheVideoOne) {
+    auto* popup = LayerManager::CreateLayer<PopupQuestProgress>();
+    ASSERT_NE(popup, nullptr);
+    popup->Show(LAYER_TYPE::POPUP);
+    host.Step(2);
+    EXPECT_EQ(popup->listViewQuest->transform()->childCount(),
+              static_cast<int>(Store().listDailyQuest.size()) - 1);
+    ASSERT_TRUE(Tap("btnClose"));
+    host.Step(2);
+    EXPECT_FALSE(Active("PopupQuestProgress(Clone)"));
 }
