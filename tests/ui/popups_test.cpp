@@ -204,3 +204,16 @@ TEST_F(HomeFixture, ASwitchKnobGoesToItsRestingPlaceHoweverOftenItIsSet) {
         EXPECT_EQ(toggle->transform()->GetChild(2)->gameObject()->activeSelf(), !on);
     }
 }
+
+TEST_F(HomeFixture, TheLeaderboardsCloseButtonGivesTheHeaderItsPlainRowBack) {
+    BootHome();
+    ASSERT_TRUE(Tap("btnLeaderboard"));
+    ASSERT_TRUE(Active("goLeaderboard"));
+    EXPECT_FALSE(Active("Avatar"));
+    ASSERT_TRUE(Tap("btnClose"));
+    host.StepSeconds(0.3);
+    EXPECT_FALSE(CreateLeaderboard::Instance().IsActive());
+    EXPECT_FALSE(Active("goLeaderboard"));
+    EXPECT_TRUE(Active("Avatar"));
+    EXPECT_TRUE(Active("btnPlay"));
+}

@@ -24,6 +24,7 @@
 #include "ui/screens/UICampaignController.h"
 #include "ui/screens/UIEndLessController.h"
 #include "ui/screens/UIHomeController.h"
+#include "ui/screens/UINavigatorController.h"
 #include "ui/screens/UISettingController.h"
 #include "ui/widgets/UIKit.h"
 
@@ -101,18 +102,30 @@ template <typename Layer> void BuildTitlePopup(GameObject& root, const char* tit
     });
 }
 
-// An overlay under "UICanvas" of a later subsystem: its title and a close button that fades it out.
-void BuildTitleOverlay(GameObject& root, const char* titleKey) {
+// An overlay under "UICanvas" of a later subsystem: its title and a close button, which runs `close`.
+void BuildTitleOverlay(GameObject& root, const char* titleKey, std::function<void(GameObject*)> close) {
     RectTransform* panel = UIKit::PopupPanel(root, {600, 420}, titleKey);
     PopupFader(root);
-    Button* close = UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {0, 40}, {260, 90},
-                                     "button_secondary", "btn_close");
+    Button* button = UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {0, 40}, {260, 90},
+                                      "button_secondary", "btn_close");
     Ref<GameObject> self = &root;
-    close->onClick.AddListener([self] {
+    button->onClick.AddListener([self, close] {
         if (self)
-            if (auto* fader = self->GetComponent<UIFader>())
-                fader->FadeOut();
+            close(self.get());
     });
+}
+
+void FadeOut(GameObject* overlay) {
+    if (auto* fader = overlay->GetComponent<UIFader>())
+        fader->FadeOut();
+}
+
+// Leaving the leaderboard also gives the header its plain row back.
+void LeaveLeaderboard(GameObject*) {
+    if (UINavigatorController* navigator = UINavigatorController::Instance())
+        navigator->HideLeaderboard(true);
+    else
+        CreateLeaderboard::Instance().CloseBoard();
 }
 
 // --- Home screen ------------------------------------------------------------------------------------
@@ -498,8 +511,9 @@ void RegisterAll() {
     RegisterUI("UI/CloudSave/PopupConfirmSaveFb",
                [](GameObject& root) { BuildTitlePopup<PopupConfirmSaveFb>(root, "txt_cloud_save"); });
     RegisterUI(CreateLeaderboard::kTemplate,
-               [](GameObject& root) { BuildTitleOverlay(root, "txt_leaderboard"); });
-    RegisterUI(CreateGiftCode::kTemplate, [](GameObject& root) { BuildTitleOverlay(root, "btn_gift_code"); });
+               [](GameObject& root) { BuildTitleOverlay(root, "txt_leaderboard", LeaveLeaderboard); });
+    RegisterUI(CreateGiftCode::kTemplate,
+               [](GameObject& root) { BuildTitleOverlay(root, "btn_gift_code", FadeOut); });
 }
 
 void AddLayers(LayerManager& manager) {
