@@ -454,8 +454,8 @@ void BuildLevelConfirm(GameObject& root) {
     auto* confirm = root.AddComponent<PopupLevelConfirm>();
     confirm->lbTitle =
         Plain(UIBuilder::Node("Level", panel, UIBuilder::kCenter, {0, 30}, {540, 90}), "", 56, kGold);
-    UIKit::Bind(UIKit::KeyButton("btnPlay", panel, UIBuilder::kBottom, {140, 40}, {240, 90}, "button_primary",
-                                 "btn_play"),
+    UIKit::Bind(UIKit::KeyButton("btnPlayLevel", panel, UIBuilder::kBottom, {140, 40}, {240, 90},
+                                 "button_primary", "btn_play"),
                 confirm, &PopupLevelConfirm::Play_OnClick);
     UIKit::Bind(UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {-140, 40}, {240, 90},
                                  "button_secondary", "btn_close"),
