@@ -41,8 +41,11 @@ struct Volley {
 void Report(benchmark::State& state, size_t allocations) {
     state.counters["ns_per_pair"] = benchmark::Counter(
         kBulletsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["allocs_per_return"] = static_cast<double>(allocations) / (frames * kBulletsPerFrame);
+    if (allocations != 0)
+        state.SkipWithError("a warm pool allocated");
 }
 
 void BM_SpawnAndReturnBullets(benchmark::State& state) {
@@ -51,22 +54,23 @@ void BM_SpawnAndReturnBullets(benchmark::State& state) {
     size_t before = bench::Allocations();
     for (auto _ : state)
         volley.Fire(0);
-    size_t allocations = bench::Allocations() - before;
-    Report(state, allocations);
-    if (allocations != 0)
-        state.SkipWithError("a warm pool allocated");
+    Report(state, bench::Allocations() - before);
 }
 
-// Returns after a delay run as routines of the pool; the frame that parks them is included.
+// Returns after a delay run as routines of the pool; the frame that parks them is included. One warm
+// round first: the routines' frames and slots are kept for reuse.
 void BM_SpawnAndReturnBulletsDelayed(benchmark::State& state) {
     Volley volley;
     volley.Fire(0);
-    size_t before = bench::Allocations();
-    for (auto _ : state) {
+    auto round = [&] {
         volley.Fire(0.001f);
         engine::Application::Step(1.0 / 60);
         engine::Application::Step(1.0 / 60);
-    }
+    };
+    round();
+    size_t before = bench::Allocations();
+    for (auto _ : state)
+        round();
     Report(state, bench::Allocations() - before);
 }
 } // namespace

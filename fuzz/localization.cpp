@@ -10,16 +10,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::filesystem::path table = fuzz::Scratch() + "assets/Data/Localization/English.json";
-    // Kept for the whole run: torn down at exit it would outlive the object world it belongs to.
-    static engine::testing::TestHost* const host = [] {
-        auto* made = new engine::testing::TestHost();
-        fuzz::Put(table, R"({"items": []})");
+    static const bool registered = [] {
         engine::Resources::SetRoot(fuzz::Scratch() + "assets");
         engine::SceneManager::Register("FuzzScene", [] {});
-        made->LoadScene("FuzzScene");
-        return made;
+        return true;
     }();
-    (void)host;
+    (void)registered;
+    // A host per input: when it goes, the world goes with it, and so does the localisation singleton
+    // living in it, so that a run ends with nothing left over.
+    engine::testing::TestHost host;
+    host.LoadScene("FuzzScene");
     fuzz::Put(table, fuzz::Text(data, size));
     try {
         Localization::LocalizationManager::Instance()->LoadLocalizedText("English");

@@ -16,7 +16,7 @@ template <typename T> bool ParseNumber(std::string_view text, T& out) {
 
 const char* CommandLineUsage() {
     return "usage: starlane [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N] "
-           "[--window WxH] [--scene NAME]\n";
+           "[--window WxH] [--scene NAME] [--level N]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
@@ -55,6 +55,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(v))
                 return false;
             out.scene = v;
+        } else if (arg == "--level") {
+            int level = 0;
+            if (!value(v) || !ParseNumber(v, level)) {
+                error = error.empty() ? "--level needs a whole number" : error;
+                return false;
+            }
+            out.level = level;
         } else if (arg == "--data-dir") {
             if (!value(v))
                 return false;

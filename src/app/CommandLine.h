@@ -12,7 +12,8 @@ struct CommandLine {
     int64_t frames = -1; // run until closed
     std::string screenshot;
     std::string dataDir;
-    std::string scene; // empty: the game's first scene
+    std::string scene;        // empty: the game's first scene
+    std::optional<int> level; // the campaign level a level scene plays
     std::optional<uint32_t> seed;
     engine::Vector2Int window{450, 800};
 };

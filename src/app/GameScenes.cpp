@@ -2,13 +2,20 @@
 
 #include "app/HomeScene.h"
 #include "app/PlaceholderScene.h"
+#include "app/SceneInGame.h"
+#include "enemies/EnemiesTemplates.h"
 #include "shell/CoreScenes.h"
+#include "ships/ShipsTemplates.h"
 
 #include "engine/object/Scene.h"
 
 void RegisterGameScenes() {
     CoreScenes::RegisterAll();
+    RegisterEnemiesTemplates();
+    RegisterShipsTemplates();
     engine::SceneManager::Register("HomeScene", BuildHomeScene);
+    engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
+    engine::SceneManager::Register("SceneTestShip", BuildSceneTestShip);
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.
     engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
 }

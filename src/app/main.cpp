@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/SceneInGame.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/io/ContentError.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/Device.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Random.h"
@@ -43,24 +46,56 @@ double WaitForNextFrame(uint64_t& last) {
     return delta;
 }
 
+// The exit statuses beside 0: 1 no window or a failed screenshot, 2 a bad command line, 3 a content
+// error, 4 the data folder in use by another copy, 5 the final save not written.
+constexpr int kFailure = 1;
+constexpr int kBadCommandLine = 2;
+constexpr int kContentError = 3;
+constexpr int kDataFolderInUse = 4;
+constexpr int kSaveFailed = 5;
+
 int Run(const CommandLine& options) {
     // The save folders sit beside the data folder ("../da/"), so both go inside the one given.
     if (!options.dataDir.empty())
         Device::SetPersistentDataPath(std::filesystem::path(options.dataDir) / "files");
+    // Before the lock is taken, so that a copy seen holding it already takes the signals as quits.
+    Application::QuitOnSignals();
+    DataFolderLock lock;
+    std::string lockError;
+    switch (lock.Acquire(Device::PersistentDataPath().parent_path(), &lockError)) {
+    case DataFolderLock::Result::Held:
+        break;
+    case DataFolderLock::Result::InUse:
+        std::fprintf(stderr, "%s\n", lockError.c_str());
+        return kDataFolderInUse;
+    case DataFolderLock::Result::Unavailable:
+        // Play goes on; the saves will fail, and this is why.
+        Log::Error("{}: nothing can be saved", lockError);
+        break;
+    }
+    Resources::RequireRoot();
     SettingsStore::Reload();
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
     Renderer::Backend backend = ChooseBackend(options);
     if (!Renderer::Init(backend, options.window) && backend == Renderer::Backend::Window) {
+        // Renderer said why; only a missing video layer means that there is no display at all.
+        if (!SDL_WasInit(SDL_INIT_VIDEO))
+            std::fprintf(stderr, "No display: run with --headless.\n");
+        return kFailure;
+    }
+    if (backend == Renderer::Backend::Window && !Renderer::OnScreen()) {
         std::fprintf(stderr, "No display: run with --headless.\n");
-        return 1;
+        Renderer::Shutdown();
+        return kFailure;
     }
     Audio::Init(options.headless ? Audio::Backend::Null : Audio::Backend::Mixer);
     RegisterGameScenes();
+    SetSceneInGameLevel(options.level);
     std::string first = options.scene.empty() ? FirstSceneName() : options.scene;
     if (!SceneManager::IsRegistered(first)) {
         std::fprintf(stderr, "no scene named %s\n", first.c_str());
-        return 2;
+        return kBadCommandLine;
     }
     SceneManager::LoadSceneNow(first);
 
@@ -72,17 +107,17 @@ int Run(const CommandLine& options) {
         double delta = options.headless ? 1.0 / 60 : WaitForNextFrame(last);
         Application::Step(delta);
     }
-    // Leaving the game takes the window's focus first, as a phone app goes to the background
-    // before it ends: the focus-loss saves run, then the quit saves.
-    Application::NotifyFocus(false);
-    Application::NotifyQuit();
-    bool ok = true;
-    if (!options.screenshot.empty())
-        ok = Renderer::SaveScreenshot(options.screenshot);
+    int status = 0;
+    if (!Application::Leave()) {
+        std::fprintf(stderr, "The game could not be saved on leaving (see above).\n");
+        status = kSaveFailed;
+    }
+    if (!options.screenshot.empty() && !Renderer::SaveScreenshot(options.screenshot) && status == 0)
+        status = kFailure;
     SceneManager::UnloadAll();
     Audio::Shutdown();
     Renderer::Shutdown();
-    return ok ? 0 : 1;
+    return status;
 }
 } // namespace
 
@@ -91,7 +126,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), CommandLineUsage());
-        return 2;
+        return kBadCommandLine;
     }
     if (options.help) {
         std::printf("%s", CommandLineUsage());
@@ -101,6 +136,6 @@ int main(int argc, char** argv) {
         return Run(options);
     } catch (const ContentError& e) {
         std::fprintf(stderr, "content error: %s\n", e.what());
-        return 3;
+        return kContentError;
     }
 }

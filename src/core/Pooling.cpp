@@ -17,8 +17,9 @@ uint64_t KeyOf(const engine::GameObject* object) {
     return uint64_t{object->id().index} << 32 | object->id().generation;
 }
 
-// Real time, so that a parked-later object is parked on time during a pause too.
-engine::Routine ParkAfter(float delayTime, std::function<void()> park) {
+// Real time, so that a parked-later object is parked on time during a pause too. The call is kept in
+// the routine's own (recycled) frame: a delayed return makes no heap allocation.
+template <typename F> engine::Routine ParkAfter(float delayTime, F park) {
     co_await engine::WaitForSecondsRealtime(delayTime);
     park();
 }
@@ -156,13 +157,17 @@ engine::GameObject* Pooling::SpawnEnemy(const std::string& name, bool active) {
 }
 
 void Pooling::ReturnObject(const std::string& name, engine::GameObject* obj, float delayTime) {
-    Park(obj, delayTime, [this, name, object = engine::Ref<engine::GameObject>(obj)] {
-        engine::Transform* folder = Folder(name);
-        object->SetActive(false);
-        object->transform()->SetParent(folder);
-        object->transform()->setLocalPosition({});
-        object->setName(name);
-    });
+    // The folder is found now, so the delayed call holds no copy of the name.
+    Park(obj, delayTime,
+         [folder = engine::Ref<engine::Transform>(Folder(name)),
+          object = engine::Ref<engine::GameObject>(obj)] {
+             if (!folder) // gone with the pool's own objects: nothing left to park in
+                 return;
+             object->SetActive(false);
+             object->transform()->SetParent(folder);
+             object->transform()->setLocalPosition({});
+             object->setName(folder->name());
+         });
 }
 
 PooledShot* Pooling::SpawnListed(Listed& list, engine::Transform* container, const std::string& name,

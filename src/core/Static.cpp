@@ -1,5 +1,6 @@
 #include "core/Static.h"
 
+#include "engine/formats/ParseJson.h"
 #include "engine/formats/ParseNumber.h"
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
@@ -224,8 +225,12 @@ std::string Static::Decrypt(std::string_view text) {
     numbers.reserve(text.size() / 3 + 1);
     if (ReadPlainNumberList(text, numbers))
         return Unscramble(numbers);
-    nlohmann::json list = nlohmann::json::parse("[" + std::string(text) + "]", nullptr, false);
-    if (list.is_discarded() || list.empty() || !list[0].is_number())
+    nlohmann::json list;
+    try {
+        list = engine::ParseJson<nlohmann::json>("[" + std::string(text) + "]");
+    } catch (const nlohmann::json::exception&) {
+    }
+    if (list.empty() || !list[0].is_number())
         throw std::runtime_error("scrambled text is not a number list");
     int64_t stride = ListNumber(list[0]);
     std::string out;

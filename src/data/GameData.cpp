@@ -10,6 +10,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 
 #include <fmt/format.h>
@@ -46,8 +47,8 @@ GameData* GameData::Instance() {
 }
 
 void GameData::OnApplicationQuit() {
-    if (Instance() == this && dataKeeper)
-        dataKeeper->SaveAllData();
+    if (Instance() == this && dataKeeper && !dataKeeper->SaveAllData())
+        engine::Application::ReportSaveFailure();
 }
 
 void GameData::OnApplicationPause(bool paused) {
@@ -99,10 +100,8 @@ DataKeeper::Services GameData::KeeperServices() {
 }
 
 bool GameData::SaveUserData() {
-    std::string folder = Static::strPathSavedData();
-    engine::Log::Info("{}", folder);
     std::string error;
-    if (userData.Save(folder, &error))
+    if (userData.Save(Static::strPathSavedData(), &error))
         return true;
     engine::Log::Error("SaveUserData Error: {}", error);
     return false;
@@ -127,11 +126,8 @@ void GameData::LoadLevelData() {
 }
 
 void GameData::LoadDifficultScaling() {
-    auto asset = engine::Resources::LoadJson(kDifficultScalingAsset);
-    if (!asset)
-        throw engine::ContentError(fmt::format(
-            "{}: file missing", engine::Resources::PathOf(kDifficultScalingAsset, ".json").string()));
-    difficultScaling = DifficultScaling::FromJson(*asset, std::string(kDifficultScalingAsset) + ".json");
+    difficultScaling = DifficultScaling::FromJson(engine::Resources::RequireJson(kDifficultScalingAsset),
+                                                  std::string(kDifficultScalingAsset) + ".json");
     bossScalings = SaveLoad::GetBossScaling();
     dataLoaded = true;
     ContentCheck::CheckBalance(*this);

@@ -7,6 +7,7 @@
 #include "online/AdsManager.h"
 #include "shell/UIPlayerInfor.h"
 
+#include "engine/formats/ParseJson.h"
 #include "engine/formats/ParseNumber.h"
 #include "engine/io/Log.h"
 #include "engine/loop/Random.h"
@@ -185,7 +186,7 @@ std::string SupplyKeeper::ToJson() const {
 }
 
 SupplyKeeper SupplyKeeper::FromJson(const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text);
+    nlohmann::json json = engine::ParseJson<nlohmann::json>(text);
     if (!json.is_object())
         throw std::runtime_error("not a JSON object");
     SupplyKeeper read;
@@ -220,21 +221,13 @@ bool SupplyKeeper::LoadSupplyShop() {
     mFileRead = true;
     mListItemSupplyProperties.clear();
     indexItemSupplySlect = -1;
-    SaveLoad::SavedText saved = SaveLoad::ReadText(Static::strPathSavedData(), kFileName);
-    if (saved.state == SaveLoad::SavedText::State::Damaged) {
-        engine::Log::Error("{} is damaged, a new stock replaces it: {}", kFileName, saved.error);
+    auto read = [this](const std::string& text) {
+        SupplyKeeper stored = FromJson(Static::Decrypt(text));
+        mListItemSupplyProperties = std::move(stored.mListItemSupplyProperties);
+        indexItemSupplySlect = stored.indexItemSupplySlect;
+    };
+    if (SaveLoad::LoadPlayerFile(Static::strPathSavedData(), kFileName, read) != SaveLoad::PlayerFile::Loaded)
         return false;
-    }
-    if (saved.text.empty())
-        return false;
-    try {
-        SupplyKeeper read = FromJson(Static::Decrypt(saved.text));
-        mListItemSupplyProperties = std::move(read.mListItemSupplyProperties);
-        indexItemSupplySlect = read.indexItemSupplySlect;
-    } catch (const std::exception& e) {
-        engine::Log::Error("{} is damaged, a new stock replaces it: {}", kFileName, e.what());
-        return false;
-    }
     mFileUsable = true;
     return true;
 }

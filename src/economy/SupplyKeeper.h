@@ -34,7 +34,7 @@ public:
     // False when the file could not be written (logged); the file then holds the stock before.
     bool SaveSupplyShopData();
     // Reads the file into the stock, once per keeper. False when it held no usable stock (missing,
-    // empty or damaged); the stock is then left empty.
+    // empty, damaged and set aside, or unreadable and left alone); the stock is then left empty.
     bool LoadSupplyShop();
     bool LoadData() { return LoadSupplyShop(); }
     // Chooses the good that the home screen advertises (Static::itemNameSupplyInHome, its sale).

@@ -12,4 +12,5 @@ public:
     static inline int64_t firstOpenTime = 0;
     static void SessionEnd(const nlohmann::ordered_json& /*summary*/) {}
     static void SessionStart() {}
+    static void LevelStart(int /*level*/) {}
 };

@@ -134,7 +134,7 @@ void RegisterAll() {
     RegisterCoreTemplates();
     SceneManager::Register(kStartScene, BuildStartScene);
     SceneManager::Register("LoadingScene", BuildLoadingScene);
-    for (const char* name : {"SceneInGame", "SceneEndless", "GachaScene", "SceneTestShip"})
+    for (const char* name : {"SceneInGame", "SceneEndless", "GachaScene"})
         SceneManager::Register(name, [name] { BuildEmptyScene(name); });
 }
 

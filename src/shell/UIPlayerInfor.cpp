@@ -14,6 +14,8 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/loop/Application.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 
 #include <algorithm>
@@ -86,7 +88,9 @@ void UIPlayerInfor::UpdateRetention() {
     }
     int64_t midnight = Static::LocalMidnightInSecond(now);
     if (midnight - engine::SettingsStore::GetInt("lastplayedday", 0) > 86399) {
-        engine::SettingsStore::SetInt("totalPlayDay", engine::SettingsStore::GetInt("totalPlayDay", 0) + 1);
+        engine::SettingsStore::SetInt(
+            "totalPlayDay",
+            engine::Mathf::SaturatingAdd(engine::SettingsStore::GetInt("totalPlayDay", 0), 1));
         engine::SettingsStore::SetInt("lastplayedday", static_cast<int>(midnight));
     }
 }
@@ -330,9 +334,11 @@ void UIPlayerInfor::OnApplicationFocus(bool focus) {
         engine::Log::Error("EndSession Error: {}", e.what());
     }
     try {
-        GameData::Instance()->SaveUserData();
+        if (!GameData::Instance()->SaveUserData())
+            engine::Application::ReportSaveFailure();
     } catch (const std::exception& e) {
         engine::Log::Error("SaveUserData Error: {}", e.what());
+        engine::Application::ReportSaveFailure();
     }
     if (GameData* data = GameData::Instance(); data && data->questKeeper)
         data->questKeeper->SaveQuest();

@@ -153,6 +153,14 @@ TEST_F(ConfigAssets, AFaultNamesTheFileAndTheKeyAndLeavesTheHubAsItWas) {
          "cfgAdsQuest[0].listConfigReward"},
         {"QuestConfig", [](auto& j) { j["cfgkillingQuest"].erase(0); }, "no ladder for the condition ANY_ENEMY"},
         {"QuestConfig", [](auto& j) { j["cfgSpendQuest"][0]["type"] = 9; }, "cfgSpendQuest[0].type"},
+        {"BoosterConfig",
+         [](auto& j) {
+             nlohmann::json deep = 1;
+             for (int i = 0; i < 70; ++i)
+                 deep = nlohmann::json::array({deep});
+             j["extra"] = deep;
+         },
+         "nested deeper"},
     };
     for (const Case& c : cases) {
         SetUp();

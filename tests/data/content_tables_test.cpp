@@ -14,6 +14,7 @@
 #include <clocale>
 #include <filesystem>
 #include <locale>
+#include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -248,6 +249,13 @@ TEST(ContentTables, ContentErrorsNameTheFileTheRecordAndTheKey) {
         {[] { SaveLoad::LoadEnemy(R"([{"n":"E","bh":[1,-3e9]}])"); }, {"Data/enemies.txt", "\"bh\""}},
         {[] { SaveLoad::LoadFormation(R"([{"n":"F","el":[{"ph":1e30}]}])"); },
          {"Data/formations.txt", "\"F\"", "\"ph\""}},
+        // Every record is an object holding its key.
+        {[] { SaveLoad::LoadShip(false, "[1,2,3]"); }, {"Data/ships.txt", "record 0", "not a JSON object"}},
+        {[] { SaveLoad::LoadLevel(R"([{"ln":1},[{"ln":2}]])"); }, {"Data/levels.txt", "record 1", "object"}},
+        {[] { SaveLoad::LoadShip(false, R"([{"x":1}])"); }, {"Data/ships.txt", "record 0", "\"id\" missing"}},
+        {[] { SaveLoad::LoadShip(true, R"([{"id":"Ship01"}])"); }, {"Data/ships.txt", "\"sn\" missing"}},
+        {[] { SaveLoad::LoadEnemy("[" + std::string(100000, '[') + std::string(100000, ']') + "]"); },
+         {"Data/enemies.txt", "nested deeper"}},
     };
     for (const auto& c : cases) {
         std::string message = ErrorOf(c.load);
@@ -289,10 +297,32 @@ TEST_F(ContentFiles, FaultsInTheShippedPackStopTheLoadNamingFileAndKey) {
          replace(R"("id":"gun")", R"("id":"laser")"),
          {"levels.txt", "drop item", "\"id\"", "laser"}},
         {"enemies.txt", replace(R"("e":"Worker3")", R"("e":"Worker1")"), {"enemies.txt", "\"e\"", "evolve"}},
+        // Weights below 1 count as 0 in the drop pick: such a level would never drop anything.
+        {"dropitems.txt",
+         [](std::string text) {
+             return std::regex_replace(text, std::regex(R"("dr":(\d+))"), R"("dr":0.$1)");
+         },
+         {"levels.txt", "level 1", "\"dr\"", "below 1"}},
+        // A wave ends when its last body leaves: one with no body would never end.
+        {"levels.txt",
+         replace(R"("b":[[0,"Worker1"]],"wt":0)", R"("b":[[0,"Empty"]],"wt":0)"),
+         {"levels.txt", "level 1 wave 0", "\"b\"", "gets an enemy"}},
+        {"levels.txt",
+         replace(R"([[0,"Diptera"]],"wt":2)", R"([[0,"Worker1"]],"wt":2)"),
+         {"levels.txt", "level 8 wave 7", "\"wt\"", "boss"}},
+        {"formations.txt",
+         replace(
+             R"("ep":[[-4.2,7.6],[-1.5,1.0],[-0.9,3.6],[-1.8,4.6]],"sd":0.0,"ms":6.0,"pt":1,"si":"0.0","et":0)",
+             R"("ep":[[-4.2,7.6]],"sd":0.0,"ms":6.0,"pt":1,"si":"0.0","et":1)"),
+         {"formations.txt", "F_Line5", "\"ep\"", "at least 2 points"}},
         {"DifficultScaling.json", nullptr, {"DifficultScaling.json", "missing"}},
         {"DifficultScaling.json",
          replace(R"("bulletSpeed": 2.5)", R"("bulletSpeed": "fast")"),
          {"DifficultScaling.json", "bulletSpeed"}},
+        // The tables the game plays from must hold records.
+        {"levels.txt", [](std::string) { return ""; }, {"levels.txt", "no records"}},
+        {"levels.txt", [](std::string) { return "[]"; }, {"levels.txt", "no records"}},
+        {"ships.txt", [](std::string) { return "[]"; }, {"ships.txt", "no records"}},
     };
     for (const auto& c : cases) {
         TempAssets fresh;

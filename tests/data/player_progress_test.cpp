@@ -1,5 +1,7 @@
 #include "save_fixture.h"
 
+#include <limits>
+
 TEST_F(SaveFixture, ShipsUnlockUpgradeAndMirrorIntoTheUserData) {
     DataKeeper keeper(false, Services());
     keeper.AddUnlockShip(2, SHIP_NAME::REDTAIL);
@@ -170,4 +172,27 @@ TEST_F(SaveFixture, TimersOffersAndPurchases) {
     EXPECT_EQ(keeper.SetGetLevelShowRating(9), 9);
     EXPECT_TRUE(keeper.SetGetStaterPack1stWinLevel(1));
     EXPECT_TRUE(keeper.SetGetStaterPack1stWinLevel(-1));
+}
+
+TEST_F(SaveFixture, CountsFromAPlayersFileStopAtTheTopOfTheirRange) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    DataKeeper keeper(false, Services());
+    keeper.PlayLevel(1);
+    keeper.UpdateLevelProgress(1, true, 3);
+    LevelProgress& row = *keeper.GetLevelProgress(1);
+    row.totalPlayedTimes = row.winTimes = row.threeStarCount = kTop;
+    keeper.playerProgress->sessionCount = kTop;
+    keeper.trackingData->dailyGiftProgress.curDay = kTop;
+    keeper.PlayLevel(1);
+    keeper.UpdateLevelProgress(1, true, 3);
+    keeper.NewSession();
+    keeper.SaveCountReceiveDailiGift();
+    EXPECT_EQ(row.totalPlayedTimes, kTop);
+    EXPECT_EQ(row.winTimes, kTop);
+    EXPECT_EQ(row.threeStarCount, kTop);
+    EXPECT_EQ(keeper.GetSessionCount(), kTop);
+    EXPECT_EQ(keeper.trackingData->dailyGiftProgress.curDay, kTop);
+    keeper.playerData->gold = kTop;
+    EXPECT_TRUE(keeper.AddGold(5));
+    EXPECT_EQ(keeper.Gold(), kTop);
 }

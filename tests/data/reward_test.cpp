@@ -6,6 +6,7 @@
 #include "engine/io/SettingsStore.h"
 
 #include <functional>
+#include <limits>
 
 using RewardGrant = RewardFixture;
 
@@ -108,6 +109,12 @@ TEST_F(RewardGrant, PlayDaysCountOncePerLocalDay) {
     engine::WallClock::Advance(static_cast<double>(midnight + 86400 + 1 - Static::CurrentTimeInSecond()));
     player->Init();
     EXPECT_EQ(engine::SettingsStore::GetInt("totalPlayDay", 0), days + 1);
+
+    // A count at the top of its range, as a player's settings file may hold it, stays there.
+    engine::SettingsStore::SetInt("totalPlayDay", std::numeric_limits<int>::max());
+    engine::WallClock::Advance(86400);
+    player->Init();
+    EXPECT_EQ(engine::SettingsStore::GetInt("totalPlayDay", 0), std::numeric_limits<int>::max());
 }
 
 TEST_F(RewardGrant, CampaignRewardsByLevelKindAndResult) {

@@ -7,6 +7,7 @@
 #include "engine/io/SettingsStore.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 using Json = SaveJson::Json;
 
@@ -162,8 +163,8 @@ TEST_F(SaveFixture, OneFailedWriteDoesNotStopTheOthers) {
     keeper.AddGold(50);
     keeper.SetCurrentSelectedShipId(4);
     keeper.EarnTrainingCard(3);
-    // A folder where the temporary file of "02" would go makes that one write fail.
-    std::filesystem::create_directories(DocumentFolder() + "02.tmp");
+    // A folder where this process's temporary file of "02" would go makes that one write fail.
+    std::filesystem::create_directories(DocumentFolder() + "02.tmp." + std::to_string(::getpid()));
     EXPECT_FALSE(keeper.SaveAllData());
     EXPECT_TRUE(Logged("02"));
 

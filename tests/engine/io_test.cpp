@@ -1,9 +1,18 @@
+#include "engine/formats/ParseJson.h"
+#include "engine/io/ContentError.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/testing/TestHost.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -38,13 +47,14 @@ TEST(Files, InterruptedWriteBeforeRenameLeavesTheOldFile) {
     testsupport::TempDataDir dir;
     auto file = dir.path() / "doc";
     ASSERT_TRUE(WriteFileAtomic(file, "old"));
-    // A crash between writing the temporary file and the rename leaves only a stray temporary.
-    ASSERT_TRUE(WriteFileAtomic(file.string() + ".tmp.partial", "ne"));
-    std::filesystem::rename(file.string() + ".tmp.partial", file.string() + ".tmp");
+    // A crash between writing the temporary file and the rename leaves only a stray temporary, which
+    // neither this process nor another one writing the same file trips over.
+    std::string stray = file.string() + ".tmp." + std::to_string(::getpid());
+    ASSERT_TRUE(WriteFileAtomic(stray, "ne"));
     EXPECT_EQ(ReadFile(file), "old");
     ASSERT_TRUE(WriteFileAtomic(file, "new"));
     EXPECT_EQ(ReadFile(file), "new");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(stray)) << "the process's own temporary is used and gone";
 }
 
 TEST(Files, WriteIntoAMissingFolderCreatesIt) {
@@ -53,4 +63,171 @@ TEST(Files, WriteIntoAMissingFolderCreatesIt) {
     ASSERT_TRUE(WriteFileAtomic(file, "x"));
     EXPECT_EQ(ReadFile(file), "x");
     EXPECT_FALSE(ReadFile(dir.path() / "nope").has_value());
+}
+
+namespace {
+// Text nested depth levels deep: [[[...]]].
+std::string Nested(size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+bool RunningAsRoot() {
+    return ::geteuid() == 0;
+}
+} // namespace
+
+TEST(Files, PlayerFilesAreReadWithinTheirCap) {
+    testsupport::TempDataDir dir;
+    auto file = dir.path() / "doc";
+    using State = FileContents::State;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        State state;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, State::Missing},
+        {"at the cap", [&] { WriteFileAtomic(file, std::string(16, 'x')); }, State::Read},
+        {"over the cap", [&] { WriteFileAtomic(file, std::string(17, 'x')); }, State::TooLarge},
+        {"a folder in its place", [&] { std::filesystem::create_directory(file); }, State::Unreadable},
+        {"a pipe in its place", [&] { ::mkfifo(file.c_str(), 0644); }, State::Unreadable},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(file);
+        c.make();
+        FileContents read = ReadFileAtMost(file, 16);
+        EXPECT_EQ(read.state, c.state) << c.what;
+        EXPECT_EQ(read.bytes.size(), c.state == State::Read ? 16u : 0u) << c.what;
+        EXPECT_EQ(read.error.empty(), c.state == State::Read || c.state == State::Missing) << c.what;
+    }
+}
+
+TEST(Files, AFileThatCouldNotBeReadIsNotReplacedInThatRun) {
+    testsupport::TempDataDir dir;
+    auto file = dir.path() / "doc";
+    std::filesystem::create_directory(file);
+    ASSERT_EQ(ReadFileAtMost(file, 100).state, FileContents::State::Unreadable);
+    std::filesystem::remove(file);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic(file, "new", &error));
+    EXPECT_NE(error.find("could not be read in this run"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // Once it reads again (here: it is gone), it may be written.
+    ASSERT_EQ(ReadFileAtMost(file, 100).state, FileContents::State::Missing);
+    EXPECT_TRUE(WriteFileAtomic(file, "new"));
+}
+
+TEST(Files, AFileThePlayerMayNotReadIsLeftAsItIs) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root reads every file";
+    testsupport::TempDataDir dir;
+    auto file = dir.path() / "doc";
+    ASSERT_TRUE(WriteFileAtomic(file, "mine"));
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_EQ(ReadFileAtMost(file, 100).state, FileContents::State::Unreadable);
+    EXPECT_FALSE(WriteFileAtomic(file, "new"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadFile(file), "mine");
+}
+
+TEST(Files, EveryDamagedCopyIsKeptUpToTheLimitOldestDropped) {
+    testsupport::TempDataDir dir;
+    auto file = dir.path() / "00";
+    for (int i = 0; i < kDamagedCopies + 2; ++i) {
+        ASSERT_TRUE(WriteFileAtomic(file, "damage " + std::to_string(i)));
+        ASSERT_TRUE(SetDamagedFileAside(file));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    EXPECT_EQ(ReadFile(dir.path() / "00.damaged"), "damage 6");
+    EXPECT_EQ(ReadFile(dir.path() / "00.damaged.1"), "damage 5");
+    EXPECT_EQ(ReadFile(dir.path() / "00.damaged.4"), "damage 2");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "00.damaged.5"));
+}
+
+TEST(Files, AFolderThatCannotBeMadeIsTheReportedCause) {
+    testsupport::TempDataDir dir;
+    ASSERT_TRUE(WriteFileAtomic(dir.path() / "plain", "x"));
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic(dir.path() / "plain" / "sub" / "doc", "y", &error));
+    EXPECT_NE(error.find("cannot create the folder"), std::string::npos) << error;
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+}
+
+TEST(SettingsStore, ADamagedFileIsKeptAsideEveryTimeAndDefaultsReplaceIt) {
+    testsupport::TempDataDir dir;
+    const std::string damages[] = {
+        "{\"SoundOn\":" + Nested(100000) + "}",
+        "{\"SoundOn\":0,\"pad\":\"" + std::string(kMaxPlayerFileBytes, 'x') + "\"}",
+        "[1,2,3]",
+        "{not json",
+    };
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        ASSERT_TRUE(WriteFileAtomic(SettingsStore::FilePath(), damages[i]));
+        SettingsStore::Reload();
+        EXPECT_EQ(SettingsStore::GetInt("SoundOn", 1), 1) << i;
+        SettingsStore::SetInt("SoundOn", 0);
+        EXPECT_TRUE(SettingsStore::Save()) << i;
+    }
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("SoundOn", 1), 0);
+    auto kept = [&](const char* suffix) { return ReadFile(SettingsStore::FilePath().string() + suffix); };
+    EXPECT_EQ(kept(".damaged"), damages[3]);
+    EXPECT_EQ(kept(".damaged.1"), damages[2]);
+    EXPECT_EQ(kept(".damaged.3"), damages[0]) << "the first damage is still there";
+}
+
+TEST(SettingsStore, AnUnreadableFileIsLeftAsItIs) {
+    testsupport::TempDataDir dir;
+    std::filesystem::create_directories(SettingsStore::FilePath() / "inside");
+    SettingsStore::Reload();
+    SettingsStore::SetInt("SoundOn", 0);
+    EXPECT_FALSE(SettingsStore::Save());
+    EXPECT_TRUE(std::filesystem::exists(SettingsStore::FilePath() / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(SettingsStore::FilePath().string() + ".damaged"));
+}
+
+TEST(Json, ReadersRefuseNestingBeyondTheLimit) {
+    EXPECT_NO_THROW(ParseJson<nlohmann::json>(Nested(kMaxJsonDepth)));
+    EXPECT_THROW(ParseJson<nlohmann::json>(Nested(kMaxJsonDepth + 1)), nlohmann::json::parse_error);
+    EXPECT_THROW(ParseJson<nlohmann::ordered_json>("{\"a\":" + Nested(100000) + "}"),
+                 nlohmann::json::parse_error);
+}
+
+TEST(Resources, AssetFaultsAreContentErrorsNamingTheFile) {
+    testsupport::TempDataDir dir;
+    auto original = Resources::Root();
+    auto assets = dir.path() / "assets";
+    ASSERT_TRUE(WriteFileAtomic(assets / "Data" / "deep.json", Nested(100000)));
+    Resources::SetRoot(assets);
+    auto messageOf = [](const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const ContentError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_NE(messageOf([] { Resources::LoadJson("Data/deep"); }).find("deep.json"), std::string::npos);
+    EXPECT_NE(messageOf([] { Resources::RequireJson("Data/gone"); }).find("gone.json: file missing"),
+              std::string::npos);
+    EXPECT_EQ(messageOf([] { Resources::RequireRoot(); }), "");
+    Resources::SetRoot(assets / "nowhere");
+    EXPECT_NE(messageOf([] { Resources::RequireRoot(); }).find("nowhere: the assets folder is missing"),
+              std::string::npos);
+    Resources::SetRoot(original);
+}
+
+TEST(DataFolderLock, OneHolderPerFolder) {
+    engine::testing::TestHost host;
+    auto folder = host.dataPath().parent_path();
+    DataFolderLock second;
+    EXPECT_EQ(second.Acquire(folder), DataFolderLock::Result::InUse) << "the host holds its folder";
+    DataFolderLock other;
+    EXPECT_EQ(other.Acquire(folder / "elsewhere"), DataFolderLock::Result::Held);
+    other.Release();
+    EXPECT_EQ(second.Acquire(folder / "elsewhere"), DataFolderLock::Result::Held) << "released";
+    ASSERT_TRUE(WriteFileAtomic(folder / "plain", "x"));
+    std::string error;
+    EXPECT_EQ(other.Acquire(folder / "plain" / "sub", &error), DataFolderLock::Result::Unavailable);
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
 }

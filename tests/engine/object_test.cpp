@@ -183,3 +183,21 @@ TEST_F(ObjectTest, EachPerFrameCallbackReachesTheClassesThatOverrideItIncludingI
     EXPECT_EQ(copy->GetComponent<InheritsTicks>()->updates, inherited->updates)
         << "a copy carries its field values (4) and is updated like the original";
 }
+
+TEST_F(ObjectTest, TagsByNameMatchOnlyTheirOwnObjectsAndUnknownNamesNone) {
+    auto* shot = GameObject::Create("shot");
+    shot->setTag("Bullet");
+    auto* plain = GameObject::Create("plain");
+    EXPECT_TRUE(shot->CompareTag("Bullet"));
+    EXPECT_EQ(shot->tag(), "Bullet");
+    EXPECT_TRUE(plain->CompareTag("Untagged"));
+    EXPECT_FALSE(plain->CompareTag("Bullet"));
+    // A name no object was ever given matches nothing, and asking does not make it a tag.
+    EXPECT_FALSE(shot->CompareTag("NoSuchTagAnywhere"));
+    EXPECT_EQ(GameObject::FindWithTag("NoSuchTagAnywhere"), nullptr);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("NoSuchTagAnywhere").empty());
+    EXPECT_EQ(Tags::Find("NoSuchTagAnywhere"), Tags::kUnknown);
+    EXPECT_EQ(GameObject::FindWithTag("Bullet"), shot);
+    plain->setTag("NoSuchTagAnywhere");
+    EXPECT_EQ(GameObject::FindWithTag("NoSuchTagAnywhere"), plain);
+}

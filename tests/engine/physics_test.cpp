@@ -10,6 +10,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeTests.h"
 #include "engine/testing/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -500,5 +501,46 @@ TEST(LayerMatrixTest, DamagedMatricesNameTheFileAndKey) {
             EXPECT_NE(std::string(e.what()).find(std::string("LayerMatrix.json: ") + key), std::string::npos)
                 << e.what();
         }
+    }
+}
+
+// The direct tests of circles and boxes must give Box2D's answer, at the edge as well as well inside.
+TEST(ShapeTestsTest, CirclesAndBoxesAgreeWithBox2D) {
+    struct Pair {
+        const char* what;
+        b2Vec2 at;                // the circle's centre
+        float radius;             // and radius
+        float angle;              // the box's turn, radians
+        bool withCircle, withBox; // the answers against the unit circle and against the box
+    };
+    const Pair pairs[] = {
+        {"edges meet exactly", {1.5f, 0}, 0.5f, 0, true, true},
+        {"a hair apart from the circle", {1.501f, 0}, 0.5f, 0, false, true},
+        {"overlapping", {1.2f, 0.3f}, 0.5f, 0, true, true},
+        {"contained", {0.1f, -0.2f}, 0.1f, 0, true, true},
+        {"containing", {0, 0}, 5, 0, true, true},
+        {"off the box's corner", {1.6f, 1.0f}, 0.5f, 0, false, false},
+        {"on the box's corner", {1.3f, 0.8f}, 0.5f, 0, false, true},
+        {"past a turned box's edge", {1.2f, 1.2f}, 0.4f, b2_pi / 4, false, false},
+        {"over a turned box's edge", {1.1f, 1.1f}, 0.4f, b2_pi / 4, false, true},
+        {"just off the box's side", {2.201f, 0}, 1, 0, false, false},
+    };
+    b2CircleShape unit; // radius 1 at the origin
+    unit.m_radius = 1;
+    b2PolygonShape box; // 2 by 1 with its centre offset, as a box collider builds it
+    box.SetAsBox(1, 0.5f, b2Vec2(0.2f, 0), 0);
+    box.m_radius = 0;
+    b2Transform none(b2Vec2(0, 0), b2Rot(0));
+    for (const Pair& p : pairs) {
+        b2Transform turned(b2Vec2(0, 0), b2Rot(p.angle));
+        b2Transform at(p.at, b2Rot(0));
+        b2CircleShape circle;
+        circle.m_radius = p.radius;
+        EXPECT_EQ(b2TestOverlap(&unit, 0, &circle, 0, none, at), p.withCircle) << p.what;
+        EXPECT_EQ(ShapeTests::Overlap(unit, false, none, circle, false, at), p.withCircle) << p.what;
+        EXPECT_EQ(b2TestOverlap(&box, 0, &circle, 0, turned, at), p.withBox) << p.what;
+        EXPECT_EQ(ShapeTests::Overlap(box, true, turned, circle, false, at), p.withBox) << p.what;
+        EXPECT_EQ(ShapeTests::Overlap(circle, false, at, box, true, turned), p.withBox)
+            << p.what << ", swapped";
     }
 }

@@ -5,12 +5,15 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/testing/TestHost.h"
 #include "support/ScreenshotImage.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <SDL.h>
 
 using namespace engine;
 
@@ -89,4 +92,34 @@ TEST(Render, DamagedCatalogueEntriesNameTheKey) {
     EXPECT_EQ(shape.points.size(), 3u);
     EXPECT_FLOAT_EQ(shape.size.y, 3);
     EXPECT_EQ(shape.color, Color::FromBytes(0x10, 0x20, 0x30));
+}
+
+// SDL's offscreen video driver gives a real window back end without a display.
+TEST(Render, AScreenshotOfAResizedWindowIsWhatTheWindowShows) {
+    engine::testing::TestHost host;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_TRUE(Renderer::Init(Renderer::Backend::Window, {900, 350}));
+    EXPECT_FALSE(Renderer::OnScreen()) << "nobody sees an offscreen window";
+    SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
+    host.LoadScene("PlaceholderScene");
+    host.Step(2);
+    auto file = host.dataPath() / "resized.png";
+    ASSERT_TRUE(Renderer::SaveScreenshot(file));
+    Renderer::Shutdown();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+
+    testsupport::ScreenshotImage shot(file);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 900);
+    EXPECT_EQ(shot.height(), 350);
+    // The 720x1280 screen is letterboxed into the middle of the window at 350/1280 of its size.
+    const float scale = 350.f / 1280.f, left = (900 - 720 * scale) / 2;
+    Vector3 enemy = Camera::main()->WorldToScreenPoint({-2.4f, 3.2f, 0});
+    testsupport::Rgb got =
+        shot.At(static_cast<int>(left + enemy.x * scale), static_cast<int>(enemy.y * scale));
+    EXPECT_NEAR(got.r, 0xef, 3);
+    EXPECT_NEAR(got.g, 0x53, 3);
+    EXPECT_NEAR(got.b, 0x50, 3);
+    EXPECT_EQ(shot.Count({0, 0, 100, 350}, {0, 0, 0}), 0) << "the bars are drawn, not left empty";
 }

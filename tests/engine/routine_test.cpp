@@ -158,3 +158,29 @@ TEST_F(RoutineTest, InvokeByNameCanBeCancelled) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(owner->IsInvoking("Fire"));
 }
+
+namespace {
+Routine AddAfter(float seconds, int value, std::vector<int>& out) {
+    co_await WaitForSeconds(seconds);
+    out.push_back(value);
+}
+} // namespace
+
+// Frames are recycled: routines started into the frames of ended and stopped ones keep their own state,
+// and a handle to a stopped routine never reads as its successor.
+TEST_F(RoutineTest, RecycledFramesKeepEachRoutinesOwnState) {
+    std::vector<int> out;
+    RoutineHandle stopped = owner->StartRoutine(AddAfter(0.05f, -1, out));
+    owner->StopRoutine(stopped);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<RoutineHandle> handles;
+        for (int i = 0; i < 4; ++i)
+            handles.push_back(
+                owner->StartRoutine(AddAfter(0.05f * static_cast<float>(i + 1), round * 10 + i, out)));
+        EXPECT_FALSE(stopped.running());
+        host.StepSeconds(0.3);
+        for (const RoutineHandle& h : handles)
+            EXPECT_FALSE(h.running());
+    }
+    EXPECT_EQ(out, (std::vector<int>{0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23}));
+}

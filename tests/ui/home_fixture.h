@@ -29,9 +29,9 @@ struct HomeFixture : ::testing::Test {
     static bool Active(const std::string& name) { return Find(name) != nullptr; }
     static engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }
 
-    // Start-up until the data has loaded and the first scene is on, then `setup` on the save, then the
-    // home scene (entered for the level map when `forMap`), given a second to settle.
-    // Called again, it goes home once more from where the game is, the save as it is then.
+    // Start-up until the home scene (a new player's first level is left at once), then `setup` on the
+    // save, then the home scene again (entered for the level map when `forMap`), given a second and a
+    // half to settle. Called again, it goes home once more from where the game is.
     void BootHome(const std::function<void(DataKeeper&)>& setup = {}, bool forMap = false) {
         if (!booted) {
             RegisterGameScenes();
@@ -40,6 +40,7 @@ struct HomeFixture : ::testing::Test {
             // A first start would offer the daily gift; the tests that want it ask for it.
             CheckLiveTime::Instance()->isDailyGiftShowed = true;
             Keeper().PlayLevel(1);
+            EnterHome();
             booted = true;
         }
         if (setup)
@@ -47,6 +48,10 @@ struct HomeFixture : ::testing::Test {
         UIPlayerInfor::Instance()->IsAtlevelMap(forMap);
         if (forMap)
             UIPlayerInfor::Instance()->CurModePlay(MODE_PLAY::CAMPAIGN);
+        EnterHome();
+    }
+    // Goes home and waits until the scene's fade has finished.
+    void EnterHome() {
         engine::Ref<UINavigatorController> before = UINavigatorController::Instance();
         FaderScene::Instance()->GotoScreen(SCREEN_NAME::HOME);
         ASSERT_TRUE(host.StepUntil([&before] { return !before && UINavigatorController::Instance(); }, 10));

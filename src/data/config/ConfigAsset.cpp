@@ -42,12 +42,10 @@ std::string ConfigAsset::FileOf(std::string_view name) {
 }
 
 ConfigAsset::Json ConfigAsset::Load(std::string_view name) {
-    auto asset = engine::Resources::LoadJson(std::string(kFolder) + std::string(name));
-    if (!asset)
-        throw engine::ContentError(fmt::format("{}: file missing", FileOf(name)));
-    if (!asset->is_object())
+    Json asset = engine::Resources::RequireJson(std::string(kFolder) + std::string(name));
+    if (!asset.is_object())
         throw engine::ContentError(fmt::format("{}: the asset is not a JSON object", FileOf(name)));
-    return *asset;
+    return asset;
 }
 
 std::string ConfigAsset::Describe(const Json& actual, const Json& model, std::string_view name,

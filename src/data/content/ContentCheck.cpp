@@ -52,6 +52,11 @@ void CheckFormation(const Formation& formation) {
                 group >= static_cast<int>(formation.carrierEntries[carrier].entryGroups.size()))
                 Fail("formations.txt", where, "ei", "\"" + slot.entryId + "\" names no carrier entry group");
         }
+        bool leaps = slot.entryType == EntryType::LeapEntry || slot.entryType == EntryType::InLoopEntry;
+        if (slot.enemyPath.empty() || (leaps && slot.enemyPath.size() < 2))
+            Fail("formations.txt", where, "ep",
+                 leaps ? "a leap or in-loop entry needs a path of at least 2 points"
+                       : "the path has no point");
         if (floating && slot.spawnCheckPointId != -1 &&
             (slot.spawnCheckPointId < 0 || slot.spawnCheckPointId >= checkPoints))
             Fail("formations.txt", where, "spi",
@@ -66,6 +71,41 @@ void CheckFormation(const Formation& formation) {
                      "\"" + id + "\" is not a check point of \"sp\"");
         }
     }
+}
+// A wave ends when its last body leaves play: a wave with no body would never end, and a boss
+// wave needs the boss that its fight is about.
+void CheckWaveBodies(const GameData& data, const Formation& formation, const LevelWave& wave,
+                     const std::string& record) {
+    bool anyBody = false, anyBoss = false;
+    for (const auto& slot : formation.enemyList) {
+        const std::string* name = wave.enemyBinds.Find(slot.placeHolder);
+        if (!name || *name == "Empty")
+            continue;
+        anyBody = true;
+        EnemyType type = (*data.enemies.Find(*name))->enemyType;
+        anyBoss = anyBoss || type == EnemyType::Boss || type == EnemyType::MiniBoss;
+    }
+    bool anyNode = false;
+    for (const auto& group : formation.obstacleObjects)
+        anyNode = anyNode || !group.obstacleNodes.empty();
+    if (!anyBody && !anyNode)
+        Fail("levels.txt", record, "b",
+             "no slot of formation \"" + formation.formationName + "\" gets an enemy");
+    if ((wave.waveType == WaveType::Boss || wave.waveType == WaveType::MiniBoss) && !anyBoss)
+        Fail("levels.txt", record, "wt", "a boss or mini-boss wave without a boss or mini-boss enemy");
+}
+
+// The drop pick counts whole weights: a level whose weights are all below 1 never drops anything.
+void CheckDropWeights(const GameData& data, const Level& level, int number) {
+    if (level.levelDropItems.empty())
+        return;
+    for (const auto& item : level.levelDropItems) {
+        float weight = item.useCustom ? item.dropRate : (*data.dropItems.Find(item.itemId))->itemDropRate;
+        if (weight >= 1)
+            return;
+    }
+    Fail("levels.txt", fmt::format("level {}", number), "dr",
+         "every drop weight is below 1, so nothing ever drops");
 }
 } // namespace
 
@@ -88,13 +128,17 @@ void ContentCheck::CheckTables(const GameData& data) {
                     Fail("levels.txt", record, "b",
                          fmt::format("placeholder {} of formation \"{}\" is not bound", slot.placeHolder,
                                      wave.formationName));
+            CheckWaveBodies(data, **formation, wave, record);
         }
+        if (level->levelWaves.empty())
+            Fail("levels.txt", fmt::format("level {}", number), "lw", "the level has no wave");
         for (size_t d = 0; d < level->levelDropItems.size(); ++d) {
             const auto& id = level->levelDropItems[d].itemId;
             if (!data.dropItems.ContainsKey(id))
                 Fail("levels.txt", fmt::format("level {} drop item {}", number, d), "id",
                      "no drop item \"" + id + "\"");
         }
+        CheckDropWeights(data, *level, number);
     }
 
     for (const auto& [name, enemy] : data.enemies) {
@@ -112,6 +156,11 @@ void ContentCheck::CheckTables(const GameData& data) {
             current = next->get();
         }
     }
+    // Zero levels or ships would load and leave nothing to play.
+    if (data.levels.empty())
+        Fail("levels.txt", "the table", "ln", "no records; the game needs at least one level");
+    if (data.ships.empty())
+        Fail("ships.txt", "the table", "id", "no records; the game needs at least one ship");
     for (const char* name : kRequiredEnemies)
         if (!data.enemies.ContainsKey(name))
             Fail("enemies.txt", "the table", "n", fmt::format("no enemy \"{}\", which the game needs", name));

@@ -1,6 +1,7 @@
 #include "data/content/SaveLoad.h"
 
 #include "engine/formats/Nrbf.h"
+#include "engine/formats/ParseJson.h"
 #include "engine/io/ContentError.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -25,12 +26,16 @@ enum class Repeat { Error, FirstWins };
 ContentNode ParseTable(const std::string& text, std::string_view fileName) {
     ContentNode table;
     try {
-        table = ContentNode::parse(text);
+        table = engine::ParseJson<ContentNode>(text);
     } catch (const nlohmann::json::exception& e) {
         throw engine::ContentError(fmt::format("{}: not JSON: {}", TableFile(fileName), e.what()));
     }
     if (!table.is_array())
         throw engine::ContentError(fmt::format("{}: not a JSON array", TableFile(fileName)));
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!table[i].is_object())
+            throw engine::ContentError(
+                fmt::format("{}: record {}: not a JSON object", TableFile(fileName), i));
     return table;
 }
 
@@ -51,6 +56,9 @@ ContentDictionary<Key, std::shared_ptr<Record>> ReadTable(std::string json, std:
     ContentNode records = ParseTable(json, fileName);
     for (size_t i = 0; i < records.size(); ++i) {
         const ContentNode& node = records[i];
+        if (!node.contains(keyField))
+            throw engine::ContentError(
+                fmt::format("{}: record {}: key \"{}\" missing", TableFile(fileName), i, keyField));
         std::shared_ptr<Record> record;
         try {
             record = std::make_shared<Record>(node);
@@ -257,18 +265,25 @@ std::string SaveLoad::LoadText(const std::string& folder, const std::string& fil
 SaveLoad::SavedText SaveLoad::ReadText(const std::string& folder, const std::string& fileName) {
     SavedText result;
     std::filesystem::path file(folder + fileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    engine::FileContents bytes = engine::ReadFileAtMost(file, engine::kMaxPlayerFileBytes);
+    switch (bytes.state) {
+    case engine::FileContents::State::Missing: {
+        std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(folder), ec);
         return result;
     }
-    std::optional<std::string> bytes = engine::ReadFile(file);
-    if (!bytes) {
-        result.state = SavedText::State::Damaged;
-        result.error = "cannot read " + file.string();
+    case engine::FileContents::State::Unreadable:
+        result.state = SavedText::State::Unreadable;
+        result.error = bytes.error;
         return result;
+    case engine::FileContents::State::TooLarge:
+        result.state = SavedText::State::Damaged;
+        result.error = bytes.error;
+        return result;
+    case engine::FileContents::State::Read:
+        break;
     }
-    std::optional<std::string> text = engine::Nrbf::ReadString(*bytes);
+    std::optional<std::string> text = engine::Nrbf::ReadString(bytes.bytes);
     if (!text) {
         result.state = SavedText::State::Damaged;
         result.error = file.string() + " does not hold a saved text";
@@ -277,4 +292,35 @@ SaveLoad::SavedText SaveLoad::ReadText(const std::string& folder, const std::str
     result.state = SavedText::State::Read;
     result.text = std::move(*text);
     return result;
+}
+
+SaveLoad::PlayerFile SaveLoad::LoadPlayerFile(const std::string& folder, const std::string& fileName,
+                                              const std::function<void(const std::string& text)>& use) {
+    SavedText saved = ReadText(folder, fileName);
+    std::string damage = saved.error;
+    switch (saved.state) {
+    case SavedText::State::Missing:
+        return PlayerFile::Fresh;
+    case SavedText::State::Unreadable:
+        engine::Log::Error("{}; it is left as it is and not saved over in this run", saved.error);
+        return PlayerFile::Unreadable;
+    case SavedText::State::Read:
+        if (saved.text.empty())
+            return PlayerFile::Fresh;
+        try {
+            use(saved.text);
+            return PlayerFile::Loaded;
+        } catch (const std::exception& e) {
+            damage = folder + fileName + ": " + e.what();
+        }
+        break;
+    case SavedText::State::Damaged:
+        break;
+    }
+    // The player's only copy of this data: keep it where the next save cannot overwrite it.
+    engine::Log::Error("{}; it is kept as {}.damaged and a fresh one replaces it", damage, fileName);
+    std::string error;
+    if (!engine::SetDamagedFileAside(folder + fileName, &error))
+        engine::Log::Error("{}", error);
+    return PlayerFile::SetAside;
 }

@@ -11,6 +11,7 @@
 #include "data/content/Path.h"
 #include "data/content/ShipData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ using LevelTable = ContentDictionary<int, std::shared_ptr<Level>>;
 
 // Reads the content tables into dictionaries, and writes them back for the content-editing side.
 // A reader given the empty text reads the table's file from "Data/". Content faults (a missing
-// file, text that is not a JSON array, a repeated key, a damaged record) raise engine::ContentError
-// naming the file, the record and the key.
+// file, text that is not a JSON array of objects, a record without its key, a repeated key, a damaged
+// record) raise engine::ContentError naming the file, the record and the key.
 class SaveLoad {
 public:
     // The text asset at path less its first character followed by fileName less ".txt":
@@ -67,10 +68,11 @@ public:
     static bool SaveJSONString(std::string_view path, std::string_view fileName, std::string_view json);
 
     // Save files. Each holds one text framed as a one-string binary serialization stream.
-    // What a save file held when it was read: nothing (no file), its text, or something that is not a
-    // framed text (cut short, foreign, unreadable); `error` then says what.
+    // What a save file held when it was read: nothing (no file), its text, something that is not a
+    // framed text (cut short, foreign, larger than engine::kMaxPlayerFileBytes), or nothing readable
+    // (permissions, an I/O error: the bytes were never seen); `error` then says what.
     struct SavedText {
-        enum class State { Missing, Read, Damaged };
+        enum class State { Missing, Read, Damaged, Unreadable };
         State state = State::Missing;
         std::string text;
         std::string error;
@@ -84,6 +86,16 @@ public:
     // The text of a framed save file, or "" when the file is missing (the folder is then created) or
     // holds anything but a framed text.
     static std::string LoadText(const std::string& folder, const std::string& fileName);
-    // LoadText with the difference between a missing and a damaged file kept.
+    // LoadText with the difference between a missing, a damaged and an unreadable file kept.
     static SavedText ReadText(const std::string& folder, const std::string& fileName);
+
+    // How reading one of the player's files ended.
+    enum class PlayerFile { Fresh, Loaded, SetAside, Unreadable };
+    // Reads a framed save file and hands a non-empty text to use, which throws when it cannot take it.
+    // Fresh: no file or an empty text (use is not called). SetAside: the file was damaged (not framed,
+    // too large, or refused by use); it is logged and kept aside (engine::SetDamagedFileAside) so that
+    // the next save cannot destroy it. Unreadable: logged and left as it is; this run does not write
+    // over it. The caller starts afresh in all but Loaded.
+    static PlayerFile LoadPlayerFile(const std::string& folder, const std::string& fileName,
+                                     const std::function<void(const std::string& text)>& use);
 };

@@ -7,11 +7,10 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/math/Mathf.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -36,7 +35,7 @@ int TodayMidnight() {
 bool AddToCount(int& count, int value) {
     if (value < 0 && count < -static_cast<int64_t>(value))
         return false;
-    count += value;
+    count = engine::Mathf::SaturatingAdd(count, value);
     return true;
 }
 
@@ -100,27 +99,11 @@ template <typename Record>
 void DataKeeper::LoadDocument(const std::string& url, const char* fileName, std::optional<Record>& record,
                               void (DataKeeper::*fresh)()) {
     std::string folder = url.empty() ? Static::strPathSavedRData() : url;
-    SaveLoad::SavedText saved = SaveLoad::ReadText(folder, fileName);
-    std::string damage;
-    if (saved.state == SaveLoad::SavedText::State::Damaged) {
-        damage = saved.error;
-    } else if (saved.state == SaveLoad::SavedText::State::Read && !saved.text.empty()) {
-        try {
-            record = SaveJson::Json::parse(Static::Decrypt(saved.text)).get<Record>();
-            return;
-        } catch (const std::exception& e) {
-            damage = folder + fileName + ": " + e.what();
-        }
-    }
-    if (!damage.empty()) {
-        // The player's only copy of this progress: keep it where the next save cannot overwrite it.
-        engine::Log::Error("{}", damage);
-        std::error_code ec;
-        std::filesystem::rename(folder + fileName, folder + fileName + kDamagedSuffix, ec);
-        if (ec)
-            engine::Log::Error("cannot keep {}{} aside: {}", folder, fileName, ec.message());
-    }
-    (this->*fresh)();
+    auto read = [&](const std::string& text) {
+        record = SaveJson::Parse(Static::Decrypt(text)).get<Record>();
+    };
+    if (SaveLoad::LoadPlayerFile(folder, fileName, read) != SaveLoad::PlayerFile::Loaded)
+        (this->*fresh)();
 }
 
 void DataKeeper::LoadData() {
@@ -269,7 +252,7 @@ void DataKeeper::NewForTest() {
     LoadPlayerData("");
     auto load = [this](const char* fileName, auto& record) {
         using Record = typename std::remove_reference_t<decltype(record)>::value_type;
-        record = SaveJson::Json::parse(LoadForTest(fileName)).get<Record>();
+        record = SaveJson::Parse(LoadForTest(fileName)).get<Record>();
     };
     load(kPlayerShipFile, playerShip);
     load(kPlayerProgressFile, playerProgress);
@@ -287,7 +270,7 @@ void DataKeeper::SetFromText(const std::string& text, std::optional<Record>& rec
                              void (DataKeeper::*fresh)(), const char* what) {
     if (!text.empty()) {
         try {
-            record = SaveJson::Json::parse(Static::Decrypt(text)).get<Record>();
+            record = SaveJson::Parse(Static::Decrypt(text)).get<Record>();
             return;
         } catch (const std::exception& e) {
             engine::Log::Error("{}: {}", what, e.what());
@@ -383,7 +366,7 @@ bool DataKeeper::AddItem(const std::string& itemName, int quantity) {
         PD().itemInfos.push_back(ItemInfo{itemName, 0});
         row = &PD().itemInfos.back();
     }
-    row->quantity += quantity;
+    row->quantity = engine::Mathf::SaturatingAdd(row->quantity, quantity);
     return true;
 }
 
@@ -439,13 +422,14 @@ int DataKeeper::BoosterGunCount() {
     return PD().booster.gunBoosterCount;
 }
 void DataKeeper::AddBoosterShield(int value) {
-    PD().booster.shieldBoosterCount += value;
+    PD().booster.shieldBoosterCount = engine::Mathf::SaturatingAdd(PD().booster.shieldBoosterCount, value);
 }
 void DataKeeper::AddBoosterOverload(int value) {
-    PD().booster.overloadBoosterCount += value;
+    PD().booster.overloadBoosterCount =
+        engine::Mathf::SaturatingAdd(PD().booster.overloadBoosterCount, value);
 }
 void DataKeeper::AddBoosterGun(int value) {
-    PD().booster.gunBoosterCount += value;
+    PD().booster.gunBoosterCount = engine::Mathf::SaturatingAdd(PD().booster.gunBoosterCount, value);
 }
 void DataKeeper::ConsumeShieldBooster(int value) {
     int& count = PD().booster.shieldBoosterCount;
@@ -677,7 +661,7 @@ LevelProgress* DataKeeper::GetLevelProgress(int level) {
 
 void DataKeeper::PlayLevel(int level) {
     if (LevelProgress* row = GetLevelProgress(level)) {
-        row->totalPlayedTimes += 1;
+        row->totalPlayedTimes = engine::Mathf::SaturatingAdd(row->totalPlayedTimes, 1);
     } else {
         LevelProgress fresh;
         fresh.level = level;
@@ -690,11 +674,11 @@ void DataKeeper::PlayLevel(int level) {
 namespace {
 void CountStar(LevelProgress& row, int star) {
     if (star == 3)
-        row.threeStarCount += 1;
+        row.threeStarCount = engine::Mathf::SaturatingAdd(row.threeStarCount, 1);
     else if (star == 2)
-        row.twoStarCount += 1;
+        row.twoStarCount = engine::Mathf::SaturatingAdd(row.twoStarCount, 1);
     else if (star == 1)
-        row.oneStarCount += 1;
+        row.oneStarCount = engine::Mathf::SaturatingAdd(row.oneStarCount, 1);
 }
 } // namespace
 
@@ -702,7 +686,7 @@ void DataKeeper::UpdateLevelProgress(int level, bool result, int star) {
     LevelProgress* row = GetLevelProgress(level);
     if (row) {
         if (result)
-            row->winTimes += 1;
+            row->winTimes = engine::Mathf::SaturatingAdd(row->winTimes, 1);
         if (row->star < star)
             row->star = star;
         RecomputeTotalStar();
@@ -783,7 +767,7 @@ int DataKeeper::TotalStar() {
 
 void DataKeeper::SetCountReviveLevel(int level) {
     if (LevelProgress* row = GetLevelProgress(level)) {
-        row->totalRevive += 1;
+        row->totalRevive = engine::Mathf::SaturatingAdd(row->totalRevive, 1);
     } else {
         LevelProgress fresh;
         fresh.level = level;
@@ -837,7 +821,7 @@ int DataKeeper::GetHighestEndlessPassedWave() {
     return PP().maxEndlessPassedWave;
 }
 void DataKeeper::SaveWavePassEndless() {
-    PP().weeklyPassedEndlessWaves += 1;
+    PP().weeklyPassedEndlessWaves = engine::Mathf::SaturatingAdd(PP().weeklyPassedEndlessWaves, 1);
 }
 int DataKeeper::GetWeeklyTotalPassedEndless() {
     return PP().weeklyPassedEndlessWaves;
@@ -882,7 +866,7 @@ int DataKeeper::GetEndlessRewardReceivedTime() {
 // ---- Launch count and loot boxes ----
 
 void DataKeeper::NewSession() {
-    PP().sessionCount += 1;
+    PP().sessionCount = engine::Mathf::SaturatingAdd(PP().sessionCount, 1);
 }
 int DataKeeper::GetSessionCount() {
     return PP().sessionCount;
@@ -906,7 +890,7 @@ void DataKeeper::CountFinishQuest(const std::string& questMode, const std::strin
         rows.push_back(QuestCount{questMode, quest, 0});
         row = &rows.back();
     }
-    row->count += 1;
+    row->count = engine::Mathf::SaturatingAdd(row->count, 1);
 }
 
 void DataKeeper::ResetCountFinishQuest(const std::string& questMode, const std::string& quest) {
@@ -1026,7 +1010,7 @@ bool DataKeeper::IsFirstTimeProgression(const std::string& progressName) {
 // ---- Daily gift ----
 
 void DataKeeper::SaveCountReceiveDailiGift() {
-    TD().dailyGiftProgress.curDay += 1;
+    TD().dailyGiftProgress.curDay = engine::Mathf::SaturatingAdd(TD().dailyGiftProgress.curDay, 1);
 }
 
 int DataKeeper::GetCurDayDailyGift() {
@@ -1222,7 +1206,7 @@ void DataKeeper::Purchase(const std::string& productId, float value, float price
         PI().inappDatas.push_back(InappData{productId, 0, 0, 0, 0});
         row = &PI().inappDatas.back();
     }
-    row->purchaseTimes += 1;
+    row->purchaseTimes = engine::Mathf::SaturatingAdd(row->purchaseTimes, 1);
     row->productValue += value;
     row->productCost += price;
     if (expireDays < 0) {
@@ -1393,7 +1377,7 @@ int DataKeeper::GetTimeOffersRevive() {
     return TD().offersReviveCreateTime;
 }
 void DataKeeper::CountRevivePerHour() {
-    TD().sumRevivePerHour += 1;
+    TD().sumRevivePerHour = engine::Mathf::SaturatingAdd(TD().sumRevivePerHour, 1);
 }
 int DataKeeper::GetSumRevivePerHour() {
     return TD().sumRevivePerHour;
@@ -1439,7 +1423,7 @@ std::string DataKeeper::GetTimeBonusSubscriptionRemain() {
 }
 
 void DataKeeper::CountPurchasedIAP() {
-    TD().sumPurchasedIAP += 1;
+    TD().sumPurchasedIAP = engine::Mathf::SaturatingAdd(TD().sumPurchasedIAP, 1);
 }
 int DataKeeper::GetSumPurchasedIAP() {
     return TD().sumPurchasedIAP;

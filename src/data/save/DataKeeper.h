@@ -42,8 +42,6 @@ public:
     static constexpr const char* kPlayerInappFile = "03";
     static constexpr const char* kTrackingDataFile = "04";
     static constexpr const char* kPilotTrainingFile = "05";
-    // Beside a document that could not be read, the damaged file is kept under its name + this suffix.
-    static constexpr const char* kDamagedSuffix = ".damaged";
 
     // With justNew false the save is loaded (or, on a first start under the developer flag, the developer
     // save is built); with justNew true the keeper is empty, to be filled by the Set...FromJson forms.

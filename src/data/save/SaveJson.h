@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/formats/ParseJson.h"
 #include "engine/formats/ParseNumber.h"
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -18,6 +20,9 @@
 class SaveJson {
 public:
     using Json = nlohmann::ordered_json;
+
+    // A stored document's JSON, with the nesting limit every reader of a file keeps.
+    static Json Parse(std::string_view text) { return engine::ParseJson<Json>(text); }
 
     static void RequireObject(const Json& json, const char* record) {
         if (!json.is_object())

@@ -3,38 +3,25 @@
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
 
+#include "engine/formats/ParseJson.h"
 #include "engine/formats/ParseNumber.h"
 #include "engine/io/Log.h"
 
-#include <filesystem>
-#include <system_error>
+#include <stdexcept>
 
 void UserDataMap::Load(const std::string& folder) {
-    SaveLoad::SavedText saved = SaveLoad::ReadText(folder, kFileName);
     root_ = Json::object();
-    int first = 1;
-    std::string damage;
-    if (saved.state == SaveLoad::SavedText::State::Damaged) {
-        damage = saved.error;
-    } else if (saved.state == SaveLoad::SavedText::State::Read && !saved.text.empty()) {
-        try {
-            Json parsed = Json::parse(Static::Decrypt(saved.text));
-            if (!parsed.is_object())
-                throw std::runtime_error("the user data is not a JSON object");
-            root_ = std::move(parsed);
-            first = 0;
-        } catch (const std::exception& e) {
-            damage = e.what();
-        }
-    }
-    if (!damage.empty()) {
-        engine::Log::Error("{}{}: {}", folder, kFileName, damage);
-        std::error_code ec;
-        std::filesystem::rename(folder + kFileName, folder + kFileName + ".damaged", ec);
-        if (ec)
-            engine::Log::Error("cannot keep {}{} aside: {}", folder, kFileName, ec.message());
-    }
-    AddValue(kFirstTimeInitKey, first);
+    auto read = [this](const std::string& text) {
+        Json parsed = engine::ParseJson<Json>(Static::Decrypt(text));
+        if (!parsed.is_object())
+            throw std::runtime_error("the user data is not a JSON object");
+        root_ = std::move(parsed);
+    };
+    SaveLoad::PlayerFile file = SaveLoad::LoadPlayerFile(folder, kFileName, read);
+    // A map that is there but cannot be read is no first start: that would make the developer save
+    // write over the player's documents.
+    bool fresh = file == SaveLoad::PlayerFile::Fresh || file == SaveLoad::PlayerFile::SetAside;
+    AddValue(kFirstTimeInitKey, fresh ? 1 : 0);
 }
 
 bool UserDataMap::Save(const std::string& folder, std::string* error) const {

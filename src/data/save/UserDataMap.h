@@ -16,9 +16,10 @@ public:
     static constexpr const char* kFirstTimeInitKey = "isfirsttimeinit";
 
     // Reads "ud.txt" from the folder. A missing, empty or damaged file gives a new empty map, and
-    // "isfirsttimeinit" is set to 1 for such a fresh map, else 0. A damaged file (not a framed text, or a
-    // text that is not a JSON object, plain or scrambled) is first kept aside as "ud.txt.damaged" so that
-    // the next save does not destroy it.
+    // "isfirsttimeinit" is set to 1 for such a fresh map, else 0. A damaged file (not a framed text, too
+    // large, or a text that is not a JSON object, plain or scrambled) is first kept aside as
+    // "ud.txt.damaged" so that the next save does not destroy it. A file that cannot be read at all
+    // gives an empty map that is no first start, and is not written over in this run.
     void Load(const std::string& folder);
     // Writes the map plain, framed, atomically. False with the reason in *error on failure.
     bool Save(const std::string& folder, std::string* error = nullptr) const;

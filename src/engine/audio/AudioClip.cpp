@@ -20,8 +20,7 @@ const nlohmann::json& BuiltInBlip() {
 }
 
 struct Catalogue {
-    nlohmann::json recipes = nlohmann::json::object();
-    nlohmann::json fallback = BuiltInBlip();
+    ClipSynth::Plan fallbackPlan = ClipSynth::Read("default", BuiltInBlip());
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
 
     Catalogue() {
@@ -31,16 +30,15 @@ struct Catalogue {
         if (!table->is_object())
             throw ContentError("Audio/recipes.json: the table is not an object");
         if (auto it = table->find("default"); it != table->end())
-            fallback = *it;
-        if (auto it = table->find("clips"); it != table->end()) {
-            if (!it->is_object())
-                throw ContentError("Audio/recipes.json: \"clips\" is not an object");
-            recipes = *it;
-        }
-        // Every clip is made now, so a faulty recipe is reported at start-up, not when first heard.
-        ClipSynth::Make("default", fallback);
-        for (auto& [name, recipe] : recipes.items())
-            clips.emplace(name, std::make_unique<AudioClip>(name, ClipSynth::Make(name, recipe)));
+            fallbackPlan = ClipSynth::Read("default", *it);
+        auto recipes = table->find("clips");
+        if (recipes == table->end())
+            return;
+        if (!recipes->is_object())
+            throw ContentError("Audio/recipes.json: \"clips\" is not an object");
+        // Every recipe is read now, so a faulty one is reported at start-up, not when first heard.
+        for (auto& [name, recipe] : recipes->items())
+            clips.emplace(name, std::make_unique<AudioClip>(name, ClipSynth::Read(name, recipe)));
     }
 };
 
@@ -55,8 +53,16 @@ const AudioClip* AudioClip::Load(std::string_view name) {
     if (auto it = c.clips.find(name); it != c.clips.end())
         return it->second.get();
     std::string key(name);
-    auto clip = std::make_unique<AudioClip>(key, ClipSynth::Make(key, c.fallback));
+    auto clip = std::make_unique<AudioClip>(key, c.fallbackPlan);
     return c.clips.emplace(key, std::move(clip)).first->second.get();
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    if (!made_) {
+        samples_ = ClipSynth::Render(plan_);
+        made_ = true;
+    }
+    return samples_;
 }
 
 } // namespace engine

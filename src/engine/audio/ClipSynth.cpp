@@ -83,53 +83,81 @@ size_t SampleCount(float seconds) {
 }
 } // namespace
 
-std::vector<int16_t> ClipSynth::Make(const std::string& clip, const nlohmann::json& recipe) {
+ClipSynth::Plan ClipSynth::Read(const std::string& clip, const nlohmann::json& recipe) {
     if (!recipe.is_object())
         Fail(clip, "the recipe is not an object");
+    Plan plan;
     std::string type = recipe.value("type", std::string());
-    float volume = Number(clip, recipe, "volume", 0.5f, false, 0, 1);
-    std::vector<float> wave;
-
+    plan.volume = Number(clip, recipe, "volume", 0.5f, false, 0, 1);
     if (type == "tone") {
-        float f = Number(clip, recipe, "frequency", 0, true, 1, 20000);
-        float d = Number(clip, recipe, "duration", 0, true, 0.001f, kMaxSeconds);
-        wave = Tone(SampleCount(d), WaveOf(clip, recipe), [f](size_t) { return f; });
+        plan.type = Type::Tone;
+        plan.from = plan.to = Number(clip, recipe, "frequency", 0, true, 1, 20000);
+        plan.samples = SampleCount(Number(clip, recipe, "duration", 0, true, 0.001f, kMaxSeconds));
+        plan.wave = static_cast<int>(WaveOf(clip, recipe));
     } else if (type == "sweep") {
-        float from = Number(clip, recipe, "from", 0, true, 1, 20000);
-        float to = Number(clip, recipe, "to", 0, true, 1, 20000);
-        size_t n = SampleCount(Number(clip, recipe, "duration", 0, true, 0.001f, kMaxSeconds));
-        // Exponential, so that the pitch moves evenly to the ear.
-        float ratio = to / from;
-        wave = Tone(n, WaveOf(clip, recipe), [&](size_t i) {
-            return from * std::pow(ratio, static_cast<float>(i) / static_cast<float>(n));
-        });
+        plan.type = Type::Sweep;
+        plan.from = Number(clip, recipe, "from", 0, true, 1, 20000);
+        plan.to = Number(clip, recipe, "to", 0, true, 1, 20000);
+        plan.samples = SampleCount(Number(clip, recipe, "duration", 0, true, 0.001f, kMaxSeconds));
+        plan.wave = static_cast<int>(WaveOf(clip, recipe));
     } else if (type == "noise") {
-        size_t n = SampleCount(Number(clip, recipe, "duration", 0, true, 0.001f, kMaxSeconds));
-        float decay = Number(clip, recipe, "decay", 0, false, 0, 1000);
+        plan.type = Type::Noise;
+        plan.samples = SampleCount(Number(clip, recipe, "duration", 0, true, 0.001f, kMaxSeconds));
+        plan.decay = Number(clip, recipe, "decay", 0, false, 0, 1000);
+    } else if (type == "loop") {
+        plan.type = Type::Loop;
+        auto notes = recipe.find("notes");
+        if (notes == recipe.end() || !notes->is_array() || notes->empty())
+            Fail(clip, "\"notes\" must be a list of frequencies");
+        for (auto& n : *notes) {
+            if (!n.is_number() || n.get<float>() < 0 || n.get<float>() > 20000)
+                Fail(clip, "\"notes\" holds something that is not a frequency");
+            plan.notes.push_back(n.get<float>());
+        }
+        plan.perNote = SampleCount(Number(clip, recipe, "note", 0, true, 0.01f, 5));
+        if (plan.perNote * plan.notes.size() > SampleCount(kMaxSeconds))
+            Fail(clip, "the loop is longer than 30 seconds");
+        plan.samples = plan.perNote * plan.notes.size();
+        plan.wave = static_cast<int>(WaveOf(clip, recipe));
+    } else {
+        Fail(clip, "unknown \"type\" \"" + type + "\"");
+    }
+    plan.attack = Number(clip, recipe, "attack", 0.005f, false, 0, kMaxSeconds);
+    plan.release = Number(clip, recipe, "release", 0.02f, false, 0, kMaxSeconds);
+    return plan;
+}
+
+std::vector<int16_t> ClipSynth::Render(const Plan& plan) {
+    auto waveform = static_cast<Wave>(plan.wave);
+    size_t n = plan.samples;
+    std::vector<float> wave;
+    switch (plan.type) {
+    case Type::Tone:
+        wave = Tone(n, waveform, [f = plan.from](size_t) { return f; });
+        break;
+    case Type::Sweep: {
+        // Exponential, so that the pitch moves evenly to the ear.
+        float ratio = plan.to / plan.from;
+        wave = Tone(n, waveform, [&](size_t i) {
+            return plan.from * std::pow(ratio, static_cast<float>(i) / static_cast<float>(n));
+        });
+        break;
+    }
+    case Type::Noise: {
         // A fixed linear congruential source: the same clip on every start and every machine.
         uint32_t state = 0x2545F491u;
         wave.resize(n);
         for (size_t i = 0; i < n; ++i) {
             state = state * 1664525u + 1013904223u;
             float white = static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 2 - 1;
-            wave[i] = white * std::exp(-decay * static_cast<float>(i) / AudioClip::kSampleRate);
+            wave[i] = white * std::exp(-plan.decay * static_cast<float>(i) / AudioClip::kSampleRate);
         }
-    } else if (type == "loop") {
-        auto notes = recipe.find("notes");
-        if (notes == recipe.end() || !notes->is_array() || notes->empty())
-            Fail(clip, "\"notes\" must be a list of frequencies");
-        std::vector<float> hz;
-        for (auto& n : *notes) {
-            if (!n.is_number() || n.get<float>() < 0 || n.get<float>() > 20000)
-                Fail(clip, "\"notes\" holds something that is not a frequency");
-            hz.push_back(n.get<float>());
-        }
-        float note = Number(clip, recipe, "note", 0, true, 0.01f, 5);
-        size_t perNote = SampleCount(note);
-        if (perNote * hz.size() > SampleCount(kMaxSeconds))
-            Fail(clip, "the loop is longer than 30 seconds");
+        break;
+    }
+    case Type::Loop: {
+        size_t perNote = plan.perNote;
         size_t fade = std::min<size_t>(perNote / 8, 400);
-        wave = Tone(perNote * hz.size(), WaveOf(clip, recipe), [&](size_t i) { return hz[i / perNote]; });
+        wave = Tone(n, waveform, [&](size_t i) { return plan.notes[i / perNote]; });
         // Each note gets a short fade at both ends so the steps do not click.
         for (size_t i = 0; i < wave.size(); ++i) {
             size_t in = i % perNote;
@@ -137,14 +165,12 @@ std::vector<int16_t> ClipSynth::Make(const std::string& clip, const nlohmann::js
             if (edge < fade)
                 wave[i] *= static_cast<float>(edge) / static_cast<float>(fade);
         }
-    } else {
-        Fail(clip, "unknown \"type\" \"" + type + "\"");
+        break;
+    }
     }
 
-    float attack = Number(clip, recipe, "attack", 0.005f, false, 0, kMaxSeconds);
-    float release = Number(clip, recipe, "release", 0.02f, false, 0, kMaxSeconds);
-    size_t a = static_cast<size_t>(attack * AudioClip::kSampleRate);
-    size_t r = static_cast<size_t>(release * AudioClip::kSampleRate);
+    size_t a = static_cast<size_t>(plan.attack * AudioClip::kSampleRate);
+    size_t r = static_cast<size_t>(plan.release * AudioClip::kSampleRate);
     std::vector<int16_t> out(wave.size());
     for (size_t i = 0; i < wave.size(); ++i) {
         float envelope = 1;
@@ -153,9 +179,13 @@ std::vector<int16_t> ClipSynth::Make(const std::string& clip, const nlohmann::js
         size_t fromEnd = wave.size() - 1 - i;
         if (fromEnd < r)
             envelope = std::min(envelope, static_cast<float>(fromEnd) / static_cast<float>(r));
-        out[i] = static_cast<int16_t>(std::clamp(wave[i] * envelope * volume, -1.f, 1.f) * 32767);
+        out[i] = static_cast<int16_t>(std::clamp(wave[i] * envelope * plan.volume, -1.f, 1.f) * 32767);
     }
     return out;
+}
+
+std::vector<int16_t> ClipSynth::Make(const std::string& clip, const nlohmann::json& recipe) {
+    return Render(Read(clip, recipe));
 }
 
 } // namespace engine

@@ -51,6 +51,21 @@ Library& L() {
     }();
     return lib;
 }
+// The file at that size and style, opened once; null when it cannot be opened (a warning, once per
+// file: another face stands in).
+TTF_Font* Open(const std::string& file, int pixelSize, int style) {
+    auto& lib = L();
+    auto key = std::make_tuple(file, pixelSize, style);
+    if (auto it = lib.open.find(key); it != lib.open.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font && lib.reported.insert(file).second)
+        Log::Warning("font {} cannot be opened: {}", file, TTF_GetError());
+    if (font)
+        TTF_SetFontStyle(font, style);
+    lib.open[key] = font;
+    return font;
+}
 } // namespace
 
 TTF_Font* FontLibrary::Get(std::string_view name, FontStyle style, int pixelSize) {
@@ -60,27 +75,21 @@ TTF_Font* FontLibrary::Get(std::string_view name, FontStyle style, int pixelSize
     auto family = lib.families.find(name);
     if (family == lib.families.end())
         family = lib.families.find("Default");
-    int s = static_cast<int>(style);
-    const std::string& own = family->second[static_cast<size_t>(s)];
-    std::string file = own.empty() ? family->second[0] : own;
-    int madeUpStyle = 0;
-    if (own.empty()) {
-        if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
-            madeUpStyle |= TTF_STYLE_BOLD;
-        if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)
-            madeUpStyle |= TTF_STYLE_ITALIC;
-    }
+    const std::string& own = family->second[static_cast<size_t>(style)];
     pixelSize = std::max(1, pixelSize);
-    auto key = std::make_tuple(file, pixelSize, madeUpStyle);
-    if (auto it = lib.open.find(key); it != lib.open.end())
-        return it->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font && lib.reported.insert(file).second)
-        Log::Error("font {} cannot be opened: {}", file, TTF_GetError());
-    if (font)
-        TTF_SetFontStyle(font, madeUpStyle);
-    lib.open[key] = font;
-    return font;
+    if (!own.empty())
+        if (TTF_Font* font = Open(own, pixelSize, TTF_STYLE_NORMAL))
+            return font;
+    // No file of the style's own, or one that will not open: the family's regular face with the style
+    // made up, then the default family's, so that the text still shows.
+    int madeUpStyle = 0;
+    if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
+        madeUpStyle |= TTF_STYLE_BOLD;
+    if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)
+        madeUpStyle |= TTF_STYLE_ITALIC;
+    if (TTF_Font* font = Open(family->second[0], pixelSize, madeUpStyle))
+        return font;
+    return Open(lib.families.find("Default")->second[0], pixelSize, madeUpStyle);
 }
 
 void FontLibrary::CloseAll() {

@@ -57,8 +57,9 @@ void Device::SetPersistentDataPath(std::filesystem::path path) {
 
 std::string Device::UniqueId() {
     auto file = PersistentDataPath().parent_path() / "device-id";
-    if (auto id = ReadFile(file); id && id->size() == 32)
-        return *id;
+    if (FileContents id = ReadFileAtMost(file, 32);
+        id.state == FileContents::State::Read && id.bytes.size() == 32)
+        return id.bytes;
     std::random_device device;
     std::string id;
     static constexpr char hex[] = "0123456789abcdef";

@@ -1,5 +1,6 @@
 #include "engine/io/Resources.h"
 
+#include "engine/formats/ParseJson.h"
 #include "engine/io/ContentError.h"
 #include "engine/io/Files.h"
 
@@ -37,6 +38,11 @@ void Resources::SetRoot(std::filesystem::path root) {
     RootStorage() = std::move(root);
 }
 
+void Resources::RequireRoot() {
+    if (!std::filesystem::is_directory(Root()))
+        throw ContentError(Root().string() + ": the assets folder is missing");
+}
+
 std::filesystem::path Resources::PathOf(std::string_view path, std::string_view extension) {
     return Root() / (std::string(path) + std::string(extension));
 }
@@ -55,12 +61,18 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
         if (!text)
             continue;
         try {
-            return nlohmann::json::parse(*text);
+            return ParseJson<nlohmann::json>(*text);
         } catch (const nlohmann::json::exception& e) {
             throw ContentError(file.string() + ": " + e.what());
         }
     }
     return std::nullopt;
+}
+
+nlohmann::json Resources::RequireJson(std::string_view path) {
+    if (auto json = LoadJson(path))
+        return std::move(*json);
+    throw ContentError(PathOf(path, ".json").string() + ": file missing");
 }
 
 } // namespace engine

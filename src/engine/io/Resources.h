@@ -17,12 +17,17 @@ public:
     // The assets folder: $STARLANE_ASSETS, else "assets" next to the program, else the source tree's.
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);
+    // A missing assets folder is one content error naming it, rather than one for its first file.
+    static void RequireRoot();
 
     // A text asset (.txt, then .json, then .bytes), or nothing when none exists.
     static std::optional<std::string> LoadText(std::string_view path);
-    // A JSON data asset (.json, then .txt); nothing when missing. A parse error names the file and
-    // is raised as ContentError, since assets ship with the game.
+    // A JSON data asset (.json, then .txt); nothing when missing. A parse error (nesting deeper than
+    // kMaxJsonDepth among them) names the file and is raised as ContentError, since assets ship with
+    // the game.
     static std::optional<nlohmann::json> LoadJson(std::string_view path);
+    // LoadJson for an asset the game cannot do without: a missing file is a ContentError naming it.
+    static nlohmann::json RequireJson(std::string_view path);
     // Where an asset of that name lives, whether or not it exists (the .txt form).
     static std::filesystem::path PathOf(std::string_view path, std::string_view extension = ".txt");
 };

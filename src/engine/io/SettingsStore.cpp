@@ -1,5 +1,6 @@
 #include "engine/io/SettingsStore.h"
 
+#include "engine/formats/ParseJson.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -13,22 +14,45 @@ struct Store {
     nlohmann::json values = nlohmann::json::object();
     bool loaded = false;
     bool dirty = false;
+    std::string lastError; // of the last failed save, reported once until a save works again
 };
+
+// The file's values; a damaged file (too large, not a JSON object) is set aside and gives the defaults.
+nlohmann::json ReadValues() {
+    auto path = SettingsStore::FilePath();
+    FileContents file = ReadFileAtMost(path, kMaxPlayerFileBytes);
+    std::string damage = file.error;
+    if (file.state == FileContents::State::Missing)
+        return nlohmann::json::object();
+    if (file.state == FileContents::State::Unreadable) {
+        Log::Error("{}; starting from defaults, and the file is left as it is", file.error);
+        return nlohmann::json::object();
+    }
+    if (file.state == FileContents::State::Read) {
+        try {
+            auto parsed = ParseJson<nlohmann::json>(file.bytes);
+            if (parsed.is_object())
+                return parsed;
+            damage = "not a JSON object";
+        } catch (const nlohmann::json::exception& e) {
+            damage = e.what();
+        }
+    }
+    Log::Warning("settings file {} is damaged ({}); it is kept as {}.damaged and defaults replace it",
+                 path.string(), damage, path.filename().string());
+    std::string error;
+    if (!SetDamagedFileAside(path, &error))
+        Log::Error("{}", error);
+    return nlohmann::json::object();
+}
 
 Store& TheStore() {
     static Store store;
     if (!store.loaded) {
         store.loaded = true;
         store.dirty = false;
-        store.values = nlohmann::json::object();
-        if (auto text = ReadFile(SettingsStore::FilePath())) {
-            auto parsed = nlohmann::json::parse(*text, nullptr, false);
-            if (parsed.is_object())
-                store.values = std::move(parsed);
-            else
-                Log::Warning("settings file {} is damaged; starting from defaults",
-                             SettingsStore::FilePath().string());
-        }
+        store.lastError.clear();
+        store.values = ReadValues();
     }
     return store;
 }
@@ -94,10 +118,14 @@ bool SettingsStore::Save() {
     auto& store = TheStore();
     std::string error;
     if (!WriteFileAtomic(FilePath(), store.values.dump() + "\n", &error)) {
-        Log::Error("settings not saved: {}", error);
+        // The frame loop retries every second; the same cause is worth one line.
+        if (error != store.lastError)
+            Log::Error("settings not saved: {}", error);
+        store.lastError = error;
         return false;
     }
     store.dirty = false;
+    store.lastError.clear();
     return true;
 }
 

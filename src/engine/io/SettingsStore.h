@@ -9,7 +9,9 @@ namespace engine {
 // The key-value settings store: ints, floats and strings under string keys, kept in one JSON file
 // ("settings.json" in the persistent data folder), written atomically. Values live in memory; the file
 // is written by Save(), and the frame loop saves pending changes at most once a second and on
-// pause and quit.
+// pause and quit. A damaged file (not a JSON object, nested too deep, too large) is set aside as
+// "settings.json.damaged" and the defaults replace it; a file that cannot be read is left as it is, and
+// this run does not write over it.
 class SettingsStore {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 
 namespace engine {
 
@@ -19,7 +20,14 @@ struct Loop {
     double lastSettingsSave = 0;
     int targetFrameRate = 60;
     bool quit = false;
+    bool saveFailed = false;
 };
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void OnQuitSignal(int) {
+    quitSignalled = 1;
+}
 
 Loop& L() {
     static Loop loop;
@@ -101,10 +109,21 @@ void Application::Quit() {
     L().quit = true;
 }
 bool Application::quitRequested() {
-    return L().quit;
+    return L().quit || quitSignalled;
 }
 void Application::ClearQuit() {
     L().quit = false;
+    quitSignalled = 0;
+}
+
+void Application::QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // Should the save itself hang, a second signal finds the default action again.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 void Application::NotifyPause(bool paused) {
@@ -119,7 +138,19 @@ void Application::NotifyFocus(bool focused) {
 
 void Application::NotifyQuit() {
     ForEveryComponent([](Component* c) { c->OnApplicationQuit(); });
-    SettingsStore::Save();
+    if (!SettingsStore::Save())
+        ReportSaveFailure();
+}
+
+bool Application::Leave() {
+    L().saveFailed = false;
+    NotifyFocus(false);
+    NotifyQuit();
+    return !L().saveFailed;
+}
+
+void Application::ReportSaveFailure() {
+    L().saveFailed = true;
 }
 
 void Application::Reset() {
@@ -129,6 +160,8 @@ void Application::Reset() {
     L().fixedAccumulator = 0;
     L().lastSettingsSave = 0;
     L().quit = false;
+    L().saveFailed = false;
+    quitSignalled = 0;
 }
 
 } // namespace engine

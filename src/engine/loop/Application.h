@@ -27,13 +27,22 @@ public:
     static int targetFrameRate();
 
     static void Quit();
+    // Quit() was called, or SIGINT or SIGTERM arrived since QuitOnSignals.
     static bool quitRequested();
     static void ClearQuit();
+    // From now on SIGINT and SIGTERM ask the loop to quit at the next frame, so that the game leaves
+    // as from the window's close button and saves. A second signal ends the program at once.
+    static void QuitOnSignals();
 
     // Notices to every live component.
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);
     static void NotifyQuit();
+    // Leaving the game takes the window's focus first, as a phone app goes to the background before
+    // it ends: the focus-loss saves run, then the quit saves. True when every one of them was written.
+    static bool Leave();
+    // A component whose save fails while the game is left says so, and Leave returns false.
+    static void ReportSaveFailure();
 
     // Forgets time, routines and objects (between tests).
     static void Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/loop/RoutineFrames.h"
 #include "engine/object/Object.h"
 
 #include <coroutine>
@@ -55,6 +56,12 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        // Frames are recycled: short routines started every frame make no heap allocation.
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrames::Free(frame, size);
+        }
     };
 
     Routine() = default;

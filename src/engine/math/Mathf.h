@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -15,6 +17,12 @@ inline float Clamp(float v, float lo, float hi) {
 }
 inline int Clamp(int v, int lo, int hi) {
     return std::clamp(v, lo, hi);
+}
+// a + b held at the ends of int's range instead of overflowing: counts read from a player's file can
+// stand anywhere in that range.
+inline int SaturatingAdd(int a, int b) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 inline float Clamp01(float v) {
     return std::clamp(v, 0.f, 1.f);

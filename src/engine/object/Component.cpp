@@ -11,9 +11,6 @@ Component::~Component() = default;
 Component::Component(const Component& other)
     : Object(), callbacks_(other.callbacks_), enabled_(other.enabled_) {}
 
-Transform* Component::transform() const {
-    return owner_->transform();
-}
 const std::string& Component::name() const {
     return owner_->name();
 }

@@ -27,7 +27,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return owner_; }
-    Transform* transform() const;
+    // Kept on the component: movers read it every frame, and a hop through the object costs a miss.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -78,6 +79,7 @@ private:
     friend class RoutineScheduler;
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr; // the owner's, which never changes
     detail::Task* routines_ = nullptr;
     // Which of FixedUpdate, Update and LateUpdate the class overrides (bits 0, 1, 2), and its place
     // in the frame loop's list of each while it is active.

@@ -64,6 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> component,
                         std::unique_ptr<Component> (*clone)(const Component&)) {
     Component* c = component.get();
     c->owner_ = this;
+    c->transform_ = transform_;
     components_.push_back({std::move(component), clone});
     if (activeInHierarchy_ && !World::Get().building()) {
         if (c->enabled_)
@@ -79,16 +80,18 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
+    int id = Tags::Find(tag);
     for (GameObject* go : World::Get().all())
-        if (go && go->activeInHierarchy_ && go->tag_ == tag)
+        if (go && go->activeInHierarchy_ && go->tag_ == id)
             return go;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
+    int id = Tags::Find(tag);
     for (GameObject* go : World::Get().all())
-        if (go && go->activeInHierarchy_ && go->tag_ == tag)
+        if (go && go->activeInHierarchy_ && go->tag_ == id)
             out.push_back(go);
     return out;
 }

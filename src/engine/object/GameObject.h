@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/Tags.h"
 #include "engine/object/Transform.h"
 
 #include <memory>
@@ -26,9 +27,11 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& tag() const { return Tags::Name(tag_); }
+    void setTag(std::string_view tag) { tag_ = Tags::Intern(tag); }
+    // A name that no object was ever given matches nothing.
+    bool CompareTag(std::string_view tag) const { return tag_ == Tags::Find(tag); }
+    int tagId() const { return tag_; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
 
@@ -138,7 +141,7 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    int tag_ = Tags::kUntagged;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -5,6 +5,7 @@
 #include "engine/object/World.h"
 
 #include <map>
+#include <utility>
 
 namespace engine {
 
@@ -27,12 +28,15 @@ Scenes& S() {
 // loading screens expect to see the bar move.
 constexpr float kAsyncProgressPerFrame = 0.15f;
 
-void DestroyRoots(Scene& scene) {
-    auto roots = scene.roots();
+} // namespace
+
+// The list is emptied first: each root leaving it by a search from the front would make unloading
+// quadratic in the number of roots. Roots made while the scene unloads are left in the list.
+void SceneManager::DestroyRoots(Scene& scene) {
+    auto roots = std::exchange(scene.roots_, {});
     for (Transform* root : roots)
         World::Get().DestroyNow(root->gameObject());
 }
-} // namespace
 
 void SceneManager::Register(std::string name, Builder builder) {
     S().builders[std::move(name)] = std::move(builder);

@@ -73,6 +73,7 @@ public:
 
 private:
     static void Switch(const std::string& name);
+    static void DestroyRoots(Scene& scene);
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/object/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -21,6 +22,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, std::unique_pt
         transform = std::make_unique<Transform>();
     go->transform_ = transform.get();
     transform->owner_ = go;
+    transform->transform_ = transform.get();
     transform->awoken_ = true;
     go->components_.push_back({std::move(transform), nullptr});
     if (parent) {
@@ -79,9 +81,14 @@ void World::ActivateComponent(Component* c) {
     for (int phase = kFixed; phase <= kLate; ++phase) {
         if (!(c->callbacks_ & (1 << phase)))
             continue;
-        auto& list = lists_[phase].items;
-        c->callbackSlots_[phase] = static_cast<int32_t>(list.size());
-        list.push_back(c);
+        CallbackList& list = lists_[phase];
+        int32_t& slot = c->callbackSlots_[phase];
+        if (slot < 0) {
+            slot = static_cast<int32_t>(list.items.size());
+            list.items.push_back({c, list.pass});
+        } else {
+            list.items[static_cast<size_t>(slot)].from = list.pass;
+        }
     }
     if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
@@ -99,29 +106,36 @@ void World::DeactivateComponent(Component* c) {
 
 void World::Unregister(Component* c) {
     c->active_ = false;
+    for (int phase = kFixed; phase <= kLate; ++phase)
+        if (int32_t slot = c->callbackSlots_[phase]; slot >= 0)
+            lists_[phase].items[static_cast<size_t>(slot)].from = kParked;
+}
+
+void World::Forget(Component* c) {
     for (int phase = kFixed; phase <= kLate; ++phase) {
         int32_t& slot = c->callbackSlots_[phase];
         if (slot < 0)
             continue;
         CallbackList& list = lists_[phase];
-        list.items[static_cast<size_t>(slot)] = nullptr;
+        list.items[static_cast<size_t>(slot)] = {nullptr, kParked};
         slot = -1;
         ++list.holes;
-        if (phaseDepth_ == 0 && list.holes * 2 > list.items.size())
+        if (phaseDepth_ == 0)
             Compact(static_cast<Phase>(phase));
     }
 }
 
+// Only once holes are half of the list, so that destroying many objects stays linear.
 void World::Compact(Phase phase) {
     CallbackList& list = lists_[phase];
-    if (list.holes == 0)
+    if (list.holes * 2 <= list.items.size())
         return;
     size_t out = 0;
-    for (Component* c : list.items) {
-        if (!c)
+    for (const Entry& e : list.items) {
+        if (!e.component)
             continue;
-        c->callbackSlots_[phase] = static_cast<int32_t>(out);
-        list.items[out++] = c;
+        e.component->callbackSlots_[phase] = static_cast<int32_t>(out);
+        list.items[out++] = e;
     }
     list.items.resize(out);
     list.holes = 0;
@@ -146,12 +160,16 @@ void World::RunStarts() {
 
 template <typename F> void World::RunPhase(Phase phase, F&& call) {
     ++phaseDepth_;
-    auto& items = lists_[phase].items;
-    // Components enabled during the pass wait for the next one.
-    size_t count = items.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = items[i]; c && c->started_)
-            call(c);
+    CallbackList& list = lists_[phase];
+    uint64_t pass = ++list.pass;
+    // Components enabled during the pass wait for the next one: their entries are marked with this
+    // pass, and new ones come after the count taken now. Index loop: callbacks may add entries.
+    size_t count = list.items.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Entry& e = list.items[i];
+        if (e.from < pass && e.component->started_)
+            call(e.component);
+    }
     --phaseDepth_;
     if (phaseDepth_ == 0)
         Compact(phase);
@@ -204,7 +222,8 @@ void World::DestroyNow(GameObject* go) {
     if (go->activeInHierarchy_)
         go->UpdateActiveInHierarchy(false);
     go->dying_ = true;
-    auto children = go->transform_->children();
+    // As with a scene's roots: the children leave a list that is already empty, not one by one.
+    auto children = std::exchange(go->transform_->children_, {});
     for (Transform* child : children)
         DestroyNow(child->gameObject());
     for (auto& slot : go->components_) {
@@ -217,8 +236,10 @@ void World::DestroyNow(GameObject* go) {
     go->transform_->Detach();
     all_[go->allIndex_] = nullptr;
     ++allHoles_;
-    for (auto& slot : go->components_)
+    for (auto& slot : go->components_) {
+        Forget(slot.component.get());
         slot.component->Retire();
+    }
     go->Retire();
     delete go;
     // As with the callback lists: compacting after every removal would make unloading a big scene
@@ -240,6 +261,7 @@ void World::DestroyNow(Component* c) {
     auto& slots = go->components_;
     auto it = std::find_if(slots.begin(), slots.end(), [c](auto& s) { return s.component.get() == c; });
     if (it != slots.end()) {
+        Forget(c);
         c->Retire();
         slots.erase(it);
     }

@@ -34,16 +34,27 @@ public:
 
     void ActivateComponent(Component* component);
     void DeactivateComponent(Component* component);
+    // Takes a component that is going away out of the callback lists.
+    void Forget(Component* component);
 
     std::vector<GameObject*>& all() { return all_; }
 
 private:
-    // The active components that override one per-frame callback, in activation order. A removal
-    // leaves a hole that the passes skip; the list is compacted once holes are half of it, and after
-    // each pass, so that switching many objects off stays linear.
+    // The components that override one per-frame callback, in the order they were first active. A
+    // component switched off keeps its place, marked as not taking part, and takes it up again when
+    // switched on: a pool's objects parked and handed out every frame would otherwise move to the end
+    // each time, and a busy scene's pass would read memory in random order. Each entry records the
+    // pass after which it takes part, so a component switched on during a pass waits for the next.
+    // A destroyed component leaves a hole; the list is compacted once holes are half of it.
+    struct Entry {
+        Component* component; // null: a hole
+        uint64_t from;        // takes part in passes numbered above this; kParked while off
+    };
+    static constexpr uint64_t kParked = ~uint64_t{0};
     struct CallbackList {
-        std::vector<Component*> items;
+        std::vector<Entry> items;
         size_t holes = 0;
+        uint64_t pass = 0; // the number of the current or last pass
     };
     enum Phase { kFixed = 0, kUpdate = 1, kLate = 2 };
 

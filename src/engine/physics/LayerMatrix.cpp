@@ -34,11 +34,7 @@ std::string Text(const nlohmann::json& object, const char* name, const std::stri
 
 LayerMatrix& LayerMatrix::Get() {
     static LayerMatrix matrix = [] {
-        std::string file = Resources::PathOf(kAsset, ".json").string();
-        auto document = Resources::LoadJson(kAsset);
-        if (!document)
-            throw ContentError(file + ": missing");
-        return Parse(*document, file);
+        return Parse(Resources::RequireJson(kAsset), Resources::PathOf(kAsset, ".json").string());
     }();
     return matrix;
 }

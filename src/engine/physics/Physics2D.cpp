@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeTests.h"
 
 #include <box2d/b2_collision.h>
 
@@ -54,16 +55,23 @@ public:
 private:
     enum class Call { Enter, Stay, Exit };
 
-    struct Proxy {
-        Collider2D* collider; // null once the collider has left since the grid was built
+    // What the pair search reads comes first, in one cache line: a busy step's proxies do not fit in
+    // the nearest cache, and the search visits each several times.
+    struct alignas(64) Proxy {
+        b2AABB box;
+        // A circle's centre in the world and radius, so that the pair test of two circles reads
+        // nothing but the two proxies; radius < 0 for any other shape.
+        b2Vec2 centre;
+        float radius;
+        int layer;
+        uint32_t touches;       // layers this one touches
+        int16_t x0, y0, x1, y1; // the cells it covers (at most 256 a side)
+        const void* owner;      // the body, or the object when it has none
+        Collider2D* collider;   // null once the collider has left since the grid was built
+        bool isBox;
         const b2Shape* shape;
         b2Transform xf;
-        b2AABB box;
         float depth;
-        const void* owner; // the body, or the object when it has none
-        int layer;
-        uint32_t touches; // layers this one touches
-        int x0, y0, x1, y1;
     };
 
     struct Contact {
@@ -82,8 +90,11 @@ private:
     };
 
     bool Touch(const Proxy& p, const Proxy& q) const {
-        return (p.touches >> q.layer & 1u) && p.owner != q.owner && b2TestOverlap(p.box, q.box) &&
-               b2TestOverlap(p.shape, 0, q.shape, 0, p.xf, q.xf);
+        if (!((p.touches >> q.layer & 1u) && p.owner != q.owner && b2TestOverlap(p.box, q.box)))
+            return false;
+        if (p.radius >= 0 && q.radius >= 0)
+            return ShapeTests::Circles(p.centre, p.radius, q.centre, q.radius);
+        return ShapeTests::Overlap(*p.shape, p.isBox, p.xf, *q.shape, q.isBox, q.xf);
     }
     static Contact MakeContact(Collider2D* x, Collider2D* y) {
         if (y->serial() < x->serial())
@@ -258,6 +269,8 @@ void PhysicsWorld::Build() {
     }
     proxies_.clear();
     Reserve(proxies_, slots_.size());
+    // Counts per layer for the counting sort below, taken while each proxy is at hand.
+    std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
     b2AABB all;
     all.lowerBound.Set(b2_maxFloat, b2_maxFloat);
     all.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
@@ -274,12 +287,24 @@ void PhysicsWorld::Build() {
         p.collider = c;
         p.shape = c->shape();
         p.xf = c->xf_;
-        p.shape->ComputeAABB(&p.box, p.xf, 0);
+        p.isBox = c->kind() == Collider2D::Kind::Box;
+        p.radius = -1;
+        if (c->kind() == Collider2D::Kind::Circle) {
+            // Box2D's circle bounds, without the call into the library.
+            const auto& circle = static_cast<const b2CircleShape&>(*p.shape);
+            p.centre = ShapeTests::Centre(circle, p.xf);
+            p.radius = circle.m_radius;
+            p.box.lowerBound.Set(p.centre.x - p.radius, p.centre.y - p.radius);
+            p.box.upperBound.Set(p.centre.x + p.radius, p.centre.y + p.radius);
+        } else {
+            p.shape->ComputeAABB(&p.box, p.xf, 0);
+        }
         p.depth = c->depth_;
         p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
         p.layer = layer;
         p.touches = matrix.MaskOf(layer);
         all.Combine(p.box);
+        ++layerFill[static_cast<size_t>(layer) + 1];
         c->proxy_ = static_cast<int>(proxies_.size());
         proxies_.push_back(p);
     }
@@ -300,9 +325,6 @@ void PhysicsWorld::Build() {
 
     // Counting sort of the proxies into the cells they cover, taken in layer order so that each cell
     // holds its items grouped by layer.
-    std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
-    for (const Proxy& p : proxies_)
-        ++layerFill[static_cast<size_t>(p.layer) + 1];
     for (size_t l = 1; l < layerFill.size(); ++l)
         layerFill[l] += layerFill[l - 1];
     byLayer_.resize(proxies_.size());
@@ -314,10 +336,10 @@ void PhysicsWorld::Build() {
     Reserve(cellFill_, cells);
     cellStart_.assign(cells + 1, 0);
     for (Proxy& p : proxies_) {
-        p.x0 = CellX(p.box.lowerBound.x);
-        p.x1 = CellX(p.box.upperBound.x);
-        p.y0 = CellY(p.box.lowerBound.y);
-        p.y1 = CellY(p.box.upperBound.y);
+        p.x0 = static_cast<int16_t>(CellX(p.box.lowerBound.x));
+        p.x1 = static_cast<int16_t>(CellX(p.box.upperBound.x));
+        p.y0 = static_cast<int16_t>(CellY(p.box.lowerBound.y));
+        p.y1 = static_cast<int16_t>(CellY(p.box.upperBound.y));
         for (int y = p.y0; y <= p.y1; ++y)
             for (int x = p.x0; x <= p.x1; ++x)
                 ++cellStart_[static_cast<size_t>(y * nx_ + x) + 1];
@@ -483,13 +505,15 @@ bool BySerial(const Collider2D* a, const Collider2D* b) {
 }
 
 // Every collider whose shape overlaps `query` placed at `xf`, in creation order.
+// `query` is a circle or a box made by Box().
 std::vector<Collider2D*> OverlapAll(const b2Shape& query, const b2Transform& xf, int layerMask,
                                     float minDepth, float maxDepth) {
+    bool queryIsBox = query.m_type == b2Shape::e_polygon;
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
     std::vector<Collider2D*> out;
     W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
-        if (b2TestOverlap(&query, 0, p.shape, 0, xf, p.xf))
+        if (ShapeTests::Overlap(query, queryIsBox, xf, *p.shape, p.isBox, p.xf))
             out.push_back(p.collider);
     });
     std::sort(out.begin(), out.end(), BySerial);
@@ -498,11 +522,13 @@ std::vector<Collider2D*> OverlapAll(const b2Shape& query, const b2Transform& xf,
 
 Collider2D* OverlapFirst(const b2Shape& query, const b2Transform& xf, int layerMask, float minDepth,
                          float maxDepth) {
+    bool queryIsBox = query.m_type == b2Shape::e_polygon;
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
     Collider2D* first = nullptr;
     W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
-        if ((!first || BySerial(p.collider, first)) && b2TestOverlap(&query, 0, p.shape, 0, xf, p.xf))
+        if ((!first || BySerial(p.collider, first)) &&
+            ShapeTests::Overlap(query, queryIsBox, xf, *p.shape, p.isBox, p.xf))
             first = p.collider;
     });
     return first;

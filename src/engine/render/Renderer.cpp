@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/PointerFeed.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -49,6 +50,15 @@ Vector2 ToScreen(int x, int y) {
     // SDL's logical coordinates have their origin at the top left.
     return {static_cast<float>(x), static_cast<float>(Device::ScreenSize().y - y)};
 }
+
+// Finger positions come as fractions of the window.
+Vector2 FingerToScreen(float x, float y) {
+    const Vector2Int screen = Device::ScreenSize();
+    return {x * static_cast<float>(screen.x), (1 - y) * static_cast<float>(screen.y)};
+}
+
+// The window's one pointer, fed by its mouse and touch events.
+PointerFeed pointer;
 } // namespace
 
 bool Renderer::Init(Backend backend, Vector2Int windowSize) {
@@ -59,7 +69,7 @@ bool Renderer::Init(Backend backend, Vector2Int windowSize) {
     Vector2Int screen = Device::ScreenSize();
     if (backend == Backend::Window) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            Log::Error("no window: {}", SDL_GetError());
+            Log::Error("no display: {}", SDL_GetError());
             s.backend = Backend::Null;
             return false;
         }
@@ -71,7 +81,7 @@ bool Renderer::Init(Backend backend, Vector2Int windowSize) {
         if (s.window && !s.renderer)
             s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (!s.renderer) {
-            Log::Error("no window: {}", SDL_GetError());
+            Log::Error("a window of {}x{} cannot be opened: {}", windowSize.x, windowSize.y, SDL_GetError());
             Shutdown();
             return false;
         }
@@ -114,6 +124,13 @@ void Renderer::Shutdown() {
 Renderer::Backend Renderer::backend() {
     return S().backend;
 }
+
+bool Renderer::OnScreen() {
+    if (!S().window)
+        return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
 uint64_t Renderer::generation() {
     return S().generation;
 }
@@ -131,17 +148,34 @@ bool Renderer::PumpEvents() {
         case SDL_QUIT:
             open = false;
             break;
+        // SDL's copies of touches as mouse events are skipped: the finger events stand for them.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Input::QueuePointerDown(ToScreen(e.button.x, e.button.y));
+            if (e.button.which != SDL_TOUCH_MOUSEID) {
+                pointer.MouseDown(e.button.button, ToScreen(e.button.x, e.button.y));
+                // A drag that leaves the window goes on until the release.
+                if (pointer.down())
+                    SDL_CaptureMouse(SDL_TRUE);
+            }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                Input::QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
+                pointer.MouseMove(ToScreen(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Input::QueuePointerUp(ToScreen(e.button.x, e.button.y));
+            if (e.button.which != SDL_TOUCH_MOUSEID) {
+                pointer.MouseUp(e.button.button, ToScreen(e.button.x, e.button.y));
+                if (!pointer.down())
+                    SDL_CaptureMouse(SDL_FALSE);
+            }
+            break;
+        case SDL_FINGERDOWN:
+            pointer.FingerDown(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            pointer.FingerMove(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            pointer.FingerUp(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE)
@@ -161,8 +195,10 @@ bool Renderer::PumpEvents() {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 Application::NotifyFocus(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                pointer.FocusLost();
                 Application::NotifyFocus(false);
+            }
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 Application::NotifyPause(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -198,17 +234,24 @@ std::optional<Picture> Renderer::ReadFrame() {
         Log::Error("no frame to read: the null back end draws nothing");
         return std::nullopt;
     }
+    // Under a logical size SDL reads only the letterboxed screen, and in logical units, so a resized
+    // window would come out squeezed into a corner; the whole output is read without it.
+    int logicalWidth = 0, logicalHeight = 0;
+    SDL_RenderGetLogicalSize(s.renderer, &logicalWidth, &logicalHeight);
+    SDL_RenderSetLogicalSize(s.renderer, 0, 0);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     Picture frame;
     frame.width = w;
     frame.height = h;
     frame.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), w * 4) != 0) {
+    bool read =
+        SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), w * 4) == 0;
+    if (!read)
         Log::Error("frame not read: {}", SDL_GetError());
-        return std::nullopt;
-    }
-    return frame;
+    if (logicalWidth > 0)
+        SDL_RenderSetLogicalSize(s.renderer, logicalWidth, logicalHeight);
+    return read ? std::optional<Picture>(std::move(frame)) : std::nullopt;
 }
 
 std::vector<uint8_t> Renderer::CapturePng() {

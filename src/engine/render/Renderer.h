@@ -23,12 +23,16 @@ public:
     static bool Init(Backend backend, Vector2Int windowSize = {450, 800});
     static void Shutdown();
     static Backend backend();
+    // Whether the window back end shows on a real screen: SDL's offscreen and dummy video drivers,
+    // which it falls back to without a display, draw a window nobody sees.
+    static bool OnScreen();
 
     // Reads window events into Input and the application's notices; false once the window is closed.
     static bool PumpEvents();
     // Draws every drawable now (the frame loop does this each frame).
     static void DrawFrame();
-    // The last drawn frame. Only the window and offscreen back ends have frames.
+    // The last drawn frame as the window or surface shows it, letterbox bars and all. Only the window
+    // and offscreen back ends have frames.
     static std::optional<Picture> ReadFrame();
     // The last drawn frame as PNG bytes; empty without a frame.
     static std::vector<uint8_t> CapturePng();

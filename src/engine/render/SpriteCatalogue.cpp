@@ -95,6 +95,8 @@ SpriteShape SpriteCatalogue::Parse(const std::string& name, const nlohmann::json
 }
 
 namespace {
+constexpr const char* kCatalogue = "Render/sprites";
+
 struct Catalogue {
     std::map<std::string, SpriteShape, std::less<>> shapes;
     std::map<std::string, SpriteShape, std::less<>> missing;
@@ -103,9 +105,13 @@ struct Catalogue {
 Catalogue& C() {
     static Catalogue c = [] {
         Catalogue loaded;
-        if (auto json = Resources::LoadJson("Render/sprites"); json && json->is_object())
-            for (auto& [name, value] : json->items())
-                loaded.shapes[name] = SpriteCatalogue::Parse(name, value);
+        // Without the catalogue every picture would silently become a labelled box.
+        nlohmann::json json = Resources::RequireJson(kCatalogue);
+        if (!json.is_object())
+            throw ContentError(Resources::PathOf(kCatalogue, ".json").string() +
+                               ": the catalogue must be an object of sprite names");
+        for (auto& [name, value] : json.items())
+            loaded.shapes[name] = SpriteCatalogue::Parse(name, value);
         return loaded;
     }();
     return c;

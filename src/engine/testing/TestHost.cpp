@@ -12,12 +12,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 
+#include <stdexcept>
+
 namespace engine::testing {
 
 TestHost::TestHost(uint32_t seed) {
     root_ = MakeTemporaryFolder("starlane-host-");
     dataPath_ = root_ / "files";
     std::filesystem::create_directories(dataPath_);
+    std::string error;
+    if (lock_.Acquire(root_, &error) != DataFolderLock::Result::Held)
+        throw std::runtime_error(error);
     Application::Reset();
     Tweens::KillAll();
     Input::Reset();
@@ -34,6 +39,7 @@ TestHost::~TestHost() {
     Input::Reset();
     WallClock::SetOverride(std::nullopt);
     Browser::SetRecording(false);
+    lock_.Release();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/DataFolderLock.h"
 #include "engine/math/Vector.h"
 
 #include <filesystem>
@@ -9,7 +10,8 @@
 namespace engine::testing {
 
 // Runs the game headless for a test: a fresh temporary data folder, a seeded random source, a clean
-// object world and frames stepped by hand. Everything is torn down again when the host goes away.
+// object world and frames stepped by hand. Like the program, the host holds the lock on its data folder.
+// Everything is torn down again when the host goes away.
 class TestHost {
 public:
     explicit TestHost(uint32_t seed = 1);
@@ -40,6 +42,7 @@ public:
 private:
     std::filesystem::path root_;
     std::filesystem::path dataPath_;
+    DataFolderLock lock_;
 };
 
 } // namespace engine::testing

@@ -1,0 +1,252 @@
+#include "app/SceneInGame.h"
+
+#include "core/InGameSound.h"
+#include "core/LocalizationManager.h"
+#include "core/Pooling.h"
+#include "core/UIBuilder.h"
+#include "core/UILocalization.h"
+#include "data/GameData.h"
+#include "match/BGInGame.h"
+#include "match/GameController.h"
+#include "match/ShipTestController.h"
+#include "match/WaveController.h"
+#include "shell/CheckLiveTime.h"
+#include "shell/FaderScene.h"
+#include "shell/UIPlayerInfor.h"
+#include "ui/ItemUI.h"
+#include "ui/PopupEndTestShip.h"
+#include "ui/UIInGame.h"
+#include "ui/UINaviInGame.h"
+
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+using namespace engine;
+
+namespace {
+// What the scene holds; the values the design leaves to the scene.
+constexpr int kMapsPerSet = 3;
+constexpr int kItemTextRing = 4;
+constexpr int kPowerSlots = 5;
+constexpr int kBossPhases = 4;
+const std::vector<std::string> kEffectNames = {"EnemyExplode", "EnemyBulletExplode", "Hoarder_Explode",
+                                               "ProximoSphereHit", "FizardMissileHit"};
+// Pooled by name rather than in the bullet store: the homing missiles.
+const std::vector<std::string> kBulletNames = {"FizardMissile", "ValiantMissile"};
+const std::vector<std::string> kItemNames = {"ItemGunUpgrade", "ItemShield",  "ItemMagnet",
+                                             "ItemOverload",   "ItemMissile", "Coin1",
+                                             "Coin2",          "Coin3",       "Coin4"};
+
+std::optional<int> levelOverride;
+
+// The registry, the play state and their companions, as the start-up makes them; each keeps its
+// first copy, so a level reached through the start-up finds them already there.
+void PersistentManagers() {
+    GameObject::Create("GameData")->AddComponent<GameData>();
+    GameObject::Create("FaderScene")->AddComponent<FaderScene>();
+    GameObject::Create("UIPlayerInfor")->AddComponent<UIPlayerInfor>();
+    GameObject::Create("CheckLiveTime")->AddComponent<CheckLiveTime>();
+    GameObject::Create("LocalizationManager")->AddComponent<Localization::LocalizationManager>();
+    GameObject::Create("UILocalization")->AddComponent<UILocalization>();
+}
+
+// Wakes after the managers and before the match and the HUD, which read the play state as they wake.
+class LevelSceneSetup : public Component {
+public:
+    void Awake() override {
+        GameData* data = GameData::Instance();
+        // Opened straight from the command line: nothing has loaded the data or started the play state.
+        if (!data->dataKeeper) {
+            data->LoadAll();
+            UIPlayerInfor::Instance()->Init();
+        }
+        if (levelOverride)
+            UIPlayerInfor::Instance()->SetCurrentLevel(*levelOverride);
+        UIPlayerInfor::Instance()->SetCurrentModePlay(MODE_PLAY::CAMPAIGN);
+    }
+};
+
+Transform* Container(const char* name) {
+    return GameObject::Create(name)->transform();
+}
+
+SpriteRenderer* Sprite(GameObject* object, const std::string& sprite, const char* layer, int order = 0) {
+    auto* renderer = object->AddComponent<SpriteRenderer>(sprite);
+    renderer->setSortingLayerName(layer);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+// Two sets of maps; each map a full-screen backdrop with its own tint. Only the map shown is active.
+void Background() {
+    auto* bg = GameObject::Create("BGInGame")->AddComponent<BGInGame>();
+    for (const char* set : {"new", "old"}) {
+        GameObject* container = GameObject::Create(fmt::format("Maps_{}", set));
+        for (int i = 1; i <= kMapsPerSet; ++i) {
+            GameObject* map = GameObject::Create(fmt::format("Map{}", i), container->transform());
+            Sprite(map, fmt::format("bg_map_{}_{}", set, i), "Background", -10);
+            map->SetActive(false);
+        }
+        container->SetActive(false);
+        (std::string_view(set) == "new" ? bg->newMapContainer : bg->oldMapContainer) = container->transform();
+    }
+}
+
+GameObject* FloatingBackground() {
+    GameObject* stars = GameObject::Create("FloatingBG");
+    for (int i = 0; i < 24; ++i) {
+        GameObject* star = GameObject::Create("Star", stars->transform());
+        star->transform()->setLocalPosition(
+            {-3.4f + static_cast<float>((i * 37) % 68) / 10, 6.2f - 0.52f * i, 0});
+        Sprite(star, "bg_star", "Background", -5);
+    }
+    stars->SetActive(false);
+    return stars;
+}
+
+Text* HudLabel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+               int fontSize, Color color = Color::white()) {
+    RectTransform* node = UIBuilder::Node(name, parent, anchor, position, size);
+    return UIBuilder::Label(node, "", fontSize, TextAnchor::MiddleCenter, color);
+}
+
+// A panel with one label, hidden until its popup opens.
+GameObject* Popup(Transform* canvas, const std::string& name, Text*& label, int fontSize) {
+    RectTransform* panel = UIBuilder::Node(name, canvas, UIBuilder::kCenter, {0, 80}, {600, 260});
+    UIBuilder::AddImage(panel, "hud_panel")->raycastTarget = false;
+    label = UIBuilder::Label(panel, "", fontSize);
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
+void Hud(GameController* match) {
+    RectTransform* canvas = UIBuilder::Canvas("UICanvas");
+    Transform* root = canvas;
+
+    auto* hud = canvas->gameObject()->AddComponent<UIInGame>();
+    RectTransform* banner = UIBuilder::Node("WaveBanner", root, UIBuilder::kCenter, {0, 260}, {680, 120});
+    hud->waveBanner = banner->gameObject();
+    hud->waveText = UIBuilder::Label(banner, "", 56);
+    banner->gameObject()->SetActive(false);
+    Text* overtime =
+        HudLabel(root, "WarningUI", UIBuilder::kTop, {0, -200}, {680, 60}, 30, Color{1, 0.45f, 0.3f, 1});
+    overtime->setText(UILocalization::Instance()->GetLocalizedValue("txt_hud_overtime"));
+    hud->warningUI = overtime->gameObject();
+    hud->warningUI->SetActive(false);
+    Text* shield =
+        HudLabel(root, "ShieldUI", UIBuilder::kBottom, {-220, 60}, {220, 50}, 28, Color{0.5f, 0.9f, 1, 1});
+    shield->setText(UILocalization::Instance()->GetLocalizedValue("item_shield"));
+    hud->shieldUI = shield->gameObject();
+    hud->shieldUI->SetActive(false);
+    Text* overload =
+        HudLabel(root, "OverloadUI", UIBuilder::kBottom, {220, 60}, {220, 50}, 28, Color{1, 0.8f, 0.3f, 1});
+    overload->setText(UILocalization::Instance()->GetLocalizedValue("item_overload"));
+    hud->overloadUI = overload->gameObject();
+    hud->overloadUI->SetActive(false);
+    Text* boss =
+        HudLabel(root, "BossHealthBar", UIBuilder::kTop, {0, -150}, {680, 50}, 28, Color{1, 0.5f, 0.6f, 1});
+    hud->bossHealthBar = boss->gameObject();
+    hud->bossHealthText = boss;
+    hud->bossHealthPhases.assign(kBossPhases, 1.0f);
+    hud->bossHealthBar->SetActive(false);
+    for (int i = 0; i < kItemTextRing; ++i) {
+        // Placed over the spot where the pick-up was taken (anchored to the canvas's lower left).
+        RectTransform* entry = UIBuilder::Node(fmt::format("ItemText{}", i), root, {0, 0}, {0, 0}, {320, 50});
+        hud->itemNameTexts.emplace_back(
+            UIBuilder::Label(entry, "", 28, TextAnchor::MiddleCenter, Color{1, 1, 0.7f, 1}));
+        hud->itemTextObjects.emplace_back(entry->gameObject());
+        entry->gameObject()->SetActive(false);
+    }
+    RectTransform* picker = UIBuilder::Node("LevelPicker", root, UIBuilder::kCenter, {0, 0}, {460, 900});
+    UIBuilder::AddImage(picker, "hud_panel");
+    hud->levelButtonContainer = UIBuilder::Node("Levels", picker, UIBuilder::kTop, {0, -50}, {440, 60});
+
+    Text* clock = HudLabel(root, "WaveTimer", UIBuilder::kTop, {0, -60}, {200, 70}, 44);
+    match->waveTimerText = clock;
+
+    auto* items = canvas->gameObject()->AddComponent<ItemUI>();
+    int x = -240;
+    for (ItemUI::Dial* dial : {&items->overload, &items->shield, &items->magnet}) {
+        dial->label = HudLabel(root, "Dial", UIBuilder::kBottom, {static_cast<float>(x), 120}, {120, 50}, 28);
+        dial->label->gameObject()->SetActive(false);
+        x += 240;
+    }
+
+    auto* navi = canvas->gameObject()->AddComponent<UINaviInGame>();
+    Text* label = nullptr;
+    navi->popupWarning = Popup(root, "PopupWarning", label, 48);
+    label->setText(UILocalization::Instance()->GetLocalizedValue("txt_hud_boss_warning"));
+    navi->popupVictory = Popup(root, "PopupVictory", label, 48);
+    navi->victoryText = label;
+    navi->popupDieCountDown = Popup(root, "PopupDieCountDown", label, 48);
+    navi->countDownText = label;
+    navi->popupDefeat = Popup(root, "PopupDefeat", label, 48);
+    navi->defeatText = label;
+    if (match->isTestShip())
+        navi->popupEndTestShip = PopupEndTestShip::Build(canvas);
+    navi->powerBarText = HudLabel(root, "PowerBar", UIBuilder::kTop, {-250, -60}, {220, 50}, 28);
+    for (int i = 0; i < kPowerSlots; ++i)
+        navi->barPowerSlots.emplace_back(UIBuilder::Node(fmt::format("PowerSlot{}", i), root, UIBuilder::kTop,
+                                                         {-330.f + 40 * i, -100}, {30, 30})
+                                             ->gameObject());
+}
+
+// The level scene around its match controller: the campaign's or the try-ship mode's.
+template <typename Controller> Controller* BuildLevelScene() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->setTag("MainCamera");
+    camera->transform()->setPosition({0, 0, -10});
+    camera->AddComponent<Camera>();
+    PersistentManagers();
+    GameObject::Create("LevelSceneSetup")->AddComponent<LevelSceneSetup>();
+
+    Pooling::Instance();
+    GameObject::Create("InGameSound")->AddComponent<InGameSound>();
+    Background();
+
+    auto* wave = GameObject::Create("WaveController")->AddComponent<WaveController>();
+    wave->enemyContainer = Container("EnemyContainer");
+    wave->obstacleContainer = Container("ObstacleContainer");
+    wave->carrierEntryContainer = Container("CarrierEntryContainer");
+
+    // The ship rig is the ships' own template (controller, ship types, magnet, dummy target).
+    if (const Template* rig = Templates::Load("Prefabs/Others/ShipRig"))
+        Instantiate(*rig);
+
+    GameObject* matchObject = GameObject::Create("GameController");
+    matchObject->SetActive(false);
+    auto* match = matchObject->AddComponent<Controller>();
+    match->effectNames = kEffectNames;
+    match->itemNames = kItemNames;
+    match->bulletNames = kBulletNames;
+    match->floatingBG = FloatingBackground();
+    Hud(match);
+    // The controller wakes last, so that it finds the ship and the HUD in place.
+    matchObject->SetActive(true);
+    return match;
+}
+} // namespace
+
+void SetSceneInGameLevel(std::optional<int> level) {
+    levelOverride = level;
+}
+
+void BuildSceneInGame() {
+    BuildLevelScene<GameController>();
+}
+
+void BuildSceneTestShip() {
+    ShipTestController* match = BuildLevelScene<ShipTestController>();
+    // --level picks the test level as it picks the campaign's.
+    if (levelOverride)
+        match->startWithLevel = *levelOverride;
+}

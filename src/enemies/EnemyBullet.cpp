@@ -1,0 +1,47 @@
+#include "enemies/EnemyBullet.h"
+
+#include "core/Pooling.h"
+#include "match/GameController.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+
+namespace {
+constexpr float kExplodeParkDelay = 0.5f;
+}
+
+void EnemyBullet::HitEnemy(BaseEnemy* /*enemy*/) {
+    ExplodeAndLeave(*this, kExplodeParkDelay);
+}
+
+void EnemyBullet::OnBecameInvisible() {
+    Bullet::OnBecameInvisible();
+    Leave(*this);
+}
+
+void EnemyBullet::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!other->gameObject()->CompareTag("Bullet") || !gameObject()->activeInHierarchy())
+        return;
+    if (Bullet* projectile = other->gameObject()->GetComponent<Bullet>())
+        projectile->HitEnemy(nullptr);
+    HitEnemy(nullptr);
+}
+
+void EnemyBullet::ExplodeAndLeave(Bullet& bullet, float explodeParkDelay) {
+    if (!bullet.gameObject()->activeInHierarchy())
+        return;
+    Pooling* pool = Pooling::Instance();
+    pool->ReturnBulletExplode(
+        pool->SpawnBulletExplode(bullet.bullletExplodeName, bullet.myTransform()->position()),
+        explodeParkDelay);
+    Leave(bullet);
+}
+
+void EnemyBullet::Leave(Bullet& bullet) {
+    if (!bullet.gameObject()->activeInHierarchy())
+        return;
+    if (GameController* match = GameController::Instance())
+        match->RemoveEnemyBullet(&bullet);
+    else
+        Pooling::Instance()->ReturnBullet(&bullet, 0);
+}

@@ -1,0 +1,71 @@
+#include "enemies/FormationCreep.h"
+
+#include "core/Static.h"
+#include "match/GameController.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+void FormationCreep::Start() {
+    Creep::Start();
+    bulletName = "EnemyBullet";
+}
+
+void FormationCreep::Action(ActionArgs args) {
+    Creep::Action(args);
+    switch (FirstArgAs<ActionType>(args).value_or(ActionType::Retreat)) {
+    case ActionType::AimShoot:
+        StartRoutine(AimedShot());
+        break;
+    case ActionType::Shoot:
+    case ActionType::ShootFree:
+        StartRoutine(StraightShot(charging));
+        break;
+    case ActionType::Dive:
+        PlayDiveAnimation();
+        break;
+    case ActionType::Stalk:
+    case ActionType::Retreat:
+        break;
+    }
+}
+
+void FormationCreep::ActionEnd(ActionArgs args) {
+    Creep::ActionEnd(args);
+    EndDiveAnimation(args);
+}
+
+void FormationCreep::Die(bool killed) {
+    Creep::Die(killed);
+    CancelShot(charging);
+    mytransform->setLocalRotationZ(0);
+}
+
+void FormationCreep::TurnTo(float z) {
+    rotating = true;
+    engine::Tweens::Rotate(mytransform, z, kTurnTime).OnComplete([this] { rotating = false; });
+}
+
+engine::Routine FormationCreep::AimedShot() {
+    SetAttacking(true);
+    Bob(false, false);
+    float targetZ = 0;
+    GameController* match = GameController::Instance();
+    if (engine::Transform* ship = match ? match->ShipTransform() : nullptr) {
+        engine::Vector3 offset = ship->position() - mytransform->position();
+        engine::Vector2 toShip{offset.x, offset.y};
+        float angle = engine::Vector2::Angle({0, -1}, toShip);
+        engine::Vector3 down = -mytransform->up();
+        targetZ = Static::AngleDir({down.x, down.y}, toShip) < 0 ? angle : -angle;
+    }
+    TurnTo(targetZ);
+    co_await engine::WaitWhile([this] { return rotating; });
+
+    co_await Charge(charging);
+
+    // Where the body points after its turn: at the ship as it stood when the turn began.
+    engine::Vector3 aim = -mytransform->up();
+    FireBullet({aim.x, aim.y}, bulletSpeed * aimShootSpeedMultiply);
+    engine::Tweens::Rotate(mytransform, 0, kTurnTime).OnComplete([this] { Bob(true, true); });
+    SetAttacking(false);
+}

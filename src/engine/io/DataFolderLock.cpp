@@ -1,0 +1,53 @@
+#include "engine/io/DataFolderLock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace engine {
+
+DataFolderLock::~DataFolderLock() {
+    Release();
+}
+
+DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& folder, std::string* error) {
+    Release();
+    auto fail = [&](Result result, const std::string& why) {
+        if (error)
+            *error = why;
+        return result;
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        return fail(Result::Unavailable,
+                    "cannot create the data folder " + folder.string() + ": " + ec.message());
+    std::string file = (folder / kFileName).string();
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder the player may read but not write still gets its lock.
+    if (fd < 0)
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(Result::Unavailable, "cannot open " + file + ": " + std::strerror(errno));
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int why = errno;
+        ::close(fd);
+        if (why == EWOULDBLOCK)
+            return fail(Result::InUse,
+                        "the data folder " + folder.string() + " is in use by another copy of the game");
+        return fail(Result::Unavailable, "cannot lock " + file + ": " + std::strerror(why));
+    }
+    fd_ = fd;
+    return Result::Held;
+}
+
+void DataFolderLock::Release() {
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/object/Tags.h"
+
+#include <deque>
+#include <functional>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+struct Table {
+    std::deque<std::string> names{"Untagged"}; // a deque: tag() hands out references that must hold
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> ids{{"Untagged", Tags::kUntagged}};
+};
+
+Table& T() {
+    static Table table;
+    return table;
+}
+} // namespace
+
+int Tags::Intern(std::string_view name) {
+    auto& t = T();
+    if (auto it = t.ids.find(name); it != t.ids.end())
+        return it->second;
+    int id = static_cast<int>(t.names.size());
+    t.names.emplace_back(name);
+    t.ids.emplace(t.names.back(), id);
+    return id;
+}
+
+int Tags::Find(std::string_view name) {
+    auto& t = T();
+    auto it = t.ids.find(name);
+    return it == t.ids.end() ? kUnknown : it->second;
+}
+
+const std::string& Tags::Name(int id) {
+    auto& t = T();
+    return id >= 0 && static_cast<size_t>(id) < t.names.size() ? t.names[static_cast<size_t>(id)]
+                                                               : t.names[kUntagged];
+}
+
+} // namespace engine

@@ -1,0 +1,837 @@
+#include "match/GameController.h"
+
+#include "core/EventDispatcher.h"
+#include "core/InGameSound.h"
+#include "core/Pooling.h"
+#include "core/SoundManager.h"
+#include "core/Static.h"
+#include "core/UILocalization.h"
+#include "data/GameData.h"
+#include "data/content/Formula.h"
+#include "enemies/BaseEnemy.h"
+#include "match/WaveController.h"
+#include "online/AnalyticDataCollector.h"
+#include "online/AnalyticsManager.h"
+#include "progression/QuestDataCollection.h"
+#include "shell/UIPlayerInfor.h"
+#include "ships/BaseShip.h"
+#include "ships/Bullet.h"
+#include "ships/Coin.h"
+#include "ships/Item.h"
+#include "ships/Magnet.h"
+#include "ships/ShipController.h"
+#include "ui/UIInGame.h"
+#include "ui/UINaviInGame.h"
+
+#include "engine/gui/Text.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/loop/Random.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
+#include "engine/tween/Tweens.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+bool IsBossKind(WaveType type) {
+    return type == WaveType::Boss || type == WaveType::MiniBoss;
+}
+// Boss, mini-boss and meteor waves, and waves without a time limit, run without the clock's limit.
+bool IsUntimed(const GameWave& wave) {
+    return IsBossKind(wave.waveType) || wave.waveType == WaveType::Meteor || !wave.timeLimiting;
+}
+WaveType FormationKind(const std::string& formationName) {
+    return GameData::Instance()->formations[formationName]->waveType;
+}
+} // namespace
+
+ShipController* GameController::PlayerShip() const {
+    return playerShip.get();
+}
+
+Transform* GameController::ShipTransform() const {
+    ShipController* ship = PlayerShip();
+    return ship ? ship->myTransform() : nullptr;
+}
+
+bool GameController::IsLastWave() const {
+    return currentWaveIndex >= static_cast<int>(waveLists.size()) - 1;
+}
+
+GameWave GameController::CurrentGameWave() const {
+    return waveLists.at(static_cast<size_t>(currentWaveIndex));
+}
+
+// ---------------------------------------------------------------- set-up
+
+void GameController::Awake() {
+    instance = this;
+    if (waveTimerText)
+        waveTimerText->setText("00");
+    playerShip = FindObjectOfType<ShipController>(true);
+}
+
+void GameController::OnDestroy() {
+    if (instance.get() == this)
+        instance = nullptr;
+}
+
+void GameController::Start() {
+    powerupDropRateIncreasePerSec *= Time::fixedDeltaTime();
+    int level = UINaviInGame::Instance() ? UINaviInGame::Instance()->GetCurLevel() : 1;
+    AnalyticDataCollector::PlayNewGame(0);
+    AnalyticDataCollector::Instance().LevelStart(level);
+    AnalyticsManager::LevelStart(level);
+    SettingsStore::SetInt("playedcampaign", 1);
+    InitNormalMode();
+}
+
+void GameController::OnDisable() {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->StopAllMusic();
+}
+
+void GameController::InitNormalMode() {
+    showTutorial = false;
+    GameData::Instance()->LoadData();
+    RegisterEvent();
+    LoadObjectToPool();
+    if (Static::testMode) {
+        if (UIInGame* hud = UIInGame::Instance())
+            hud->LoadLevelButton();
+        return;
+    }
+    LoadLevel(UINaviInGame::Instance() ? UINaviInGame::Instance()->GetCurLevel() : 1);
+}
+
+void GameController::RegisterEvent() {
+    EventDispatcherExtension::RegisterListener(
+        this, EventID::WaveEnd,
+        EventDispatcher::Callback(this, "WaveEnd", [this](const std::any&) { StartRoutine(WaveEnd()); }));
+}
+
+void GameController::LoadObjectToPool() {
+    Pooling* pool = Pooling::Instance();
+    auto prefill = [pool](const std::vector<std::string>& names, int times, std::string_view folder) {
+        for (const auto& name : names)
+            for (int i = 0; i < times; ++i)
+                pool->ReturnObject(name, pool->SpawnObject(name, folder), 0);
+    };
+    prefill(effectNames, 6, "Effects/");
+    prefill(bulletNames, 5, "Bullets/");
+    prefill(itemNames, 1, "Items/");
+}
+
+std::shared_ptr<Level> GameController::ChooseLevel(int levelNumber) {
+    auto& levels = GameData::Instance()->levels;
+    if (levelNumber != 1)
+        return levels[levelNumber];
+    // Level 1 has two alternative versions; a stored choice outside them plays the regular one.
+    int choice = SettingsStore::GetInt("inuselevel", 0);
+    if (choice != 1 && choice != 2)
+        return levels[1];
+    auto level = levels[choice == 2 ? 1003 : 1002];
+    level->levelNumber = 1;
+    return level;
+}
+
+void GameController::LoadLevel(int levelNumber) {
+    currentLevelNumber = levelNumber;
+    currentLevel = ChooseLevel(levelNumber);
+    levelDropItems.clear();
+    for (const LevelDropItem& entry : currentLevel->levelDropItems) {
+        LevelDropItem item;
+        item.itemName = entry.itemName;
+        item.maxItemPerLevel = entry.maxItemPerLevel;
+        item.dropRate =
+            entry.useCustom ? entry.dropRate : GameData::Instance()->dropItems[entry.itemId]->itemDropRate;
+        levelDropItems.push_back(item);
+    }
+    waveLists.clear();
+    LoadEnemyByDifficult(levelNumber);
+    if (floatingBG)
+        floatingBG->SetActive(true);
+    SetupShip();
+    if (ShipController* ship = PlayerShip(); ship && ship->CurrentShip())
+        ship->CurrentShip()->PlayFlyinAnimation();
+    if (UIInGame* hud = UIInGame::Instance()) {
+        std::string pattern = UILocalization::Instance()->GetLocalizedValue("txt_current_level");
+        hud->ShowText(UIInGame::FormatText(pattern, currentLevel->levelNumber));
+        hud->SetTextStyle("txt_current_level");
+    }
+    if (InGameSound* sound = InGameSound::Instance()) {
+        sound->PlayShipEngine(1, true);
+        sound->PlayAmbienceWind();
+        sound->PlaySoundTrack();
+    }
+    GameData::Instance()->dataKeeper->PlayLevel(levelNumber);
+}
+
+void GameController::SetupShip() {
+    ShipController* ship = PlayerShip();
+    if (!ship)
+        return;
+    if (Static::testMode) {
+        if (BaseShip* current = ship->CurrentShip())
+            current->SetupShip(fmt::format("Ship0{}", ship->CurrentShipIndex() + 1),
+                               current->currentShipEvolve, 1);
+        return;
+    }
+    ShipInfo info = UINaviInGame::Instance() ? UINaviInGame::Instance()->GetCurrentShip() : ShipInfo{};
+    ship->setCurrentShipIndex(info.shipId);
+    ship->SetupShip(fmt::format("Ship0{}", info.shipId + 1), info.level, info.evolve);
+}
+
+// ---------------------------------------------------------------- waves, clock and ratings
+
+void GameController::StartLevel() {
+    totalPlayTime = 0;
+    greatRatingCount = 0;
+    coolRatingCount = 0;
+    currentWaveIndex = 0;
+    currentPowerUpDropRate = defaultPowerUpDropRate;
+    const GameWave& first = waveLists.at(0);
+    if (FormationKind(first.formationName) == WaveType::Boss) {
+        if (UINaviInGame* navi = UINaviInGame::Instance())
+            navi->ShowPopupWarning();
+    } else if (UIInGame* hud = UIInGame::Instance()) {
+        hud->StartWaveText(1, static_cast<int>(waveLists.size()));
+    }
+    WaveController::Instance()->StartWave(first);
+    if (UIInGame* hud = UIInGame::Instance())
+        hud->ShowUI();
+}
+
+void GameController::StartWave() {
+    gameOver = false;
+    waveTiming = true;
+    difficultIncreaseTriggered = false;
+    waveTimer = 0;
+    currentPowerUpDropRate = defaultPowerUpDropRate;
+    if (!showTutorial)
+        StartWaveTimer();
+    powerupCountDownRate = 1;
+    Static::seedRandomWaveMeteorNew = currentLevelNumber * 1000 + currentWaveIndex;
+}
+
+void GameController::StartWaveTimer() {
+    StartRoutine(WaveTimer());
+}
+
+void GameController::FixedUpdate() {
+    currentPowerUpDropRate += powerupDropRateIncreasePerSec;
+}
+
+Routine GameController::WaveTimer() {
+    bool untimed = IsUntimed(waveLists.at(static_cast<size_t>(currentWaveIndex)));
+    if (untimed && waveTimerText)
+        waveTimerText->setText("∞");
+    while (waveTiming) {
+        waveTimer += Time::deltaTime();
+        if (!untimed && waveTimerText)
+            waveTimerText->setText(fmt::format("{:02.0f}", waveTimer));
+        if (waveTimer >= maxTimePerWave && !difficultIncreaseTriggered) {
+            difficultIncreaseTriggered = true;
+            if (!untimed)
+                WaveController::Instance()->DifficultIncrease();
+        }
+        co_await NextFrame();
+    }
+}
+
+int GameController::StopWaveTiming() {
+    waveTiming = false;
+    totalPlayTime += waveTimer;
+    const GameWave& wave = waveLists.at(static_cast<size_t>(currentWaveIndex));
+    if (IsUntimed(wave) || waveTimer <= 15.0f) {
+        ++greatRatingCount;
+        ++coolRatingCount;
+        return 1;
+    }
+    if (waveTimer <= 22.0f) {
+        ++coolRatingCount;
+        return 2;
+    }
+    return 3;
+}
+
+Routine GameController::WaveEnd() {
+    float clock = waveTimer;
+    WaveController::Instance()->OnWaveEnd();
+    int rating = StopWaveTiming();
+    bool last = IsLastWave();
+    if (last) {
+        if (ShipController* ship = PlayerShip())
+            ship->DisableAllHitBox();
+    } else if (dropItemPauseCountDownWhileWaveEnd) {
+        powerupCountDownRate = 0;
+    }
+    co_await WaitForSeconds(0.05f);
+    WaveType endedKind = waveLists.at(static_cast<size_t>(currentWaveIndex)).waveType;
+    if (endedKind != WaveType::Boss)
+        if (UIInGame* hud = UIInGame::Instance())
+            hud->WaveEndText(rating);
+    AnalyticDataCollector::Instance().analIngame.SetBossMiniBossDuration(endedKind, clock);
+    AnalyticDataCollector::Instance().analIngame.PassWave();
+    if (!last) {
+        QuestDataCollection::PassWaveCampaignMode(clock);
+        co_await WaitForSeconds(nextWaveDelay);
+        ++currentWaveIndex;
+        const GameWave& next = waveLists.at(static_cast<size_t>(currentWaveIndex));
+        if (next.dropPowerUp)
+            DropCertainItem(next.powerUpName);
+        if (FormationKind(next.formationName) == WaveType::Boss) {
+            if (UINaviInGame* navi = UINaviInGame::Instance())
+                navi->ShowPopupWarning();
+            if (InGameSound* sound = InGameSound::Instance()) {
+                sound->StopSoundTrack();
+                sound->PlayBossSoundTrack();
+            }
+        } else if (UIInGame* hud = UIInGame::Instance()) {
+            hud->StartWaveText(currentWaveIndex + 1, static_cast<int>(waveLists.size()));
+        }
+        WaveController::Instance()->StartWave(next);
+        co_return;
+    }
+    if (endedKind != WaveType::Boss)
+        co_await WaitForSeconds(1.5f);
+    ++currentWaveIndex;
+    if (ShipController* ship = PlayerShip())
+        ship->SetUseMaxMagnetRange(true);
+    QuestDataCollection::NotiUserPassLevel(
+        UIPlayerInfor::Instance() ? UIPlayerInfor::Instance()->CurrentLevel() : currentLevelNumber);
+    GameWin();
+}
+
+// ---------------------------------------------------------------- enemy list
+
+void GameController::AddEnemy(BaseEnemy* baseEnemy) {
+    enemies.emplace_back(baseEnemy);
+}
+
+void GameController::RemoveEnemy(BaseEnemy* enemy, bool killed) {
+    if (!enemy)
+        return;
+    Pooling::Instance()->ReturnObject(enemy->gameObject()->name(), enemy->gameObject(), 0);
+    Tweens::Kill(enemy->transform());
+    auto it = std::find(enemies.begin(), enemies.end(), Ref<BaseEnemy>(enemy));
+    if (it == enemies.end())
+        return;
+    enemies.erase(it);
+    enemy->Die(killed);
+    if (enemies.empty())
+        EventDispatcherExtension::PostEvent(this, EventID::WaveEnd);
+}
+
+void GameController::EnemyDie(BaseEnemy* enemy) {
+    Vector3 p = enemy->transform()->position();
+    if (enemy->gameObject()->name() == "Hoarder")
+        HoarderDropItem(enemy, p);
+    if (std::find(enemies.begin(), enemies.end(), Ref<BaseEnemy>(enemy)) != enemies.end()) {
+        DropItem(enemy, p);
+        DropGold(enemy, p);
+    }
+    RemoveEnemy(enemy, true);
+    WaveController::Instance()->EnemyDie(enemy);
+    WaveController::Instance()->CheckLoopEnemy();
+}
+
+void GameController::ClearAllEnemy() {
+    while (!enemies.empty()) {
+        Ref<BaseEnemy> enemy = enemies.back();
+        enemies.pop_back();
+        if (!enemy)
+            continue;
+        Tweens::Kill(enemy->transform());
+        enemy->Die(false);
+        Pooling::Instance()->ReturnObject(enemy->gameObject()->name(), enemy->gameObject(), 0);
+    }
+}
+
+void GameController::ClearAllEnemyCheckWaveEnd() {
+    while (!enemies.empty())
+        RemoveEnemy(enemies.back().get(), false);
+}
+
+void GameController::SortByDistance(const Transform* source) {
+    distanceScratch.clear();
+    Vector3 from = source->position();
+    for (const auto& enemy : enemies)
+        if (enemy && enemy->inScreen)
+            distanceScratch.emplace_back((enemy->transform()->position() - from).sqrMagnitude(),
+                                         enemy->transform());
+    // Ties keep list order, and std::stable_sort would take a buffer from the heap.
+    for (size_t i = 1; i < distanceScratch.size(); ++i)
+        for (size_t j = i; j > 0 && distanceScratch[j].first < distanceScratch[j - 1].first; --j)
+            std::swap(distanceScratch[j], distanceScratch[j - 1]);
+    nearestScratch.clear();
+    for (const auto& [distance, transform] : distanceScratch)
+        nearestScratch.push_back(transform);
+}
+
+Transform* GameController::EnemyNearestToObject(const Transform* source) {
+    Transform* best = nullptr;
+    float bestDistance = 0;
+    Vector3 from = source->position();
+    for (const auto& enemy : enemies) {
+        if (!enemy || !enemy->inScreen)
+            continue;
+        float d = (enemy->transform()->position() - from).sqrMagnitude();
+        if (!best || d < bestDistance) {
+            best = enemy->transform();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+const std::vector<Transform*>& GameController::EnemysNearestToObject(const Transform* source) {
+    SortByDistance(source);
+    return nearestScratch;
+}
+
+// ---------------------------------------------------------------- bullets
+
+void GameController::AddEnemyBullet(Bullet* bullet) {
+    enemyBullets.emplace_back(bullet);
+}
+
+void GameController::RemoveEnemyBullet(Bullet* bullet) {
+    if (auto it = std::find(enemyBullets.begin(), enemyBullets.end(), Ref<Bullet>(bullet));
+        it != enemyBullets.end())
+        enemyBullets.erase(it);
+    Pooling::Instance()->ReturnBullet(bullet, 0);
+}
+
+void GameController::RemoveBullet(Bullet* bullet) {
+    Pooling::Instance()->ReturnBullet(bullet, 0);
+}
+
+// ---------------------------------------------------------------- drops
+
+bool GameController::PickDropItem(Vector3 position) {
+    ShipController* ship = PlayerShip();
+    candidateScratch.clear();
+    int total = 0;
+    for (const LevelDropItem& entry : levelDropItems) {
+        bool onField = std::any_of(items.begin(), items.end(), [&](const Ref<Item>& item) {
+            return item && item->itemName == entry.itemName;
+        });
+        if (onField)
+            continue;
+        if (ship && entry.itemName == "ItemGunUpgrade" && ship->CurrentPowerUp() >= ship->MaxPowerUp())
+            continue;
+        if (ship && entry.itemName == "ItemShield" && ship->Shielding())
+            continue;
+        total += static_cast<int>(entry.dropRate);
+        candidateScratch.push_back({&entry, total});
+    }
+    if (total <= 0)
+        return false;
+    int x = Random::Range(0, total);
+    for (const Candidate& candidate : candidateScratch)
+        if (candidate.cumulative > x) {
+            SpawnItem(candidate.item->itemName, position)->itemName = candidate.item->itemName;
+            return true;
+        }
+    return false;
+}
+
+Item* GameController::SpawnItem(const std::string& name, Vector3 position) {
+    GameObject* object = Pooling::Instance()->SpawnObject(name, position, true, "Items/");
+    Item* item = object->GetComponent<Item>();
+    item->InititalScatter();
+    AddDropItem(item);
+    return item;
+}
+
+void GameController::DropItem(BaseEnemy* enemy, Vector3 position) {
+    // After the last wave there is no wave left to be cleared.
+    bool inWave = currentWaveIndex < static_cast<int>(waveLists.size());
+    if (inWave && enemy->enemyType != EnemyType::Boss && enemy->enemyType != EnemyType::MiniBoss) {
+        float waveCount =
+            static_cast<float>(waveLists[static_cast<size_t>(currentWaveIndex)].enemies->size());
+        if (waveCount * 0.2f >= static_cast<float>(enemies.size()))
+            return;
+    }
+    int r = Random::Range(0, 100);
+    if (!(currentPowerUpDropRate > static_cast<float>(r)) || items.size() > 1)
+        return;
+    PickDropItem(position);
+    currentPowerUpDropRate = defaultPowerUpDropRate;
+}
+
+void GameController::HoarderDropItem(BaseEnemy* /*hoarder*/, Vector3 position) {
+    PickDropItem(position);
+}
+
+void GameController::DropCertainItem(const std::string& itemName) {
+    SpawnItem(itemName, {0, 0.2f, 0})->itemName = itemName;
+}
+
+void GameController::SpawnCoin(int value, int templateDigit, Vector3 position) {
+    Item* item = SpawnItem(fmt::format("Coin{}", templateDigit), position);
+    item->itemName = "Coin";
+    if (auto* coin = dynamic_cast<Coin*>(item))
+        coin->coinValue = value;
+}
+
+void GameController::DropGold(BaseEnemy* enemy, Vector3 position) {
+    if (isTestShip())
+        return;
+    int gold = enemy->goldCarry;
+    enemy->goldCarry = 0;
+    while (gold > 0) {
+        int value = gold;
+        int digit = 1;
+        for (size_t k = 0; k < Static::CoinValues.size(); ++k)
+            if (gold >= Static::CoinValues[k]) {
+                value = Static::CoinValues[k];
+                digit = 4 - static_cast<int>(k);
+                break;
+            }
+        SpawnCoin(value, digit, position);
+        gold -= value;
+    }
+    if (enemy->enemyType == EnemyType::Boss)
+        for (int i = 0; i < 7; ++i)
+            SpawnCoin(1, 1, position);
+}
+
+void GameController::AddDropItem(Item* item) {
+    items.emplace_back(item);
+}
+
+void GameController::RemoveDropItem(Item* item) {
+    if (auto it = std::find(items.begin(), items.end(), Ref<Item>(item)); it != items.end())
+        items.erase(it);
+    if (ShipController* ship = PlayerShip(); ship && ship->magnet)
+        ship->magnet->RemoveItem(item);
+    Pooling::Instance()->ReturnObject(item->gameObject()->name(), item->gameObject(), 0);
+}
+
+// ---------------------------------------------------------------- win and loss
+
+bool GameController::isGameEnd() const {
+    if (!IsLastWave())
+        return false;
+    if (enemies.empty())
+        return true;
+    // A boss or mini-boss whose fight behaviour has died ends the level; the bodies built so far carry
+    // no such behaviour, so their level is not over while they live.
+    return false;
+}
+
+void GameController::GameWin() {
+    gameOver = true;
+    isWon = true;
+    if (ShipController* ship = PlayerShip())
+        StartRoutine(ship->ToInfinityAndBeyond());
+    if (UINaviInGame* navi = UINaviInGame::Instance())
+        navi->ShowPopupQuestInGame();
+}
+
+void GameController::LevelWin() {
+    std::vector<int> gold{collectedGold};
+    UINaviInGame* navi = UINaviInGame::Instance();
+    if (navi && !navi->isLevelPassed())
+        gold.push_back(currentLevel->levelReward);
+    if (navi)
+        navi->ShowPopupVictory(true, coolRatingCount == static_cast<int>(waveLists.size()),
+                               greatRatingCount == static_cast<int>(waveLists.size()), gold);
+}
+
+float GameController::CurrentWaveShare() const {
+    const GameWave& wave = waveLists.at(static_cast<size_t>(currentWaveIndex));
+    if (FormationKind(wave.formationName) == WaveType::Boss) {
+        for (const auto& enemy : enemies)
+            if (enemy && enemy->enemyType == EnemyType::Boss)
+                return 1 - enemy->health.GetHealthLeftPercent();
+        return 0; // the boss is not in play: nothing of it is destroyed
+    }
+    auto count = static_cast<float>(wave.enemies->size());
+    if (count <= 0)
+        return 0;
+    return (count - static_cast<float>(enemies.size())) / count;
+}
+
+void GameController::GameLose() {
+    if (Static::testMode || currentLevel->levelNumber == 1 || isGameEnd()) {
+        if (ShipController* ship = PlayerShip())
+            ship->Revive();
+        return;
+    }
+    isWon = false;
+    auto count = static_cast<float>(waveLists.size());
+    float share = static_cast<float>(currentWaveIndex) / count + (1 / count) * CurrentWaveShare();
+    if (UINaviInGame* navi = UINaviInGame::Instance())
+        navi->ShowPopupDieCownDown(share);
+    AnalyticDataCollector::Instance().analIngame.Die(currentWaveIndex + 1);
+    if (waveLists.at(static_cast<size_t>(currentWaveIndex)).waveType == WaveType::Boss) {
+        bool bossLive = std::any_of(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& e) {
+            return e && e->enemyType == EnemyType::Boss;
+        });
+        // The boss phases come with the boss fights; until then a live boss reads as its first phase.
+        AnalyticDataCollector::Instance().analIngame.DieAtBossPhase(bossLive ? 1 : 4);
+    }
+}
+
+// ---------------------------------------------------------------- wave building
+
+namespace {
+// The first pair of rows that encloses d, as the index of the lower one; -1 when none does.
+template <typename Row> int EnclosingRow(const std::vector<Row>& rows, float d) {
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        if (rows[i].difficulty <= d && d <= rows[i + 1].difficulty)
+            return static_cast<int>(i);
+    return -1;
+}
+} // namespace
+
+int GameController::GetEnemyPoint(const std::vector<Enemy>& enemyList) {
+    int points = 0;
+    for (const Enemy& enemy : enemyList)
+        points += enemy.difficultPoint;
+    return points;
+}
+
+void GameController::LoadEnemyByDifficult(int levelNumber) {
+    GameData* data = GameData::Instance();
+    const DifficultScaling& scaling = data->difficultScaling;
+    const auto& rows = scaling.difficults;
+    const auto& behaviorRows = scaling.mobBehaviorDifficults;
+
+    auto d0 = static_cast<float>(Formula::GetLevelDifficulty(levelNumber));
+    bossDifficult = d0;
+    float d = std::min(d0, rows.back().difficulty);
+
+    auto goldLevel = static_cast<float>(levelNumber < 1 ? 8 : levelNumber);
+    float total = (500 + 20 * goldLevel) + 0.3f * d;
+    currentLevel->levelReward = static_cast<int>(total * 0.6f);
+    float waveGoldAll = 0.4f * total;
+    hoarderCount = currentLevel->hoarderCount;
+    float hoarderGoldAll = waveGoldAll * static_cast<float>(15 * hoarderCount) / 100;
+    currentLevel->levelGold = static_cast<int>(waveGoldAll - hoarderGoldAll);
+    float oneHoarderGold = hoarderCount > 0 ? hoarderGoldAll / static_cast<float>(hoarderCount) : 0;
+
+    float hp = 1, type = 1, behavior = 1;
+    if (int i = EnclosingRow(rows, d); i >= 0) {
+        const Difficult &lo = rows[static_cast<size_t>(i)], &hi = rows[static_cast<size_t>(i) + 1];
+        hp = Static::DifficultStatCalculate(d, lo.difficulty, hi.difficulty, lo.mobHP, hi.mobHP);
+        type = Static::DifficultStatCalculate(d, lo.difficulty, hi.difficulty, lo.mobType, hi.mobType);
+        behavior =
+            Static::DifficultStatCalculate(d, lo.difficulty, hi.difficulty, lo.mobBehavior, hi.mobBehavior);
+    }
+
+    const auto& levelWaves = currentLevel->levelWaves;
+    int eligible =
+        static_cast<int>(std::count_if(levelWaves.begin(), levelWaves.end(), [](const LevelWave& w) {
+            return w.waveType == WaveType::Formation || w.waveType == WaveType::Elite;
+        }));
+    float modifier = scaling.baseMod, step = scaling.modChange;
+    bool hasBoss = false;
+    std::map<std::string, int> poolCounts;
+
+    for (size_t i = 0; i < levelWaves.size(); ++i) {
+        const LevelWave& w = levelWaves[i];
+        const Formation& formation = *data->formations[w.formationName];
+        GameWave g;
+        g.waveType = w.waveType;
+        *g.behaviorTypes = w.waveBehaviors;
+        g.behaviorScript = w.behaviorScript;
+        hasBoss = hasBoss || w.waveType == WaveType::Boss;
+
+        Difficult& wd = *g.waveDifficult;
+        wd.level = levelNumber;
+        wd.difficulty = modifier * d * std::pow(1.15f, static_cast<float>(i));
+        wd.mobHP = hp * std::pow(1.184f, static_cast<float>(i));
+        wd.mobType = type;
+        wd.mobBehavior = behavior;
+
+        MobBehaviorDifficult b;
+        b.difficulty = modifier * wd.mobBehavior;
+        if (b.difficulty >= behaviorRows.back().difficulty)
+            b = MobBehaviorDifficult::From(behaviorRows.back());
+        else if (int j = EnclosingRow(behaviorRows, b.difficulty); j >= 0)
+            b.CalculateDifficult(behaviorRows[static_cast<size_t>(j)],
+                                 behaviorRows[static_cast<size_t>(j) + 1],
+                                 static_cast<int>(formation.enemyList.size()));
+        *g.mobDifficult = b;
+        g.formationName = w.formationName;
+
+        std::vector<EnemySlot> slots;
+        std::vector<Enemy> enms;
+        for (const EnemySlot& slot : formation.enemyList) {
+            EnemySlot copy = EnemySlot::Copy(slot);
+            const std::string& name = w.enemyBinds[copy.placeHolder];
+            if (name == "Empty")
+                continue;
+            slots.push_back(std::move(copy));
+            enms.push_back(Enemy(*data->enemies[name]));
+        }
+        if (w.evolveEnemy)
+            SetEnemyByWaveDiffcult(slots, enms, formation, wd);
+        *g.enemySlots = slots;
+
+        bool placedHoarder = false;
+        if (w.waveType == WaveType::Formation || w.waveType == WaveType::Elite) {
+            if (hoarderCount >= 1) {
+                int r = Random::Range(0, 100);
+                int threshold = hoarderCount >= eligible ? 100 : currentLevel->hoarderAppearRatePerWave;
+                if (r < threshold) {
+                    int before = hoarderCount;
+                    ReplaceCreepWithHoarder(enms, g, oneHoarderGold);
+                    placedHoarder = hoarderCount < before;
+                }
+            }
+            --eligible;
+        }
+
+        *g.enemies = enms;
+        if (wd.mobHP >= 1)
+            for (Enemy& enemy : *g.enemies)
+                enemy.baseHP *= wd.mobHP;
+
+        std::map<std::string, int> waveCounts;
+        for (const Enemy& enemy : *g.enemies)
+            ++waveCounts[enemy.enemyName];
+        for (const auto& [name, count] : waveCounts)
+            poolCounts[name] = std::max(poolCounts[name], count);
+
+        modifier += step;
+        if (modifier > scaling.maxMod || modifier < scaling.baseMod) {
+            modifier -= 2 * step;
+            step = -step;
+        }
+        if ((i + 2) % 10 == 8)
+            modifier = 0.65f;
+        if (i + 1 == levelWaves.size() - 1)
+            modifier = 1.0f;
+
+        g.swap = w.swap;
+        g.dropPowerUp = w.dropPowerUp;
+        g.powerUpName = w.powerUpName;
+        g.timeLimiting = w.timeLimiting;
+        g.hoarderGold = placedHoarder ? oneHoarderGold : 0;
+        g.waveGold = 0;
+        waveLists.push_back(std::move(g));
+    }
+
+    size_t shares = waveLists.size() + (hasBoss ? 2 : 0);
+    if (shares >= 1) {
+        float share = (waveGoldAll - hoarderGoldAll) / static_cast<float>(shares);
+        for (size_t k = 0; k < shares; ++k)
+            (k < waveLists.size() ? waveLists[k] : waveLists.back()).waveGold += share;
+    }
+    LoadEnemyToPool(poolCounts);
+    LoadObstacleAndEntryToPool(*currentLevel);
+}
+
+void GameController::SetEnemyByWaveDiffcult(std::vector<EnemySlot>& eses, std::vector<Enemy>& enms,
+                                            const Formation& formation, const Difficult& waveDifficult) {
+    GameData* data = GameData::Instance();
+    float target = waveDifficult.mobType * static_cast<float>(GetEnemyPoint(enms));
+    auto points = static_cast<float>(GetEnemyPoint(enms));
+    int failed = 0;
+    while (target > points && failed < static_cast<int>(enms.size())) {
+        auto idx = static_cast<size_t>(Random::Range(0, static_cast<int>(enms.size())));
+        if (!enms[idx].EvolveAble()) {
+            ++failed;
+            continue;
+        }
+        std::string evolved = enms[idx].evolveTo;
+        enms[idx] = Enemy(*data->enemies[evolved]);
+        const std::string& id = eses[idx].slotId;
+        auto dot = id.find('.');
+        int column = 0;
+        std::from_chars(id.data() + dot + 1, id.data() + id.size(), column);
+        std::string mirror = id.substr(0, dot + 1) + std::to_string(formation.columnCount - 1 - column);
+        for (size_t k = 0; k < eses.size(); ++k)
+            if (eses[k].slotId == mirror) {
+                enms[k] = Enemy(*data->enemies[evolved]);
+                break;
+            }
+        points = static_cast<float>(GetEnemyPoint(enms));
+    }
+}
+
+void GameController::ReplaceCreepWithHoarder(std::vector<Enemy>& enms, GameWave& gameWave,
+                                             float hoarderGold) {
+    std::vector<size_t> creeps;
+    for (size_t i = 0; i < enms.size(); ++i)
+        if (enms[i].enemyType == EnemyType::Creep)
+            creeps.push_back(i);
+    if (creeps.empty())
+        return;
+    // A uniform pick, as putting the candidates in random order and taking the first is.
+    size_t chosen = creeps[static_cast<size_t>(Random::Range(0, static_cast<int>(creeps.size())))];
+    gameWave.hoarderGold = hoarderGold;
+    enms[chosen] = Enemy(*GameData::Instance()->enemies["Hoarder"]);
+    --hoarderCount;
+}
+
+void GameController::LoadEnemyToPool(const std::map<std::string, int>& enemyList) {
+    Pooling* pool = Pooling::Instance();
+    auto prepare = [pool](const std::string& name, int count) {
+        // A kind whose body is not built has no template: the pool reports it as a content error.
+        GameObject* first = pool->SpawnObject(name, false, "Enemies/");
+        auto* body = first->GetComponent<BaseEnemy>();
+        body->SetPreference();
+        body->enemyName = name;
+        for (int i = 1; i < count; ++i)
+            pool->ReturnObject(name, Instantiate(*first), 0);
+        pool->ReturnObject(name, first, 0);
+    };
+    GameData* data = GameData::Instance();
+    for (const auto& [name, count] : enemyList)
+        prepare(data->enemies[name]->enemyName, count);
+    prepare("Hoarder", 1);
+}
+
+void GameController::LoadObstacleAndEntryToPool(const Level& level) {
+    std::map<std::string, int> obstacles;
+    std::map<std::string, int> entries{{"EnemyCarrier", 0}, {"EnemyLeapTrail", 0}};
+    auto keepMax = [](std::map<std::string, int>& counts, const std::string& name, int count) {
+        auto [it, added] = counts.emplace(name, count);
+        if (!added)
+            it->second = std::max(it->second, count);
+    };
+    GameData* data = GameData::Instance();
+    for (const LevelWave& w : level.levelWaves) {
+        const Formation& f = *data->formations[w.formationName];
+        int lasers = 0, arms = 0, barriers = 0, hard = 0;
+        for (const ObstacleObject& group : f.obstacleObjects) {
+            lasers += static_cast<int>(group.pairNodes.size());
+            for (const ObstacleNode& node : group.obstacleNodes) {
+                arms += node.armCount;
+                (node.obstacleName == "BarrierHard" ? hard : barriers) += 1;
+            }
+        }
+        keepMax(obstacles, "Obstacle", static_cast<int>(f.obstacleObjects.size()));
+        keepMax(obstacles, "BarrierLazer", lasers + arms);
+        keepMax(obstacles, "ArmEnd", arms);
+        keepMax(obstacles, "Barrier", barriers);
+        keepMax(obstacles, "BarrierHard", hard);
+        keepMax(entries, "EnemyCarrier", static_cast<int>(f.carrierEntries.size()));
+        keepMax(
+            entries, "EnemyLeapTrail",
+            static_cast<int>(std::count_if(f.enemyList.begin(), f.enemyList.end(), [](const EnemySlot& s) {
+                return s.entryType == EntryType::LeapEntry;
+            })));
+    }
+    Pooling* pool = Pooling::Instance();
+    auto fill = [pool](const std::map<std::string, int>& counts, const char* folder) {
+        for (const auto& [name, count] : counts)
+            for (int i = 0; i < count; ++i)
+                pool->ReturnObject(name, pool->SpawnObject(name, false, folder), 0);
+    };
+    fill(obstacles, "Obstacles/");
+    fill(entries, "EnemyEntry/");
+}

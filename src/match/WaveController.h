@@ -1,0 +1,108 @@
+#pragma once
+
+#include "data/content/BehaviorType.h"
+#include "data/content/EnemySlot.h"
+#include "data/content/Formation.h"
+#include "match/GameWave.h"
+
+#include "engine/loop/Routine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <map>
+#include <memory>
+
+class BaseEnemy;
+class WaveBehavior;
+
+namespace engine {
+class Transform;
+}
+
+// The wave engine of an in-game scene: it brings a prepared wave's bodies out of the pool and along
+// their entries, shares the wave's gold, attaches and starts the wave behaviours, moves the formation
+// once it has formed, grows the difficulty of a long wave and tears the wave down at its end.
+class WaveController : public engine::Component {
+public:
+    WaveController() = default;
+    WaveController(const WaveController&) = delete;
+    WaveController& operator=(const WaveController&) = delete;
+
+    static WaveController* Instance() { return instance.get(); }
+
+    GameWave wave;
+    std::shared_ptr<Formation> formation;
+    // The scene's containers.
+    engine::Ref<engine::Transform> enemyContainer;
+    engine::Ref<engine::Transform> obstacleContainer;
+    engine::Ref<engine::Transform> carrierEntryContainer;
+    // The wave behaviour components on this object, by the key that serves them (Dive, Stalk, Shoot,
+    // FreeShooting); made on first need and kept for the scene.
+    std::map<BehaviorType, engine::Ref<WaveBehavior>> waveBehaviors;
+    bool difficultIncreasing = false;
+    bool waveStarted = false;
+    bool waveAtPhaseTwo = false;
+    bool swinging = false;
+    bool movingRight = false;
+    float swingSpeed = 0.55f;
+    bool swapping = false;
+
+    const Formation* CurrentFormation() const { return formation.get(); }
+    bool MovingRight() const { return movingRight; }
+    float SwingSpeed() const { return swingSpeed; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // --- Wave start and spawning ---
+    // Ignored while a wave is running.
+    void StartWave(const GameWave& newWave);
+    // The path entry of a body released by a carrier, with no start delay.
+    void SpawnEnemy(BaseEnemy* baseEnemy, const EnemySlot& enemy);
+    engine::Routine SpawnEnemy(float spawnDelay, engine::Ref<BaseEnemy> baseEnemy, EnemySlot enemy);
+    engine::Routine EnemyLeap(float spawnDelay, engine::Ref<BaseEnemy> baseEnemy, EnemySlot enemy,
+                              bool useLeapTrail);
+    void LoopPath(BaseEnemy* baseEnemy);
+
+    // --- Arrival, phase two, loops and sequences ---
+    void EnemyReachEndPoint(BaseEnemy* baseEnemy);
+    void CheckIsAllEnemyAtEndPoint();
+    void EnemyDie(BaseEnemy* enemy);
+    void CheckLoopEnemy();
+    void FormationPhaseTwo();
+    void FormationSequenceStart();
+    void StartSwing(bool start);
+    void CancelSwing();
+    void StartSwap(bool start);
+    void CancelSwap();
+
+    // --- Difficulty growth and teardown ---
+    void DifficultIncrease();
+    engine::Routine IncreaseMobDiff();
+    void ReassignMobBevior();
+    void OnWaveEnd();
+
+private:
+    static inline engine::Ref<WaveController> instance;
+
+    void ShareWaveGold();
+    void AttachWaveBehaviors();
+    // Starts the behaviours that the wave's entries start once formed (phase two, sequence start).
+    void StartNamedBehaviors();
+    void MoveFormation();
+    // The path tween of an entry, from where the body stands through the slot's points.
+    void FollowPath(BaseEnemy* body, const std::vector<engine::Vector3>& points, int pathType,
+                    float moveSpeed);
+    float PathSpeed(float moveSpeed) const;
+    engine::Routine Swing();
+    engine::Routine Swap();
+    engine::Routine HoarderSwap(engine::Ref<BaseEnemy> hoarder);
+    // A random neighbour cell of (x, y) that is not (x, y) when 8 draws allow.
+    std::pair<int, int> DrawNeighbourCell(int x, int y) const;
+    BaseEnemy* FreeCreepAt(const std::string& slotId) const;
+    void ExchangePlaces(BaseEnemy* mover, BaseEnemy* partner, bool moverStaysBusy);
+
+    engine::RoutineHandle swapRoutine;
+    engine::RoutineHandle increaseRoutine;
+    std::vector<BaseEnemy*> pickScratch;
+};

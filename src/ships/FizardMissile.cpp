@@ -1,0 +1,44 @@
+#include "ships/FizardMissile.h"
+
+#include "ships/DummyTarget.h"
+#include "ships/Seeking.h"
+
+#include "core/InGameSound.h"
+#include "core/Pooling.h"
+#include "match/GameController.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/render/TrailRenderer.h"
+
+void FizardMissile::HitEnemy(BaseEnemy* /*enemy*/) {
+    if (!gameObject()->activeInHierarchy())
+        return;
+    Pooling* pool = Pooling::Instance();
+    const engine::Vector3 at = mytransform->position();
+    pool->ReturnObject(bullletExplodeName, pool->SpawnObject(bullletExplodeName, at, true, "Effects/"),
+                       kExplosionTime);
+    if (InGameSound* sound = InGameSound::Instance())
+        sound->FizardMissileHit();
+    if (pierceCount <= 0) {
+        nonTarget = true;
+        if (trail)
+            trail->setEnabled(false);
+        if (seeking)
+            seeking->Cancel();
+        pool->ReturnObject(gameObject()->name(), gameObject(), 0);
+        return;
+    }
+    // Goes on: the nearest is the one just hit, so the second nearest.
+    engine::Transform* next = nullptr;
+    if (GameController* match = GameController::Instance()) {
+        const auto& nearest = match->EnemysNearestToObject(mytransform);
+        if (!nearest.empty())
+            next = nearest[nearest.size() >= 2 ? 1 : 0];
+    }
+    if (!next)
+        if (DummyTarget* dummy = DummyTarget::Instance())
+            next = dummy->myTransform();
+    if (seeking && next)
+        seeking->ChangeTarget(next);
+    --pierceCount;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+// Marks the ship's shield object; it has no behaviour of its own.
+class Shield : public engine::Component {};

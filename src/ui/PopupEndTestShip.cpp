@@ -1,0 +1,76 @@
+#include "ui/PopupEndTestShip.h"
+
+#include "core/InGameSound.h"
+#include "core/SoundManager.h"
+#include "core/UIBuilder.h"
+#include "core/UILocalization.h"
+#include "shell/FaderScene.h"
+#include "shell/UIPlayerInfor.h"
+
+#include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+
+namespace {
+std::string Localized(std::string_view key) {
+    UILocalization* localization = UILocalization::Instance();
+    return localization ? localization->GetLocalizedValue(key) : std::string(key);
+}
+
+void StopAllSound() {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->StopAllSoundAndMusic();
+}
+
+void GotoScreen(SCREEN_NAME screen) {
+    if (FaderScene* fader = FaderScene::Instance())
+        fader->GotoScreen(screen);
+}
+} // namespace
+
+void PopupEndTestShip::Update() {
+    if (engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::Back))
+        Quit();
+}
+
+void PopupEndTestShip::Quit() {
+    if (buttonClicked)
+        return;
+    buttonClicked = true;
+    StopAllSound();
+    if (InGameSound* sound = InGameSound::Instance())
+        sound->ButtonMainMenu();
+    // The home scene opens on the upgrade tab, where the ship was being looked at.
+    if (UIPlayerInfor* play = UIPlayerInfor::Instance())
+        play->curTab(TAB_TYPE::TAB_UPGRADE);
+    GotoScreen(SCREEN_NAME::HOME);
+}
+
+void PopupEndTestShip::Replay() {
+    if (buttonClicked)
+        return;
+    buttonClicked = true;
+    StopAllSound();
+    if (InGameSound* sound = InGameSound::Instance())
+        sound->ButtonReplay();
+    GotoScreen(SCREEN_NAME::TESTSHIP);
+}
+
+PopupEndTestShip* PopupEndTestShip::Build(engine::RectTransform* canvas) {
+    engine::RectTransform* panel =
+        UIBuilder::Node("PopupEndTestShip", canvas, UIBuilder::kCenter, {0, 80}, {600, 300});
+    UIBuilder::AddImage(panel, "hud_panel");
+    auto* popup = panel->gameObject()->AddComponent<PopupEndTestShip>();
+    engine::RectTransform* quit = UIBuilder::Node("Quit", panel, UIBuilder::kCenter, {-140, -40}, {240, 90});
+    UIBuilder::AddButton(quit, "button_blue", Localized("btn_test_ship_quit"))->onClick.AddListener([popup] {
+        popup->Quit();
+    });
+    engine::RectTransform* replay =
+        UIBuilder::Node("Replay", panel, UIBuilder::kCenter, {140, -40}, {240, 90});
+    UIBuilder::AddButton(replay, "button_blue", Localized("btn_test_ship_replay"))
+        ->onClick.AddListener([popup] { popup->Replay(); });
+    panel->gameObject()->SetActive(false);
+    return popup;
+}

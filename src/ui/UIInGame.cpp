@@ -1,0 +1,222 @@
+#include "ui/UIInGame.h"
+
+#include "core/Static.h"
+#include "core/UIBuilder.h"
+#include "core/UILocalization.h"
+#include "data/GameData.h"
+#include "match/GameController.h"
+#include "progression/QuestDataCollection.h"
+
+#include "engine/gui/Button.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/io/Device.h"
+#include "engine/loop/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+using namespace engine;
+
+namespace {
+constexpr std::array<const char*, 4> kGreat = {"txt_congrat_awesome", "txt_congrat_excellent",
+                                               "txt_congrat_exceptional", "txt_congrat_outstanding"};
+constexpr std::array<const char*, 3> kGood = {"txt_congrat_good", "txt_congrat_nice", "txt_congrat_cool"};
+
+std::string Localized(std::string_view key, Text* text = nullptr) {
+    UILocalization* localization = UILocalization::Instance();
+    return localization ? localization->GetLocalizedValue(key, text) : std::string(key);
+}
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+} // namespace
+
+std::string UIInGame::FormatText(const std::string& pattern, int first, const std::string& second) {
+    try {
+        return fmt::format(fmt::runtime(pattern), first, second);
+    } catch (const fmt::format_error&) {
+        return pattern;
+    }
+}
+
+void UIInGame::Awake() {
+    instance = this;
+}
+
+void UIInGame::OnDestroy() {
+    if (instance.get() == this)
+        instance = nullptr;
+}
+
+void UIInGame::Start() {
+    if (!Static::testMode)
+        SetPickerShown(false);
+}
+
+const std::string& UIInGame::BannerText() const {
+    static const std::string empty;
+    return waveText ? waveText->text() : empty;
+}
+
+void UIInGame::RestartBanner() {
+    SetActive(waveBanner, false);
+    SetActive(waveBanner, true);
+}
+
+void UIInGame::ShowText(const std::string& text) {
+    if (waveText)
+        waveText->setText(text);
+    RestartBanner();
+}
+
+void UIInGame::SetTextStyle(std::string_view key) {
+    if (UILocalization* localization = UILocalization::Instance(); localization && waveText)
+        localization->SetStyleText(key, waveText.get());
+}
+
+void UIInGame::StartWaveText(int currentWave, int maxWave) {
+    std::string text = FormatText(Localized("txt_currentwave", waveText.get()), currentWave,
+                                  maxWave ? std::to_string(maxWave) : "");
+    if (maxWave == 0)
+        text.erase(std::remove(text.begin(), text.end(), '/'), text.end());
+    ShowText(text);
+}
+
+void UIInGame::WaveEndText(int rating) {
+    SetActive(waveBanner, false);
+    const char* key = nullptr;
+    if (rating == 1)
+        key = kGreat[static_cast<size_t>(Random::Range(0, static_cast<int>(kGreat.size())))];
+    else if (rating == 2)
+        key = kGood[static_cast<size_t>(Random::Range(0, static_cast<int>(kGood.size())))];
+    if (!key)
+        return;
+    if (waveText)
+        waveText->setText(Localized(key, waveText.get()));
+    SetActive(waveBanner, true);
+}
+
+void UIInGame::WarningUI(bool show) {
+    SetActive(warningUI, show);
+}
+
+void UIInGame::SetPickerShown(bool shown) {
+    if (!levelButtonContainer)
+        return;
+    levelButtonContainer->gameObject()->SetActive(shown);
+    if (Transform* panel = levelButtonContainer->parent())
+        panel->gameObject()->SetActive(shown);
+}
+
+void UIInGame::LoadLevelButton() {
+    if (!levelButtonContainer)
+        return;
+    SetPickerShown(true);
+    std::string pattern = Localized("txt_current_level");
+    float y = 0;
+    for (int level : GameData::Instance()->GetLevels()) {
+        auto* cell = UIBuilder::Node(fmt::format("Level{}", level), levelButtonContainer.get(),
+                                     UIBuilder::kTop, {0, y}, {420, 70});
+        y -= 80;
+        Button* button = UIBuilder::AddButton(cell, "button_blue", FormatText(pattern, level), 30);
+        button->onClick.AddListener([this, level] {
+            SetPickerShown(false);
+            if (GameController* match = GameController::Instance())
+                match->LoadLevel(level);
+        });
+    }
+}
+
+void UIInGame::ShowGetItemText(const std::string& itemName, Vector3 position) {
+    if (itemTextObjects.empty())
+        return;
+    auto e = static_cast<size_t>(currentInuseItemText) % itemTextObjects.size();
+    if (e < itemNameTexts.size() && itemNameTexts[e])
+        itemNameTexts[e]->setText(itemName);
+    if (GameObject* entry = itemTextObjects[e].get()) {
+        entry->SetActive(false);
+        PlaceOverWorld(entry, position);
+        entry->SetActive(true);
+    }
+    currentInuseItemText = static_cast<int>((e + 1) % itemTextObjects.size());
+}
+
+void UIInGame::PlaceOverWorld(GameObject* entry, Vector3 world) {
+    auto* rect = dynamic_cast<RectTransform*>(entry->transform());
+    auto* canvas = rect ? dynamic_cast<RectTransform*>(transform()) : nullptr;
+    Camera* camera = Camera::main();
+    Vector2Int screen = Device::ScreenSize();
+    if (!canvas || !camera || screen.x <= 0 || screen.y <= 0)
+        return;
+    Vector3 at = camera->WorldToScreenPoint(world);
+    Rect area = canvas->rect();
+    rect->setAnchoredPosition({at.x / static_cast<float>(screen.x) * area.width,
+                               at.y / static_cast<float>(screen.y) * area.height});
+}
+
+void UIInGame::SetTextStyleItemText(std::string_view key) {
+    if (itemNameTexts.empty())
+        return;
+    size_t n = itemNameTexts.size();
+    size_t last = (static_cast<size_t>(currentInuseItemText) + n - 1) % n;
+    if (UILocalization* localization = UILocalization::Instance(); localization && itemNameTexts[last])
+        localization->SetStyleText(key, itemNameTexts[last].get());
+}
+
+void UIInGame::ShieldOn() {
+    SetActive(shieldUI, true);
+    QuestDataCollection::EnableShield();
+}
+
+void UIInGame::ShieldOff() {
+    SetActive(shieldUI, false);
+    QuestDataCollection::DisableShield();
+}
+
+void UIInGame::ShieldBreak(bool sbreak) {
+    // The overlay is a plain label: a break shows it off, a restart shows it again.
+    SetActive(shieldUI, !sbreak);
+}
+
+void UIInGame::OverloadOn() {
+    SetActive(overloadUI, true);
+}
+
+void UIInGame::OverloadOff() {
+    SetActive(overloadUI, false);
+}
+
+void UIInGame::ShowBossHealth() {
+    if (!bossHealthText)
+        return;
+    std::string text;
+    for (float phase : bossHealthPhases)
+        text += fmt::format("{}{:.0f}%", text.empty() ? "" : " | ", phase * 100);
+    bossHealthText->setText(text);
+}
+
+void UIInGame::ShowBossHealthBar(bool isShow, bool isReset) {
+    if (isShow)
+        SetActive(bossHealthBar, true);
+    if (isReset)
+        std::fill(bossHealthPhases.begin(), bossHealthPhases.end(), 1.0f);
+    ShowBossHealth();
+}
+
+void UIInGame::HideBossHealthBar() {
+    SetActive(bossHealthBar, false);
+}
+
+void UIInGame::SetBossHealth(int index, float healthPercent) {
+    if (index < 0 || static_cast<size_t>(index) >= bossHealthPhases.size())
+        return;
+    bossHealthPhases[static_cast<size_t>(index)] = healthPercent;
+    ShowBossHealth();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Text;
+class Transform;
+} // namespace engine
+
+// The in-game heads-up display that gameplay drives: the wave banner, the floating pick-up texts, the
+// shield, overload and overtime overlays, the boss health readout and the developer level picker.
+// It decides nothing; every number it shows is given by its caller.
+class UIInGame : public engine::Component {
+public:
+    static UIInGame* Instance() { return instance.get(); }
+
+    engine::Ref<engine::GameObject> waveBanner;
+    engine::Ref<engine::Text> waveText;
+    engine::Ref<engine::GameObject> bossHealthBar;
+    engine::Ref<engine::Text> bossHealthText;
+    // The boss phases' health left, 0 to 1, as the boss health readout shows them.
+    std::vector<float> bossHealthPhases;
+    std::vector<engine::Ref<engine::GameObject>> itemTextObjects;
+    std::vector<engine::Ref<engine::Text>> itemNameTexts;
+    int currentInuseItemText = 0;
+    engine::Ref<engine::Transform> levelButtonContainer;
+    engine::Ref<engine::GameObject> shieldUI;
+    engine::Ref<engine::GameObject> overloadUI;
+    engine::Ref<engine::GameObject> warningUI;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+
+    void ShowUI() {}
+    void ShowText(const std::string& text);
+    void SetTextStyle(std::string_view key);
+    // "txt_currentwave" with the wave and the wave count; a count of 0 leaves the count and "/" out.
+    void StartWaveText(int currentWave, int maxWave);
+    // 1 great, 2 good, anything else: the banner stays hidden.
+    void WaveEndText(int rating);
+    void WarningUI(bool show);
+    void LoadLevelButton();
+
+    void ShowGetItemText(const std::string& itemName, engine::Vector3 position);
+    void SetTextStyleItemText(std::string_view key);
+    void ShieldOn();
+    void ShieldOff();
+    void ShieldBreak(bool sbreak);
+    void OverloadOn();
+    void OverloadOff();
+    void ShowBossHealthBar(bool isShow, bool isReset);
+    void HideBossHealthBar();
+    void SetBossHealth(int index, float healthPercent);
+
+    // The banner's text as it stands.
+    const std::string& BannerText() const;
+    // A language-table pattern with {0} and {1} filled in; a pattern that is not one shows as it is.
+    static std::string FormatText(const std::string& pattern, int first, const std::string& second = "");
+
+private:
+    static inline engine::Ref<UIInGame> instance;
+    void RestartBanner();
+    void SetPickerShown(bool shown);
+    // Puts a canvas entry (anchored at the lower left) over a world position.
+    void PlaceOverWorld(engine::GameObject* entry, engine::Vector3 world);
+    void ShowBossHealth();
+};

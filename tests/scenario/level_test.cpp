@@ -1,0 +1,242 @@
+// Whole levels played through the level scene by the scripted pilot, seeded, at 1/60 s frames; what
+// is checked is what the player sees and is paid, read back from the saved files.
+#include "data/GameData.h"
+#include "match/GameController.h"
+#include "shell/UIPlayerInfor.h"
+#include "ships/ShipController.h"
+#include "ui/UINaviInGame.h"
+
+#include "engine/io/ContentError.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/testing/TestHost.h"
+
+#include "support/LevelScene.h"
+#include "support/ScreenshotImage.h"
+#include "support/ScriptedPilot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr double kLevelLimit = 240; // seconds of game time a level may take
+
+std::string ActiveScene() {
+    return SceneManager::GetActiveScene().name();
+}
+
+// The player's save as the next start of the game reads it from the files.
+std::unique_ptr<DataKeeper> SavedKeeper() {
+    return std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices());
+}
+
+bool Shown(const Ref<GameObject>& popup) {
+    return popup && popup->activeInHierarchy();
+}
+
+GameController& Match() {
+    return *GameController::Instance();
+}
+UINaviInGame& Navi() {
+    return *UINaviInGame::Instance();
+}
+
+// What a win pays: the gold collected, and the first-clear reward when the level had no stars.
+struct Win {
+    int collected = 0;
+    int reward = 0;
+    int stars = 0;
+};
+
+// Plays the open level with the pilot until the victory shows, then until the scene has gone home
+// (which saves).
+Win PlayToWin(engine::testing::TestHost& host) {
+    ScriptedPilot::Fly();
+    bool firstClear = !Navi().isLevelPassed();
+    EXPECT_TRUE(host.StepUntil([] { return Shown(UINaviInGame::Instance()->popupVictory); }, kLevelLimit))
+        << "no victory; wave " << Match().currentWaveIndex << " of " << Match().waveLists.size();
+    Win win;
+    win.collected = Match().collectedGold;
+    win.reward = firstClear ? Match().currentLevel->levelReward : 0;
+    int waves = static_cast<int>(Match().waveLists.size());
+    win.stars = 1 + (Match().coolRatingCount == waves) + (Match().greatRatingCount == waves);
+    EXPECT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10)) << ActiveScene();
+    return win;
+}
+
+// Level 1's waves as a level that can be lost.
+void LevelOneAsLevelTwo() {
+    auto copy = std::make_shared<Level>(*GameData::Instance()->levels[1]);
+    copy->levelNumber = 2;
+    GameData::Instance()->levels.Set(2, copy);
+}
+
+struct LevelPlay : ::testing::Test {
+    engine::testing::TestHost host{8};
+};
+} // namespace
+
+// Level 1 itself, and its alternative 1002 chosen through "inuselevel", both played as level 1.
+TEST(LevelWin, LevelOneIsWonPaidAndRecorded) {
+    for (int inUse : {0, 1}) {
+        SCOPED_TRACE(inUse);
+        engine::testing::TestHost host{static_cast<uint32_t>(11 + inUse)};
+        SettingsStore::SetInt("inuselevel", inUse);
+        testsupport::OpenLevel(host, 1);
+        int goldBefore = GameData::Instance()->dataKeeper->Gold();
+        ASSERT_EQ(Match().currentLevel->levelNumber, 1);
+        ASSERT_EQ(Match().currentLevel.get(), GameData::Instance()->levels[inUse ? 1002 : 1].get());
+
+        Win win = PlayToWin(host);
+        EXPECT_GT(win.collected, 0) << "the pilot picks coins up";
+        EXPECT_GT(win.reward, 0);
+        auto saved = SavedKeeper();
+        EXPECT_EQ(saved->Gold(), goldBefore + win.collected + win.reward);
+        EXPECT_EQ(saved->GetStarRatingByLevel(1), win.stars);
+    }
+}
+
+TEST_F(LevelPlay, ASecondWinPaysNoFirstClearReward) {
+    testsupport::OpenLevel(host, 1);
+    PlayToWin(host);
+    int goldAfterFirst = SavedKeeper()->Gold();
+
+    testsupport::OpenLevel(host, 1);
+    ASSERT_TRUE(Navi().isLevelPassed());
+    Win second = PlayToWin(host);
+    EXPECT_EQ(second.reward, 0);
+    EXPECT_EQ(SavedKeeper()->Gold(), goldAfterFirst + second.collected);
+}
+
+// The gun pick-up's effect flies from the ship to the HUD's power bar, whose slots stand on the canvas:
+// it must arrive within a few seconds and raise the guns.
+TEST_F(LevelPlay, AGunPickUpReachesThePowerBarAndRaisesTheGuns) {
+    testsupport::OpenLevel(host, 1);
+    host.StepSeconds(3);
+    ShipController* ship = Match().PlayerShip();
+    ASSERT_NE(ship, nullptr);
+    ASSERT_EQ(ship->CurrentPowerUp(), 0);
+    ship->PowerUp();
+    EXPECT_TRUE(host.StepUntil([&] { return ship->CurrentPowerUp() == 1; }, 3));
+    EXPECT_EQ(Navi().numPowerActivated, 1);
+}
+
+TEST_F(LevelPlay, RammingLosesTheLevelWithItsShareAndChangesNothing) {
+    testsupport::OpenLevel(host, 1); // the registry and the save exist from here
+    LevelOneAsLevelTwo();
+    int goldBefore = SavedKeeper()->Gold();
+    testsupport::OpenLevel(host, 2);
+    ScriptedPilot::Fly(ScriptedPilot::Mode::Ram);
+
+    int offers = 0;
+    bool offerWasShown = false;
+    float expectedShare = -1;
+    bool victory = false;
+    bool lost = host.StepUntil(
+        [&] {
+            bool shown = Shown(Navi().popupDieCountDown);
+            if (shown && !offerWasShown) {
+                ++offers;
+                GameController& match = Match();
+                auto count = static_cast<float>(match.waveLists.size());
+                auto inWave = static_cast<float>(match.CurrentGameWave().enemies->size());
+                expectedShare = static_cast<float>(match.currentWaveIndex) / count +
+                                (1 / count) * (inWave - static_cast<float>(match.enemies.size())) / inWave;
+            }
+            offerWasShown = shown;
+            victory = victory || Shown(Navi().popupVictory);
+            return Shown(Navi().popupDefeat);
+        },
+        kLevelLimit);
+    ASSERT_TRUE(lost) << "the ramming pilot never lost";
+    EXPECT_EQ(offers, 1);
+    EXPECT_FLOAT_EQ(Navi().percent, expectedShare);
+    EXPECT_FALSE(Match().isWon);
+    EXPECT_TRUE(Match().GameOver());
+    EXPECT_TRUE(Match().enemies.empty()) << "the defeat ends the match";
+    ASSERT_TRUE(host.StepUntil(
+        [&] {
+            victory = victory || (UINaviInGame::Instance() && Shown(Navi().popupVictory));
+            return ActiveScene() == "HomeScene";
+        },
+        10))
+        << ActiveScene();
+    EXPECT_FALSE(victory);
+    auto saved = SavedKeeper();
+    EXPECT_EQ(saved->Gold(), goldBefore);
+    EXPECT_EQ(saved->GetStarRatingByLevel(2), 0);
+}
+
+TEST_F(LevelPlay, AReviveWithinTheOfferGoesOnToTheWin) {
+    testsupport::OpenLevel(host, 1);
+    LevelOneAsLevelTwo();
+    testsupport::OpenLevel(host, 2);
+    ScriptedPilot* pilot = ScriptedPilot::Fly(ScriptedPilot::Mode::Ram);
+    ASSERT_TRUE(
+        host.StepUntil([] { return Shown(UINaviInGame::Instance()->popupDieCountDown); }, kLevelLimit));
+    host.StepSeconds(1);
+    Match().PlayerShip()->Revive();
+    pilot->mode = ScriptedPilot::Mode::Hunt;
+    ASSERT_TRUE(host.StepUntil([] { return Shown(UINaviInGame::Instance()->popupVictory); }, kLevelLimit));
+    EXPECT_FALSE(Shown(Navi().popupDefeat));
+    EXPECT_EQ(Navi().reviveCount, UINaviInGame::kRevivesPerLevel - 1);
+    EXPECT_EQ(SavedKeeper()->GetStarRatingByLevel(2), 0) << "nothing is saved before the scene is left";
+    ASSERT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10));
+    EXPECT_GT(SavedKeeper()->GetStarRatingByLevel(2), 0);
+}
+
+// The starter levels whose enemies, hazards or bosses are not in the game yet. Each must fail to load
+// with a content error naming what is missing; one that loads has been made playable and leaves
+// this list.
+TEST(StarterLevels, EveryLevelWithKindsNotBuiltFailsToLoad) {
+    struct Case {
+        int level;
+        int inUseLevel;
+        const char* why;
+    };
+    const Case cases[] = {
+        {2, 0, "meteors"},
+        {3, 0, "meteors"},
+        {1, 2, "level 1003: meteors"},
+        {4, 0, "Diver, carrier, mini-boss"},
+        {5, 0, "elites"},
+        {6, 0, "obstacles"},
+        {7, 0, "elites"},
+        {8, 0, "boss"},
+        {-100, 0, "elites"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::testing::TestHost host;
+        SettingsStore::SetInt("inuselevel", c.inUseLevel);
+        try {
+            testsupport::OpenLevel(host, c.level);
+            host.Step(2);
+            ADD_FAILURE() << "level " << c.level << " loaded";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("Prefabs/"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LevelPlay, LevelOneInPlayShowsTheShipTheEnemiesAndTheHud) {
+    testsupport::OpenLevel(host, 1);
+    ScriptedPilot::Fly();
+    ASSERT_TRUE(host.StepUntil([] { return GameController::Instance()->enemies.size() >= 5; }, 20));
+    host.StepSeconds(1.5);
+    auto file = host.dataPath() / "level1.png";
+    ASSERT_TRUE(host.Screenshot(file));
+    testsupport::ScreenshotImage shot(file);
+    ASSERT_TRUE(shot.ok());
+    Rect all{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())};
+    Rect lowerHalf{0, 0, all.width, all.height / 2};
+    Rect upperHalf{0, all.height / 2, all.width, all.height / 2};
+    EXPECT_GT(shot.Count(lowerHalf, {79, 195, 247}), 200) << "the cyan ship low on the screen";
+    EXPECT_GT(shot.Count(upperHalf, {255, 112, 67}), 200) << "warm creeps above it";
+    EXPECT_GT(shot.Count(all, {11, 16, 48}), static_cast<int>(all.width * all.height / 3)) << "navy backdrop";
+}

@@ -1,0 +1,141 @@
+// The built program run as a player runs it, on data folders and assets of its own.
+#include "engine/io/DataFolderLock.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "support/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+namespace fs = std::filesystem;
+using testsupport::ProgramRun;
+
+namespace {
+struct ProgramTest : ::testing::Test {
+    fs::path root = engine::MakeTemporaryFolder("starlane-program-");
+    ~ProgramTest() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    // A copy of the shipped assets that a case may damage.
+    fs::path CopyAssets() {
+        fs::path assets = root / "assets";
+        fs::copy(engine::Resources::Root(), assets, fs::copy_options::recursive);
+        return assets;
+    }
+    std::vector<fs::path> Documents() const {
+        std::vector<fs::path> files;
+        for (const char* name : {"00", "01", "02", "03", "04", "05"})
+            files.push_back(root / "data" / "da" / "00" / name);
+        files.push_back(root / "data" / "files" / "settings.json");
+        return files;
+    }
+};
+} // namespace
+
+TEST_F(ProgramTest, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::map<std::string, std::optional<std::string>> env;
+        std::function<void()> prepare;
+        int status;
+        std::string says;
+        std::string never = "\x01";
+    };
+    std::string data = (root / "data").string();
+    const auto noDisplay = std::map<std::string, std::optional<std::string>>{
+        {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "offscreen"}};
+    engine::DataFolderLock held;
+    const Case cases[] = {
+        {"a window without a display",
+         {"--frames", "5", "--data-dir", data},
+         noDisplay,
+         nullptr,
+         1,
+         "No display: run with --headless."},
+        {"the dummy video driver",
+         {"--frames", "5", "--data-dir", data},
+         {{"DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "dummy"}},
+         nullptr,
+         1,
+         "No display: run with --headless."},
+        {"a window too large",
+         {"--window", "20000x800", "--frames", "5", "--data-dir", data},
+         noDisplay,
+         nullptr,
+         1,
+         "Window is too large",
+         "No display"},
+        {"no assets folder",
+         {"--headless", "--frames", "5", "--data-dir", data},
+         {{"STARLANE_ASSETS", (root / "nowhere").string()}},
+         nullptr,
+         3,
+         (root / "nowhere").string() + ": the assets folder is missing"},
+        {"no sprite catalogue",
+         {"--headless", "--frames", "5", "--data-dir", data},
+         {{"STARLANE_ASSETS", (root / "assets").string()}},
+         [&] { fs::remove(CopyAssets() / "Render" / "sprites.json"); },
+         3,
+         "sprites.json: file missing"},
+        {"a second copy on the folder",
+         {"--headless", "--frames", "5", "--data-dir", data},
+         {},
+         [&] { ASSERT_EQ(held.Acquire(data), engine::DataFolderLock::Result::Held); },
+         4,
+         "in use"},
+        {"a data folder that is a file",
+         {"--headless", "--frames", "30", "--data-dir", data},
+         {},
+         [&] { engine::WriteFileAtomic(data, "x"); },
+         5,
+         "could not be saved on leaving"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove_all(root / "data", ec);
+        fs::remove_all(root / "assets", ec);
+        held.Release();
+        if (c.prepare)
+            c.prepare();
+        ProgramRun run(c.arguments, c.env);
+        EXPECT_EQ(run.Wait(), c.status) << run.Output();
+        EXPECT_NE(run.Output().find(c.says), std::string::npos) << run.Output();
+        EXPECT_EQ(run.Output().find(c.never), std::string::npos) << run.Output();
+    }
+}
+
+TEST_F(ProgramTest, ASignalLeavesTheHeadlessGameAsTheCloseButtonDoes) {
+    std::string data = (root / "data").string();
+    {
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        ASSERT_EQ(first.Wait(), 0) << first.Output();
+    }
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const fs::path first = Documents()[0];
+        const fs::file_time_type stored = fs::last_write_time(first);
+        ProgramRun run({"--headless", "--data-dir", data});
+        // A new player's start saves the documents once the save is loaded: from then on, a save on
+        // leaving has something to write.
+        for (int i = 0; i < 6000 && fs::last_write_time(first) == stored; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_NE(fs::last_write_time(first), stored) << run.Output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::vector<fs::file_time_type> before;
+        for (const fs::path& file : Documents())
+            before.push_back(fs::last_write_time(file));
+        run.Signal(signal);
+        EXPECT_EQ(run.Wait(), 0) << run.Output();
+        std::vector<fs::path> files = Documents();
+        for (size_t i = 0; i < files.size(); ++i)
+            EXPECT_GT(fs::last_write_time(files[i]), before[i]) << files[i];
+    }
+}

@@ -1,0 +1,177 @@
+// The try-ship mode played through its scene as the upgrade screen opens it: the ship being tried at
+// level 1 and evolve 3 on the test level, with the scripted pilot, to the end and back home.
+#include "app/GameScenes.h"
+#include "app/SceneInGame.h"
+#include "data/GameData.h"
+#include "match/GameController.h"
+#include "match/ShipTestController.h"
+#include "match/WaveController.h"
+#include "shell/FaderScene.h"
+#include "shell/UIPlayerInfor.h"
+#include "ships/BaseShip.h"
+#include "ships/Item.h"
+#include "ships/ShipController.h"
+#include "ui/PopupEndTestShip.h"
+#include "ui/UINaviInGame.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/testing/TestHost.h"
+
+#include "support/ScriptedPilot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+// The mode's own test level holds elites that are not built yet; the same run on a creep level.
+constexpr int kPlayableLevel = 1002;
+constexpr double kLevelLimit = 240;
+
+std::string ActiveScene() {
+    return SceneManager::GetActiveScene().name();
+}
+
+const char* const kShipNames[] = {"Valiant", "Spitfire", "RedTail", "Fizard", "Proximo",
+                                  "Tempest", "Corvus",   "Cryo",    "Corsair"};
+
+class TryShip : public ::testing::Test {
+protected:
+    // As the upgrade screen does: the ship to try in the play state, then the try-ship screen.
+    void OpenTryShip(int shipIndex, int level = kPlayableLevel) {
+        RegisterGameScenes();
+        host.LoadScene("HomeScene");
+        host.Step();
+        UIPlayerInfor::Instance()->SetTestShip(shipIndex);
+        SetSceneInGameLevel(level);
+        FaderScene::Instance()->GotoScreen(SCREEN_NAME::TESTSHIP);
+        ASSERT_TRUE(host.StepUntil(
+            [] { return ActiveScene() == "SceneTestShip" && !FaderScene::Instance()->changing(); }, 10));
+        SetSceneInGameLevel(std::nullopt);
+        host.Step();
+    }
+    ShipTestController& Match() const {
+        return *dynamic_cast<ShipTestController*>(GameController::Instance());
+    }
+    // The scenes the host passes through while it steps.
+    std::vector<std::string> ScenesWhile(double seconds) {
+        std::vector<std::string> seen{ActiveScene()};
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            host.Step();
+            if (ActiveScene() != seen.back())
+                seen.push_back(ActiveScene());
+        }
+        return seen;
+    }
+
+    engine::testing::TestHost host{11};
+};
+
+class TryEveryShip : public TryShip, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TryEveryShip, PlaysTheTestLevelToTheUpgradeTab) {
+    const int index = GetParam();
+    OpenTryShip(index);
+    ShipTestController& match = Match();
+    ShipController* ship = match.PlayerShip();
+    ASSERT_TRUE(match.isTestShip());
+    EXPECT_EQ(match.currentLevelNumber, kPlayableLevel);
+    ASSERT_NE(ship->CurrentShip(), nullptr);
+    EXPECT_EQ(ship->CurrentShip()->gameObject()->name(), kShipNames[index]);
+    EXPECT_EQ(ship->CurrentShipEvolve(), 3);
+    EXPECT_EQ(ship->CurrentShipLevel(), 1);
+    // No wave grows harder, however long it runs.
+    match.maxTimePerWave = 0.5f;
+    ScriptedPilot::Fly();
+
+    int deaths = 0, coins = 0, powerUps = 0;
+    bool grew = false, offered = false;
+    auto watch = [&] {
+        // The scene, its match and its ship go with the change to the home scene.
+        if (ActiveScene() == "HomeScene")
+            return true;
+        for (const auto& item : match.items)
+            if (item)
+                (item->itemName == "Coin" ? coins : powerUps) += 1;
+        grew = grew || WaveController::Instance()->difficultIncreasing;
+        UINaviInGame* navi = UINaviInGame::Instance();
+        offered = offered || (navi->popupDieCountDown && navi->popupDieCountDown->activeInHierarchy());
+        // Two deaths on the way, each revived by the mode at once.
+        if (deaths < 2 && match.currentWaveIndex == deaths + 1 && !ship->isDead && !ship->invulnerable) {
+            ship->TurnOffShield();
+            ship->ShipGetHit();
+            deaths += ship->isDead;
+        }
+        return false;
+    };
+    ASSERT_TRUE(host.StepUntil(watch, kLevelLimit))
+        << "still in " << ActiveScene() << ", wave " << Match().currentWaveIndex;
+    EXPECT_EQ(deaths, 2);
+    EXPECT_FALSE(offered) << "the revive offer never shows in this mode";
+    EXPECT_FALSE(grew);
+    EXPECT_EQ(coins, 0);
+    EXPECT_GT(powerUps, 0);
+    EXPECT_EQ(UIPlayerInfor::Instance()->curTab(), TAB_TYPE::TAB_UPGRADE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ships, TryEveryShip, ::testing::Range(0, 9),
+                         [](const auto& info) { return std::string(kShipNames[info.param]); });
+
+TEST_F(TryShip, TheModeFliesItsOwnTestLevel) {
+    ShipTestController controller;
+    EXPECT_EQ(controller.startWithLevel, -100);
+    OpenTryShip(0);
+    EXPECT_NE(GameData::Instance()->levels[-100], nullptr);
+}
+
+TEST_F(TryShip, DeathsReviveAndNoGoldIsCollected) {
+    OpenTryShip(0);
+    ShipController* ship = Match().PlayerShip();
+    ASSERT_TRUE(host.StepUntil([&] { return !ship->invulnerable; }, 5));
+    for (int death = 0; death < 3; ++death) {
+        ship->ShipGetHit();
+        ASSERT_TRUE(ship->isDead);
+        ASSERT_TRUE(host.StepUntil([&] { return !ship->isDead; }, 4)) << "death " << death;
+        host.StepSeconds(3.5); // past the revive's protection
+    }
+    EXPECT_FALSE(Match().gameOver);
+    EXPECT_EQ(Match().collectedGold, 0);
+}
+
+TEST_F(TryShip, QuitTwiceOrQuitThenReplayChangesSceneOnce) {
+    for (bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "quit, replay" : "quit, quit");
+        OpenTryShip(0);
+        PopupEndTestShip* popup = UINaviInGame::Instance()->popupEndTestShip;
+        ASSERT_NE(popup, nullptr);
+        popup->gameObject()->SetActive(true);
+        popup->Quit();
+        replay ? popup->Replay() : popup->Quit();
+        EXPECT_EQ(ScenesWhile(6), (std::vector<std::string>{"SceneTestShip", "HomeScene"}));
+        EXPECT_EQ(UIPlayerInfor::Instance()->curTab(), TAB_TYPE::TAB_UPGRADE);
+    }
+}
+
+TEST_F(TryShip, ReplayPlaysTheTestLevelAgain) {
+    OpenTryShip(0);
+    PopupEndTestShip* popup = UINaviInGame::Instance()->popupEndTestShip;
+    popup->gameObject()->SetActive(true);
+    SetSceneInGameLevel(kPlayableLevel);
+    const GameController* first = GameController::Instance();
+    popup->Replay();
+    ASSERT_TRUE(host.StepUntil(
+        [first] {
+            return GameController::Instance() && GameController::Instance() != first &&
+                   !FaderScene::Instance()->changing();
+        },
+        10));
+    SetSceneInGameLevel(std::nullopt);
+    host.Step();
+    EXPECT_EQ(Match().currentLevelNumber, kPlayableLevel);
+}
+
+} // namespace

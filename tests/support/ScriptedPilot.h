@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/object/Component.h"
+
+// A test pilot that flies the player's ship the way a player does: through pointer input, never by
+// moving the ship itself. Each frame it drags the ship towards a low line under the nearest enemy on
+// screen (the guns fire by themselves); in ram mode it flies into that enemy instead. Put it in a
+// level scene with Fly(); it lives as long as the scene.
+class ScriptedPilot : public engine::Component {
+public:
+    enum class Mode { Hunt, Ram, StandStill };
+
+    static ScriptedPilot* Fly(Mode mode = Mode::Hunt);
+
+    Mode mode = Mode::Hunt;
+    float lowLine = -4.2f; // world height of the hunting line
+    int presses = 0;       // how often it had to put its finger down (after a death, a pause...)
+
+    void Update() override;
+
+private:
+    engine::Vector2 Aim() const;
+    bool fingerDown_ = false;
+};
