@@ -10,6 +10,8 @@
 #include "match/GameController.h"
 #include "match/ShipTestController.h"
 #include "match/WaveController.h"
+#include "progression/ProgressionTemplates.h"
+#include "progression/TutorialUnlock.h"
 #include "shell/CheckLiveTime.h"
 #include "shell/FaderScene.h"
 #include "shell/UIPlayerInfor.h"
@@ -193,6 +195,12 @@ void Hud(GameController* match) {
     navi->defeatText = label;
     if (match->isTestShip())
         navi->popupEndTestShip = PopupEndTestShip::Build(canvas);
+    // The quests' notice, the unlock-tutorial overlay and the first-level tutorial.
+    ProgressionTemplates::RegisterAll();
+    navi->popupQuestInGame = Instantiate(*Templates::Load(ProgressionTemplates::kQuestInGame), root);
+    navi->tutUnlock = Instantiate(*Templates::Load(ProgressionTemplates::kTutorialUnlockHud), root)
+                          ->GetComponent<TutorialUnlock>();
+    Instantiate(*Templates::Load(ProgressionTemplates::kLevelTutorial), root);
     navi->powerBarText = HudLabel(root, "PowerBar", UIBuilder::kTop, {-250, -60}, {220, 50}, 28);
     for (int i = 0; i < kPowerSlots; ++i)
         navi->barPowerSlots.emplace_back(UIBuilder::Node(fmt::format("PowerSlot{}", i), root, UIBuilder::kTop,

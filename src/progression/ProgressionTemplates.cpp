@@ -16,6 +16,7 @@
 #include "progression/QuestInGame.h"
 #include "progression/TrainingTemplates.h"
 #include "progression/TutFocusController.h"
+#include "progression/Tutorial.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/LayerManager.h"
 #include "ui/widgets/UIKit.h"
@@ -352,6 +353,27 @@ void BuildTutFocus(GameObject& root) {
     pointer->gameObject()->SetActive(false);
 }
 
+// ---- First-level tutorial ----
+
+void BuildLevelTutorial(GameObject& root) {
+    RectTransform* rect = StretchRoot(root);
+    auto* tutorial = root.AddComponent<Tutorial>();
+    RectTransform* panel = UIBuilder::Stretch("pointerPanel", rect);
+    tutorial->pointerCanvas = panel->gameObject()->AddComponent<CanvasGroup>();
+    tutorial->pointerCanvas->blocksRaycasts = false;
+    RectTransform* pointer = UIBuilder::Node("pointer", panel, UIBuilder::kCenter, {0, 0}, {90, 90});
+    UIBuilder::AddImage(pointer, "tut_pointer")->raycastTarget = false;
+    tutorial->pointerPanel = panel->gameObject();
+    tutorial->pointer = pointer->gameObject();
+    panel->gameObject()->SetActive(false);
+    RectTransform* kill = UIBuilder::Node("killAllEnemy", rect, UIBuilder::kCenter, {0, 120}, {620, 140});
+    UIBuilder::AddImage(kill, "quest_notice_bg")->raycastTarget = false;
+    UIKit::KeyLabel(kill, "txt_tut_kill_all_enemy", 40)->fontStyle = FontStyle::Bold;
+    tutorial->killAllEnemy = kill->gameObject()->AddComponent<CanvasGroup>();
+    tutorial->killAllEnemy->blocksRaycasts = false;
+    kill->gameObject()->SetActive(false);
+}
+
 void RegisterUI(const char* path, std::function<void(GameObject&)> build) {
     Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
 }
@@ -380,6 +402,7 @@ void RegisterAll() {
     RegisterUI(kBuffBar, BuildBuffBar);
     RegisterUI(kTutorialUnlock, [](GameObject& root) { BuildTutorialOverlay(root, true); });
     RegisterUI(kTutorialUnlockHud, [](GameObject& root) { BuildTutorialOverlay(root, false); });
+    RegisterUI(kLevelTutorial, BuildLevelTutorial);
     TrainingTemplates::RegisterAll();
 }
 

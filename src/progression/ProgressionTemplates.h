@@ -16,6 +16,8 @@ inline constexpr const char* kTutorialUnlock = "UI/Tutorial/TutorialUnlock";
 // The level HUD's overlay (not the one TutorialUnlock::Instance() hands out).
 inline constexpr const char* kTutorialUnlockHud = "UI/Tutorial/TutorialUnlockHud";
 inline constexpr const char* kTutFocus = "UI/Tutorial/TutFocus";
+// The first-level tutorial's pointer and kill-all-enemies panel, in the campaign scene's HUD.
+inline constexpr const char* kLevelTutorial = "UI/Tutorial/LevelTutorial";
 inline constexpr const char* kPilotTrainingTab = "UI/PilotTraining/TabPilotTraining";
 
 // Registers every template above (once per process; later calls do nothing).
