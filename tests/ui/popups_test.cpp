@@ -184,6 +184,7 @@ TEST_F(HomeFixture, TheBackKeyClosesTheCredits) {
     BackKey();
     host.StepSeconds(0.3);
     EXPECT_FALSE(CreateCredits::Instance().IsOpen());
+    EXPECT_FALSE(Active("PopupQuitConfirm(Clone)")) << "the same press asks nothing of the home screen";
 }
 
 TEST_F(HomeFixture, ASwitchKnobGoesToItsRestingPlaceHoweverOftenItIsSet) {

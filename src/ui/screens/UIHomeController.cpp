@@ -15,6 +15,7 @@
 #include "shell/CheckLiveTime.h"
 #include "shell/Tooltip.h"
 #include "shell/UIPlayerInfor.h"
+#include "ui/screens/CreateCredits.h"
 #include "ui/screens/PopupAnnounce.h"
 #include "ui/screens/QuitPopup.h"
 #include "ui/screens/UINavigatorController.h"
@@ -101,7 +102,8 @@ void UIHomeController::HandleBackKey() {
             other->name().find("(Clone)") != std::string::npos)
             return;
     }
-    if (BackKey::IsOpen("PopupQuitConfirm"))
+    // The credits are no layer but an overlay of the canvas; they take the key themselves.
+    if (BackKey::IsOpen("PopupQuitConfirm") || CreateCredits::Instance().IsOpen())
         return;
     if (CreateLeaderboard::Instance().IsActive()) {
         if (UINavigatorController* navigator = UINavigatorController::Instance())
