@@ -15,6 +15,7 @@
 #include "shell/CheckLiveTime.h"
 #include "shell/FaderScene.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/dev/DevPanelLayout.h"
 #include "ui/ItemUI.h"
 #include "ui/PopupEndTestShip.h"
 #include "ui/UIInGame.h"
@@ -250,6 +251,12 @@ void SetSceneInGameLevel(std::optional<int> level) {
 
 void BuildSceneInGame() {
     BuildLevelScene<GameController>();
+    // The developer panel, shown only with the developer switch on.
+    for (GameObject* object : GameObject::All())
+        if (object && object->name() == "UICanvas" && !object->transform()->parent()) {
+            DevPanelLayout::LevelPanel(dynamic_cast<RectTransform*>(object->transform()));
+            break;
+        }
 }
 
 void BuildSceneTestShip() {

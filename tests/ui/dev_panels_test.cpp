@@ -4,9 +4,13 @@
 #include "shell/StartingScene.h"
 #include "shell/dev/ConfigTestPanel.h"
 #include "shell/dev/TestCode.h"
+#include "shell/dev/TestController.h"
 #include "shell/dev/TestLayer.h"
+#include "shell/dev/TestPanel.h"
 
 #include "engine/gui/InputField.h"
+#include "engine/gui/Text.h"
+#include "engine/gui/Toggle.h"
 #include "engine/io/SettingsStore.h"
 
 using namespace engine;
@@ -115,4 +119,46 @@ TEST_F(HomeFixture, TheOtherDeveloperToolsOpenWhatExistsAndSkipTheRest) {
     auto* layers = GameObject::Create("TestLayer")->AddComponent<TestLayer>();
     EXPECT_EQ(layers->testLayer(), (std::vector<std::string>{"UIUpgradeController", "UIHomeController"}));
     EXPECT_EQ(TestCode::TestRegex(), "19924000099");
+}
+
+namespace {
+struct LevelDev : HomeFixture {
+    // The first level of a new player, up to the moment its ship has flown in.
+    void OpenLevel(bool developer) {
+        if (developer)
+            SettingsStore::SetInt(StartingScene::kDeveloperSetting, 1);
+        RegisterGameScenes();
+        host.LoadScene(CoreScenes::kStartScene);
+        if (developer) {
+            ASSERT_TRUE(host.StepUntil([] { return Active("ConfigTestPanel"); }, 20));
+            ASSERT_TRUE(Tap("btnLoad"));
+        }
+        ASSERT_TRUE(host.StepUntil([] { return TestController::Instance() != nullptr; }, 20));
+        host.StepSeconds(6);
+    }
+    ~LevelDev() override { Static::inTesting = false; }
+};
+} // namespace
+
+TEST_F(LevelDev, WithoutTheDeveloperSwitchTheLevelPanelNeverShows) {
+    OpenLevel(false);
+    EXPECT_FALSE(TestController::Instance()->testPanel->gameObject()->activeInHierarchy());
+}
+
+TEST_F(LevelDev, TheLevelPanelShowsWhenTheLevelStartsAndKeepsTheShipLevelWithinItsBounds) {
+    OpenLevel(true);
+    TestPanel& panel = *TestController::Instance()->testPanel;
+    ASSERT_TRUE(panel.gameObject()->activeInHierarchy());
+    EXPECT_FALSE(panel.testPanel->activeSelf()) << "the body waits for its toggle";
+    EXPECT_TRUE(panel.immortalToggle->isOn());
+    EXPECT_EQ(panel.shipLevel, 1);
+    EXPECT_EQ(panel.levelText->text(), "Ship Level 1");
+    panel.LevelDown();
+    EXPECT_EQ(panel.shipLevel, 1) << "not below 1";
+    for (int i = 0; i < 70; ++i)
+        panel.LevelUp();
+    EXPECT_EQ(panel.shipLevel, 60) << "not above 60";
+    EXPECT_EQ(panel.levelText->text(), "Ship Level 60");
+    panel.LevelDown();
+    EXPECT_EQ(panel.shipLevel, 59);
 }

@@ -2,12 +2,16 @@
 
 #include "core/UIBuilder.h"
 #include "shell/dev/ConfigTestPanel.h"
+#include "shell/dev/TestController.h"
+#include "shell/dev/TestPanel.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/InputField.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/Toggle.h"
 #include "engine/object/GameObject.h"
 
 using namespace engine;
@@ -63,4 +67,81 @@ ConfigTestPanel* DevPanelLayout::ConfigPanel(RectTransform* canvas) {
     });
     root->gameObject()->SetActive(false);
     return config;
+}
+
+namespace {
+template <typename F>
+void PanelButton(RectTransform* parent, const char* name, const char* caption, Vector2 position,
+                 Ref<TestPanel> panel, F action) {
+    Button* button = UIBuilder::AddButton(UIBuilder::Node(name, parent, UIBuilder::kTop, position, {150, 60}),
+                                          "button_secondary", caption, 24);
+    button->onClick.AddListener([panel, action] {
+        if (panel)
+            action(*panel);
+    });
+}
+
+Text* PanelText(RectTransform* parent, const char* name, float y) {
+    Text* text = UIBuilder::AddText(UIBuilder::Node(name, parent, UIBuilder::kTop, {-120, y}, {220, 50}), "",
+                                    26, TextAnchor::MiddleLeft);
+    text->raycastTarget = false;
+    return text;
+}
+
+Slider* PanelSlider(RectTransform* parent, const char* name, float y) {
+    RectTransform* rect = UIBuilder::Node(name, parent, UIBuilder::kTop, {110, y}, {220, 30});
+    UIBuilder::AddImage(rect, "progress_back");
+    auto* slider = rect->gameObject()->AddComponent<Slider>();
+    slider->wholeNumbers = true;
+    return slider;
+}
+} // namespace
+
+TestController* DevPanelLayout::LevelPanel(RectTransform* canvas) {
+    RectTransform* holder = UIBuilder::Node("TestController", canvas, {0, 1}, {10, -160}, {460, 620});
+    auto* controller = holder->gameObject()->AddComponent<TestController>();
+    RectTransform* root = UIBuilder::Stretch("TestPanel", holder);
+    auto* panel = root->gameObject()->AddComponent<TestPanel>();
+    controller->testPanel = panel;
+    Ref<TestPanel> ref = panel;
+
+    RectTransform* show = UIBuilder::Node("showToggle", root, {0, 1}, {0, 0}, {60, 60});
+    UIBuilder::AddImage(show, "dev_field");
+    panel->showToggle = show->gameObject()->AddComponent<Toggle>();
+    panel->showToggle->onValueChanged.AddListener([ref](bool) {
+        if (ref)
+            ref->OnShowToggleChangeValue();
+    });
+
+    RectTransform* body = UIBuilder::Node("Body", root, {0, 1}, {0, -70}, {460, 550});
+    UIBuilder::AddImage(body, "popup_panel");
+    panel->testPanel = body->gameObject();
+    RectTransform* immortal = UIBuilder::Node("immortalToggle", body, UIBuilder::kTop, {-180, -20}, {60, 60});
+    UIBuilder::AddImage(immortal, "dev_field");
+    panel->immortalToggle = immortal->gameObject()->AddComponent<Toggle>();
+    panel->immortalToggle->onValueChanged.AddListener([ref](bool) {
+        if (ref)
+            ref->OnImmortalToggleChangeValue();
+    });
+    panel->powerLevelText = PanelText(body, "powerLevelText", -100);
+    panel->powerLevelSlider = PanelSlider(body, "powerLevelSlider", -110);
+    panel->powerLevelSlider->onValueChanged.AddListener([ref](float) {
+        if (ref)
+            ref->SetPowerValue();
+    });
+    panel->evolveText = PanelText(body, "evolveText", -170);
+    panel->evolveSlider = PanelSlider(body, "evolveSlider", -180);
+    panel->evolveSlider->onValueChanged.AddListener([ref](float) {
+        if (ref)
+            ref->OnEvolveChange();
+    });
+    panel->levelText = PanelText(body, "levelText", -240);
+    PanelButton(body, "btnLevelDown", "Level -", {-80, -320}, ref, [](TestPanel& p) { p.LevelDown(); });
+    PanelButton(body, "btnLevelUp", "Level +", {80, -320}, ref, [](TestPanel& p) { p.LevelUp(); });
+    PanelButton(body, "btnPrevShip", "< Ship", {-80, -400}, ref, [](TestPanel& p) { p.PrevShip(); });
+    PanelButton(body, "btnNextShip", "Ship >", {80, -400}, ref, [](TestPanel& p) { p.NextShip(); });
+    PanelButton(body, "btnChangeBG", "Map", {0, -480}, ref, [](TestPanel& p) { p.ChangeBG(); });
+    body->gameObject()->SetActive(false);
+    root->gameObject()->SetActive(false);
+    return controller;
 }
