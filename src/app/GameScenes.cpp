@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/HomeScene.h"
 #include "app/PlaceholderScene.h"
 #include "app/SceneInGame.h"
 #include "enemies/EnemiesTemplates.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes() {
     RegisterEnemiesTemplates();
     RegisterShipsTemplates();
     RegisterOnlineTemplates();
+    engine::SceneManager::Register("HomeScene", BuildHomeScene);
     engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
     engine::SceneManager::Register("SceneTestShip", BuildSceneTestShip);
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.

@@ -10,9 +10,12 @@
 #include "match/GameController.h"
 #include "match/ShipTestController.h"
 #include "match/WaveController.h"
+#include "progression/ProgressionTemplates.h"
+#include "progression/TutorialUnlock.h"
 #include "shell/CheckLiveTime.h"
 #include "shell/FaderScene.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/dev/DevPanelLayout.h"
 #include "ui/ItemUI.h"
 #include "ui/PopupEndTestShip.h"
 #include "ui/UIInGame.h"
@@ -194,6 +197,12 @@ void Hud(GameController* match) {
     navi->defeatText = label;
     if (match->isTestShip())
         navi->popupEndTestShip = PopupEndTestShip::Build(canvas);
+    // The quests' notice, the unlock-tutorial overlay and the first-level tutorial.
+    ProgressionTemplates::RegisterAll();
+    navi->popupQuestInGame = Instantiate(*Templates::Load(ProgressionTemplates::kQuestInGame), root);
+    navi->tutUnlock = Instantiate(*Templates::Load(ProgressionTemplates::kTutorialUnlockHud), root)
+                          ->GetComponent<TutorialUnlock>();
+    Instantiate(*Templates::Load(ProgressionTemplates::kLevelTutorial), root);
     navi->powerBarText = HudLabel(root, "PowerBar", UIBuilder::kTop, {-250, -60}, {220, 50}, 28);
     for (int i = 0; i < kPowerSlots; ++i)
         navi->barPowerSlots.emplace_back(UIBuilder::Node(fmt::format("PowerSlot{}", i), root, UIBuilder::kTop,
@@ -243,6 +252,12 @@ void SetSceneInGameLevel(std::optional<int> level) {
 
 void BuildSceneInGame() {
     BuildLevelScene<GameController>();
+    // The developer panel, shown only with the developer switch on.
+    for (GameObject* object : GameObject::All())
+        if (object && object->name() == "UICanvas" && !object->transform()->parent()) {
+            DevPanelLayout::LevelPanel(dynamic_cast<RectTransform*>(object->transform()));
+            break;
+        }
 }
 
 void BuildSceneTestShip() {

@@ -9,7 +9,8 @@ bool QuestEventDispatcher::HasInstance() {
 }
 
 void QuestEventDispatcher::Awake() {
-    Claim(instance);
+    if (Claim(instance) && onStart)
+        onStart(*this);
 }
 
 void QuestEventDispatcher::OnDestroy() {

@@ -10,6 +10,10 @@ public:
     static QuestEventDispatcher* Instance();
     static bool HasInstance();
 
+    // Run when a dispatcher becomes the live one: the quest system registers its quests here. The quest
+    // system lives above this floor, so it installs the step.
+    static inline void (*onStart)(QuestEventDispatcher&) = nullptr;
+
     void Awake() override;
     void OnDestroy() override;
 

@@ -70,6 +70,12 @@ void GameData::Init() {
 
 void GameData::InitDataQuest() {
     dataKeeper = std::make_unique<DataKeeper>(false, KeeperServices());
+    InitQuest();
+}
+
+void GameData::InitQuest() {
+    if (questStoreLoader)
+        questStoreLoader(*this);
 }
 
 void GameData::InitBlankData() {

@@ -75,6 +75,10 @@ public:
     void LoadData();
     // Save keeper and quest keeper.
     void InitDataQuest();
+    // A new quest store, pointed to before it loads the quest file (after a cloud restore, too).
+    void InitQuest();
+    // How the quest store is made and loaded: the quest system, which lives above this floor, installs it.
+    static inline void (*questStoreLoader)(GameData&) = nullptr;
     // Replaces the save keeper by an empty one, for a cloud restore to fill.
     void InitBlankData();
     // What the save keeper needs of the registry: the map it mirrors into and the ship power formula.

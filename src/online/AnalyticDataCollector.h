@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/types/TabType.h"
 #include "online/AnalyticInGame.h"
 
 #include <string_view>
@@ -26,4 +27,17 @@ public:
     static void EarnGold(int /*earnSource*/, int /*amount*/) {}
     static void EvolveShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
     static void UnlockShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
+
+    // The home screens: the previous and the current tab, and the counters of the home screen, the
+    // level map and the settings popup.
+    static inline TAB_TYPE lastTab = TAB_TYPE::TAB_PLAY;
+    static inline TAB_TYPE nextTab = TAB_TYPE::TAB_PLAY;
+    static void EnterHome() {}
+    static void ExitHome() {}
+    static void EnterMap() {}
+    static void ExitMap() {}
+    static void PickLevel() {}
+    static void PickModeEndless() {}
+    static void EnterSetting() {}
+    static void ExitSetting() {}
 };

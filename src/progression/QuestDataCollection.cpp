@@ -1,73 +1,153 @@
 #include "progression/QuestDataCollection.h"
 
 #include "core/QuestEventDispatcher.h"
-#include "match/GameController.h"
+#include "data/GameData.h"
 #include "shell/UIPlayerInfor.h"
-#include "ships/ShipController.h"
-#include "ui/UINaviInGame.h"
 
 #include <any>
 
-void QuestDataCollection::SpendGold(float val) {
-    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_SPEND_GOLD, val);
+namespace {
+void Post(EventID id, const std::any& param = {}) {
+    QuestEventDispatcher::Instance()->PostEvent(id, param);
 }
 
-void QuestDataCollection::SpendCrystal(float val) {
-    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_SPEND_CRYSTAL, val);
+void CountShieldWave() {
+    QuestDataCollection& c = QuestDataCollection::Instance();
+    if (c.isShieldActived)
+        c.wavePassedWithShield += 1;
 }
+} // namespace
 
-void QuestDataCollection::UpgradeShip() {
-    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_UPGRADE, std::any());
-}
-
-void QuestDataCollection::EvolveShip() {
-    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_EVOLVE, std::any());
+QuestDataCollection& QuestDataCollection::Instance() {
+    static QuestDataCollection collector;
+    return collector;
 }
 
 void QuestDataCollection::KilledEnemy(ENEMY_NAME /*enemyName*/) {
-    QuestEventDispatcher* quests = QuestEventDispatcher::Instance();
     UIPlayerInfor* play = UIPlayerInfor::Instance();
-    quests->PostEvent(EventID::NOTI_ENEMY_KILLED, play ? play->CurrentChosenShip().shipId : 0);
-    GameController* match = GameController::Instance();
-    if (match && match->PlayerShip() && match->PlayerShip()->overLoading)
-        quests->PostEvent(EventID::NOTI_KILLED_XENEMY_WITH_OVERLOAD, std::any());
+    Post(EventID::NOTI_ENEMY_KILLED, play ? play->CurrentChosenShip().shipId : 0);
+    if (Instance().isOverloadActived)
+        Post(EventID::NOTI_KILLED_XENEMY_WITH_OVERLOAD);
 }
 
 void QuestDataCollection::KilledHoader() {
-    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_HOADER_KILLER, std::any());
+    Post(EventID::NOTI_HOADER_KILLER);
 }
 
-void QuestDataCollection::EnableShield() {
-    isShieldActived = true;
+void QuestDataCollection::PassWave() {
+    CountShieldWave();
 }
 
-void QuestDataCollection::DisableShield() {
-    isShieldActived = false;
-    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_PASS_XWAVE_WITH_SHIELD, shieldTally);
-}
-
-void QuestDataCollection::PickGold() {
-    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_GOLD_COLLECTED, std::any());
-}
-
-void QuestDataCollection::UseBoosterAchivements() {
-    QuestEventDispatcher::Instance()->PostEvent(EventID::USE_BOOSTER_ACHIVEMENTS, std::any());
+void QuestDataCollection::PassWaveEndlessMode() {
+    CountShieldWave();
+    if (GameData* data = GameData::Instance(); data && data->dataKeeper)
+        data->dataKeeper->SaveWavePassEndless();
+    Post(EventID::NOTI_PASS_WAVEX_ENDLESS);
 }
 
 void QuestDataCollection::PassWaveCampaignMode(float time) {
-    if (isShieldActived)
-        shieldTally += 1;
-    if (time >= 26)
-        everyWaveInTime = false;
+    CountShieldWave();
+    if (time >= kWaveTimeLimit)
+        Instance().isNotPassAllWaveInTime = true;
 }
 
 void QuestDataCollection::NotiUserPassLevel(int level) {
-    QuestEventDispatcher* quests = QuestEventDispatcher::Instance();
-    UINaviInGame* navi = UINaviInGame::Instance();
-    if (!navi || navi->reviveCount == UINaviInGame::kRevivesPerLevel)
-        quests->PostEvent(EventID::NOTI_PASS_LEVEL_NOTREVIVE, level);
-    if (everyWaveInTime)
-        quests->PostEvent(EventID::NOTI_PASS_WAVE_WITH_TIME, level);
-    quests->PostEvent(EventID::NOTI_PASS_NEWCAMPAIGN, level);
-    everyWaveInTime = true;
+    QuestDataCollection& c = Instance();
+    if (!c.isUseRevive)
+        Post(EventID::NOTI_PASS_LEVEL_NOTREVIVE, level);
+    if (!c.isNotPassAllWaveInTime)
+        Post(EventID::NOTI_PASS_WAVE_WITH_TIME, level);
+    Post(EventID::NOTI_PASS_NEWCAMPAIGN, level);
+    c.isNotPassAllWaveInTime = false;
+    c.isUseRevive = false;
+}
+
+void QuestDataCollection::EnableShield() {
+    Instance().isShieldActived = true;
+}
+
+void QuestDataCollection::DisableShield() {
+    Instance().isShieldActived = false;
+    Post(EventID::NOTI_PASS_XWAVE_WITH_SHIELD, Instance().wavePassedWithShield);
+}
+
+void QuestDataCollection::EnableOverload() {
+    Instance().isOverloadActived = true;
+}
+
+void QuestDataCollection::DisableOverLoad() {
+    Instance().isOverloadActived = false;
+}
+
+void QuestDataCollection::CollectPowerUp() {
+    Post(EventID::NOTI_POWER_UP_COLLECTED);
+}
+
+void QuestDataCollection::PickGold() {
+    Post(EventID::NOTI_GOLD_COLLECTED);
+}
+
+void QuestDataCollection::CollectionShipAchievements(int value) {
+    Post(EventID::COLLECTION_SHIP_ACHIEVEMENTS, static_cast<float>(value));
+}
+
+void QuestDataCollection::EvolveShip() {
+    Post(EventID::NOTI_EVOLVE);
+}
+
+void QuestDataCollection::SpendCrystal(float val) {
+    Post(EventID::NOTI_SPEND_CRYSTAL, val);
+}
+
+void QuestDataCollection::SpendGold(float val) {
+    Post(EventID::NOTI_SPEND_GOLD, val);
+}
+
+void QuestDataCollection::UpgradeShip() {
+    Post(EventID::NOTI_UPGRADE);
+}
+
+void QuestDataCollection::UseBoosterAchivements() {
+    Post(EventID::USE_BOOSTER_ACHIVEMENTS);
+}
+
+void QuestDataCollection::TotalLevelShipAchivements(int sumLevelShips) {
+    Post(EventID::TOTAL_LEVEL_SHIP_ACHIEVEMENTS, static_cast<float>(sumLevelShips));
+}
+
+void QuestDataCollection::KillMiniBoss() {
+    Post(EventID::NOTI_MINI_BOSS_KILLED);
+}
+
+void QuestDataCollection::KillBoss() {
+    Post(EventID::NOTI_BOSS_KILLED);
+}
+
+void QuestDataCollection::GetStarAchievements(float val) {
+    Post(EventID::GET_STAR_ACHIEVEMENTS, val);
+}
+
+void QuestDataCollection::SetGetGoodRating(int level) {
+    Post(EventID::NOTI_GET_GOODRATING, level);
+}
+
+void QuestDataCollection::PassXCampaingnAchievements(float level) {
+    Post(EventID::PASS_X_CAMPAIGN_ACHIEVEMENTS, level);
+}
+
+void QuestDataCollection::PassWaveXEndlessAchievements(float level) {
+    Post(EventID::PASS_WAVE_X_ENDLESS_ACHIEVEMENTS, level);
+}
+
+void QuestDataCollection::UseRevive() {
+    Instance().isUseRevive = true;
+}
+
+void QuestDataCollection::ResetDataPlay() {
+    QuestDataCollection& c = Instance();
+    c.isOverloadActived = false;
+    c.isShieldActived = false;
+    c.isNotPassAllWaveInTime = false;
+    c.isUseRevive = false;
+    c.wavePassedWithShield = 0;
 }

@@ -2,20 +2,55 @@
 
 #include "progression/IQuest.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-// The quest store. Stub: holds the two quest lists the live ticker reads; loading, the daily refresh and
-// the quest file are filled in by the quest system.
+// The quest store of the registry: the daily set of eight, replaced every day, and the eight
+// achievements, both read from and written to the quest file "uq.txt" (plain JSON in a framed save file)
+// after every change the store makes.
 class QuestKeeper {
 public:
-    std::vector<IQuest> listDailyQuest;
-    std::vector<IQuest> listAchievementsQuest;
+    static constexpr const char* kFileName = "uq.txt";
+    static constexpr const char* kDamagedSuffix = ".damaged";
 
-    // When the save says a day has passed since the daily stamp: a new daily set (made by the quest
-    // system), a new stamp, the quest file written.
+    QuestKeeper();
+
+    std::vector<std::shared_ptr<IQuest>> listDailyQuest;
+    std::vector<std::shared_ptr<IQuest>> listAchievementsQuest;
+    bool isHasAdsQuest = false;
+    // The day's daily gift can still be taken: set by every new daily set, cleared when the LOGIN quest
+    // leaves it.
+    bool isHasDailyGift = false;
+    bool isHasAchievements = false;
+
+    void LoadData();
+    void CreateNewDailyQuest();
+    // With resetCounts false the achievements resume at the rungs the save records (a damaged file).
+    void CreateNewAchievementsQuest(bool resetCounts = true);
+    // The quest of the record's kind with every stored field; throws std::invalid_argument when the kind
+    // or condition names no member.
+    std::shared_ptr<IQuest> GetQuestFromData(const IQuest& questData);
     void CheckRefeshDailyQuest();
-    void SaveQuest() {}
+    void SaveQuest();
+    std::string GetQuestJson() const;
+    void RemoveDailyQuest(int id);
+    void RemoveDailyGiftQuest();
     // The first daily quest, else the first achievement, of that condition; null when none.
-    const IQuest* GetQuest(std::string_view questName) const;
+    IQuest* GetQuest(std::string_view questName) const;
+    void AddQuestAds();
+    bool IsHasAdsQuest() const { return isHasAdsQuest; }
+    const std::shared_ptr<IQuest>& QuestAds() const { return questAds; }
+    void CreateNewWeeklyQuest() {}
+    // The quest dispatcher's start: every listed quest registers with it (once).
+    void RegisterEvent();
+
+private:
+    std::shared_ptr<IQuest> questAds;
+
+    // Appends the quest unless its condition has no ladder, which would finish it at target 0.
+    void Keep(std::vector<std::shared_ptr<IQuest>>& list, std::shared_ptr<IQuest> quest);
+    // Reads one list of the file, skipping (and logging) the records that do not rebuild.
+    void Rebuild(const nlohmann::json& records, std::vector<std::shared_ptr<IQuest>>& list);
 };

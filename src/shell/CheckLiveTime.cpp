@@ -73,33 +73,35 @@ bool Contains(const std::vector<TutorialData>& list, TutorialData tutorial) {
     return std::find(list.begin(), list.end(), tutorial) != list.end();
 }
 
-const std::vector<IQuest>* DailyQuests() {
+using QuestList = CheckLiveTime::QuestList;
+
+const QuestList* DailyQuests() {
     GameData* data = GameData::Instance();
     return data && data->questKeeper ? &data->questKeeper->listDailyQuest : nullptr;
 }
 
-const std::vector<IQuest>* Achievements() {
+const QuestList* Achievements() {
     GameData* data = GameData::Instance();
     return data && data->questKeeper ? &data->questKeeper->listAchievementsQuest : nullptr;
 }
 
-bool IsUnviewedFinish(const IQuest& quest) {
-    return quest.isFinish && !quest.questFinishViewed;
+bool IsUnviewedFinish(const std::shared_ptr<IQuest>& quest) {
+    return quest->isFinish && !quest->questFinishViewed;
 }
 
 // Spending and advert quests are finished by actions outside a level, so a level does not announce them.
-bool IsAnnouncedInLevel(const IQuest& quest) {
-    return IsUnviewedFinish(quest) && quest.strTypeQuest != "SPEND" && quest.strTypeQuest != "ADS";
+bool IsAnnouncedInLevel(const std::shared_ptr<IQuest>& quest) {
+    return IsUnviewedFinish(quest) && quest->strTypeQuest != "SPEND" && quest->strTypeQuest != "ADS";
 }
 
-std::vector<IQuest> AnnouncedInLevel(const std::vector<IQuest>* quests) {
-    std::vector<IQuest> out;
+QuestList AnnouncedInLevel(const QuestList* quests) {
+    QuestList out;
     if (quests)
         std::copy_if(quests->begin(), quests->end(), std::back_inserter(out), IsAnnouncedInLevel);
     return out;
 }
 
-bool AnyUnviewedFinish(const std::vector<IQuest>* quests) {
+bool AnyUnviewedFinish(const QuestList* quests) {
     return quests && std::any_of(quests->begin(), quests->end(), IsUnviewedFinish);
 }
 
@@ -359,11 +361,11 @@ void CheckLiveTime::ShowNotiFinishQuest() {
     Post(EventID::HasFinishQuest, hasFinishDailyQuest || hasFinishAchievement);
 }
 
-std::vector<IQuest> CheckLiveTime::GetFinishDailyQuestInGame() const {
+CheckLiveTime::QuestList CheckLiveTime::GetFinishDailyQuestInGame() const {
     return AnnouncedInLevel(DailyQuests());
 }
 
-std::vector<IQuest> CheckLiveTime::GetFinishAchivementsQuestInGame() const {
+CheckLiveTime::QuestList CheckLiveTime::GetFinishAchivementsQuestInGame() const {
     return AnnouncedInLevel(Achievements());
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/object/Component.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,9 @@ public:
     void HasShipEvolve();
     bool CheckCanShowTutEvolve();
     void ShowNotiFinishQuest();
-    std::vector<IQuest> GetFinishDailyQuestInGame() const;
-    std::vector<IQuest> GetFinishAchivementsQuestInGame() const;
+    using QuestList = std::vector<std::shared_ptr<IQuest>>;
+    QuestList GetFinishDailyQuestInGame() const;
+    QuestList GetFinishAchivementsQuestInGame() const;
     bool CheckHasNewUnLockProgress() const;
     bool IsShowTutProgression(UNLOCK_PROGRESS feature) const;
     bool PlayerHasUpgrade() const;

@@ -15,10 +15,11 @@
 #include "shell/CheckLiveTime.h"
 #include "shell/CoreTemplates.h"
 #include "shell/FaderScene.h"
-#include "shell/LayerManager.h"
 #include "shell/LoadingController.h"
 #include "shell/StartingScene.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/dev/ConfigTestPanel.h"
+#include "shell/dev/DevPanelLayout.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
@@ -29,15 +30,6 @@
 using namespace engine;
 
 namespace {
-// The home scene's own start until the tab bar arrives: its music.
-class HomeSceneShell : public Component {
-public:
-    void Start() override {
-        if (OutGameSound* sound = OutGameSound::Instance())
-            sound->PlaySoundTrackHome();
-    }
-};
-
 // A scene whose subsystem is not in the game yet shows its name and leads back home, so that a
 // new player sent straight into level play is not left in an empty scene.
 class PendingSceneExit : public Component {
@@ -118,20 +110,16 @@ void BuildStartScene() {
     auto* starting = canvas->gameObject()->AddComponent<StartingScene>();
     starting->loadingCtr = loading;
     starting->whiteImage = cover;
+    starting->configTestPanel = DevPanelLayout::ConfigPanel(canvas);
 }
 
-void BuildHomeScene() {
+RectTransform* BuildUIScene() {
     MainCamera();
     PersistentManagers();
     RectTransform* canvas = UIBuilder::Canvas("UICanvas");
     RectTransform* safe = UIBuilder::Stretch("SafeArea", canvas);
     safe->gameObject()->AddComponent<NotchFix>();
-    UIBuilder::AddImage(UIBuilder::Stretch("Background", safe), "home_bg")->raycastTarget = false;
-    UIBuilder::Label(UIBuilder::Node("Title", safe, UIBuilder::kTop, {0, -140}, {680, 140}), "STARLANE", 92)
-        ->fontStyle = FontStyle::Bold;
-    // The layers of the home scene open under this object.
-    UIBuilder::Stretch("Layers", safe)->gameObject()->AddComponent<LayerManager>();
-    canvas->gameObject()->AddComponent<HomeSceneShell>();
+    return safe;
 }
 
 void BuildLoadingScene() {
@@ -151,7 +139,6 @@ void BuildEmptyScene(const std::string& title) {
 void RegisterAll() {
     RegisterCoreTemplates();
     SceneManager::Register(kStartScene, BuildStartScene);
-    SceneManager::Register("HomeScene", BuildHomeScene);
     SceneManager::Register("LoadingScene", BuildLoadingScene);
     for (const char* name : {"SceneInGame", "SceneEndless", "GachaScene"})
         SceneManager::Register(name, [name] { BuildEmptyScene(name); });

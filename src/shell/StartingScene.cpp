@@ -8,6 +8,7 @@
 #include "shell/CheckLiveTime.h"
 #include "shell/LoadingController.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/dev/ConfigTestPanel.h"
 
 #include "engine/gui/Image.h"
 #include "engine/io/SettingsStore.h"
@@ -34,6 +35,7 @@ void StartingScene::Awake() {
     instance = this;
     Static::testMode = SettingsStore::GetInt("testmode", 0) == 1;
     Static::useCheatData = SettingsStore::GetInt("cheatdata", 0) == 1;
+    Static::inTesting = SettingsStore::GetInt(kDeveloperSetting, 0) == 1;
 }
 
 void StartingScene::OnDestroy() {
@@ -78,6 +80,17 @@ Routine StartingScene::Init() {
     Static::resetSupplyShopTime = SettingsStore::GetInt("resetsupplyshoptime", 14400);
     Static::resetAdsQuestTime = SettingsStore::GetInt("resetadsquesttime", 10800);
     AssetLoader::Instance()->StopAllRoutines();
+
+    if (Static::inTesting && configTestPanel) {
+        waitingForConfig = true;
+        configTestPanel->gameObject()->SetActive(true);
+        Ref<StartingScene> self = this;
+        configTestPanel->SetLoadCallBack([self] {
+            if (self)
+                self->waitingForConfig = false;
+        });
+        co_await WaitUntil([this] { return !waitingForConfig; });
+    }
 
     DataKeeper& keeper = *data->dataKeeper;
     if (Static::testMode) {

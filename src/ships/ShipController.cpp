@@ -544,6 +544,8 @@ engine::Routine ShipController::OverloadRoutine() {
             type->GunUpgrade(maxPowerUp);
         }
     overLoading = true;
+    // The level has no overload overlay to report it, so the ship does, as it does its shield.
+    QuestDataCollection::EnableOverload();
     while (true) {
         co_await engine::NextFrame{};
         overLoadCoolDown -= CountDownStep();
@@ -560,6 +562,7 @@ void ShipController::CancelOverload() {
     StopRoutine(lightningRoutine_);
     overLoadCoolDown = 0;
     overLoading = false;
+    QuestDataCollection::DisableOverLoad();
     for (const auto& type : listShips)
         if (type) {
             type->SetOverLoadDamage(1);

@@ -7,6 +7,9 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "match/GameController.h"
+#include "progression/QuestDataCollection.h"
+#include "progression/QuestInGame.h"
+#include "progression/TutorialUnlock.h"
 #include "shell/FaderScene.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
@@ -76,6 +79,14 @@ void UINaviInGame::Start() {
     if (UIPlayerInfor* play = UIPlayerInfor::Instance();
         play && SceneManager::GetActiveScene().name() == "SceneTestShip")
         play->isTestRide = true;
+    if (tutUnlock)
+        tutUnlock->ResetTut();
+}
+
+void UINaviInGame::ShowPopupQuestInGame() {
+    auto* notice = popupQuestInGame ? popupQuestInGame->GetComponent<QuestInGame>() : nullptr;
+    if (notice && notice->SetContent())
+        popupQuestInGame->SetActive(true);
 }
 
 bool UINaviInGame::isLevelPassed() const {
@@ -143,6 +154,7 @@ Routine UINaviInGame::ReviveOffer() {
         SetActive(popupDieCountDown, false);
         if (ship && ReviveCame(ship)) {
             --reviveCount;
+            QuestDataCollection::UseRevive();
             co_return;
         }
     }

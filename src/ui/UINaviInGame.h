@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Text;
 } // namespace engine
+class TutorialUnlock;
 
 // The in-game popup controller: it copies the level, ship and mode of the play state when the scene
 // opens, keeps the power bar, and opens the match's result popups. The victory popup pays and records
@@ -40,7 +41,9 @@ public:
     engine::Ref<engine::Text> countDownText;
     engine::Ref<engine::GameObject> popupDefeat;
     engine::Ref<engine::Text> defeatText;
-    engine::Ref<PopupEndTestShip> popupEndTestShip; // in the try-ship scene only
+    engine::Ref<PopupEndTestShip> popupEndTestShip;   // in the try-ship scene only
+    engine::Ref<engine::GameObject> popupQuestInGame; // carries QuestInGame
+    engine::Ref<TutorialUnlock> tutUnlock;            // the level's unlock-tutorial overlay
     engine::Ref<engine::Text> powerBarText;
     // The power bar's slots, lit up to numPowerActivated.
     std::vector<engine::Ref<engine::GameObject>> barPowerSlots;
@@ -62,7 +65,8 @@ public:
     bool isLevelPassed() const;
 
     void ShowPopupWarning();
-    void ShowPopupQuestInGame() {}
+    // When the last wave is cleared: the quest notice shows when a finished quest is there to name.
+    void ShowPopupQuestInGame();
     // The three star conditions, then the gold rows: collected gold and, on a first clear, the reward.
     void ShowPopupVictory(bool status1, bool status2, bool status3, const std::vector<int>& goldReward);
     void ShowPopupDieCownDown(float percent);

@@ -77,7 +77,7 @@ void LevelOneAsLevelTwo() {
 }
 
 struct LevelPlay : ::testing::Test {
-    engine::testing::TestHost host{7};
+    engine::testing::TestHost host{8};
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 #include "data/GameData.h"
+#include "shell/CheckLiveTime.h"
 #include "shell/CoreScenes.h"
 #include "shell/FaderScene.h"
 #include "shell/LoadingController.h"
@@ -137,6 +138,8 @@ TEST_F(StartupTest, ScreenshotsOfTheLoadingScreenAndTheHomeScene) {
     EXPECT_GT(loading.Count({120, 262, 480, 20}, bar), 5000) << "the progress bar";
 
     ASSERT_GT(SecondsUntilScene("SceneInGame"), 0);
+    // The home screen itself, without the day's gift that a first arrival offers over it.
+    CheckLiveTime::Instance()->isDailyGiftShowed = true;
     FaderScene::Instance()->GotoScreen(SCREEN_NAME::HOME);
     ASSERT_GT(SecondsUntilScene("HomeScene"), 0);
     host.StepSeconds(2);
@@ -144,6 +147,6 @@ TEST_F(StartupTest, ScreenshotsOfTheLoadingScreenAndTheHomeScene) {
     ASSERT_TRUE(host.Screenshot(homeShot));
     testsupport::ScreenshotImage home(homeShot);
     ASSERT_TRUE(home.ok());
-    EXPECT_GT(home.Count({100, 1030, 520, 100}, white), 5000) << "the title at the top";
-    EXPECT_GT(home.Count({0, 200, 720, 400}, {0x0b, 0x10, 0x30}), 250000) << "the home background";
+    EXPECT_GT(home.Count({160, 340, 400, 90}, {0x1e, 0x88, 0xe5}), 20000) << "the campaign button";
+    EXPECT_GT(home.Count({150, 450, 400, 100}, {0x0b, 0x10, 0x30}), 35000) << "the home background";
 }

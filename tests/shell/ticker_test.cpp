@@ -222,9 +222,9 @@ TEST_F(Ticker, EvolveDotCountsShipsBelowTheirLastStage) {
 }
 
 TEST_F(Ticker, ASpendingQuestLightsTheDotButIsNotAnnouncedInALevel) {
-    IQuest spend;
-    spend.isFinish = true;
-    spend.strTypeQuest = "SPEND";
+    auto spend = std::make_shared<IQuest>();
+    spend->isFinish = true;
+    spend->strTypeQuest = "SPEND";
     data->questKeeper->listDailyQuest = {spend};
     std::optional<bool> posted;
     EventDispatcher::Instance()->RegisterListener(
@@ -245,7 +245,7 @@ TEST_F(Ticker, ASpendingQuestLightsTheDotButIsNotAnnouncedInALevel) {
     const auto& queue = keeper().GetTutorialQueue();
     EXPECT_EQ(std::count(queue.begin(), queue.end(), TutorialData::DailyQuest), 0);
 
-    data->questKeeper->listDailyQuest[0].strTypeQuest = "KILLER";
+    data->questKeeper->listDailyQuest[0]->strTypeQuest = "KILLER";
     EXPECT_EQ(ticker->GetFinishDailyQuestInGame().size(), 1u);
     RunSecond();
     EXPECT_EQ(std::count(queue.begin(), queue.end(), TutorialData::DailyQuest), 1);

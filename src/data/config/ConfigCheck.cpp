@@ -1,5 +1,7 @@
 #include "data/config/ConfigCheck.h"
+
 #include "data/config/SupplyShopConfig.h"
+#include "data/types/QuestConditions.h"
 
 #include "core/Static.h"
 #include "data/config/ConfigAsset.h"
@@ -197,18 +199,28 @@ void CheckQuestsProductsEndless(UIConfig& config) {
         {"cfgBossQuest", &quest.cfgBossQuest},
         {"cfgAdsQuest", &quest.cfgAdsQuest},
         {"cfgLoginQuest", &quest.cfgLoginQuest}};
-    for (const auto& [listName, list] : kinds) {
+    std::set<std::string_view> laddered;
+    for (int kind = 0; kind < kQuestType2Count; ++kind) {
+        const auto& [listName, list] = kinds[kind];
         std::set<int> conditions;
         for (size_t i = 0; i < list->size(); ++i) {
             const auto& row = (*list)[i];
+            std::string_view condition = QuestConditions::Name(static_cast<QUEST_TYPE2>(kind), row.type);
+            if (condition.empty())
+                Fail("QuestConfig", At(listName, i, "type"), "not a condition of this quest kind");
             if (!conditions.insert(row.type).second)
                 Fail("QuestConfig", At(listName, i, "type"), "condition listed twice");
+            laddered.insert(condition);
             if (row.listConfigReward.empty())
                 Fail("QuestConfig", At(listName, i, "listConfigReward"), "a ladder needs a rung");
             for (size_t r = 0; r < row.listConfigReward.size(); ++r)
                 Item(row.listConfigReward[r].itemReward, "QuestConfig",
                      fmt::format("{}[{}].listConfigReward[{}].itemReward", listName, i, r));
         }
+        // Every condition the quest store makes needs its ladder, or its quest would finish at target 0.
+        for (std::string_view condition : QuestConditions::Names(static_cast<QUEST_TYPE2>(kind)))
+            if (QuestConditions::MadeByStore(condition) && !laddered.count(condition))
+                Fail("QuestConfig", listName, fmt::format("no ladder for the condition {}", condition));
     }
     const auto& products = config.GetIAPConfig().GetListProduct();
     for (size_t i = 0; i < products.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "engine/testing/TestHost.h"
 
 #include "engine/input/Input.h"
+#include "engine/io/Browser.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
@@ -28,6 +29,7 @@ TestHost::TestHost(uint32_t seed) {
     Device::SetPersistentDataPath(dataPath_);
     SettingsStore::Reload();
     Random::InitState(seed);
+    Browser::SetRecording(true);
 }
 
 TestHost::~TestHost() {
@@ -36,6 +38,7 @@ TestHost::~TestHost() {
     Tweens::KillAll();
     Input::Reset();
     WallClock::SetOverride(std::nullopt);
+    Browser::SetRecording(false);
     lock_.Release();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);

@@ -1,30 +1,50 @@
 #pragma once
 
-#include "engine/object/Component.h"
-#include "engine/object/Ref.h"
+#include "data/types/ModePlay.h"
+#include "shell/SingletonLayer.h"
 
 #include <vector>
 
+struct GameServerReply;
+
 namespace engine {
+class Button;
 class GameObject;
-}
+} // namespace engine
 
-// The campaign map's part that shows friends: on start and on every later enable it asks the game
-// server for the friends' profiles and puts each on the level node of the level the friend has won up
-// to. A level node's child 3 is its friend marker (an FbFriendController). The rest of the map (level
-// buttons, modes, tutorials) is built by the home screens.
-class TabPlayMode : public engine::Component {
+// The level map: the campaign map or the endless tab, chosen by the play mode, with the two mode
+// buttons in the navigator's header. Always opened through UINavigatorController::SwitchToPlay.
+class TabPlayMode : public SingletonLayer<TabPlayMode> {
 public:
-    static TabPlayMode* Instance() { return instance.get(); }
+    static TabPlayMode* Instance() { return mInstance.get(); }
 
+    engine::Ref<engine::GameObject> tab_Campaign, tab_endLess;
+    engine::Ref<engine::Button> btnTabCampaign, btnTabEndless;
+    engine::Ref<engine::GameObject> levelMap;
+    // The level nodes that can show a friend: node i stands for level i + 1, its child 3 is its friend
+    // marker (an FbFriendController).
     std::vector<engine::Ref<engine::GameObject>> levelNodes;
+    bool isContentLoaded = false;
 
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void CheckTutUnlock();
+    void SwitchTab(MODE_PLAY mode);
+    void SetTabCampaign();
+    void SetTabEndLess();
+    // Asks the game server for the friends' profiles and puts each friend on the node of the highest
+    // level it has won; nothing is asked for an empty friend list.
     void ShowFBFriends();
 
 private:
-    bool isContentLoaded = false;
-    static inline engine::Ref<TabPlayMode> instance;
+    void PlaceFriends(const GameServerReply& reply);
+    void SetUnlockEndless();
+    void SetViewTabModePlay();
+    engine::Button* FindModeButton(const char* name, void (TabPlayMode::*onClick)());
+    static inline engine::Ref<TabPlayMode> mInstance;
 };

@@ -1,0 +1,19 @@
+#include "ui/screens/QuitPopup.h"
+
+#include "ui/widgets/BackKey.h"
+
+#include "engine/loop/Application.h"
+
+void QuitPopup::Yes() {
+    engine::Application::Quit();
+}
+
+void QuitPopup::No() {
+    LayerManager::instance()->RemoveLayer<QuitPopup>();
+}
+
+void QuitPopup::Update() {
+    BaseLayer::Update();
+    if (BackKey::Down())
+        No();
+}

@@ -1,0 +1,780 @@
+#include "ui/screens/UINavigatorController.h"
+
+#include "online/GameServerConfig.h"
+
+#include "core/EventDispatcher.h"
+#include "core/OutGameSound.h"
+#include "core/Static.h"
+#include "core/TouchEffect.h"
+#include "core/UILocalization.h"
+#include "data/GameData.h"
+#include "data/config/UIConfig.h"
+#include "economy/LootBoxController.h"
+#include "economy/ShopCrystalSupplyController.h"
+#include "economy/UIUpgradeController.h"
+#include "online/AnalyticDataCollector.h"
+#include "online/CreateLeaderboard.h"
+#include "online/PopupUserInfor.h"
+#include "progression/BuffTooltip.h"
+#include "progression/IQuestMNG.h"
+#include "progression/PopupDailyGift.h"
+#include "progression/QuestKeeper.h"
+#include "progression/TutFocusController.h"
+#include "shell/ButtonPressed.h"
+#include "shell/CheckLiveTime.h"
+#include "shell/LayerManager.h"
+#include "shell/Tooltip.h"
+#include "shell/UIPlayerInfor.h"
+#include "shell/UtilsFunction.h"
+#include "ui/screens/TabPlayMode.h"
+#include "ui/screens/UIHomeController.h"
+#include "ui/screens/UISettingController.h"
+#include "ui/widgets/ScreenOffset.h"
+#include "ui/widgets/TimedTooltip.h"
+#include "ui/widgets/TutorialStep.h"
+
+#include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
+#include "engine/tween/Tweens.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+DataKeeper* Keeper() {
+    GameData* data = GameData::Instance();
+    return data ? data->dataKeeper.get() : nullptr;
+}
+
+int UnlockLevel() {
+    DataKeeper* keeper = Keeper();
+    return keeper ? keeper->GetCurrentLevelUnlockProgression() : 0;
+}
+
+bool FeatureOpen(UNLOCK_PROGRESS feature) {
+    return UIConfig::Instance().GetUnlockConfig().CheckAbleUnlockProgression(feature, UnlockLevel());
+}
+
+bool TutorialDue(UNLOCK_PROGRESS feature) {
+    CheckLiveTime* live = CheckLiveTime::Instance();
+    return live && live->IsShowTutProgression(feature);
+}
+
+void Advance(const Ref<TutFocusController>& arrow) {
+    if (arrow)
+        arrow->ChangeTutorialStep();
+}
+
+void HideTooltips() {
+    EventDispatcher::Instance()->PostEvent(EventID::NOTI_HIDE_TOOL_TIP, {});
+}
+
+void ClickSound() {
+    if (OutGameSound* sound = OutGameSound::Instance())
+        sound->PlaySoundClickButton();
+}
+
+void Show(const Ref<GameObject>& object, bool show) {
+    if (object)
+        object->SetActive(show);
+}
+
+template <typename T> void ShowLayer(LAYER_TYPE type) {
+    if (T* layer = T::GetInstance())
+        layer->Show(type);
+}
+
+Transform* Child(Component* c, int index) {
+    if (!c || index >= c->transform()->childCount())
+        return nullptr;
+    return c->transform()->GetChild(index);
+}
+
+ButtonPressed* PressedOf(Button* tab) {
+    return tab ? tab->GetComponent<ButtonPressed>() : nullptr;
+}
+
+TAB_TYPE TypeOf(Button* tab) {
+    ButtonPressed* pressed = PressedOf(tab);
+    return pressed ? pressed->tabType : TAB_TYPE::TAB_EMPTY;
+}
+
+Image* IconOf(Button* tab) {
+    Transform* icon = Child(tab, 0);
+    return icon ? icon->GetComponent<Image>() : nullptr;
+}
+
+void SetWidth(Transform* t, float width) {
+    if (auto* rect = dynamic_cast<RectTransform*>(t))
+        rect->setSizeDelta({width, rect->sizeDelta().y});
+}
+
+void PlayEffect(GameObject* object) {
+    if (!object)
+        return;
+    if (auto* effect = object->GetComponent<TouchEffect>())
+        effect->Restart();
+}
+
+void ShowBuffBar(const Ref<GameObject>& bar, bool show) {
+    if (bar)
+        bar->SetActive(show);
+}
+} // namespace
+
+void UINavigatorController::Awake() {
+    instance = this;
+    EventDispatcher* bus = EventDispatcher::Instance();
+    bus->RegisterListener(EventID::UpdateGoldAndRuby, {this, &UINavigatorController::UpdateUI});
+    bus->RegisterListener(EventID::HasFinishQuest, {this, &UINavigatorController::NotiFinishQuest});
+    bus->RegisterListener(EventID::NOTI_CAN_EVOLVE, {this, &UINavigatorController::NotiCanEvolve});
+    bus->RegisterListener(EventID::NOTI_FREE_SUPPLY_BOX,
+                          {this, &UINavigatorController::NotiHasFreeSupplyBox});
+    UILocalization::Instance()->GetSceneUIText();
+}
+
+void UINavigatorController::OnDestroy() {
+    if (instance.get() == this)
+        instance.reset();
+}
+
+void UINavigatorController::Start() {
+    // Each scene's language service loads its table when it starts, which is after the scene's
+    // objects were made; so the scene's texts are labelled here rather than when the bar is made.
+    UILocalization::Instance()->GetSceneUIText();
+    if (g_tabs_quest)
+        g_tabs_quest->SetActive(false);
+    for (auto* dot :
+         {img_noti_quest.get(), img_noti_upgrade.get(), img_noti_shop.get(), img_noti_gacha.get()})
+        if (dot)
+            dot->gameObject()->SetActive(false);
+    if (btnBack)
+        btnBack->transform()->parent()->gameObject()->SetActive(false);
+    if (img_ava)
+        img_ava->gameObject()->SetActive(true);
+    std::string fbId = SettingsStore::GetString("fbid_leaderboard", "");
+    if (!fbId.empty())
+        SetAvatar(fbId);
+
+    SetFirstInit();
+    UpdateUI({});
+    for (auto& tab : listTabs)
+        if (ButtonPressed* pressed = PressedOf(tab.get()))
+            pressed->SetEventButtonUp(
+                [this](ButtonPressed* b) { SwitchTab_OnClick(b->GetComponent<Button>()); });
+    CheckTutorial();
+    if (CheckLiveTime* live = CheckLiveTime::Instance()) {
+        live->ShowNotiFinishQuest();
+        live->ShowNotiCanEvolve();
+        live->ShowNotiWatchAdsGacha();
+    }
+    ArrivalPopup();
+
+    if (g_tab_level_map && g_tab_level_map->transform()->childCount() > 1) {
+        Transform* modes = g_tab_level_map->transform();
+        if (auto* endless = modes->GetChild(1)->GetComponent<BuffTooltip>())
+            endless->SetDelegateEvent([this](int id) { ShowToolTipLockEndless(id); }, nullptr, 0);
+        if (auto* campaign = modes->GetChild(0)->GetComponent<BuffTooltip>())
+            campaign->SetDelegateEvent(
+                nullptr, [](int) { HideTooltips(); }, 0);
+    }
+    if (Transform* pressArea = Child(this, 0))
+        if (auto* area = pressArea->GetComponent<BuffTooltip>())
+            area->SetDelegateEvent([](int) { HideTooltips(); }, nullptr, 0);
+    gachaIsActive = false;
+}
+
+void UINavigatorController::SetFirstInit() {
+    if (btnAddGold)
+        btnAddGold->gameObject()->SetActive(FeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP));
+    UIPlayerInfor* play = UIPlayerInfor::Instance();
+    if (play && play->IsAtlevelMap())
+        SwitchToPlay(play->CurModePlay(), true);
+    else
+        ShowFirstTab();
+    if (DataKeeper* keeper = Keeper()) {
+        curGold = static_cast<float>(keeper->Gold());
+        curCrystal = static_cast<float>(keeper->Crystal());
+    }
+    WriteCounters();
+}
+
+void UINavigatorController::ArrivalPopup() {
+    Static::indexShowPopupOnHome = 0;
+    CheckLiveTime* live = CheckLiveTime::Instance();
+    if (!live || live->isDailyGiftShowed || TutorialDue(UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP))
+        return;
+    GameData* data = GameData::Instance();
+    if (data && data->questKeeper && data->questKeeper->isHasDailyGift)
+        StartRoutine(ShowPopupDailyGift());
+    else
+        Static::indexShowPopupOnHome = 1;
+    live->isDailyGiftShowed = true;
+}
+
+Routine UINavigatorController::ShowPopupDailyGift() {
+    co_await WaitForSeconds(kDailyGiftDelay);
+    ShowLayer<PopupDailyGift>(LAYER_TYPE::POPUP);
+}
+
+void UINavigatorController::Update() {
+    if (!gachaIsActive && Static::isFreeClassicSupplyBoxFromNoti) {
+        gachaIsActive = true;
+        SwitchTab_OnClick(btnTabGacha.get());
+    }
+}
+
+// --- Tabs -------------------------------------------------------------------------------------------
+
+void UINavigatorController::SwitchTab_OnClick(Button* pSender) {
+    if (!pSender)
+        return;
+    SetHeaderDefault();
+    ShowTabSelected(pSender);
+    TAB_TYPE type = TypeOf(pSender);
+    AnalyticDataCollector::lastTab = AnalyticDataCollector::nextTab;
+    AnalyticDataCollector::nextTab = type;
+    UIPlayerInfor* play = UIPlayerInfor::Instance();
+    switch (type) {
+    case TAB_TYPE::TAB_PLAY:
+        Advance(playTutFocusController);
+        ShowBuffBar(BuffControl, true);
+        ShowLayer<UIHomeController>(LAYER_TYPE::BELOW_NAVIGATOR);
+        break;
+    case TAB_TYPE::TAB_UPGRADE:
+        for (auto* arrow : {&updateTutFocusController, &evolveShipTutFocusController,
+                            &pilotTrainingTutFocusController, &unlockTutFocusController})
+            Advance(*arrow);
+        ShowLayer<UIUpgradeController>(LAYER_TYPE::BELOW_NAVIGATOR);
+        break;
+    case TAB_TYPE::TAB_QUEST:
+        Advance(questTutFocusController);
+        Advance(achievementTutFocusController);
+        SetHeaderForQuest();
+        ShowLayer<IQuestMNG>(LAYER_TYPE::BELOW_NAVIGATOR);
+        break;
+    case TAB_TYPE::TAB_GACHA:
+        Advance(gachaTutFocusController);
+        ShowLayer<LootBoxController>(LAYER_TYPE::BELOW_NAVIGATOR);
+        break;
+    case TAB_TYPE::TAB_SHOP:
+        SetHeaderShop();
+        ShowLayer<ShopCrystalSupplyController>(LAYER_TYPE::BELOW_NAVIGATOR);
+        break;
+    default:
+        break;
+    }
+    bool opensLayer = type == TAB_TYPE::TAB_PLAY || type == TAB_TYPE::TAB_UPGRADE ||
+                      type == TAB_TYPE::TAB_QUEST || type == TAB_TYPE::TAB_GACHA ||
+                      type == TAB_TYPE::TAB_SHOP;
+    if (play && opensLayer)
+        play->curTab(type);
+    TutorialStep::Run(&TutorialUnlock::UpdateSiblingToolTip);
+    ClickSound();
+}
+
+Button* UINavigatorController::FirstTab(TAB_TYPE type) const {
+    for (auto& tab : listTabs)
+        if (tab && PressedOf(tab.get()) && TypeOf(tab.get()) == type)
+            return tab.get();
+    return nullptr;
+}
+
+void UINavigatorController::SwitchTab(TAB_TYPE type) {
+    Button* tab = FirstTab(type);
+    if (!tab)
+        return;
+    SwitchTab_OnClick(tab);
+    ShowTabSelected(tab);
+}
+
+void UINavigatorController::ShowFirstTab() {
+    UIPlayerInfor* play = UIPlayerInfor::Instance();
+    TAB_TYPE tab = play ? play->curTab() : TAB_TYPE::TAB_PLAY;
+    SwitchTab(tab);
+    AnalyticDataCollector::lastTab = tab;
+    AnalyticDataCollector::nextTab = tab;
+}
+
+void UINavigatorController::SwitchToPlay(MODE_PLAY mode, bool isFromInGame) {
+    UIPlayerInfor* play = UIPlayerInfor::Instance();
+    if (!play)
+        return;
+    if (play->curTab() != TAB_TYPE::TAB_PLAY || isFromInGame) {
+        Button* tab = FirstTab(TAB_TYPE::TAB_PLAY);
+        play->curTab(TAB_TYPE::TAB_PLAY);
+        if (tab)
+            ShowTabSelected(tab);
+    }
+    SetHeaderForLevelMap();
+    play->CurModePlay(mode);
+    ShowLayer<TabPlayMode>(LAYER_TYPE::BELOW_NAVIGATOR);
+    HideTooltips();
+}
+
+void UINavigatorController::BackMenu_OnClick() {
+    if (btnBack)
+        btnBack->transform()->parent()->gameObject()->SetActive(false);
+    if (img_ava)
+        img_ava->gameObject()->SetActive(true);
+    SetHeaderDefault();
+    ShowBuffBar(BuffControl, true);
+    if (UIPlayerInfor* play = UIPlayerInfor::Instance())
+        play->CurModePlay(MODE_PLAY::HOME);
+    ShowLayer<UIHomeController>(LAYER_TYPE::BELOW_NAVIGATOR);
+    AnalyticDataCollector::ExitMap();
+    HideTooltips();
+}
+
+std::string UINavigatorController::TabIcon(TAB_TYPE type, bool active) const {
+    switch (type) {
+    case TAB_TYPE::TAB_PLAY:
+        return active ? spIconTabPlayActive : spIconTabPlayInActive;
+    case TAB_TYPE::TAB_UPGRADE:
+        return active ? spIconTabUpgradeActive : spIconTabUpgradeInActive;
+    case TAB_TYPE::TAB_QUEST:
+        return active ? spIconTabQuestActive : spIconTabQuestInActive;
+    case TAB_TYPE::TAB_GACHA:
+        return active ? spIconTabGachaActive : spIconTabGachaInActive;
+    case TAB_TYPE::TAB_SHOP:
+        return active ? spIconTabShopActive : spIconTabShopInActive;
+    default:
+        return {};
+    }
+}
+
+void UINavigatorController::ShowTabSelected(Button* btn) {
+    Transform* tut = listTab2Tut ? listTab2Tut->transform() : nullptr;
+    for (size_t i = 0; i < listTabs.size(); ++i) {
+        Button* tab = listTabs[i].get();
+        if (!tab)
+            continue;
+        bool selected = tab == btn;
+        if (selected)
+            SetTabActive(tab);
+        else
+            SetTabInActive(tab);
+        float width = selected ? WIDTH_TAB_LARGE : WIDTH_TAB_SMALL;
+        SetWidth(tab->transform(), width);
+        if (tut && static_cast<int>(i) < tut->childCount())
+            SetWidth(tut->GetChild(static_cast<int>(i)), width);
+    }
+}
+
+void UINavigatorController::SetTabActive(Button* tab) {
+    TAB_TYPE type = TypeOf(tab);
+    if (Image* icon = IconOf(tab)) {
+        icon->color = Color::white();
+        if (auto* rect = dynamic_cast<RectTransform*>(icon->transform()))
+            rect->setAnchoredPosition({rect->anchoredPosition().x, 25});
+        std::string sprite = TabIcon(type, true);
+        if (!sprite.empty())
+            icon->setSprite(sprite);
+        icon->SetNativeSize();
+    }
+    if (Transform* label = Child(tab, 1))
+        label->gameObject()->SetActive(true);
+    tab->interactable = false;
+    if (auto* background = tab->GetComponent<Image>())
+        background->setSprite(spTabActive);
+}
+
+void UINavigatorController::SetTabInActive(Button* tab) {
+    TAB_TYPE type = TypeOf(tab);
+    ButtonPressed* pressed = PressedOf(tab);
+    if (Image* icon = IconOf(tab)) {
+        icon->color = Color::white().WithAlpha(pressed && pressed->notActive ? 0.3f : 1);
+        if (auto* rect = dynamic_cast<RectTransform*>(icon->transform()))
+            rect->setAnchoredPosition({0, 0});
+        std::string sprite = TabIcon(type, false);
+        if (!sprite.empty())
+            icon->setSprite(sprite);
+        icon->SetNativeSize();
+    }
+    if (Transform* label = Child(tab, 1))
+        label->gameObject()->SetActive(false);
+    tab->interactable = true;
+    if (auto* background = tab->GetComponent<Image>())
+        background->setSprite(spTabInActive);
+}
+
+// --- Locks and tutorials ----------------------------------------------------------------------------
+
+void UINavigatorController::CheckTutorial() {
+    UIPlayerInfor* play = UIPlayerInfor::Instance();
+    if (TutorialDue(UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP))
+        TutorialStep::Run(&TutorialUnlock::ShowTutUpgradeInHome);
+    else if (TutorialDue(UNLOCK_PROGRESS::UNLOCK_SHOP))
+        TutorialStep::Run(&TutorialUnlock::ShowTutUnlockShop);
+    else if (TutorialDue(UNLOCK_PROGRESS::UNLOCK_GACHA))
+        TutorialStep::Run(&TutorialUnlock::ShowTutUnlockGacha);
+    else if (TabPlayMode::Instance() && play && play->CurModePlay() != MODE_PLAY::HOME &&
+             play->curTab() == TAB_TYPE::TAB_PLAY)
+        TabPlayMode::Instance()->CheckTutUnlock();
+
+    const std::pair<TAB_TYPE, UNLOCK_PROGRESS> locks[] = {
+        {TAB_TYPE::TAB_SHOP, UNLOCK_PROGRESS::UNLOCK_SHOP},
+        {TAB_TYPE::TAB_UPGRADE, UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP},
+        {TAB_TYPE::TAB_QUEST, UNLOCK_PROGRESS::UNLOCK_QUEST},
+        {TAB_TYPE::TAB_GACHA, UNLOCK_PROGRESS::UNLOCK_GACHA},
+    };
+    for (auto [tab, feature] : locks) {
+        if (FeatureOpen(feature))
+            UnlockTab(tab);
+        else
+            LockTab(tab);
+    }
+}
+
+void UINavigatorController::LockTab(TAB_TYPE tab) {
+    for (auto& button : listTabs) {
+        ButtonPressed* pressed = PressedOf(button.get());
+        if (!pressed || pressed->tabType != tab)
+            continue;
+        pressed->notActive = true;
+        if (Transform* mark = Child(button.get(), 3))
+            mark->gameObject()->SetActive(true);
+        if (Image* icon = IconOf(button.get()))
+            icon->color = Color::white().WithAlpha(0.3f);
+        button->setEnabled(false);
+        pressed->SetEventButtonDisable([this](TAB_TYPE type) { ShowToolTipLockTab(type); });
+    }
+}
+
+void UINavigatorController::UnlockTab(TAB_TYPE tab) {
+    for (auto& button : listTabs) {
+        ButtonPressed* pressed = PressedOf(button.get());
+        if (!pressed || pressed->tabType != tab)
+            continue;
+        pressed->notActive = false;
+        if (Image* icon = IconOf(button.get()))
+            icon->color = Color::white();
+        button->setEnabled(true);
+        if (button->transform()->childCount() > 3)
+            button->transform()->GetChild(3)->gameObject()->SetActive(false);
+    }
+}
+
+Vector3 UINavigatorController::GetPosTab(TAB_TYPE type) const {
+    Button* tab = FirstTab(type);
+    return tab ? tab->transform()->position() : Vector3{};
+}
+
+Tooltip* UINavigatorController::LockTooltip() {
+    if (!toolTip) {
+        const Template* source = Templates::Load(toolTipTemplate);
+        if (!source)
+            return nullptr;
+        toolTip = Instantiate(*source, transform());
+    }
+    toolTip->SetActive(true);
+    return toolTip->GetComponent<Tooltip>();
+}
+
+void UINavigatorController::ShowToolTipLockTab(TAB_TYPE type) {
+    Tooltip* tip = LockTooltip();
+    if (!tip)
+        return;
+    UNLOCK_PROGRESS feature;
+    switch (type) {
+    case TAB_TYPE::TAB_UPGRADE:
+        feature = UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP;
+        break;
+    case TAB_TYPE::TAB_GACHA:
+        feature = UNLOCK_PROGRESS::UNLOCK_GACHA;
+        break;
+    case TAB_TYPE::TAB_SHOP:
+        feature = UNLOCK_PROGRESS::UNLOCK_SHOP;
+        break;
+    case TAB_TYPE::TAB_QUEST:
+        feature = UNLOCK_PROGRESS::UNLOCK_QUEST;
+        break;
+    default:
+        TimedTooltip::Show(tip, GetPosTab(type) + ScreenOffset::Of({0, 2}), nullptr);
+        return;
+    }
+    std::string text = GetToolTipContentProgression(feature, tip->TextContent());
+    TimedTooltip::Show(tip, GetPosTab(type) + ScreenOffset::Of({0, 2}), &text);
+}
+
+void UINavigatorController::ShowToolTipLockEndless(int) {
+    CheckLiveTime* live = CheckLiveTime::Instance();
+    if ((live && live->IsUnlockProgression(UNLOCK_PROGRESS::UNLOCK_ENDLESS)) || !g_tab_level_map ||
+        g_tab_level_map->transform()->childCount() < 2)
+        return;
+    Tooltip* tip = LockTooltip();
+    if (!tip)
+        return;
+    std::string text = GetToolTipContentProgression(UNLOCK_PROGRESS::UNLOCK_ENDLESS, tip->TextContent());
+    Vector3 button = g_tab_level_map->transform()->GetChild(1)->position();
+    TimedTooltip::Show(tip, button + ScreenOffset::Of({0, -1.5f}), &text);
+}
+
+std::string UINavigatorController::GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, Text* text) {
+    const char* nameKey = nullptr;
+    switch (unlock_pro) {
+    case UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP:
+        nameKey = "txt_tab_upgrade";
+        break;
+    case UNLOCK_PROGRESS::UNLOCK_GACHA:
+        nameKey = "txt_tab_gacha";
+        break;
+    case UNLOCK_PROGRESS::UNLOCK_SHOP:
+        nameKey = "txt_tab_shop";
+        break;
+    case UNLOCK_PROGRESS::UNLOCK_ENDLESS:
+        nameKey = "lb_title_endless";
+        break;
+    case UNLOCK_PROGRESS::UNLOCK_QUEST:
+        // The quest tab is locked like the others, so its tooltip names it and its level too.
+        nameKey = "txt_tab_quest";
+        break;
+    default:
+        return {};
+    }
+    UILocalization* words = UILocalization::Instance();
+    std::string format = words->GetLocalizedValue("txt_tut_unlock_at", text);
+    int level = UIConfig::Instance().GetUnlockConfig().GetLevelUnlockProgress(unlock_pro);
+    try {
+        return fmt::format(fmt::runtime(format), words->GetLocalizedValue(nameKey), level);
+    } catch (const fmt::format_error&) {
+        return format;
+    }
+}
+
+// --- Header -----------------------------------------------------------------------------------------
+
+bool UINavigatorController::HasHeader() const {
+    return imgHeader && g_tabs_quest;
+}
+
+void UINavigatorController::SetHeaderDefault() {
+    if (!HasHeader())
+        return;
+    imgHeader->setAlpha(0);
+    Show(g_tabs_quest, false);
+    Show(g_tab_level_map, false);
+    Show(g_tab_shop, false);
+    ShowBuffBar(BuffControl, false);
+    if (img_ava)
+        img_ava->gameObject()->SetActive(true);
+    if (btnBack)
+        btnBack->transform()->parent()->gameObject()->SetActive(false);
+}
+
+void UINavigatorController::SetHeaderForQuest() {
+    if (!HasHeader())
+        return;
+    imgHeader->setAlpha(1);
+    Show(g_tabs_quest, true);
+    Show(g_tab_level_map, false);
+    Show(g_tab_shop, false);
+}
+
+void UINavigatorController::SetHeaderShop() {
+    if (!HasHeader())
+        return;
+    imgHeader->setAlpha(1);
+    Show(g_tabs_quest, false);
+    Show(g_tab_level_map, false);
+    Show(g_tab_shop, true);
+}
+
+void UINavigatorController::SetHeaderForLevelMap() {
+    if (!HasHeader())
+        return;
+    imgHeader->setAlpha(1);
+    Show(g_tabs_quest, false);
+    Show(g_tab_level_map, true);
+    Show(g_tab_shop, false);
+    ShowBuffBar(BuffControl, false);
+    if (img_ava)
+        img_ava->gameObject()->SetActive(false);
+    if (btnBack)
+        btnBack->transform()->parent()->gameObject()->SetActive(true);
+}
+
+void UINavigatorController::ShowHeaderLeaderboard() {
+    if (imgHeader)
+        imgHeader->setAlpha(1);
+    if (img_ava)
+        img_ava->gameObject()->SetActive(false);
+    Show(goLeaderboard, true);
+}
+
+void UINavigatorController::HideLeaderboard(bool hideImgHeader) {
+    if (hideImgHeader) {
+        ShowLayer<UIHomeController>(LAYER_TYPE::BELOW_NAVIGATOR);
+        if (imgHeader)
+            imgHeader->setAlpha(0);
+        Show(g_tabs_quest, false);
+        Show(g_tab_level_map, false);
+        Show(g_tab_shop, false);
+        ShowBuffBar(BuffControl, false);
+        if (img_ava)
+            img_ava->gameObject()->SetActive(true);
+        if (btnBack)
+            btnBack->transform()->parent()->gameObject()->SetActive(false);
+    }
+    Show(goLeaderboard, false);
+    CreateLeaderboard::Instance().CloseBoard();
+}
+
+void UINavigatorController::SetAvatar(const std::string& fbAppId) {
+    if (!img_ava)
+        return;
+    UtilsFunction::LoadSpriteImageFromUrl(GameServerConfig::AvatarUrl(fbAppId), img_ava->gameObject());
+}
+
+void UINavigatorController::ShowPlayerInfor_OnClick() {
+    ClickSound();
+    ShowLayer<PopupUserInfor>(LAYER_TYPE::POPUP);
+    HideTooltips();
+}
+
+void UINavigatorController::ShowPackFromHomeOnClick() {
+    SwitchTab_OnClick(btnTabShop.get());
+}
+
+void UINavigatorController::Setting_OnClick() {
+    ShowLayer<UISettingController>(LAYER_TYPE::POPUP);
+    ClickSound();
+    HideTooltips();
+}
+
+void UINavigatorController::AddGold_OnClick() {
+    HideLeaderboard(false);
+    if (!FeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP))
+        return;
+    UIPlayerInfor* play = UIPlayerInfor::Instance();
+    if (play && play->curTab() == TAB_TYPE::TAB_SHOP) {
+        if (auto* shop = ShopCrystalSupplyController::GetInstance())
+            shop->SetActiveTab(1);
+        return;
+    }
+    ShopCrystalSupplyController::TabId = 1;
+    SwitchTab(TAB_TYPE::TAB_SHOP);
+}
+
+// --- Counters ---------------------------------------------------------------------------------------
+
+void UINavigatorController::WriteCounters() {
+    DataKeeper* keeper = Keeper();
+    if (!keeper)
+        return;
+    if (lb_gold)
+        lb_gold->setText(Static::FormatNumberAddChar(keeper->Gold(), ",", kGoldShortFrom));
+    if (lb_ruby)
+        lb_ruby->setText(Static::FormatNumberAddChar(keeper->Crystal(), ",", kCrystalShortFrom));
+}
+
+void UINavigatorController::UpdateUI(const std::any&) {
+    DataKeeper* keeper = Keeper();
+    if (!keeper)
+        return;
+    float goldDiff = static_cast<float>(keeper->Gold()) - curGold;
+    if (goldDiff > 0) {
+        if (!isUpdateGold) {
+            isUpdateGold = true;
+            StartRoutine(StartEffCountChangeMoney(goldDiff, true));
+        }
+    } else {
+        if (lb_gold)
+            lb_gold->setText(Static::FormatNumberAddChar(keeper->Gold(), ",", kGoldShortFrom));
+        // A decrease is recorded, so that the next count-up starts from the amount on screen.
+        if (!isUpdateGold)
+            curGold = static_cast<float>(keeper->Gold());
+    }
+    float crystalDiff = static_cast<float>(keeper->Crystal()) - curCrystal;
+    if (crystalDiff > 0) {
+        if (!isUpdateCrystal) {
+            isUpdateCrystal = true;
+            StartRoutine(StartEffCountChangeMoney(crystalDiff, false));
+        }
+    } else {
+        if (lb_ruby)
+            lb_ruby->setText(Static::FormatNumberAddChar(keeper->Crystal(), ",", kCrystalShortFrom));
+        if (!isUpdateCrystal)
+            curCrystal = static_cast<float>(keeper->Crystal());
+    }
+}
+
+Routine UINavigatorController::StartEffCountChangeMoney(float deltaMoney, bool isGold) {
+    GameObject* first = (isGold ? effectGold1 : effectCrystal1).get();
+    if (first) {
+        first->SetActive(true);
+        if (first->transform()->childCount() > 0)
+            PlayEffect(first->transform()->GetChild(0)->gameObject());
+    }
+    PlayEffect((isGold ? effectGold2 : effectCrystal2).get());
+
+    DataKeeper* keeper = Keeper();
+    int numCount = kCountSteps;
+    float targetMoney = keeper ? static_cast<float>(isGold ? keeper->Gold() : keeper->Crystal()) : 0;
+    float curMoney = isGold ? curGold : curCrystal;
+    float delta = deltaMoney / numCount;
+    const float timeEff = kCountStepSeconds;
+    Ref<Text> label = isGold ? lb_gold : lb_ruby;
+    int64_t shortFrom = isGold ? kGoldShortFrom : kCrystalShortFrom;
+    float backSeconds = isGold ? timeEff / 1.5f : timeEff * 0.5f;
+    if (delta >= numCount) {
+        while (numCount > 0) {
+            curMoney += delta;
+            if (curMoney < 0)
+                curMoney = 0;
+            if (delta > 0 && curMoney > targetMoney)
+                curMoney = targetMoney;
+            if (label) {
+                label->setText(Static::FormatNumberAddChar(static_cast<int64_t>(curMoney), ",", shortFrom));
+                Transform* t = label->transform();
+                Tweens::Scale(t, Vector3{1.1f, 1.1f, 1}, timeEff * 0.5f).OnComplete([label, backSeconds] {
+                    if (label)
+                        Tweens::Scale(label->transform(), Vector3{1, 1, 1}, backSeconds);
+                });
+            }
+            co_await WaitForSeconds(timeEff);
+            --numCount;
+        }
+    }
+    (isGold ? isUpdateGold : isUpdateCrystal) = false;
+    if ((keeper = Keeper())) {
+        curGold = static_cast<float>(keeper->Gold());
+        curCrystal = static_cast<float>(keeper->Crystal());
+    }
+    WriteCounters();
+}
+
+// --- Dots -------------------------------------------------------------------------------------------
+
+void UINavigatorController::NotiFinishQuest(const std::any& obj) {
+    const bool* finished = std::any_cast<bool>(&obj);
+    if (img_noti_quest)
+        img_noti_quest->gameObject()->SetActive(finished && *finished);
+    CheckLiveTime* live = CheckLiveTime::Instance();
+    if (!g_tabs_quest || !live || g_tabs_quest->transform()->childCount() < 2)
+        return;
+    const bool dots[] = {live->hasFinishDailyQuest, live->hasFinishAchievement};
+    for (int i = 0; i < 2; ++i) {
+        Transform* subTab = g_tabs_quest->transform()->GetChild(i);
+        if (subTab->childCount() > 1)
+            subTab->GetChild(1)->gameObject()->SetActive(dots[i]);
+    }
+}
+
+void UINavigatorController::NotiCanEvolve(const std::any&) {
+    CheckLiveTime* live = CheckLiveTime::Instance();
+    if (img_noti_upgrade && live)
+        img_noti_upgrade->gameObject()->SetActive(live->canUnlockOrEvolve);
+}
+
+void UINavigatorController::NotiHasFreeSupplyBox(const std::any& obj) {
+    const bool* free = std::any_cast<bool>(&obj);
+    if (img_noti_gacha)
+        img_noti_gacha->gameObject()->SetActive(free && *free);
+}

@@ -1,0 +1,243 @@
+#include "ui/home_fixture.h"
+
+#include "core/Static.h"
+#include "data/content/SaveLoad.h"
+#include "online/AdsManager.h"
+#include "progression/IQuestMNG.h"
+#include "progression/ItemQuest.h"
+#include "progression/PopupDailyGift.h"
+#include "progression/PopupQuestProgress.h"
+#include "progression/QuestKeeper.h"
+#include "shell/LayerManager.h"
+
+#include "engine/gui/Button.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/loop/WallClock.h"
+
+#include <algorithm>
+#include <vector>
+
+using engine::GameObject;
+
+namespace {
+QuestKeeper& Store() {
+    return *GameData::Instance()->questKeeper;
+}
+
+// The row of the quest with that condition, shown or hidden.
+ItemQuest* Row(const std::string& condition) {
+    IQuestMNG* tab = IQuestMNG::Instance();
+    for (auto* rows : {&tab->listItemDailyQuest, &tab->listItemWeeklyQuest})
+        for (auto& row : *rows)
+            if (row && row->Quest() && row->Quest()->strCondition == condition)
+                return row.get();
+    return nullptr;
+}
+
+// The conditions of a page's rows in their order on screen.
+std::vector<std::string> Order(const std::string& container) {
+    std::vector<std::string> out;
+    engine::Transform* list = GameObject::Find(container)->transform();
+    for (int i = 0; i < list->childCount(); ++i)
+        if (auto* row = list->GetChild(i)->gameObject()->GetComponent<ItemQuest>())
+            out.push_back(row->Quest()->strCondition);
+    return out;
+}
+
+void Finish(const std::string& condition) {
+    IQuest* quest = Store().GetQuest(condition);
+    quest->curProgress = quest->sumValQuest;
+    quest->CheckStatus();
+}
+} // namespace
+
+struct QuestScreens : HomeFixture {
+    void SetUp() override {
+        BootHome([](DataKeeper& keeper) { keeper.SetCurrentLevelUnlock(Static::maxLevel); });
+        AdsManager::VideoAdsReady = false;
+    }
+    void TearDown() override {
+        AdsManager::VideoAdsReady = false;
+        engine::WallClock::SetOverride(std::nullopt);
+    }
+
+    void OpenQuests() {
+        UINavigatorController::Instance()->SwitchTab(TAB_TYPE::TAB_QUEST);
+        host.Step(3);
+        ASSERT_NE(IQuestMNG::Instance(), nullptr);
+    }
+    void TapObject(GameObject* go) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+        ASSERT_NE(rect, nullptr);
+        host.Tap(rect->screenRect().center());
+        host.Step(1);
+    }
+    void TapIn(ItemQuest* row, const std::string& button) {
+        ASSERT_NE(row, nullptr);
+        for (auto* b : row->gameObject()->GetComponentsInChildren<engine::Button>())
+            if (b->gameObject()->name() == button)
+                return TapObject(b->gameObject());
+        FAIL() << "no " << button;
+    }
+};
+
+TEST_F(QuestScreens, TheTabOpensOnTheAchievementsOnlyForAnUnseenFinishedOne) {
+    OpenQuests();
+    EXPECT_EQ(IQuestMNG::Instance()->curTab, QUEST_TAB::TAB_DAILY);
+    EXPECT_TRUE(Active("g_dailyQuest"));
+    EXPECT_FALSE(Active("g_weekQuest"));
+    UINavigatorController::Instance()->SwitchTab(TAB_TYPE::TAB_PLAY);
+    host.Step(2);
+    Finish("ANY_ENEMY_ACHIEVEMENTS");
+    OpenQuests();
+    EXPECT_EQ(IQuestMNG::Instance()->curTab, QUEST_TAB::TAB_WEEKLY);
+    EXPECT_TRUE(Active("g_weekQuest"));
+    EXPECT_TRUE(Store().GetQuest("ANY_ENEMY_ACHIEVEMENTS")->questFinishViewed);
+}
+
+TEST_F(QuestScreens, AClaimGrantsAfterItsEffectAndWritesTheQuestFile) {
+    Finish("ANY_ENEMY");
+    IQuest* quest = Store().GetQuest("ANY_ENEMY");
+    int reward = static_cast<int>(quest->sumReward);
+    float nextTarget = 200;
+    OpenQuests();
+    EXPECT_EQ(Order("listViewDailyQuest").front(), "ANY_ENEMY") << "a claimable row comes first";
+    int gold = Keeper().Gold();
+    TapIn(Row("ANY_ENEMY"), "btnClaim");
+    host.StepSeconds(0.5);
+    EXPECT_EQ(Keeper().Gold(), gold) << "not before the effect has run";
+    host.StepSeconds(0.5);
+    EXPECT_EQ(Keeper().Gold(), gold + reward);
+    EXPECT_EQ(quest->sumValQuest, nextTarget);
+    EXPECT_FALSE(quest->isFinish);
+    EXPECT_EQ(Keeper().GetFinishQuestCount("KILLER", "ANY_ENEMY"), 1);
+    EXPECT_EQ(SaveLoad::LoadText(Static::strPathSavedData(), QuestKeeper::kFileName), Store().GetQuestJson());
+}
+
+TEST_F(QuestScreens, LeavingWithinTheEffectGrantsNothing) {
+    Finish("ANY_ENEMY");
+    OpenQuests();
+    int gold = Keeper().Gold();
+    TapIn(Row("ANY_ENEMY"), "btnClaim");
+    host.StepSeconds(0.3);
+    UINavigatorController::Instance()->SwitchTab(TAB_TYPE::TAB_PLAY);
+    host.StepSeconds(1.5);
+    EXPECT_EQ(Keeper().Gold(), gold);
+    EXPECT_TRUE(Store().GetQuest("ANY_ENEMY")->isFinish);
+    OpenQuests();
+    TapIn(Row("ANY_ENEMY"), "btnClaim");
+    host.StepSeconds(1);
+    EXPECT_EQ(Keeper().Gold(), gold) << "the row stays inert until the tab is built again";
+}
+
+TEST_F(QuestScreens, TheVideoQuestCountsDownAndHidesWhenNoVideoIsReady) {
+    OpenQuests();
+    EXPECT_FALSE(Row("VIDEO_ADS")->gameObject()->activeSelf()) << "no video and no cool-down";
+    AdsManager::VideoAdsReady = true;
+    IQuestMNG::Instance()->UpdateUI();
+    host.Step(2);
+    ItemQuest* row = Row("VIDEO_ADS");
+    ASSERT_TRUE(row->gameObject()->activeSelf());
+    TapIn(row, "btnWatch");
+    host.StepSeconds(0.6);
+    EXPECT_TRUE(Store().GetQuest("VIDEO_ADS")->isFinish);
+    EXPECT_EQ(Store().GetQuest("VIDEO_ADS")->curProgress, 0) << "the advert quest counts each rung afresh";
+    // The claim button shows for the finished quest; once claimed the rung is used up.
+    int crystals = Keeper().Crystal();
+    TapIn(row, "btnClaim");
+    host.StepSeconds(1);
+    EXPECT_GT(Keeper().Crystal(), crystals);
+    EXPECT_TRUE(Store().GetQuest("VIDEO_ADS")->isFinishAll);
+    AdsManager::VideoAdsReady = false;
+    // Right after the video the watch label would read 3h; a quest in progress shows it.
+    Store().GetQuest("VIDEO_ADS")->isFinishAll = false;
+    Store().GetQuest("VIDEO_ADS")->isFinish = false;
+    IQuestMNG::Instance()->UpdateUI();
+    host.StepSeconds(0.6);
+    auto* label = row->btnWatchAds->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(label->text(), "3h");
+    EXPECT_FALSE(row->btnWatchAds->interactable);
+    EXPECT_TRUE(row->gameObject()->activeSelf()) << "the cool-down shows the row";
+    engine::WallClock::SetOverride(engine::WallClock::NowUtcSeconds() + Static::resetAdsQuestTime + 1);
+    IQuestMNG::Instance()->UpdateUI();
+    EXPECT_FALSE(row->gameObject()->activeSelf()) << "cool-down over and no video ready";
+}
+
+TEST_F(QuestScreens, RowsSortClaimableThenInProgressThenAllDone) {
+    auto& daily = Store().listDailyQuest;
+    for (int i : {3, 5, 7}) {
+        daily[i]->curProgress = daily[i]->sumValQuest;
+        daily[i]->CheckStatus();
+    }
+    daily[2]->isFinish = true;
+    daily[2]->isFinishAll = true;
+    OpenQuests();
+    std::vector<std::string> expected;
+    for (int i : {3, 5, 7, 1, 4, 6, 2}) // the video row is hidden but keeps its place among the rest
+        expected.push_back(daily[i]->strCondition);
+    std::vector<std::string> order = Order("listViewDailyQuest");
+    order.erase(std::remove(order.begin(), order.end(), "VIDEO_ADS"), order.end());
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(QuestScreens, TheDailyGiftTakenFromItsRowPaysTheGiftAndThenTheQuest) {
+    OpenQuests();
+    int gold = Keeper().Gold();
+    TapIn(Row("LOGIN"), "btnOpen");
+    host.Step(3);
+    ASSERT_TRUE(Active("PopupDailyGift(Clone)"));
+    ASSERT_TRUE(Tap("btnClaim")) << "the calendar's claim";
+    EXPECT_EQ(Keeper().Gold(), gold + 1000) << "day 1 of the calendar";
+    EXPECT_EQ(Keeper().GetCurDayDailyGift(), 1);
+    ASSERT_TRUE(Active("PopupOpenDailyGift"));
+    ASSERT_TRUE(Tap("btnOk"));
+    host.StepSeconds(1);
+    EXPECT_FALSE(Active("PopupDailyGift(Clone)"));
+    EXPECT_EQ(Static::indexShowPopupOnHome, 1);
+    EXPECT_EQ(Store().GetQuest("LOGIN"), nullptr) << "the row went with its quest";
+    EXPECT_FALSE(Store().isHasDailyGift);
+    EXPECT_EQ(Keeper().Gold(), gold + 2000) << "the gift, then the quest's own reward";
+    EXPECT_EQ(Row("LOGIN"), nullptr);
+}
+
+TEST_F(QuestScreens, TheEmptyDailyListShowsItsNoticeAndTheBackKeyGoesHome) {
+    OpenQuests();
+    for (int i = static_cast<int>(Store().listDailyQuest.size()) - 1; i >= 0; --i)
+        IQuestMNG::Instance()->RemoveItemAt(i, QUEST_TAB::TAB_DAILY);
+    host.Step(2);
+    ASSERT_TRUE(Active("txtNotiEmtry"));
+    EXPECT_EQ(Find("txtNotiEmtry")->GetComponent<engine::Text>()->text(), "You finished all quests today");
+    BackKey();
+    EXPECT_EQ(UIPlayerInfor::Instance()->curTab(), TAB_TYPE::TAB_PLAY);
+}
+
+TEST_F(QuestScreens, TheRowsFollowTheStoreWhenItsListsChangeAndAnUnfinishedQuestPaysNothing) {
+    OpenQuests();
+    Store().RemoveDailyGiftQuest(); // taken from the home calendar
+    IQuestMNG::Instance()->UpdateUI();
+    host.Step(1);
+    IQuestMNG* tab = IQuestMNG::Instance();
+    ASSERT_EQ(tab->listItemDailyQuest.size(), Store().listDailyQuest.size());
+    for (size_t i = 0; i < Store().listDailyQuest.size(); ++i)
+        EXPECT_EQ(tab->listItemDailyQuest[i]->quest2, Store().listDailyQuest[i]) << i;
+    EXPECT_EQ(Row("LOGIN"), nullptr);
+
+    int gold = Keeper().Gold();
+    Row("ANY_ENEMY")->CLaim_OnClick();
+    host.StepSeconds(1);
+    EXPECT_EQ(Keeper().Gold(), gold);
+    EXPECT_EQ(Keeper().GetFinishQuestCount("KILLER", "ANY_ENEMY"), 0);
+}
+
+TEST_F(QuestScreens, TheProgressPopupListsTheDailyQuestsButTheVideoOne) {
+    auto* popup = LayerManager::CreateLayer<PopupQuestProgress>();
+    ASSERT_NE(popup, nullptr);
+    popup->Show(LAYER_TYPE::POPUP);
+    host.Step(2);
+    EXPECT_EQ(popup->listViewQuest->transform()->childCount(),
+              static_cast<int>(Store().listDailyQuest.size()) - 1);
+    ASSERT_TRUE(Tap("btnClose"));
+    host.Step(2);
+    EXPECT_FALSE(Active("PopupQuestProgress(Clone)"));
+}

@@ -1,0 +1,183 @@
+#include "QuestFixture.h"
+#include "ui/home_fixture.h"
+
+#include "core/EventDispatcher.h"
+#include "core/SortingUI.h"
+#include "core/Static.h"
+#include "progression/ProgressionTemplates.h"
+#include "progression/TutFocusController.h"
+#include "progression/TutorialUnlock.h"
+#include "ui/screens/TabPlayMode.h"
+
+#include "engine/gui/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
+
+using TD = TutorialData;
+
+namespace {
+void ClearUnlockFlags() {
+    for (bool* flag : {&TutorialUnlock::isTutUpgradeShowing, &TutorialUnlock::isTutShopShowing,
+                       &TutorialUnlock::isTutQuestShowing, &TutorialUnlock::isTutGachaShowing,
+                       &TutorialUnlock::isTutEvolveShowing, &TutorialUnlock::isTutSelectShip,
+                       &TutorialUnlock::isTutEndlessShowing, &TutorialUnlock::isTutUnlockSpitfireShowing,
+                       &TutorialUnlock::isTutUnlockRedtailShowing})
+        *flag = false;
+}
+} // namespace
+
+struct FocusPoints : QuestFixture {
+    void SetUp() override {
+        QuestFixture::SetUp();
+        ProgressionTemplates::RegisterAll();
+        keeper().ChangeEnableTutorial(true);
+    }
+    TutFocusController* Point(std::vector<TD> condition, int step, int next, bool final) {
+        auto* control = engine::RectTransform::CreateObject("Control", nullptr);
+        return TutFocusController::Create(control, std::move(condition), step, next, final);
+    }
+    void Queue(std::vector<TD> queue) {
+        keeper().GetTutorialQueue() = std::move(queue);
+        EventDispatcher::Instance()->PostEvent(EventID::UPDATE_STATE_TUTORIAL, {});
+    }
+    std::vector<TD>& queue() { return keeper().GetTutorialQueue(); }
+    std::vector<TD>& success() { return keeper().GetTutorialSuccess(); }
+};
+
+TEST_F(FocusPoints, AHeadTutorialWalksItsStepsAndItsFinalPointRecordsIt) {
+    TutFocusController* first = Point({TD::UpgradeShip}, 0, 1, false);
+    TutFocusController* twin = Point({TD::UpgradeShip}, 0, 1, false);
+    TutFocusController* last = Point({TD::UpgradeShip}, 1, 0, true);
+    host.Step(1);
+    EXPECT_FALSE(first->IsShowing()) << "an empty queue shows nothing";
+    Queue({TD::UpgradeShip, TD::Gacha});
+    EXPECT_TRUE(first->IsShowing());
+    EXPECT_TRUE(twin->IsShowing()) << "two points of one step show together";
+    EXPECT_FALSE(last->IsShowing());
+    last->ChangeTutorialStep();
+    EXPECT_EQ(keeper().GetTutorialStep(), 0) << "a hidden point does nothing";
+    twin->ChangeTutorialStep();
+    EXPECT_EQ(keeper().GetTutorialStep(), 1);
+    EXPECT_FALSE(first->IsShowing());
+    EXPECT_FALSE(twin->IsShowing());
+    EXPECT_TRUE(last->IsShowing());
+    last->ChangeTutorialStep();
+    EXPECT_EQ(queue(), (std::vector<TD>{TD::BackToCampaign, TD::UpgradeShip, TD::Gacha}));
+    EXPECT_EQ(success(), std::vector<TD>{TD::UpgradeShip});
+    EXPECT_EQ(keeper().GetTutorialStep(), 0);
+    TutFocusController* back = Point({TD::BackToCampaign}, 0, 0, true);
+    ASSERT_TRUE(back->IsShowing());
+    back->ChangeTutorialStep();
+    EXPECT_EQ(queue(), (std::vector<TD>{TD::UpgradeShip, TD::Gacha, TD::BackToCampaign}));
+    EXPECT_EQ(success(), (std::vector<TD>{TD::UpgradeShip, TD::BackToCampaign}));
+}
+
+TEST_F(FocusPoints, APointServingSeveralTutorialsStopsOnceOneIsFinished) {
+    TutFocusController* point = Point({TD::DailyQuest, TD::Achievement}, 0, 1, false);
+    Queue({TD::DailyQuest});
+    EXPECT_TRUE(point->IsShowing());
+    success().push_back(TD::Achievement);
+    Queue({TD::DailyQuest});
+    EXPECT_FALSE(point->IsShowing());
+}
+
+TEST_F(FocusPoints, AFinalPointWithAnEmptyQueueOnlyResetsTheStepAndTheFirstPointRestartsATutorial) {
+    TutFocusController* final = Point({TD::Gacha}, 2, 0, true);
+    keeper().SetTutorialStep(2);
+    Queue({TD::Gacha});
+    ASSERT_TRUE(final->IsShowing());
+    queue().clear();
+    final->ChangeTutorialStep();
+    EXPECT_EQ(keeper().GetTutorialStep(), 0);
+    EXPECT_TRUE(success().empty());
+
+    keeper().SetTutorialStep(3);
+    Queue({TD::Endless});
+    TutFocusController* start = Point({TD::Endless}, 0, 1, false);
+    start->gameObject()->SetActive(false);
+    EXPECT_EQ(keeper().GetTutorialStep(), 0) << "its screen closing restarts the tutorial";
+}
+
+TEST_F(FocusPoints, WithTutorialsDisabledNothingShowsAndNoBackToCampaignIsQueued) {
+    keeper().ChangeEnableTutorial(false);
+    TutFocusController* point = Point({TD::UpgradeShip}, 0, 1, false);
+    Queue({TD::UpgradeShip});
+    EXPECT_FALSE(point->IsShowing());
+    keeper().AddTutorialSuccess(TD::Gacha);
+    EXPECT_EQ(queue(), (std::vector<TD>{TD::UpgradeShip, TD::Gacha}));
+    EXPECT_EQ(success(), std::vector<TD>{TD::Gacha});
+}
+
+struct UnlockTutorials : HomeFixture {
+    void SetUp() override {
+        ClearUnlockFlags();
+        Static::isUnlockAll = false;
+    }
+    void TearDown() override {
+        ClearUnlockFlags();
+        Static::isUnlockAll = false;
+    }
+    static int Recorded(const std::string& step) {
+        const auto& counts = Keeper().trackingData->progressionCounts;
+        return static_cast<int>(
+            std::count_if(counts.begin(), counts.end(),
+                          [&step](const ProgressionCount& c) { return c.progressionName == step; }));
+    }
+};
+
+TEST_F(UnlockTutorials, TheHomeStartsTheFirstDueOneAndTheEndlessOneWaitsForTheUpgradeOne) {
+    BootHome([](DataKeeper& keeper) { keeper.SetCurrentLevelUnlock(17); });
+    EXPECT_TRUE(TutorialUnlock::isTutUpgradeShowing);
+    EXPECT_FALSE(TutorialUnlock::isTutShopShowing) << "one at a time";
+    TutorialUnlock::Instance()->ShowCongradeUpgrade();
+    EXPECT_FALSE(TutorialUnlock::isTutUpgradeShowing);
+    EXPECT_FALSE(TutorialUnlock::isTutShopShowing) << "its end starts nothing";
+    BootHome();
+    EXPECT_TRUE(TutorialUnlock::isTutShopShowing);
+    TutorialUnlock::Instance()->EndTutUnlockShop();
+    EXPECT_TRUE(TutorialUnlock::isTutGachaShowing) << "the shop's end starts the next";
+    TutorialUnlock::Instance()->EndTutUnlockGacha();
+    EXPECT_EQ(Recorded("UNLOCK_SHOP"), 1);
+    EXPECT_EQ(Recorded("UNLOCK_GACHA"), 1);
+    TutorialUnlock::Instance()->EndTutUnlockGacha();
+    EXPECT_EQ(Recorded("UNLOCK_GACHA"), 1) << "a step is recorded once";
+}
+
+TEST_F(UnlockTutorials, TheEndlessOneWaitsWhileTheUpgradeOneIsDueAndNothingShowsUnderUnlockAll) {
+    BootHome([](DataKeeper& keeper) { keeper.SetCurrentLevelUnlock(17); }, true);
+    UIPlayerInfor::Instance()->CurModePlay(MODE_PLAY::CAMPAIGN);
+    ASSERT_NE(TabPlayMode::Instance(), nullptr);
+    TabPlayMode::Instance()->CheckTutUnlock();
+    EXPECT_FALSE(TutorialUnlock::isTutEndlessShowing);
+    Keeper().SetFirstTimeProgression("UNLOCK_UPGRADESHIP");
+    TabPlayMode::Instance()->CheckTutUnlock();
+    EXPECT_TRUE(TutorialUnlock::isTutEndlessShowing);
+    ClearUnlockFlags();
+    Static::isUnlockAll = true;
+    BootHome();
+    for (bool flag : {TutorialUnlock::isTutUpgradeShowing, TutorialUnlock::isTutShopShowing,
+                      TutorialUnlock::isTutGachaShowing, TutorialUnlock::isTutEndlessShowing})
+        EXPECT_FALSE(flag);
+}
+
+TEST_F(UnlockTutorials, TheOverlayComesToTheFrontAndItsRoutinesRaiseTheUpgradeControls) {
+    BootHome();
+    TutorialUnlock* overlay = TutorialUnlock::Instance();
+    ASSERT_NE(overlay, nullptr);
+    engine::Transform* parent = overlay->transform()->parent();
+    overlay->transform()->SetSiblingIndex(0);
+    overlay->ShowTutHasNewShip();
+    EXPECT_EQ(overlay->transform()->GetSiblingIndex(), parent->childCount() - 1);
+    EXPECT_TRUE(TutorialUnlock::isTutSelectShip);
+    overlay->EndTutHasNewShip();
+    EXPECT_FALSE(TutorialUnlock::isTutSelectShip);
+    EXPECT_EQ(Recorded("HAS_NEW_SHIP"), 1);
+
+    auto* up = engine::RectTransform::CreateObject("btn_up", parent)->gameObject();
+    overlay->StartRoutine(overlay->PlayTutPressUpgrade());
+    host.Step(2);
+    EXPECT_NE(up->GetComponent<SortingUI>(), nullptr) << "the level-up button raised over the cover";
+    overlay->ShowCongradeUpgrade();
+    EXPECT_EQ(Recorded("UNLOCK_UPGRADESHIP"), 1);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <string_view>
+
+namespace engine::testing {
+class TestHost;
+}
+
+namespace testsupport {
+
+// Where an active UI object is on screen: the centre of its rectangle, in screen pixels. False when
+// no active object has that name (or it is no UI object).
+bool CentreOf(std::string_view name, engine::Vector2& centre);
+// Taps the centre of the active UI object with that name, as a finger or the mouse would; false when
+// there is no such object.
+bool TapByName(engine::testing::TestHost& host, std::string_view name);
+
+} // namespace testsupport

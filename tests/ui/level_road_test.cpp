@@ -1,0 +1,112 @@
+// A new player's road through the home screens: level 1 won by the scripted pilot, the home scene and
+// the campaign map, level 2 through its confirmation, won, and the map and counters afterwards.
+#include "ui/home_fixture.h"
+
+#include "core/Static.h"
+#include "match/GameController.h"
+#include "ui/UINaviInGame.h"
+#include "ui/screens/CreateCredits.h"
+#include "ui/screens/TabPlayMode.h"
+#include "ui/screens/UICampaignController.h"
+
+#include "engine/gui/Button.h"
+#include "engine/gui/Text.h"
+
+#include "support/ScriptedPilot.h"
+
+#include <memory>
+
+using namespace engine;
+
+namespace {
+constexpr double kLevelLimit = 240;
+
+bool VictoryShown() {
+    UINaviInGame* navi = UINaviInGame::Instance();
+    return navi && navi->popupVictory && navi->popupVictory->activeInHierarchy();
+}
+
+Transform* LevelButton(int level) {
+    return FindObjectOfType<UICampaignController>()->levelMap->GetChild(level - 1);
+}
+int StarsShown(int level) {
+    Transform* holder = LevelButton(level)->GetChild(0);
+    int shown = 0;
+    for (int k = 1; k <= 3; ++k)
+        shown += holder->GetChild(k)->gameObject()->activeSelf();
+    return shown;
+}
+bool HasNewestEffect(int level) {
+    for (Transform* child : LevelButton(level)->children())
+        if (child->gameObject()->name() == "fx_normalLevel(Clone)")
+            return true;
+    return false;
+}
+} // namespace
+
+TEST_F(HomeFixture, ANewPlayerWinsLevelOneAndGoesThroughTheMapIntoLevelTwo) {
+    RegisterGameScenes();
+    host.LoadScene(CoreScenes::kStartScene);
+    ASSERT_TRUE(host.StepUntil([] { return GameController::Instance() != nullptr; }, 20));
+    EXPECT_EQ(ActiveScene(), "SceneInGame") << "a new player starts in level play";
+    // Level 2's own waves need kinds the game does not have yet; it is flown with level 1's.
+    auto copy = std::make_shared<Level>(*GameData::Instance()->levels[1]);
+    copy->levelNumber = 2;
+    GameData::Instance()->levels.Set(2, copy);
+    CheckLiveTime::Instance()->isDailyGiftShowed = true;
+
+    ScriptedPilot::Fly();
+    ASSERT_TRUE(host.StepUntil(VictoryShown, kLevelLimit)) << "level 1 not won";
+    ASSERT_TRUE(host.StepUntil([] { return UINavigatorController::Instance() != nullptr; }, 15));
+    // The pilot's finger was still on the screen when its level ended.
+    host.PointerUp({360, 640});
+    host.StepSeconds(1.5);
+
+    // The victory leads home; the campaign button opens the map with level 1 starred and level 2
+    // open as the newest level.
+    ASSERT_TRUE(Tap("btnPlay"));
+    host.StepSeconds(0.6);
+    ASSERT_TRUE(TabPlayMode::Instance() && TabPlayMode::Instance()->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Find("TabPlay")->GetComponent<Button>()->interactable) << "the play tab selected";
+    EXPECT_TRUE(Active("g_tab_level_map")) << "the level-map header";
+    EXPECT_GT(StarsShown(1), 0);
+    EXPECT_TRUE(LevelButton(2)->GetComponent<Button>()->enabled());
+    EXPECT_TRUE(HasNewestEffect(2));
+    EXPECT_FALSE(LevelButton(3)->GetComponent<Button>()->enabled());
+
+    // Level 2 through its confirmation.
+    ASSERT_TRUE(Tap("Level2"));
+    host.Step(15);
+    ASSERT_TRUE(Tap("btnPlayLevel"));
+    ASSERT_TRUE(host.StepUntil(
+        [] { return GameController::Instance() && GameController::Instance()->currentLevel; }, 20));
+    EXPECT_EQ(GameController::Instance()->currentLevel->levelNumber, 2);
+    ScriptedPilot::Fly();
+    ASSERT_TRUE(host.StepUntil(VictoryShown, kLevelLimit)) << "level 2 not won";
+    ASSERT_TRUE(host.StepUntil([] { return UINavigatorController::Instance() != nullptr; }, 15));
+    // The pilot's finger was still on the screen when its level ended.
+    host.PointerUp({360, 640});
+    host.StepSeconds(1.5);
+
+    // Two starred levels on the map, and the gold counter at the gold won.
+    EXPECT_EQ(UINavigatorController::Instance()->lb_gold->text(),
+              Static::FormatNumberAddChar(Keeper().Gold(), ",", UINavigatorController::kGoldShortFrom));
+    ASSERT_TRUE(Tap("btnPlay"));
+    host.StepSeconds(0.6);
+    EXPECT_GT(StarsShown(1), 0);
+    EXPECT_GT(StarsShown(2), 0);
+    EXPECT_TRUE(HasNewestEffect(3));
+
+    // The map's back button, the settings, the credits and the back key.
+    ASSERT_TRUE(Tap("btnBack"));
+    host.Step(15);
+    EXPECT_TRUE(Active("btnPlay"));
+    ASSERT_TRUE(Tap("btnSetting"));
+    ASSERT_TRUE(Tap("btnCredits"));
+    EXPECT_TRUE(CreateCredits::Instance().IsOpen());
+    BackKey();
+    host.StepSeconds(0.3);
+    EXPECT_FALSE(CreateCredits::Instance().IsOpen());
+    BackKey();
+    EXPECT_TRUE(Active("PopupQuitConfirm(Clone)"));
+}
