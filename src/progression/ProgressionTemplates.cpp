@@ -1,5 +1,6 @@
 #include "progression/ProgressionTemplates.h"
 
+#include "core/LocalizationManager.h"
 #include "core/UIBuilder.h"
 #include "core/UIFader.h"
 #include "progression/BuffController.h"
@@ -189,6 +190,18 @@ void BuildClaimEffect(GameObject& root, const std::string& sprite) {
     root.AddComponent<QuestClaimEffect>();
 }
 
+// A caption of the language tables for a template that the level scene builds while its managers may
+// not be awake yet (so the localisation service is asked through its manager, which is always there).
+Text* SceneKeyLabel(Transform* parent, const std::string& key, int fontSize) {
+    RectTransform* rect = UIBuilder::Stretch(key, parent);
+    rect->gameObject()->setTag("Localize");
+    Text* text = UIBuilder::AddText(
+        rect, Localization::LocalizationManager::Instance()->GetLocalizedValue(key), fontSize);
+    text->raycastTarget = false;
+    text->fontStyle = FontStyle::Bold;
+    return text;
+}
+
 // ---- In-level quest screens ----
 
 void BuildQuestProgress(GameObject& root) {
@@ -219,9 +232,8 @@ void BuildQuestInGame(GameObject& root) {
     RectTransform* rect = Root(root, {620, 130});
     rect->setAnchoredPosition({0, 330});
     UIBuilder::AddImage(rect, "quest_notice_bg")->raycastTarget = false;
-    UIKit::KeyText(UIBuilder::Node("Title", rect, UIBuilder::kTop, {0, -8}, {600, 44}), "txt_quest_finished",
-                   28)
-        ->fontStyle = FontStyle::Bold;
+    SceneKeyLabel(UIBuilder::Node("Title", rect, UIBuilder::kTop, {0, -8}, {600, 44}), "txt_quest_finished",
+                  28);
     auto* notice = root.AddComponent<QuestInGame>();
     notice->questRequire =
         Label("questRequire", rect, UIBuilder::kBottom, {0, 12}, {600, 60}, 24, TextAnchor::MiddleCenter);
@@ -368,7 +380,7 @@ void BuildLevelTutorial(GameObject& root) {
     panel->gameObject()->SetActive(false);
     RectTransform* kill = UIBuilder::Node("killAllEnemy", rect, UIBuilder::kCenter, {0, 120}, {620, 140});
     UIBuilder::AddImage(kill, "quest_notice_bg")->raycastTarget = false;
-    UIKit::KeyLabel(kill, "txt_tut_kill_all_enemy", 40)->fontStyle = FontStyle::Bold;
+    SceneKeyLabel(kill, "txt_tut_kill_all_enemy", 40);
     tutorial->killAllEnemy = kill->gameObject()->AddComponent<CanvasGroup>();
     tutorial->killAllEnemy->blocksRaycasts = false;
     kill->gameObject()->SetActive(false);
