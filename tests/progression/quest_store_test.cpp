@@ -186,8 +186,9 @@ TEST_F(QuestStore, TheFirstFactOfASceneReachesEveryQuest) {
     EXPECT_EQ(store().GetQuest("ANY_ENEMY")->curProgress, 1);
     EXPECT_EQ(store().GetQuest("ANY_ENEMY_ACHIEVEMENTS")->curProgress, 1);
     IQuest* overload = store().GetQuest("KILL_ENEMY_OVERLOAD");
-    if (overload)
+    if (overload) {
         EXPECT_EQ(overload->curProgress, 1);
+    }
 }
 
 TEST_F(QuestStore, AConditionWithoutALadderIsNotMadeButLogged) {
