@@ -1,5 +1,7 @@
 #include "online/OnlineTemplates.h"
 
+#include "ui/screens/UINavigatorController.h"
+
 #include "core/FixWidthBgText.h"
 #include "core/LocalizedText.h"
 #include "core/UIBuilder.h"
@@ -171,6 +173,14 @@ RectTransform* ScrollList(const char* name, Transform* parent, Vector2 position,
     return content;
 }
 
+// Leaving the leaderboard in the home scene also gives the header its plain row back.
+void CloseLeaderboard() {
+    if (UINavigatorController* navigator = UINavigatorController::Instance())
+        navigator->HideLeaderboard(true);
+    else
+        CreateLeaderboard::Instance().CloseBoard();
+}
+
 Button* CloseButton(Transform* parent, Vector2 position) {
     RectTransform* rect = UIBuilder::Node("BtnClose", parent, kTop, position, {80, 80});
     Button* button = UIBuilder::AddButton(rect, "button_close", "X", 40);
@@ -255,7 +265,7 @@ void BuildLeaderboardPopup(GameObject& root) {
     UIBuilder::AddImage(panel, "popup_panel");
     LocalizedLabel("Title", panel, kTop, {0, -20}, {500, 70}, 44, "lb_leaderboard")->fontStyle =
         FontStyle::Bold;
-    CloseButton(panel, {300, -20})->onClick.AddListener([] { CreateLeaderboard::Instance().CloseBoard(); });
+    CloseButton(panel, {300, -20})->onClick.AddListener(CloseLeaderboard);
     auto* controller = root.AddComponent<LeaderboardController>();
     RectTransform* global = UIBuilder::Node("BtnGlobal", panel, kTop, {-140, -110}, {260, 76});
     controller->btn_global = UIBuilder::AddButton(global, "tab_button", "");

@@ -233,7 +233,7 @@ TEST(Profiles, AnotherPlayersProfileWithShortListsAndTheOwnProfile) {
     // The own profile, as a popup layer, and its name field.
     auto* layers = LayerManager::instance();
     ASSERT_NE(layers, nullptr);
-    layers->AddLayerTemplate<PopupUserInfor>(PopupUserInfor::kTemplate);
+    // The home scene declares the profile layer itself.
     PopupUserInfor* own = PopupUserInfor::GetInstance();
     ASSERT_NE(own, nullptr);
     own->Show(LAYER_TYPE::POPUP);

@@ -1,4 +1,5 @@
 #include "ui/home_fixture.h"
+#include "ui/screens/UINavigatorController.h"
 
 #include "core/EventDispatcher.h"
 #include "core/UILocalization.h"
@@ -9,6 +10,7 @@
 #include "ui/screens/TabPlayMode.h"
 #include "ui/screens/UISettingController.h"
 
+#include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/Toggle.h"
@@ -32,13 +34,13 @@ TEST_F(HomeFixture, TheBackKeyOnHomeAsksToQuitAndTheNextPressClosesTheQuestion) 
     host.Step(2);
     EXPECT_FALSE(Active("PopupQuitConfirm(Clone)")) << "closed, and no new one on that frame";
 
-    // Under the profile popup the home screen leaves the key alone.
+    // Under the profile popup the home screen leaves the key alone: the popup takes it and closes.
     ASSERT_TRUE(Tap("btnProfile"));
     ASSERT_TRUE(Active("PopupUserInfor(Clone)"));
     BackKey();
     EXPECT_FALSE(Active("PopupQuitConfirm(Clone)"));
-    ASSERT_TRUE(Tap("btnClose"));
     host.Step(2);
+    EXPECT_FALSE(Active("PopupUserInfor(Clone)"));
 
     // With the leaderboard open the key leaves it instead.
     ASSERT_TRUE(Tap("btnLeaderboard"));
@@ -210,11 +212,12 @@ TEST_F(HomeFixture, TheLeaderboardsCloseButtonGivesTheHeaderItsPlainRowBack) {
     BootHome();
     ASSERT_TRUE(Tap("btnLeaderboard"));
     ASSERT_TRUE(Active("goLeaderboard"));
-    EXPECT_FALSE(Active("Avatar"));
-    ASSERT_TRUE(Tap("btnClose"));
+    GameObject* avatar = UINavigatorController::Instance()->img_ava->gameObject();
+    EXPECT_FALSE(avatar->activeSelf());
+    ASSERT_TRUE(Tap("BtnClose"));
     host.StepSeconds(0.3);
     EXPECT_FALSE(CreateLeaderboard::Instance().IsActive());
     EXPECT_FALSE(Active("goLeaderboard"));
-    EXPECT_TRUE(Active("Avatar"));
+    EXPECT_TRUE(avatar->activeSelf());
     EXPECT_TRUE(Active("btnPlay"));
 }
