@@ -34,7 +34,11 @@ std::optional<engine::FontStyle> StyleNamed(const std::string& name) {
 UILocalization* UILocalization::Instance() {
     if (!instance) {
         engine::GameObject* object = engine::GameObject::Create("UILocalization");
-        object->AddComponent<UILocalization>();
+        auto* made = object->AddComponent<UILocalization>();
+        // A scene that is still being built wakes its components only when it opens: the one made
+        // here serves at once.
+        if (!instance)
+            instance = made;
     }
     return instance.get();
 }
