@@ -151,7 +151,8 @@ TEST_F(ConfigAssets, AFaultNamesTheFileAndTheKeyAndLeavesTheHubAsItWas) {
          "listRareReward"},
         {"QuestConfig", [](auto& j) { j["cfgAdsQuest"][0]["listConfigReward"] = nlohmann::json::array(); },
          "cfgAdsQuest[0].listConfigReward"},
-        {"QuestConfig", [](auto& j) { j["cfgkillingQuest"].erase(0); }, "no ladder for the condition ANY_ENEMY"},
+        {"QuestConfig", [](auto& j) { j["cfgkillingQuest"].erase(0); },
+         "no ladder for the condition ANY_ENEMY"},
         {"QuestConfig", [](auto& j) { j["cfgSpendQuest"][0]["type"] = 9; }, "cfgSpendQuest[0].type"},
         {"BoosterConfig",
          [](auto& j) {
