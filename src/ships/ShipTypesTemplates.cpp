@@ -30,6 +30,8 @@
 #include "ships/TempestBullet.h"
 #include "ships/TempestShield.h"
 
+#include "ships/ShipTemplateParts.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -52,6 +54,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+using namespace ShipTemplateParts;
 // ---- The values the design leaves to the templates ----
 constexpr float kEntryClipLength = 1.2f;
 constexpr float kEntryRiseTime = 1.0f;
@@ -99,47 +103,6 @@ using Counts = std::array<int, 4>;
 struct Layout {
     Counts mains, turrets, subs;
 };
-
-engine::SpriteRenderer* AddSprite(GameObject& object, const std::string& sprite, const char* layer,
-                                  int order = 0) {
-    auto* renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-    renderer->setSortingLayerName(layer);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
-GameObject* Child(GameObject& parent, const std::string& name, Vector3 localPosition = {}) {
-    GameObject* child = GameObject::Create(name, parent.transform());
-    child->transform()->setLocalPosition(localPosition);
-    return child;
-}
-
-int Layer(const char* name) {
-    return engine::LayerMask::NameToLayer(name);
-}
-
-engine::ParticleSystem* AddBurst(GameObject& object, Color color, float size, bool playOnAwake) {
-    auto* particles = object.AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = playOnAwake;
-    particles->looping = false;
-    particles->duration = 0.1f;
-    particles->startLifetime = 0.25f;
-    particles->startSpeed = 2;
-    particles->startSize = size;
-    particles->startColor = color;
-    particles->rateOverTime = 60;
-    particles->setSortingLayerName("Effect");
-    return particles;
-}
-
-engine::TrailRenderer* AddTrail(GameObject& root, Color color, float width) {
-    auto* trail = root.AddComponent<engine::TrailRenderer>();
-    trail->startColor = color;
-    trail->endColor = color.WithAlpha(0);
-    trail->startWidth = width;
-    trail->setSortingLayerName("PlayerBullet");
-    return trail;
-}
 
 // ---- Ship models ----
 
@@ -524,35 +487,25 @@ void RegisterProjectiles() {
 
 // ---- Effects ----
 
-void Burst(const std::string& name, Color color, float size) {
-    engine::Templates::Register("Prefabs/Effects/" + name,
-                                [color, size](GameObject& root) { AddBurst(root, color, size, true); });
-}
-
-void Dot(const std::string& name, const std::string& sprite) {
-    engine::Templates::Register("Prefabs/Effects/" + name,
-                                [sprite](GameObject& root) { AddSprite(root, sprite, "Effect"); });
-}
-
 void RegisterEffects() {
-    Burst("CorvusGunShoot", {0.8f, 0.55f, 1, 1}, 0.08f);
-    Burst("CryOGunShoot", {0.7f, 0.95f, 1, 1}, 0.08f);
-    Burst("SpitfireGunShoot", {1, 0.6f, 0.25f, 1}, 0.08f);
-    Burst("ProximoGunShoot", {0.8f, 0.6f, 1, 1}, 0.08f);
-    Burst("FizardGunShoot", {0.5f, 1, 0.55f, 1}, 0.08f);
-    Burst("RedTailGunShoot", {1, 0.35f, 0.3f, 1}, 0.08f);
-    Dot("CorvusShurikenHit", "fx_blade_hit");
-    Dot("CorvusCloneHit", "fx_blade_hit");
-    Dot("CryO_Ice_Exp", "fx_ice_ring");
-    Dot("CryO_Ice_Hit", "fx_ice_hit");
-    Dot("CryOIceBurst", "fx_ice_hit");
-    Dot("CryOIceShatter", "fx_ice_shatter");
-    Dot("BulletExplode_Getsu", "fx_getsu_hit");
-    Dot("BulletExp_ShieldBlue", "fx_shield_blue");
-    Dot("TempestBulletHit", "fx_tempest_hit");
-    Dot("ProximoSphereHit", "fx_sphere_hit");
-    Dot("FizardMissileHit", "fx_fizard_hit");
-    Dot("CorsairRocketBlast", "fx_rocket_blast");
+    RegisterBurst("CorvusGunShoot", {0.8f, 0.55f, 1, 1}, 0.08f);
+    RegisterBurst("CryOGunShoot", {0.7f, 0.95f, 1, 1}, 0.08f);
+    RegisterBurst("SpitfireGunShoot", {1, 0.6f, 0.25f, 1}, 0.08f);
+    RegisterBurst("ProximoGunShoot", {0.8f, 0.6f, 1, 1}, 0.08f);
+    RegisterBurst("FizardGunShoot", {0.5f, 1, 0.55f, 1}, 0.08f);
+    RegisterBurst("RedTailGunShoot", {1, 0.35f, 0.3f, 1}, 0.08f);
+    RegisterDot("CorvusShurikenHit", "fx_blade_hit");
+    RegisterDot("CorvusCloneHit", "fx_blade_hit");
+    RegisterDot("CryO_Ice_Exp", "fx_ice_ring");
+    RegisterDot("CryO_Ice_Hit", "fx_ice_hit");
+    RegisterDot("CryOIceBurst", "fx_ice_hit");
+    RegisterDot("CryOIceShatter", "fx_ice_shatter");
+    RegisterDot("BulletExplode_Getsu", "fx_getsu_hit");
+    RegisterDot("BulletExp_ShieldBlue", "fx_shield_blue");
+    RegisterDot("TempestBulletHit", "fx_tempest_hit");
+    RegisterDot("ProximoSphereHit", "fx_sphere_hit");
+    RegisterDot("FizardMissileHit", "fx_fizard_hit");
+    RegisterDot("CorsairRocketBlast", "fx_rocket_blast");
     // The missile blast: three rings that the missile scales to its radius.
     engine::Templates::Register("Prefabs/Effects/SpitfireMissleExplode", [](GameObject& root) {
         for (const char* ring : {"fx_missile_explode", "fx_blast_mid", "fx_blast_core"})

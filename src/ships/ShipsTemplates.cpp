@@ -21,6 +21,8 @@
 #include "ships/ShipValiant.h"
 #include "ships/ValiantRailBullet.h"
 
+#include "ships/ShipTemplateParts.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -42,6 +44,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+using namespace ShipTemplateParts;
 // ---- The values the design leaves to the templates ----
 // The rig: where a revived ship comes to rest and where it starts from, below the screen.
 constexpr Vector3 kInScreenPosition{0, -4.2f, 0};
@@ -76,39 +80,6 @@ const std::array<std::vector<float>, 4> kMainGunX = {{
 constexpr float kOuterGunAngle = 4;
 constexpr float kTurretMountX = 0.14f;
 constexpr float kSubTurretX = 0.5f;
-
-engine::SpriteRenderer* AddSprite(GameObject& object, const std::string& sprite, const char* layer,
-                                  int order = 0) {
-    auto* renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
-    renderer->setSortingLayerName(layer);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
-GameObject* Child(GameObject& parent, const char* name, Vector3 localPosition = {}) {
-    GameObject* child = GameObject::Create(name, parent.transform());
-    child->transform()->setLocalPosition(localPosition);
-    return child;
-}
-
-int Layer(const char* name) {
-    return engine::LayerMask::NameToLayer(name);
-}
-
-// Effects are drawn as dots: a short burst of particles, or a sprite.
-engine::ParticleSystem* AddBurst(GameObject& object, engine::Color color, float size, bool playOnAwake) {
-    auto* particles = object.AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = playOnAwake;
-    particles->looping = false;
-    particles->duration = 0.1f;
-    particles->startLifetime = 0.25f;
-    particles->startSpeed = 2;
-    particles->startSize = size;
-    particles->startColor = color;
-    particles->rateOverTime = 60;
-    particles->setSortingLayerName("Effect");
-    return particles;
-}
 
 // ---- Ship model and its animator ----
 
@@ -261,14 +232,6 @@ template <typename T> void RegisterShot(const std::string& name, std::string spr
     });
 }
 
-void AddTrail(GameObject& root, engine::Color color, float width) {
-    auto* trail = root.AddComponent<engine::TrailRenderer>();
-    trail->startColor = color;
-    trail->endColor = color.WithAlpha(0);
-    trail->startWidth = width;
-    trail->setSortingLayerName("PlayerBullet");
-}
-
 void BuildMissile(GameObject& root, const char* sprite) {
     ShotBody(root, sprite, {0.3f, 0.14f});
     root.AddComponent<Seeking>();
@@ -389,16 +352,6 @@ void RegisterCoin(int digit) {
 }
 
 // ---- Effects ----
-
-void RegisterBurst(const std::string& name, engine::Color color, float size) {
-    engine::Templates::Register("Prefabs/Effects/" + name,
-                                [color, size](GameObject& root) { AddBurst(root, color, size, true); });
-}
-
-void RegisterDot(const std::string& name, const std::string& sprite) {
-    engine::Templates::Register("Prefabs/Effects/" + name,
-                                [sprite](GameObject& root) { AddSprite(root, sprite, "Effect"); });
-}
 
 void BuildPowerUpTrail(GameObject& root) {
     AddSprite(root, "fx_power_up", "Effect");
