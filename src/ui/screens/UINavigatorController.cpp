@@ -568,31 +568,27 @@ void UINavigatorController::SetHeaderDefault() {
         btnBack->transform()->parent()->gameObject()->SetActive(false);
 }
 
-void UINavigatorController::SetHeaderForQuest() {
+bool UINavigatorController::ShowHeaderRow(const engine::Ref<engine::GameObject>& row) {
     if (!HasHeader())
-        return;
+        return false;
     imgHeader->setAlpha(1);
-    Show(g_tabs_quest, true);
-    Show(g_tab_level_map, false);
-    Show(g_tab_shop, false);
+    Show(g_tabs_quest, row == g_tabs_quest);
+    Show(g_tab_level_map, row == g_tab_level_map);
+    Show(g_tab_shop, row == g_tab_shop);
+    return true;
+}
+
+void UINavigatorController::SetHeaderForQuest() {
+    ShowHeaderRow(g_tabs_quest);
 }
 
 void UINavigatorController::SetHeaderShop() {
-    if (!HasHeader())
-        return;
-    imgHeader->setAlpha(1);
-    Show(g_tabs_quest, false);
-    Show(g_tab_level_map, false);
-    Show(g_tab_shop, true);
+    ShowHeaderRow(g_tab_shop);
 }
 
 void UINavigatorController::SetHeaderForLevelMap() {
-    if (!HasHeader())
+    if (!ShowHeaderRow(g_tab_level_map))
         return;
-    imgHeader->setAlpha(1);
-    Show(g_tabs_quest, false);
-    Show(g_tab_level_map, true);
-    Show(g_tab_shop, false);
     ShowBuffBar(BuffControl, false);
     if (img_ava)
         img_ava->gameObject()->SetActive(false);
