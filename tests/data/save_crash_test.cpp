@@ -40,14 +40,26 @@ TEST_F(SaveFixture, KilledWhileSavingLeavesEveryDocumentWhole) {
     int killedMidSave = 0;
     constexpr int kKills = 200;
     for (int round = 0; round < kKills; ++round) {
+        // The child says when its first save is down, so that a slow start (a loaded machine, the
+        // sanitizers) cannot make every kill land before any save began.
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(started[0]);
             DataKeeper keeper(false, Services());
-            for (int g = next;; ++g)
+            SaveGeneration(keeper, next);
+            char one = 1;
+            (void)!write(started[1], &one, 1);
+            for (int g = next + 1;; ++g)
                 SaveGeneration(keeper, g);
         }
-        usleep(std::uniform_int_distribution<int>(500, 15000)(random));
+        close(started[1]);
+        char one = 0;
+        ASSERT_EQ(read(started[0], &one, 1), 1) << "round " << round << ": the child never saved";
+        close(started[0]);
+        usleep(std::uniform_int_distribution<int>(0, 8000)(random));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
