@@ -52,6 +52,13 @@ TEST_F(ParticlesTest, EmissionRunsForItsDurationAndParticlesOutliveTheStop) {
     fx->maxParticles = 5;
     fx->Emit(50);
     EXPECT_EQ(fx->particleCount(), 5);
+
+    // Parked and handed out again, as the pool does with an effect: it plays afresh.
+    go->SetActive(false);
+    EXPECT_FALSE(fx->IsAlive());
+    go->SetActive(true);
+    EXPECT_TRUE(fx->isPlaying());
+    EXPECT_EQ(fx->particleCount(), 4);
 }
 
 TEST_F(ParticlesTest, TrailsLayPointsAsTheObjectMovesAndForgetThemAfterTheirTime) {

@@ -15,6 +15,10 @@ ParticleSystem::ParticleSystem() : random_(static_cast<uint32_t>(Random::Range(0
 
 void ParticleSystem::Awake() {
     particles_.reserve(static_cast<size_t>(std::max(0, maxParticles)));
+}
+
+// Each switch-on plays, not only the first: a pooled effect handed out again must burst again.
+void ParticleSystem::OnEnable() {
     if (playOnAwake)
         Play();
 }

@@ -42,6 +42,7 @@ public:
     void Simulate(float seconds);
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override { Stop(true); }
     void Draw(Painter& painter, const Camera* camera) override;
