@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/testing/TestHost.h"
@@ -92,6 +93,31 @@ TEST(Render, DamagedCatalogueEntriesNameTheKey) {
     EXPECT_EQ(shape.points.size(), 3u);
     EXPECT_FLOAT_EQ(shape.size.y, 3);
     EXPECT_EQ(shape.color, Color::FromBytes(0x10, 0x20, 0x30));
+}
+
+// The software renderer (headless screenshots) once filled a diamond's fan as two boxes.
+TEST(Render, ADiamondFillsAsADiamondOnTheSoftwareRenderer) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    Painter painter(renderer, {200, 200});
+    painter.Clear(Color::black());
+    painter.FillPolygon({{100, 150}, {60, 100}, {100, 50}, {140, 100}}, Color::red());
+    SDL_RenderPresent(renderer);
+    auto red = [&](int x, int yFromBottom) {
+        Uint32 pixel = static_cast<Uint32*>(surface->pixels)[(199 - yFromBottom) * surface->pitch / 4 + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+        return r > 200;
+    };
+    EXPECT_TRUE(red(100, 100)) << "centre";
+    EXPECT_TRUE(red(100, 140)) << "near the top point";
+    EXPECT_TRUE(red(70, 100)) << "near the left point";
+    EXPECT_FALSE(red(65, 55)) << "bottom-left corner of the bounding box";
+    EXPECT_FALSE(red(135, 145)) << "top-right corner of the bounding box";
+    EXPECT_FALSE(red(130, 60)) << "bottom-right corner of the bounding box";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 // SDL's offscreen video driver gives a real window back end without a display.

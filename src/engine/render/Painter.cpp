@@ -71,6 +71,15 @@ LabelCache& Labels() {
 }
 } // namespace
 
+// SDL's software renderer reads two triangles of one call that share an edge as a rectangle when
+// they meet at a right angle, so a diamond's fan came out as two boxes. There each triangle goes
+// on its own.
+Painter::Painter(SDL_Renderer* renderer, Vector2Int size) : renderer_(renderer), size_(size) {
+    SDL_RendererInfo info;
+    oneTriangleAtATime_ =
+        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Painter::Triangles(const std::vector<Vector2>& points, const std::vector<int>& indices, Color color) {
     if (!renderer_ || points.empty())
         return;
@@ -79,8 +88,11 @@ void Painter::Triangles(const std::vector<Vector2>& points, const std::vector<in
     for (size_t i = 0; i < points.size(); ++i)
         vertices[i] = {{points[i].x, static_cast<float>(size_.y) - points[i].y}, c, {0, 0}};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    const int count = static_cast<int>(indices.size());
+    const int step = oneTriangleAtATime_ ? 3 : count;
+    for (int first = 0; first + step <= count; first += step)
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data() + first, step);
 }
 
 void Painter::Clear(Color color) {

@@ -15,7 +15,7 @@ namespace engine {
 // With the null back end every call does nothing.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer, Vector2Int size) : renderer_(renderer), size_(size) {}
+    Painter(SDL_Renderer* renderer, Vector2Int size);
 
     SDL_Renderer* sdl() const { return renderer_; }
     Vector2Int size() const { return size_; }
@@ -43,6 +43,7 @@ private:
     void Triangles(const std::vector<Vector2>& points, const std::vector<int>& indices, Color color);
     SDL_Renderer* renderer_;
     Vector2Int size_;
+    bool oneTriangleAtATime_ = false;
     std::vector<Rect> clips_;
 };
 
