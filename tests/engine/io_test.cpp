@@ -208,6 +208,14 @@ TEST(Resources, AssetFaultsAreContentErrorsNamingTheFile) {
         return std::string();
     };
     EXPECT_NE(messageOf([] { Resources::LoadJson("Data/deep"); }).find("deep.json"), std::string::npos);
+    // A name given twice in a hand-edited asset is named, at the top and deeper; lists may repeat.
+    ASSERT_TRUE(WriteFileAtomic(assets / "Data" / "twice.json", R"({"a": 1, "b": {"c": 2, "c": 3}})"));
+    ASSERT_TRUE(
+        WriteFileAtomic(assets / "Data" / "fine.json", R"({"a": [{"c": 1}, {"c": 2}], "b": {"c": 1}})"));
+    std::string twice = messageOf([] { Resources::LoadJson("Data/twice"); });
+    EXPECT_NE(twice.find("twice.json"), std::string::npos) << twice;
+    EXPECT_NE(twice.find("\"c\" is named twice"), std::string::npos) << twice;
+    EXPECT_EQ(messageOf([] { Resources::LoadJson("Data/fine"); }), "");
     EXPECT_NE(messageOf([] { Resources::RequireJson("Data/gone"); }).find("gone.json: file missing"),
               std::string::npos);
     EXPECT_EQ(messageOf([] { Resources::RequireRoot(); }), "");

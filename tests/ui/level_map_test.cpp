@@ -2,6 +2,7 @@
 
 #include "core/Static.h"
 #include "data/config/UIConfig.h"
+#include "online/FbFriendController.h"
 #include "ui/screens/TabPlayMode.h"
 #include "ui/screens/UICampaignController.h"
 #include "ui/screens/UIEndLessController.h"
@@ -101,6 +102,13 @@ TEST_F(HomeFixture, TheCampaignMapOpensLevelsByStarsWithTheirKindsAndTheNewestLe
         }
         EXPECT_EQ(FindObjectOfType<UICampaignController>()->lb_sumStars->text(),
                   std::to_string(2 * c.starred));
+    }
+    // The friends' reply finds each level's marker through the map's nodes.
+    auto* map = FindObjectOfType<TabPlayMode>();
+    ASSERT_EQ(map->levelNodes.size(), 96u);
+    for (int level : {1, 50, 96}) {
+        ASSERT_EQ(map->levelNodes[static_cast<size_t>(level - 1)].get(), LevelButton(level)->gameObject());
+        EXPECT_TRUE(LevelButton(level)->GetChild(3)->GetComponent<FbFriendController>()) << level;
     }
 }
 

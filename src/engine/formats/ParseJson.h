@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -12,17 +15,30 @@ namespace engine {
 inline constexpr int kMaxJsonDepth = 64;
 
 // Json::parse (Json is nlohmann::json or ordered_json) with the nesting limit: deeper nesting is a
-// parse_error like any other damage, raised as soon as the parser gets there.
-template <typename Json> Json ParseJson(std::string_view text) {
-    auto limit = [](int depth, typename Json::parse_event_t event, Json&) {
+// parse_error like any other damage, raised as soon as the parser gets there. With uniqueKeys a name
+// given twice in one object is a parse_error too: the shipped assets are edited by hand, and there
+// the second entry would silently replace the first.
+template <typename Json> Json ParseJson(std::string_view text, bool uniqueKeys = false) {
+    std::vector<std::set<std::string>> open;
+    auto check = [&](int depth, typename Json::parse_event_t event, Json& parsed) {
+        using Event = typename Json::parse_event_t;
         // depth counts the containers around the one that starts here.
-        if (depth >= kMaxJsonDepth &&
-            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+        if (depth >= kMaxJsonDepth && (event == Event::object_start || event == Event::array_start))
             throw Json::parse_error::create(
                 101, 0, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels", nullptr);
+        if (!uniqueKeys)
+            return true;
+        if (event == Event::object_start)
+            open.emplace_back();
+        else if (event == Event::object_end)
+            open.pop_back();
+        else if (event == Event::key && !open.back().insert(parsed.template get<std::string>()).second)
+            throw Json::parse_error::create(
+                101, 0, "\"" + parsed.template get<std::string>() + "\" is named twice in one object",
+                nullptr);
         return true;
     };
-    return Json::parse(text, limit);
+    return Json::parse(text, check);
 }
 
 } // namespace engine

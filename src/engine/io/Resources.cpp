@@ -61,7 +61,7 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
         if (!text)
             continue;
         try {
-            return ParseJson<nlohmann::json>(*text);
+            return ParseJson<nlohmann::json>(*text, /*uniqueKeys=*/true);
         } catch (const nlohmann::json::exception& e) {
             throw ContentError(file.string() + ": " + e.what());
         }

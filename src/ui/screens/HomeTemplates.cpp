@@ -8,6 +8,7 @@
 #include "economy/UIUpgradeController.h"
 #include "online/CreateGiftCode.h"
 #include "online/CreateLeaderboard.h"
+#include "online/FbFriendController.h"
 #include "online/PopupConfirmSaveFb.h"
 #include "online/PopupUserInfor.h"
 #include "progression/BuffTooltip.h"
@@ -192,6 +193,10 @@ void LevelButton(RectTransform* column, int index) {
     Plain(UIBuilder::Stretch("Number", rect), std::to_string(index + 1), 36)->fontStyle = FontStyle::Bold;
     RectTransform* friendMarker = UIBuilder::Node("Friend", rect, {1, 1}, {20, 20}, {50, 50});
     UIBuilder::AddImage(friendMarker, "friend_marker")->raycastTarget = false;
+    auto* marker = friendMarker->gameObject()->AddComponent<FbFriendController>();
+    RectTransform* avatar = UIBuilder::Node("Avatar", friendMarker, UIBuilder::kCenter, {0, 0}, {42, 42});
+    UIBuilder::AddImage(avatar, "friend_marker")->raycastTarget = false;
+    marker->avatar_img = avatar->gameObject();
     friendMarker->gameObject()->SetActive(false);
 }
 
@@ -300,6 +305,8 @@ void BuildLevelMap(GameObject& root) {
     map->tab_Campaign = Campaign(content);
     map->tab_endLess = Endless(content);
     map->levelMap = map->tab_Campaign->transform()->Find("Viewport/levelMap")->gameObject();
+    for (Transform* node : map->levelMap->transform()->children())
+        map->levelNodes.push_back(node->gameObject());
 }
 
 // --- Popups -----------------------------------------------------------------------------------------
