@@ -166,7 +166,9 @@ void Pooling::ReturnObject(const std::string& name, engine::GameObject* obj, flo
              object->SetActive(false);
              object->transform()->SetParent(folder);
              object->transform()->setLocalPosition({});
-             object->setName(folder->name());
+             // Pooled objects keep their name: setting it again would copy it at every return.
+             if (object->name() != folder->name())
+                 object->setName(folder->name());
          });
 }
 

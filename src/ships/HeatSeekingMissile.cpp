@@ -77,8 +77,8 @@ void HeatSeekingMissile::HitEnemy(BaseEnemy* enemy) {
     std::string explosion = bullletExplodeName;
     if (enemy && doSplashDamage) {
         // The enemy hit takes its damage through its own hit handling.
-        for (engine::Collider2D* collider :
-             engine::Physics2D::OverlapCircleAll(position, splashRange, enemyMask))
+        engine::Physics2D::OverlapCircleAll(position, splashRange, splashHits_, enemyMask);
+        for (engine::Collider2D* collider : splashHits_)
             if (auto* other = collider->GetComponent<BaseEnemy>(); other && other != enemy)
                 other->TakeDamage(damage);
         explosion = kSplashExplosion;

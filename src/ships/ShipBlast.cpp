@@ -28,7 +28,7 @@ int ShipBlast::EnemyMask() {
 }
 
 void ShipBlast::DamageAround(engine::Vector3 centre, float radius, float damage, const BaseEnemy* except) {
-    hits_ = engine::Physics2D::OverlapCircleAll(centre, radius, EnemyMask());
+    engine::Physics2D::OverlapCircleAll(centre, radius, hits_, EnemyMask());
     for (engine::Collider2D* collider : hits_)
         if (auto* enemy = collider->GetComponent<BaseEnemy>(); enemy && enemy != except)
             enemy->TakeDamage(damage);
