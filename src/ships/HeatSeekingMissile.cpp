@@ -74,7 +74,7 @@ void HeatSeekingMissile::HitEnemy(BaseEnemy* enemy) {
     nonTarget = true;
     ShowTrail(false);
     const engine::Vector3 position = mytransform->position();
-    std::string explosion = bullletExplodeName;
+    std::string_view explosion = bullletExplodeName;
     if (enemy && doSplashDamage) {
         // The enemy hit takes its damage through its own hit handling.
         engine::Physics2D::OverlapCircleAll(position, splashRange, splashHits_, enemyMask);
