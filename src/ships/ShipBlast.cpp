@@ -34,12 +34,12 @@ void ShipBlast::DamageAround(engine::Vector3 centre, float radius, float damage,
             enemy->TakeDamage(damage);
 }
 
-void ShipBlast::Explosion(const std::string& name, engine::Vector3 at, float seconds) {
+void ShipBlast::Explosion(std::string_view name, engine::Vector3 at, float seconds) {
     Pooling* pool = Pooling::Instance();
     pool->ReturnBulletExplode(pool->SpawnBulletExplode(name, at), seconds);
 }
 
-void ShipBlast::ScaledExplosion(const std::string& name, engine::Vector3 at, float scale) {
+void ShipBlast::ScaledExplosion(std::string_view name, engine::Vector3 at, float scale) {
     Pooling* pool = Pooling::Instance();
     engine::Transform* effect = pool->SpawnBulletExplode(name, at);
     const int children = std::min(kScaledChildren, effect->childCount());

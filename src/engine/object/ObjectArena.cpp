@@ -1,5 +1,6 @@
 #include "engine/object/ObjectArena.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -15,8 +16,8 @@ namespace engine {
 
 namespace {
 constexpr size_t kGrain = alignof(std::max_align_t);
-constexpr size_t kClasses = 48; // up to 768 bytes
-constexpr size_t kObjectsPerBlock = 256;
+constexpr size_t kClasses = 128; // up to 2 KiB
+constexpr size_t kBlockBytes = 16 * 1024;
 
 struct FreePlace {
     FreePlace* next;
@@ -53,8 +54,9 @@ void* ObjectArena::Allocate(size_t size) {
         }
         size_t bytes = (k + 1) * kGrain;
         if (c.next == c.end) {
-            c.next = static_cast<std::byte*>(::operator new(bytes* kObjectsPerBlock, kBlockAlignment));
-            c.end = c.next + bytes * kObjectsPerBlock;
+            size_t block = bytes * std::max<size_t>(1, kBlockBytes / bytes);
+            c.next = static_cast<std::byte*>(::operator new(block, kBlockAlignment));
+            c.end = c.next + block;
         }
         void* p = c.next;
         c.next += bytes;
@@ -64,7 +66,7 @@ void* ObjectArena::Allocate(size_t size) {
     return ::operator new(size);
 }
 
-void ObjectArena::Free(void* p, size_t size) {
+void ObjectArena::Free(void* p, size_t size) noexcept {
     if (!p)
         return;
 #ifndef STARLANE_ARENA_OFF
