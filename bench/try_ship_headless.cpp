@@ -74,7 +74,8 @@ void BM_TryShipHeadless(benchmark::State& state) {
             if (!InScene("SceneTestShip"))
                 break;
             size_t made = bench::Allocations() - allocations;
-            if (waveRunning && WaveController::Instance()->waveAtPhaseTwo && Take() == before) {
+            if (waveRunning && WaveController::Instance()->waveAtPhaseTwo && Take() == before &&
+                !FaderScene::Instance()->changing()) {
                 ++steadyFrames;
                 steadyAllocations += made;
             }

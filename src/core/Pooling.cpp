@@ -80,18 +80,18 @@ engine::Transform* Pooling::Folder(std::string_view name) {
     return folder;
 }
 
-engine::GameObject* Pooling::Build(std::string_view path, const std::string& name, engine::Vector3 position,
+engine::GameObject* Pooling::Build(std::string_view path, std::string_view name, engine::Vector3 position,
                                    float rotationZ) {
     std::string templatePath = fmt::format("Prefabs/{}{}", path, name);
     const engine::Template* source = engine::Templates::Load(templatePath);
     if (!source)
         throw engine::ContentError(fmt::format("pool: no object template \"{}\"", templatePath));
     engine::GameObject* object = engine::Instantiate(*source, position, rotationZ);
-    object->setName(name);
+    object->setName(std::string(name));
     return object;
 }
 
-engine::GameObject* Pooling::Take(const std::string& name, std::string_view path, engine::Vector3 position,
+engine::GameObject* Pooling::Take(std::string_view name, std::string_view path, engine::Vector3 position,
                                   float rotationZ) {
     engine::Transform* folder = Folder(name);
     if (folder->childCount() == 0)
@@ -126,23 +126,23 @@ template <typename F> void Pooling::Park(engine::GameObject* object, float delay
     }));
 }
 
-engine::GameObject* Pooling::SpawnObject(const std::string& name, bool isEnable, std::string_view path) {
+engine::GameObject* Pooling::SpawnObject(std::string_view name, bool isEnable, std::string_view path) {
     engine::GameObject* object = Take(name, path, {}, 0);
     object->SetActive(isEnable);
     HandOut(object);
     return object;
 }
 
-engine::GameObject* Pooling::SpawnObject(const std::string& name, std::string_view path) {
+engine::GameObject* Pooling::SpawnObject(std::string_view name, std::string_view path) {
     return SpawnObject(name, true, path);
 }
 
-engine::GameObject* Pooling::SpawnObject(const std::string& name, engine::Vector3 position, bool isEnable,
+engine::GameObject* Pooling::SpawnObject(std::string_view name, engine::Vector3 position, bool isEnable,
                                          std::string_view path) {
     return SpawnObject(name, position, 0, isEnable, path);
 }
 
-engine::GameObject* Pooling::SpawnObject(const std::string& name, engine::Vector3 position, float rotationZ,
+engine::GameObject* Pooling::SpawnObject(std::string_view name, engine::Vector3 position, float rotationZ,
                                          bool isEnable, std::string_view path) {
     engine::GameObject* object = Take(name, path, position, rotationZ);
     object->transform()->setPosition(position);
@@ -152,11 +152,11 @@ engine::GameObject* Pooling::SpawnObject(const std::string& name, engine::Vector
     return object;
 }
 
-engine::GameObject* Pooling::SpawnEnemy(const std::string& name, bool active) {
+engine::GameObject* Pooling::SpawnEnemy(std::string_view name, bool active) {
     return SpawnObject(name, active, "Enemies/");
 }
 
-void Pooling::ReturnObject(const std::string& name, engine::GameObject* obj, float delayTime) {
+void Pooling::ReturnObject(std::string_view name, engine::GameObject* obj, float delayTime) {
     // The folder is found now, so the delayed call holds no copy of the name.
     Park(obj, delayTime,
          [folder = engine::Ref<engine::Transform>(Folder(name)),
@@ -166,11 +166,13 @@ void Pooling::ReturnObject(const std::string& name, engine::GameObject* obj, flo
              object->SetActive(false);
              object->transform()->SetParent(folder);
              object->transform()->setLocalPosition({});
-             object->setName(folder->name());
+             // Pooled objects keep their name: setting it again would copy it at every return.
+             if (object->name() != folder->name())
+                 object->setName(folder->name());
          });
 }
 
-PooledShot* Pooling::SpawnListed(Listed& list, engine::Transform* container, const std::string& name,
+PooledShot* Pooling::SpawnListed(Listed& list, engine::Transform* container, std::string_view name,
                                  std::string_view path, const char* kind, ShotCheck isKind) {
     // The first parked entry of the name in list order, as a walk from the front would find it.
     bool parkedBefore = false;
@@ -228,7 +230,7 @@ void Pooling::ReturnFlare(PooledShot* flare, float delayTime) {
 }
 
 engine::Transform* Pooling::SpawnExplode(std::vector<engine::Ref<engine::Transform>>& list,
-                                         engine::Transform* container, const std::string& name,
+                                         engine::Transform* container, std::string_view name,
                                          engine::Vector3 position) {
     for (const engine::Ref<engine::Transform>& entry : list) {
         engine::Transform* explode = entry.get();
@@ -257,7 +259,7 @@ void Pooling::ReturnExplode(engine::Transform* explode, float delayTime) {
     });
 }
 
-engine::Transform* Pooling::SpawnBulletExplode(const std::string& name, engine::Vector3 position) {
+engine::Transform* Pooling::SpawnBulletExplode(std::string_view name, engine::Vector3 position) {
     return SpawnExplode(bulletExplodes, bulletExplodeContainer, name, position);
 }
 
@@ -265,7 +267,7 @@ void Pooling::ReturnBulletExplode(engine::Transform* bulletExplode, float delayT
     ReturnExplode(bulletExplode, delayTime);
 }
 
-engine::Transform* Pooling::SpawnFlareExplode(const std::string& name, engine::Vector3 position) {
+engine::Transform* Pooling::SpawnFlareExplode(std::string_view name, engine::Vector3 position) {
     return SpawnExplode(flareExplodes, flareExplodeContainer, name, position);
 }
 

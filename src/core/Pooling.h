@@ -44,34 +44,34 @@ public:
     // A parked object of folder `name`, or a new one from the template "Prefabs/" + path + name;
     // active when isEnable. `path` is one of "Bullets/", "Effects/", "Items/", "Enemies/",
     // "Obstacles/", "EnemyEntry/", "Others/" or empty.
-    engine::GameObject* SpawnObject(const std::string& name, bool isEnable, std::string_view path);
-    engine::GameObject* SpawnObject(const std::string& name, std::string_view path);
-    engine::GameObject* SpawnObject(const std::string& name, engine::Vector3 position, bool isEnable,
+    engine::GameObject* SpawnObject(std::string_view name, bool isEnable, std::string_view path);
+    engine::GameObject* SpawnObject(std::string_view name, std::string_view path);
+    engine::GameObject* SpawnObject(std::string_view name, engine::Vector3 position, bool isEnable,
                                     std::string_view path);
-    engine::GameObject* SpawnObject(const std::string& name, engine::Vector3 position, float rotationZ,
+    engine::GameObject* SpawnObject(std::string_view name, engine::Vector3 position, float rotationZ,
                                     bool isEnable, std::string_view path);
-    engine::GameObject* SpawnEnemy(const std::string& name, bool active);
+    engine::GameObject* SpawnEnemy(std::string_view name, bool active);
     // Parks obj in folder `name` (which becomes its name), at once or after delayTime real-time
     // seconds; a delayed return lapses when the object has been handed out again meanwhile.
-    void ReturnObject(const std::string& name, engine::GameObject* obj, float delayTime);
+    void ReturnObject(std::string_view name, engine::GameObject* obj, float delayTime);
 
     // The first listed bullet of that name that is parked, or a new one from "Prefabs/Bullets/" + name.
     // Its position is left as it was: the caller places it. Bullets and flares are ship code, a floor
     // above the pool, so the typed calls are templates: only their callers need the definitions.
-    template <typename T = Bullet> T* SpawnBullet(const std::string& name) {
+    template <typename T = Bullet> T* SpawnBullet(std::string_view name) {
         return static_cast<T*>(SpawnListed(bullets, bulletContainer, name, "Bullets/", "Bullet", &IsA<T>));
     }
     void ReturnBullet(PooledShot* bullet, float delayTime);
     // Flares the same way, from "Prefabs/Flares/" + name.
-    template <typename T = Flare> T* SpawnFlare(const std::string& name) {
+    template <typename T = Flare> T* SpawnFlare(std::string_view name) {
         return static_cast<T*>(SpawnListed(flares, flareContainer, name, "Flares/", "Flare", &IsA<T>));
     }
     void ReturnFlare(PooledShot* flare, float delayTime);
 
     // An inactive listed explosion of that name, or a new one from "Prefabs/Effects/" + name, at position.
-    engine::Transform* SpawnBulletExplode(const std::string& name, engine::Vector3 position);
+    engine::Transform* SpawnBulletExplode(std::string_view name, engine::Vector3 position);
     void ReturnBulletExplode(engine::Transform* bulletExplode, float delayTime);
-    engine::Transform* SpawnFlareExplode(const std::string& name, engine::Vector3 position);
+    engine::Transform* SpawnFlareExplode(std::string_view name, engine::Vector3 position);
     void ReturnFlareExplode(engine::Transform* flareExplode, float delayTime);
 
 private:
@@ -104,20 +104,20 @@ private:
     template <typename T> static bool IsA(const PooledShot* shot) {
         return dynamic_cast<const T*>(shot) != nullptr;
     }
-    PooledShot* SpawnListed(Listed& list, engine::Transform* container, const std::string& name,
+    PooledShot* SpawnListed(Listed& list, engine::Transform* container, std::string_view name,
                             std::string_view path, const char* kind, ShotCheck isKind);
     engine::Transform* SpawnExplode(std::vector<engine::Ref<engine::Transform>>& list,
-                                    engine::Transform* container, const std::string& name,
+                                    engine::Transform* container, std::string_view name,
                                     engine::Vector3 position);
     void ReturnExplode(engine::Transform* explode, float delayTime);
     void ReturnListed(Listed& list, PooledShot* item, float delayTime);
 
     engine::Transform* Folder(std::string_view name);
     engine::Ref<engine::Transform> MakeContainer(const char* name);
-    engine::GameObject* Build(std::string_view path, const std::string& name, engine::Vector3 position = {},
+    engine::GameObject* Build(std::string_view path, std::string_view name, engine::Vector3 position = {},
                               float rotationZ = 0);
     // The first object parked in folder `name`, moved to the top of the scene, or a new one.
-    engine::GameObject* Take(const std::string& name, std::string_view path, engine::Vector3 position,
+    engine::GameObject* Take(std::string_view name, std::string_view path, engine::Vector3 position,
                              float rotationZ);
     // Each hand-out of an object gets the next serial; a delayed return applies only to the hand-out
     // it was asked for, so it can never park an object that is back in use.

@@ -74,11 +74,11 @@ void HeatSeekingMissile::HitEnemy(BaseEnemy* enemy) {
     nonTarget = true;
     ShowTrail(false);
     const engine::Vector3 position = mytransform->position();
-    std::string explosion = bullletExplodeName;
+    std::string_view explosion = bullletExplodeName;
     if (enemy && doSplashDamage) {
         // The enemy hit takes its damage through its own hit handling.
-        for (engine::Collider2D* collider :
-             engine::Physics2D::OverlapCircleAll(position, splashRange, enemyMask))
+        engine::Physics2D::OverlapCircleAll(position, splashRange, splashHits_, enemyMask);
+        for (engine::Collider2D* collider : splashHits_)
             if (auto* other = collider->GetComponent<BaseEnemy>(); other && other != enemy)
                 other->TakeDamage(damage);
         explosion = kSplashExplosion;

@@ -4,6 +4,8 @@
 
 #include "engine/object/Ref.h"
 
+#include <vector>
+
 class Seeking;
 
 namespace engine {
@@ -39,4 +41,6 @@ public:
 
 private:
     void ShowTrail(bool show);
+
+    std::vector<engine::Collider2D*> splashHits_; // kept between hits, so that a splash allocates nothing
 };

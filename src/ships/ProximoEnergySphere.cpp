@@ -52,7 +52,7 @@ void ProximoEnergySphere::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void ProximoEnergySphere::Blast(Vector3 centre, float radius) {
     Pooling* pool = Pooling::Instance();
-    hits_ = engine::Physics2D::OverlapCircleAll(centre, radius, enemyMask);
+    engine::Physics2D::OverlapCircleAll(centre, radius, hits_, enemyMask);
     for (engine::Collider2D* collider : hits_) {
         engine::GameObject* hit = collider->gameObject();
         if (!hit->CompareTag("Enemy"))
@@ -64,7 +64,7 @@ void ProximoEnergySphere::Blast(Vector3 centre, float radius) {
         if (auto* enemy = hit->GetComponent<BaseEnemy>())
             enemy->TakeDamage(damage);
     }
-    hits_ = engine::Physics2D::OverlapCircleAll(centre, radius, enemyBulletMask);
+    engine::Physics2D::OverlapCircleAll(centre, radius, hits_, enemyBulletMask);
     for (engine::Collider2D* collider : hits_)
         if (collider->gameObject()->CompareTag("Bullet"))
             if (auto* bullet = collider->GetComponent<Bullet>(); bullet && !bullet->inPool)

@@ -28,18 +28,18 @@ int ShipBlast::EnemyMask() {
 }
 
 void ShipBlast::DamageAround(engine::Vector3 centre, float radius, float damage, const BaseEnemy* except) {
-    hits_ = engine::Physics2D::OverlapCircleAll(centre, radius, EnemyMask());
+    engine::Physics2D::OverlapCircleAll(centre, radius, hits_, EnemyMask());
     for (engine::Collider2D* collider : hits_)
         if (auto* enemy = collider->GetComponent<BaseEnemy>(); enemy && enemy != except)
             enemy->TakeDamage(damage);
 }
 
-void ShipBlast::Explosion(const std::string& name, engine::Vector3 at, float seconds) {
+void ShipBlast::Explosion(std::string_view name, engine::Vector3 at, float seconds) {
     Pooling* pool = Pooling::Instance();
     pool->ReturnBulletExplode(pool->SpawnBulletExplode(name, at), seconds);
 }
 
-void ShipBlast::ScaledExplosion(const std::string& name, engine::Vector3 at, float scale) {
+void ShipBlast::ScaledExplosion(std::string_view name, engine::Vector3 at, float scale) {
     Pooling* pool = Pooling::Instance();
     engine::Transform* effect = pool->SpawnBulletExplode(name, at);
     const int children = std::min(kScaledChildren, effect->childCount());

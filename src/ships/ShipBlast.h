@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector.h"
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 class BaseEnemy;
@@ -20,8 +20,8 @@ public:
     // Every enemy body within radius but `except` takes the damage.
     static void DamageAround(engine::Vector3 centre, float radius, float damage, const BaseEnemy* except);
     // The bullet-explosion store's effect, its first three children scaled to the blast, for 1 s.
-    static void ScaledExplosion(const std::string& name, engine::Vector3 at, float scale);
-    static void Explosion(const std::string& name, engine::Vector3 at, float seconds);
+    static void ScaledExplosion(std::string_view name, engine::Vector3 at, float scale);
+    static void Explosion(std::string_view name, engine::Vector3 at, float seconds);
     // Through the match's bullet removal when there is a match.
     static void ReturnShot(Bullet* shot);
     static int EnemyMask();

@@ -230,7 +230,7 @@ void ShipValiant::DetectHit(Vector3 source, Vector3 destination, float width, fl
     const float unsigned_ = Vector2::Angle({0, 1}, d);
     const float angle = Static::AngleDir({0, 1}, d) < 0 ? unsigned_ : -unsigned_;
     const Vector2 centre = (Vector2(source) + Vector2(destination)) * 0.5f;
-    railHits_ = engine::Physics2D::OverlapBoxAll(centre, {0.8f * width, length}, angle, railGunCollideMask);
+    engine::Physics2D::OverlapBoxAll(centre, {0.8f * width, length}, angle, railHits_, railGunCollideMask);
     Pooling* pool = Pooling::Instance();
     for (engine::Collider2D* collider : railHits_) {
         engine::GameObject* other = collider->gameObject();

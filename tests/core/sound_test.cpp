@@ -38,7 +38,7 @@ struct SoundTest : ::testing::Test {
     static std::vector<std::string> Played() {
         std::vector<std::string> names;
         for (const auto& play : Record().plays())
-            names.push_back(play.clip);
+            names.emplace_back(play.clip);
         return names;
     }
     InGameSound* Catalogue() {

@@ -184,6 +184,30 @@ TEST_F(ObjectTest, EachPerFrameCallbackReachesTheClassesThatOverrideItIncludingI
         << "a copy carries its field values (4) and is updated like the original";
 }
 
+TEST_F(ObjectTest, AfterABigUnloadTheObjectsLeftAreUpdatedOnceAFrameAndCanStillGo) {
+    // The unload compacts the frame loop's lists once, at its end: the kept object and the next
+    // scene's must keep exact places in them.
+    SceneManager::Register("Many", [] {
+        for (int i = 0; i < 200; ++i)
+            GameObject::Create("many")->AddComponent<Ticks>();
+    });
+    SceneManager::Register("Next", [] { GameObject::Create("next")->AddComponent<Ticks>(); });
+    auto* kept = GameObject::Create("kept");
+    auto* keptTicks = kept->AddComponent<Ticks>();
+    DontDestroyOnLoad(kept);
+    host.LoadScene("Many");
+    host.Step();
+    host.LoadScene("Next");
+    auto* next = GameObject::Find("next")->GetComponent<Ticks>();
+    int before = keptTicks->updates;
+    host.Step(3);
+    EXPECT_EQ(keptTicks->updates, before + 3);
+    EXPECT_EQ(next->updates, 3);
+    DestroyImmediate(kept);
+    host.Step(2);
+    EXPECT_EQ(next->updates, 5);
+}
+
 TEST_F(ObjectTest, TagsByNameMatchOnlyTheirOwnObjectsAndUnknownNamesNone) {
     auto* shot = GameObject::Create("shot");
     shot->setTag("Bullet");

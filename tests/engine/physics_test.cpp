@@ -421,6 +421,10 @@ TEST_F(PhysicsTest, QueriesFindShapesByMaskAndDepth) {
     auto found = Physics2D::OverlapBoxAll({0, 1.5f}, {0.5f, 4}, 0, enemies);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], enemy->GetComponent<Collider2D>()) << "creation order";
+    // The same box into a list that still holds an older query's results: they go first.
+    std::vector<Collider2D*> reused = Physics2D::OverlapCircleAll({0, 0}, 10, all);
+    Physics2D::OverlapBoxAll({0, 1.5f}, {0.5f, 4}, 0, reused, enemies);
+    EXPECT_EQ(reused, found);
 }
 
 TEST_F(PhysicsTest, RaysReportTheNearestHitAndAllHitsInOrder) {

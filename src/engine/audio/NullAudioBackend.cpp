@@ -6,7 +6,10 @@ namespace engine {
 
 uint32_t NullAudioBackend::Play(const AudioClip& clip, float volume, float gain, float pitch, bool loop) {
     uint32_t voice = next_++;
-    plays_.push_back({clip.name(), volume, gain, pitch, loop, voice});
+    auto name = names_.find(std::string_view(clip.name()));
+    if (name == names_.end())
+        name = names_.emplace(clip.name()).first;
+    plays_.push_back({*name, volume, gain, pitch, loop, voice});
     return voice;
 }
 

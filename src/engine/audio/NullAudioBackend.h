@@ -3,6 +3,8 @@
 #include "engine/audio/AudioBackend.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -11,9 +13,9 @@ namespace engine {
 class NullAudioBackend : public AudioBackend {
 public:
     struct Play {
-        std::string clip;
-        float volume = 1; // the source's volume when it started
-        float gain = 1;   // the mixer group's gain then
+        std::string_view clip; // the clip's name, kept by the back end for as long as it lives
+        float volume = 1;      // the source's volume when it started
+        float gain = 1;        // the mixer group's gain then
         float pitch = 1;
         bool loop = false;
         uint32_t voice = 0;
@@ -30,6 +32,12 @@ public:
     void Clear();
 
 private:
+    // Each clip name once, so that recording a play copies no string (a node set: views stay valid).
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_set<std::string, NameHash, std::equal_to<>> names_;
     std::vector<struct Play> plays_;
     std::vector<uint32_t> stopped_;
     uint32_t next_ = 1;

@@ -9,7 +9,7 @@ namespace engine {
 Component::~Component() = default;
 
 Component::Component(const Component& other)
-    : Object(), callbacks_(other.callbacks_), enabled_(other.enabled_) {}
+    : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
 
 const std::string& Component::name() const {
     return owner_->name();

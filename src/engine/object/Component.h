@@ -78,13 +78,8 @@ private:
     friend class Transform;
     friend class RoutineScheduler;
 
-    GameObject* owner_ = nullptr;
-    Transform* transform_ = nullptr; // the owner's, which never changes
-    detail::Task* routines_ = nullptr;
-    // Which of FixedUpdate, Update and LateUpdate the class overrides (bits 0, 1, 2), and its place
-    // in the frame loop's list of each while it is active.
-    uint8_t callbacks_ = 0b111;
-    int32_t callbackSlots_[3] = {-1, -1, -1};
+    // The flags first: they fill the room the object's identity leaves, and keep a component without
+    // fields of its own in one cache line, which the frame loop reads for every component it calls.
     bool active_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -92,6 +87,13 @@ private:
     bool pendingStart_ = false;
     bool dying_ = false;
     bool receivesCallbacks_ = true; // false for transforms, which the frame loop skips
+    GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr; // the owner's, which never changes
+    detail::Task* routines_ = nullptr;
+    // Which of FixedUpdate, Update and LateUpdate the class overrides (bits 0, 1, 2), and its place
+    // in the frame loop's list of each while it is active.
+    int32_t callbackSlots_[3] = {-1, -1, -1};
+    uint8_t callbacks_ = 0b111;
 };
 
 } // namespace engine

@@ -55,9 +55,17 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         if (activeInHierarchy_ != now)
             return;
     }
-    auto children = transform_->children();
-    for (Transform* child : children)
-        child->gameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
+    // The children are taken first, as callbacks may re-parent them. They go on one list shared by
+    // every walk, each nested walk using the part past its caller's: pooled objects with children are
+    // switched on and off every frame, and a copy of each child list would allocate every time.
+    static std::vector<Transform*> walk;
+    const auto& children = transform_->children();
+    size_t begin = walk.size();
+    walk.insert(walk.end(), children.begin(), children.end());
+    size_t end = walk.size();
+    for (size_t i = begin; i < end; ++i)
+        walk[i]->gameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
+    walk.resize(begin);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component,

@@ -140,17 +140,19 @@ private:
     void Attach(std::unique_ptr<Component> component, std::unique_ptr<Component> (*clone)(const Component&));
     void UpdateActiveInHierarchy(bool parentActive);
 
-    std::string name_;
+    // What a busy frame reads of every object (tag, layer, activity, transform, components) comes
+    // first, in the object's first cache line.
     int tag_ = Tags::kUntagged;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool dying_ = false;
+    uint32_t allIndex_ = 0;
     Transform* transform_ = nullptr;
     std::vector<Slot> components_;
+    std::string name_;
     Scene* rootScene_ = nullptr; // the owning scene, kept on roots
     const Template* template_ = nullptr;
-    uint32_t allIndex_ = 0;
 };
 
 template <typename T> T* Component::GetComponent() const {

@@ -1,5 +1,7 @@
 #include "engine/object/Object.h"
 
+#include "engine/object/ObjectArena.h"
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,14 @@ Table& TheTable() {
     return table;
 }
 } // namespace
+
+void* Object::operator new(size_t size) {
+    return ObjectArena::Allocate(size);
+}
+
+void Object::operator delete(void* p, size_t size) {
+    ObjectArena::Free(p, size);
+}
 
 Object::Object() {
     auto& t = TheTable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId id() const { return id_; }
+
+    // Objects and components come from the object arena (see ObjectArena), not one by one from the heap.
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size);
 
     // The live object behind an id, or null when it has died.
     static Object* Resolve(ObjectId id);

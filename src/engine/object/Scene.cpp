@@ -34,8 +34,11 @@ constexpr float kAsyncProgressPerFrame = 0.15f;
 // quadratic in the number of roots. Roots made while the scene unloads are left in the list.
 void SceneManager::DestroyRoots(Scene& scene) {
     auto roots = std::exchange(scene.roots_, {});
+    World& world = World::Get();
+    world.HoldCompaction();
     for (Transform* root : roots)
-        World::Get().DestroyNow(root->gameObject());
+        world.DestroyNow(root->gameObject());
+    world.ReleaseCompaction();
 }
 
 void SceneManager::Register(std::string name, Builder builder) {

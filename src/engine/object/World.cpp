@@ -120,7 +120,7 @@ void World::Forget(Component* c) {
         list.items[static_cast<size_t>(slot)] = {nullptr, kParked};
         slot = -1;
         ++list.holes;
-        if (phaseDepth_ == 0)
+        if (phaseDepth_ == 0 && compactionHolds_ == 0)
             Compact(static_cast<Phase>(phase));
     }
 }
@@ -244,7 +244,16 @@ void World::DestroyNow(GameObject* go) {
     delete go;
     // As with the callback lists: compacting after every removal would make unloading a big scene
     // quadratic, so it waits until holes are half of the list (searches skip them meanwhile).
-    if (phaseDepth_ == 0 && !building() && allHoles_ * 2 > all_.size())
+    if (phaseDepth_ == 0 && compactionHolds_ == 0 && !building() && allHoles_ * 2 > all_.size())
+        CompactAll();
+}
+
+void World::ReleaseCompaction() {
+    if (--compactionHolds_ > 0 || phaseDepth_ > 0)
+        return;
+    for (int phase = kFixed; phase <= kLate; ++phase)
+        Compact(static_cast<Phase>(phase));
+    if (!building() && allHoles_ * 2 > all_.size())
         CompactAll();
 }
 

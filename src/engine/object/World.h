@@ -27,6 +27,11 @@ public:
     void RunUpdate();
     void RunLateUpdate();
 
+    // While a scene unloads, the lists are compacted once at the end instead of each time their holes
+    // pass half: a compaction rewrites the place of every component left, and those are going too.
+    void HoldCompaction() { ++compactionHolds_; }
+    void ReleaseCompaction();
+
     void QueueDestroy(Object* object, double atGameTime);
     void FlushDestroys();
     void DestroyNow(GameObject* object);
@@ -67,6 +72,7 @@ private:
     size_t allHoles_ = 0;
     CallbackList lists_[3];
     int phaseDepth_ = 0;
+    int compactionHolds_ = 0;
     std::vector<ObjectId> pendingStarts_;
     std::vector<ObjectId> startBatch_;
     struct PendingDestroy {

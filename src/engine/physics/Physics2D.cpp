@@ -44,7 +44,8 @@ public:
                                                  [](const Contact& e) { return e.is && !e.cancelled; }));
     }
 
-    // Calls `visit(proxy)` once for every placed proxy whose box meets `box`, on the mask and depths.
+    // Calls `visit(proxy, shape)` once for every placed proxy whose box meets `box`, on the mask and
+    // depths.
     template <typename Visitor>
     void ForEachNear(const b2AABB& box, int layerMask, float minDepth, float maxDepth, Visitor&& visit);
     // The farthest any placed shape can be from `origin`.
@@ -55,8 +56,9 @@ public:
 private:
     enum class Call { Enter, Stay, Exit };
 
-    // What the pair search reads comes first, in one cache line: a busy step's proxies do not fit in
-    // the nearest cache, and the search visits each several times.
+    // What the pair search reads, in one cache line: a busy step's proxies do not fit in the nearest
+    // cache, and the search visits each several times in the order of the cells. The shape itself,
+    // which two circles never need, is kept apart (ProxyShape, at the same index).
     struct alignas(64) Proxy {
         b2AABB box;
         // A circle's centre in the world and radius, so that the pair test of two circles reads
@@ -68,10 +70,13 @@ private:
         int16_t x0, y0, x1, y1; // the cells it covers (at most 256 a side)
         const void* owner;      // the body, or the object when it has none
         Collider2D* collider;   // null once the collider has left since the grid was built
-        bool isBox;
+    };
+    static_assert(sizeof(Proxy) == 64);
+    struct ProxyShape {
         const b2Shape* shape;
         b2Transform xf;
         float depth;
+        bool isBox;
     };
 
     struct Contact {
@@ -89,12 +94,14 @@ private:
         }
     };
 
-    bool Touch(const Proxy& p, const Proxy& q) const {
+    bool Touch(uint32_t i, uint32_t j) const {
+        const Proxy &p = proxies_[i], &q = proxies_[j];
         if (!((p.touches >> q.layer & 1u) && p.owner != q.owner && b2TestOverlap(p.box, q.box)))
             return false;
         if (p.radius >= 0 && q.radius >= 0)
             return ShapeTests::Circles(p.centre, p.radius, q.centre, q.radius);
-        return ShapeTests::Overlap(*p.shape, p.isBox, p.xf, *q.shape, q.isBox, q.xf);
+        const ProxyShape &a = shapes_[i], &b = shapes_[j];
+        return ShapeTests::Overlap(*a.shape, a.isBox, a.xf, *b.shape, b.isBox, b.xf);
     }
     static Contact MakeContact(Collider2D* x, Collider2D* y) {
         if (y->serial() < x->serial())
@@ -131,6 +138,7 @@ private:
     std::vector<Slot> slots_;
     size_t slotHoles_ = 0;
     std::vector<Proxy> proxies_;
+    std::vector<ProxyShape> shapes_;
     std::vector<uint32_t> byLayer_; // proxy indices in layer order
     std::vector<uint32_t> cellStart_, cellFill_, cellItems_;
     float originX_ = 0, originY_ = 0, cellX_ = 1, cellY_ = 1;
@@ -268,7 +276,9 @@ void PhysicsWorld::Build() {
         slotHoles_ = 0;
     }
     proxies_.clear();
+    shapes_.clear();
     Reserve(proxies_, slots_.size());
+    Reserve(shapes_, slots_.size());
     // Counts per layer for the counting sort below, taken while each proxy is at hand.
     std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
     b2AABB all;
@@ -285,21 +295,19 @@ void PhysicsWorld::Build() {
             continue;
         Proxy p{};
         p.collider = c;
-        p.shape = c->shape();
-        p.xf = c->xf_;
-        p.isBox = c->kind() == Collider2D::Kind::Box;
+        const ProxyShape& s = shapes_.emplace_back(
+            ProxyShape{c->shape(), c->xf_, c->depth_, c->kind() == Collider2D::Kind::Box});
         p.radius = -1;
         if (c->kind() == Collider2D::Kind::Circle) {
             // Box2D's circle bounds, without the call into the library.
-            const auto& circle = static_cast<const b2CircleShape&>(*p.shape);
-            p.centre = ShapeTests::Centre(circle, p.xf);
+            const auto& circle = static_cast<const b2CircleShape&>(*s.shape);
+            p.centre = ShapeTests::Centre(circle, s.xf);
             p.radius = circle.m_radius;
             p.box.lowerBound.Set(p.centre.x - p.radius, p.centre.y - p.radius);
             p.box.upperBound.Set(p.centre.x + p.radius, p.centre.y + p.radius);
         } else {
-            p.shape->ComputeAABB(&p.box, p.xf, 0);
+            s.shape->ComputeAABB(&p.box, s.xf, 0);
         }
-        p.depth = c->depth_;
         p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
         p.layer = layer;
         p.touches = matrix.MaskOf(layer);
@@ -384,10 +392,12 @@ void PhysicsWorld::FindPairs() {
                 if (!(touches >> groups[h].layer & 1u))
                     continue;
                 for (uint32_t m = groups[g].begin; m < groups[g].end; ++m) {
-                    const Proxy& p = proxies_[cellItems_[m]];
+                    uint32_t i = cellItems_[m];
+                    const Proxy& p = proxies_[i];
                     for (uint32_t k = h == g ? m + 1 : groups[h].begin; k < groups[h].end; ++k) {
-                        const Proxy& q = proxies_[cellItems_[k]];
-                        if (CornerCell(p, q) == cellIndex && Touch(p, q))
+                        uint32_t j = cellItems_[k];
+                        const Proxy& q = proxies_[j];
+                        if (CornerCell(p, q) == cellIndex && Touch(i, j))
                             found_.push_back(MakeContact(p.collider, q.collider));
                     }
                 }
@@ -409,7 +419,8 @@ size_t PhysicsWorld::CountPairsBruteForce() const {
     size_t count = 0;
     for (size_t i = 0; i < proxies_.size(); ++i)
         for (size_t j = i + 1; j < proxies_.size(); ++j)
-            if (proxies_[i].collider && proxies_[j].collider && Touch(proxies_[i], proxies_[j]))
+            if (proxies_[i].collider && proxies_[j].collider &&
+                Touch(static_cast<uint32_t>(i), static_cast<uint32_t>(j)))
                 ++count;
     return count;
 }
@@ -486,9 +497,11 @@ void PhysicsWorld::ForEachNear(const b2AABB& box, int layerMask, float minDepth,
                     continue;
                 stamps_[index] = stamp_;
                 const Proxy& p = proxies_[index];
-                if (p.collider && (mask >> p.layer & 1u) && p.depth >= minDepth && p.depth <= maxDepth &&
-                    b2TestOverlap(p.box, box))
-                    visit(p);
+                if (!p.collider || !(mask >> p.layer & 1u) || !b2TestOverlap(p.box, box))
+                    continue;
+                const ProxyShape& s = shapes_[index];
+                if (s.depth >= minDepth && s.depth <= maxDepth)
+                    visit(p, s);
             }
         }
 }
@@ -512,8 +525,8 @@ void OverlapAll(const b2Shape& query, const b2Transform& xf, int layerMask, floa
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
     out.clear();
-    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
-        if (ShapeTests::Overlap(query, queryIsBox, xf, *p.shape, p.isBox, p.xf))
+    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p, const auto& s) {
+        if (ShapeTests::Overlap(query, queryIsBox, xf, *s.shape, s.isBox, s.xf))
             out.push_back(p.collider);
     });
     std::sort(out.begin(), out.end(), BySerial);
@@ -532,9 +545,9 @@ Collider2D* OverlapFirst(const b2Shape& query, const b2Transform& xf, int layerM
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
     Collider2D* first = nullptr;
-    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
+    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p, const auto& s) {
         if ((!first || BySerial(p.collider, first)) &&
-            ShapeTests::Overlap(query, queryIsBox, xf, *p.shape, p.isBox, p.xf))
+            ShapeTests::Overlap(query, queryIsBox, xf, *s.shape, s.isBox, s.xf))
             first = p.collider;
     });
     return first;
@@ -571,13 +584,13 @@ void RaycastInto(std::vector<RaycastHit2D>& hits, Vector2 origin, Vector2 direct
     b2AABB box;
     box.lowerBound = b2Min(input.p1, input.p2);
     box.upperBound = b2Max(input.p1, input.p2);
-    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p) {
-        if (p.shape->TestPoint(p.xf, input.p1)) {
+    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p, const auto& s) {
+        if (s.shape->TestPoint(s.xf, input.p1)) {
             hits.push_back({p.collider, origin, -dir, 0, 0});
             return;
         }
         b2RayCastOutput output;
-        if (p.shape->RayCast(&output, input, p.xf, 0))
+        if (s.shape->RayCast(&output, input, s.xf, 0))
             hits.push_back({p.collider,
                             origin + dir * (output.fraction * distance),
                             {output.normal.x, output.normal.y},
@@ -615,11 +628,16 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, f
     return OverlapAll(Box(size), At(point, angle), layerMask, minDepth, maxDepth);
 }
 
+void Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, std::vector<Collider2D*>& results,
+                              int layerMask, float minDepth, float maxDepth) {
+    OverlapAll(Box(size), At(point, angle), layerMask, minDepth, maxDepth, results);
+}
+
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, float minDepth, float maxDepth) {
     b2Vec2 p(point.x, point.y);
     Collider2D* first = nullptr;
-    W().ForEachNear(b2AABB{p, p}, layerMask, minDepth, maxDepth, [&](const auto& proxy) {
-        if ((!first || BySerial(proxy.collider, first)) && proxy.shape->TestPoint(proxy.xf, p))
+    W().ForEachNear(b2AABB{p, p}, layerMask, minDepth, maxDepth, [&](const auto& proxy, const auto& shape) {
+        if ((!first || BySerial(proxy.collider, first)) && shape.shape->TestPoint(shape.xf, p))
             first = proxy.collider;
     });
     return first;
@@ -627,7 +645,10 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, float minDepth
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
                                 float minDepth, float maxDepth) {
-    std::vector<RaycastHit2D> hits;
+    // Beams cast every frame: the list keeps its room between calls (nothing is called back while
+    // it fills, so no cast can start inside another).
+    static std::vector<RaycastHit2D> hits;
+    hits.clear();
     RaycastInto(hits, origin, direction, distance, layerMask, minDepth, maxDepth);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }

@@ -46,6 +46,10 @@ public:
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
                                                   int layerMask = kDefaultRaycastLayers,
                                                   float minDepth = -kInfinity, float maxDepth = kInfinity);
+    // The same into the caller's list (emptied first).
+    static void OverlapBoxAll(Vector2 point, Vector2 size, float angle, std::vector<Collider2D*>& results,
+                              int layerMask = kDefaultRaycastLayers, float minDepth = -kInfinity,
+                              float maxDepth = kInfinity);
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = kDefaultRaycastLayers,
                                     float minDepth = -kInfinity, float maxDepth = kInfinity);
     // The nearest hit within `distance` along `direction` (any length but zero).
