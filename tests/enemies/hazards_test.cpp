@@ -168,6 +168,36 @@ TEST_F(HazardTest, OneSeedBuildsTheSameVolleyWhateverTheSharedGeneratorHoldsAndL
     EXPECT_NE(sharedAfter[0], sharedAfter[1]) << "the shared generator was not seeded by the wave";
 }
 
+TEST_F(HazardTest, AVolleyAimedWithinATenthOfTheMiddleComesWhollyFromTheTop) {
+    // A seed whose first volley aims within 0.1 of the middle: the wave's generator, seeded with it,
+    // draws the aim first.
+    const float border = Static::MaxX() + 1;
+    int seed = 1;
+    float aim = 1;
+    for (; seed < 100000; ++seed) {
+        engine::RandomGenerator draw(static_cast<uint32_t>(seed));
+        aim = -border + static_cast<float>(draw.NextDouble()) * 2 * border;
+        if (std::fabs(aim) <= FastAsteroidManager::kStraightDown)
+            break;
+    }
+    ASSERT_LE(std::fabs(aim), FastAsteroidManager::kStraightDown);
+    Static::seedRandomWaveMeteorNew = seed;
+    Spawn("FastAsteroidWave", {0, 0, 0});
+    host.Step(2);
+    std::vector<Rock> volley = Volley();
+    ASSERT_EQ(volley.size(), 3u);
+    const Vector2 down = -Vector2{aim, border}.normalized();
+    const float offset = 2 * border / 3;
+    for (const auto& [x, y, scale, dx, dy] : volley) {
+        EXPECT_FLOAT_EQ(y, Static::MaxY() + 1) << "on the top edge";
+        // Spread over the width: rock i at (i + 1) offsets from the left border, give or take half.
+        EXPECT_GE(x, -border + offset / 2);
+        EXPECT_LE(x, border + offset / 2);
+        EXPECT_NEAR(dx, down.x, 1e-5f);
+        EXPECT_NEAR(dy, down.y, 1e-5f) << "almost straight down";
+    }
+}
+
 TEST_F(HazardTest, ARockKeepsItsSpeedBetweenTwoAndFortyWhateverItsAcceleration) {
     for (float accel : {500.0f, -500.0f}) {
         GameObject* object = Pooling::Instance()->SpawnObject("FastAsteroid", "Enemies/");
