@@ -1,8 +1,7 @@
-// Level 1, and the test level -101 with a wave of each fighting formation, played whole by the
-// scripted pilot, headless with the null renderer at 1/60 s frames: how
-// much faster than real time the game runs on one core, the frame time's median and 99th percentile,
-// and the heap allocations of the steady frames (mid-wave frames in which nothing spawns, dies or
-// drops).
+// Level 1, the test level -101 with a wave of each fighting formation and the test level -102 with a
+// wave of each hazard, played whole by the scripted pilot, headless with the null renderer at 1/60 s frames:
+// how much faster than real time the game runs on one core, the frame time's median and 99th percentile, and
+// the heap allocations of the steady frames (mid-wave frames in which nothing spawns, dies or drops).
 #include "core/Static.h"
 #include "match/GameController.h"
 #include "match/WaveController.h"
@@ -94,7 +93,7 @@ void BM_LevelHeadless(benchmark::State& state) {
         steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
     state.counters["steady_frames_allocating"] = static_cast<double>(steadyFramesAllocating);
 }
-BENCHMARK(BM_LevelHeadless)->Arg(1)->Arg(-101)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LevelHeadless)->Arg(1)->Arg(-101)->Arg(-102)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -42,8 +42,8 @@ constexpr int kItemTextRing = 4;
 constexpr int kPowerSlots = 5;
 constexpr int kBossPhases = 4;
 const std::vector<std::string> kEffectNames = {
-    "EnemyExplode",     "EnemyBulletExplode",  "Hoarder_Explode", "ProximoSphereHit",
-    "FizardMissileHit", "EliteEnemiesExplode", "Hoarder_FX_Blink"};
+    "EnemyExplode",     "EnemyBulletExplode",  "Hoarder_Explode",  "ProximoSphereHit",
+    "FizardMissileHit", "EliteEnemiesExplode", "Hoarder_FX_Blink", "MineExplode"};
 // Pooled by name rather than in the bullet store: the homing missiles.
 const std::vector<std::string> kBulletNames = {"FizardMissile", "ValiantMissile"};
 const std::vector<std::string> kItemNames = {"ItemGunUpgrade", "ItemShield",  "ItemMagnet",

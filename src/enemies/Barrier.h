@@ -8,8 +8,9 @@
 
 class Obstacle;
 
-// A node of an obstacle group: a destructible body that its obstacle places and that tells the
-// obstacle when it dies, so that the lasers joined to it go too.
+// A node of an obstacle group: a destructible body that its obstacle places, that may spin with
+// laser arms and slide back and forth, and that tells the obstacle when it dies, so that the lasers
+// joined to it go too. Child 0 holds its arm ends, child 1 the arm lasers, index-matched.
 class Barrier : public BaseEnemy {
 public:
     float rotateSpeed = -40;
@@ -23,11 +24,20 @@ public:
     float moveSpeed = 0;
     engine::Ref<Obstacle> parentObstacle;
 
-    // Health, the owning group and the node's place; the node counts as an obstacle body.
+    // Health, the owning group, the node's place, its arms and its slide; the node counts as an
+    // obstacle body.
     void Setup(int id, float nodeHealth, const ObstacleNode& node, Obstacle* obstacle);
+    // Replaces the drift: a node never sinks on its own, its obstacle moves it.
+    void Update() override;
     // The node's explosion where it stands; the effect goes back to the pool after 1.5 s.
     void Explode();
     void Die(bool killed) override;
 
     static constexpr float kExplodeParkDelay = 1.5f;
+    static constexpr float kArmLength = 2.5f;
+    static constexpr float kLaserWidth = 0.2f;
+
+private:
+    void HideArms();
+    void BuildArms(int armCount, float startAngle);
 };

@@ -2,6 +2,7 @@
 
 #include "enemies/Barrier.h"
 
+#include "core/Static.h"
 #include "match/GameController.h"
 #include "ships/Bullet.h"
 #include "ships/ShipController.h"
@@ -9,6 +10,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
+
+namespace {
+constexpr float kWidth = 0.2f;
+} // namespace
 
 void BarrierLaser::Start() {
     BaseEnemy::Start();
@@ -41,4 +46,23 @@ void BarrierLaser::OnBecameInvisible() {
 void BarrierLaser::Init(Barrier* first, Barrier* second) {
     barrier1 = first;
     barrier2 = second;
+}
+
+void BarrierLaser::LateUpdate() {
+    Barrier* a = barrier1.get();
+    Barrier* b = barrier2.get();
+    if (!a || !b || !(a->isMoving || b->isMoving))
+        return;
+    const engine::Vector3 pa = a->transform()->localPosition();
+    const engine::Vector3 pb = b->transform()->localPosition();
+    engine::Transform* self = transform();
+    self->setLocalPosition((pa + pb) * 0.5f);
+    const float length = engine::Vector3::Distance(pa, pb);
+    if (lineRenderer) {
+        lineRenderer->SetPosition(0, {-length / 2, 0, 0});
+        lineRenderer->SetPosition(1, {length / 2, 0, 0});
+    }
+    if (boxCollider2D)
+        boxCollider2D->setSize({length, kWidth});
+    Static::LookAtDirection2D(self, a->transform()->position());
 }

@@ -22,6 +22,8 @@ public:
     void TakeDamage(float damage) override;
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
+    // A link follows its two nodes while either slides.
+    void LateUpdate() override;
 
     void Init(Barrier* first, Barrier* second);
 };

@@ -9,6 +9,7 @@
 #include "enemies/Diver.h"
 #include "enemies/Dragonling.h"
 #include "enemies/EnemyBullet.h"
+#include "enemies/HazardTemplates.h"
 #include "enemies/Hoarder.h"
 #include "enemies/Shooter.h"
 #include "enemies/Soldier.h"
@@ -284,4 +285,5 @@ void RegisterEnemiesTemplates() {
         engine::Templates::Register(
             std::string("Prefabs/Effects/") + effect.name,
             [&effect](GameObject& root) { AddSprite(root, effect.sprite, "Effect", 0); });
+    RegisterHazardTemplates();
 }

@@ -4,6 +4,7 @@
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/EnemyCarrier.h"
 #include "match/BehaviorTable.h"
 #include "match/GameController.h"
 #include "match/Obstacle.h"
@@ -82,8 +83,18 @@ void WaveController::StartWave(const GameWave& newWave) {
     formation = data->formations[wave.formationName];
     const DifficultScaling& scaling = data->difficultScaling;
 
-    // The carrier entries come with the carriers; a level that has them fails at load, when the pool
-    // finds no carrier to prepare, so here every body takes its own entry.
+    carriers.clear();
+    for (const Entry& entry : formation->carrierEntries) {
+        GameObject* object = Pooling::Instance()->SpawnObject("EnemyCarrier", "EnemyEntry/");
+        auto* carrier = object->GetComponent<EnemyCarrier>();
+        int checkPoint = -1;
+        std::from_chars(entry.spawnCheckPointId.data(),
+                        entry.spawnCheckPointId.data() + entry.spawnCheckPointId.size(), checkPoint);
+        carrier->Init(entry, CheckPointDelay(wave.waveType, *formation, checkPoint));
+        object->transform()->SetParent(carrierEntryContainer.get(), true);
+        carriers.emplace_back(carrier);
+    }
+
     const auto& enemyRecords = *wave.enemies;
     const auto& slots = *wave.enemySlots;
     bool hoarderPaid = false;
@@ -104,11 +115,16 @@ void WaveController::StartWave(const GameWave& newWave) {
         }
         Match().AddEnemy(body);
         float delay = CheckPointDelay(wave.waveType, *formation, slot.spawnCheckPointId) + slot.spawnDelay;
+        if (CarriedIn(body, slot))
+            continue;
         if (slot.entryType == EntryType::LeapEntry || slot.entryType == EntryType::InLoopEntry)
             StartRoutine(EnemyLeap(delay, body, slot, slot.entryType == EntryType::LeapEntry));
         else
             StartRoutine(SpawnEnemy(delay, body, slot));
     }
+    for (auto& carrier : carriers)
+        if (carrier)
+            carrier->Spawn();
     SpawnObstacles(wave, *formation);
     ShareWaveGold();
     Match().StartWave();
@@ -119,6 +135,15 @@ void WaveController::StartWave(const GameWave& newWave) {
             it->second->StartWaveBehavior();
     if (wave.waveType == WaveType::Sequence)
         FormationSequenceStart();
+}
+
+bool WaveController::CarriedIn(BaseEnemy* body, const EnemySlot& slot) {
+    if (slot.entryType != EntryType::CarrierEntry || slot.entryId == "-1")
+        return false;
+    auto [carrier, group] = CellOf(slot.entryId);
+    return carrier >= 0 && carrier < static_cast<int>(carriers.size()) &&
+           carriers[static_cast<size_t>(carrier)] &&
+           carriers[static_cast<size_t>(carrier)]->AddEnemy(body, slot, group);
 }
 
 void WaveController::SpawnObstacles(const GameWave& forWave, const Formation& forFormation) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 class BaseEnemy;
+class EnemyCarrier;
 class WaveBehavior;
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
     // The wave behaviour components on this object, by the key that serves them (Dive, Stalk, Shoot,
     // FreeShooting); made on first need and kept for the scene.
     std::map<BehaviorType, engine::Ref<WaveBehavior>> waveBehaviors;
+    // The wave's carrier entries, by their index in the formation's list.
+    std::vector<engine::Ref<EnemyCarrier>> carriers;
     bool difficultIncreasing = false;
     bool waveStarted = false;
     bool waveAtPhaseTwo = false;
@@ -87,6 +90,8 @@ public:
 private:
     static inline engine::Ref<WaveController> instance;
 
+    // A carrier-entry body queued into its carrier's group; false when it takes its own path entry.
+    bool CarriedIn(BaseEnemy* body, const EnemySlot& slot);
     void ShareWaveGold();
     void AttachWaveBehaviors();
     // Starts the behaviours that the wave's entries start once formed (phase two, sequence start).

@@ -210,15 +210,8 @@ TEST(StarterLevels, EveryLevelWithKindsNotBuiltFailsToLoad) {
         const char* why;
     };
     const Case cases[] = {
-        {2, 0, "meteors"},
-        {3, 0, "meteors"},
-        {1, 2, "level 1003: meteors"},
-        {4, 0, "Diver, carrier, mini-boss"},
-        {5, 0, "elites"},
-        {6, 0, "obstacles"},
-        {7, 0, "elites"},
-        {8, 0, "boss"},
-        {-100, 0, "elites"},
+        {4, 0, "mini-boss"}, {5, 0, "elites"}, {6, 0, "shield bearer"},
+        {7, 0, "elites"},    {8, 0, "boss"},   {-100, 0, "elites"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

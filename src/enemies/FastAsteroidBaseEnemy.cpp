@@ -1,0 +1,16 @@
+#include "enemies/FastAsteroidBaseEnemy.h"
+
+#include "enemies/FastAsteroidManager.h"
+
+void FastAsteroidBaseEnemy::Init(const Enemy& enemy, const EnemySlot& enemySlot) {
+    BaseEnemy::Init(enemy, enemySlot);
+    isSetConfig = true;
+}
+
+void FastAsteroidBaseEnemy::Update() {
+    if (!isSetConfig)
+        return;
+    isSetConfig = false;
+    if (FastAsteroidManager* manager = fastAsteroidManager.get())
+        manager->SetConfig();
+}
