@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the mini-boss templates "Prefabs/Enemies/Yellow" and "Prefabs/Enemies/Unarmed", their
+// projectiles under "Prefabs/Bullets/" and the boss and mini-boss effects under "Prefabs/Effects/".
+// Safe to call again.
+void RegisterBossesTemplates();
