@@ -119,6 +119,15 @@ bool BossFight::Start(double maxSeconds) {
     return host.StepUntil([this] { return phaseIndex() >= 0; }, maxSeconds);
 }
 
+void BossFight::HoldFire(bool hold) {
+    if (ShipController* ship = Match().PlayerShip()) {
+        if (hold)
+            ship->ShipStopShooting();
+        else
+            ship->ShipShoot();
+    }
+}
+
 BaseEnemy* BossFight::body() const {
     for (const auto& enemy : Match().enemies)
         if (enemy && enemy->enemyName == enemyName)

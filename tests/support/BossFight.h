@@ -36,6 +36,9 @@ public:
     int phaseIndex() const;
     bool dead() const;
 
+    // The ship stops or starts shooting, so a fight can be watched for a while without the ship's guns
+    // ending it.
+    void HoldFire(bool hold);
     // The cheat: `damage` on every hit box of the running phase that takes damage now, as a bullet
     // would give it. Returns how many took it.
     int HitCurrentPhase(float damage);
