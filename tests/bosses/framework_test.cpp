@@ -8,6 +8,7 @@
 #include "bosses/BossTemplateParts.h"
 #include "bosses/MiniBoss.h"
 #include "bosses/MiniBossHitBox.h"
+#include "bosses/MiniBossRoutines.h"
 #include "bosses/MinibossBehavior.h"
 #include "bosses/MobBehavior.h"
 #include "bosses/TemplateBossBehavior.h"
@@ -22,6 +23,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/shots/LinearShot.h"
 #include "engine/testing/TestHost.h"
 
@@ -78,6 +80,8 @@ struct Framework : ::testing::Test {
     }
     // Spawned and started as a wave does; its hit boxes vulnerable once the phase's delay is over.
     GameObject* Start(GameObject* root, float health) {
+        // Out of the ship's line of fire: only the test's hits count.
+        root->transform()->setPosition({30, 0, 0});
         auto* body = root->GetComponent<BaseEnemy>();
         body->health.SetMaxHealth(health);
         body->health.SetHealth(health);
@@ -363,4 +367,50 @@ TEST_F(Framework, TemplateCheckPassesEveryBossAndRefusesTheFaults) {
         HitBox<BossHitBox>(r, "A", {0, 0, 0}, {0.5f, 0.5f});
     });
     EXPECT_THROW(four->GetComponent<MobBehavior>()->CheckTemplate("Four"), engine::ContentError);
+}
+
+// The shared mini-boss routines: the stage poll switches at exactly its threshold, the target ring,
+// a patrol lap along the flight path, and two fixed warnings 0.3 s apart on the one line.
+TEST_F(Framework, SharedMiniBossRoutines) {
+    MinibossBehavior* fight = MiniBossWith(1000, {PhaseOf<MiniBossPhase>(100, {"A", "B"})});
+    MiniBossHitBox* a = fight->HitBox("A");
+    a->TakeDamage(199.5f); // 300.5 of its 500 left: the share is the body's maximum of 1000
+    int switches = 0;
+    auto poll =
+        fight->StartRoutine(MiniBossRoutines::PollStage(*fight, {0.3f, 0, 2, 0}, [&] { ++switches; }));
+    host.StepSeconds(2.5);
+    EXPECT_EQ(switches, 0) << "just above";
+    a->TakeDamage(0.5f);
+    EXPECT_FLOAT_EQ(MiniBossRoutines::StageShare(*fight), 0.3f);
+    host.StepSeconds(2);
+    EXPECT_EQ(switches, 1) << "at the threshold";
+    EXPECT_FALSE(poll.running());
+
+    const auto ring = MiniBossRoutines::TargetRing({1, 2, 0}, 2, 0.5f);
+    ASSERT_EQ(ring.size(), 5u);
+    EXPECT_NEAR(ring[0].x, 3, 1e-4f);
+    EXPECT_NEAR(ring[1].x, 1 + 2 / std::sqrt(10.f), 1e-3f) << "tan of the step is 3";
+    EXPECT_NEAR(ring[1].y, 2 + 6 / std::sqrt(10.f), 1e-3f);
+    EXPECT_FLOAT_EQ(ring[4].z, 0.5f);
+
+    const auto path = fight->PathFromOriginalPath("MinibossFlightPath", fight->transform());
+    bool lapped = false;
+    MiniBossRoutines::PatrolLap(*fight, path, [&] { lapped = true; });
+    host.StepSeconds(5.9);
+    EXPECT_FALSE(lapped);
+    host.StepSeconds(0.2);
+    EXPECT_TRUE(lapped);
+    EXPECT_NEAR((fight->transform()->position() - path.back()).magnitude(), 0, 1e-3f);
+
+    GameObject* lineObject = GameObject::Create("AoeWarning", fight->transform());
+    auto* line = lineObject->AddComponent<engine::LineRenderer>();
+    lineObject->SetActive(false);
+    fight->StartRoutine(MiniBossRoutines::WarningLine(*line, {1, -3, 0}, false));
+    host.StepSeconds(0.3);
+    fight->StartRoutine(MiniBossRoutines::WarningLine(*line, {-2, -4, 0}, false));
+    EXPECT_EQ(line->GetPosition(1), (engine::Vector3{-2, -4, 0}));
+    host.StepSeconds(0.2);
+    EXPECT_TRUE(lineObject->activeSelf());
+    host.StepSeconds(0.1);
+    EXPECT_FALSE(lineObject->activeSelf()) << "both fade it: hidden about 0.25 s after the second";
 }
