@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -87,7 +88,10 @@ GameObject* HitBoxObject(GameObject& root, const std::string& name, engine::Vect
     GameObject* box = Child(root, name, localPosition);
     box->setTag("Enemy");
     box->setLayer(ShipTemplateParts::Layer("Enemy"));
-    box->AddComponent<engine::BoxCollider2D>()->setSize(size);
+    if (size.y > 0)
+        box->AddComponent<engine::BoxCollider2D>()->setSize(size);
+    else
+        box->AddComponent<engine::CircleCollider2D>()->setRadius(size.x);
     box->AddComponent<engine::Rigidbody2D>();
     GameObject* bar = Child(*box, "HealthBar", {0, kBarHeight, 0});
     AddSprite(*bar, "boss_health_back", "Enemy", kBarOrder);

@@ -9,13 +9,19 @@
 #include "bosses/MiniBossYellowBullet.h"
 #include "bosses/NewMiniBoss.h"
 #include "bosses/NewMiniBossBihavior.h"
+#include "bosses/RazorBall.h"
+#include "bosses/RazorBallBehavior.h"
 #include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/shots/NWayShot.h"
 #include "engine/shots/RandomSpreadShot.h"
+
+#include <string>
 
 using engine::GameObject;
 using namespace BossTemplateParts;
@@ -130,6 +136,43 @@ template <typename Shard> void BuildShard(GameObject& root, const char* sprite) 
     root.AddComponent<Shard>()->boxCollider2D = collider;
 }
 
+// The ball bounces at no less than 30 degrees off an edge.
+constexpr float kRazorMinBounce = 30;
+const engine::Color kRazorTrail{1, 0.45f, 0.25f, 0.8f};
+
+void BuildRazorBall(GameObject& root) {
+    Body(root, "miniboss_razorball", Animator({{"Attack1", 1, true, {}}}));
+    AddBody<RazorBall>(root);
+    auto* behavior = root.AddComponent<RazorBallBehavior>();
+    behavior->minBounceRad = kRazorMinBounce;
+    GameObject* blades = ShipTemplateParts::Child(root, "Blades");
+    ShipTemplateParts::AddSprite(*blades, "miniboss_razorball_blades", "Enemy", 1);
+    behavior->objBody = blades;
+    for (float x : {-0.5f, 0.5f}) {
+        GameObject* trail = ShipTemplateParts::Child(root, "Trail", {x, 0, 0});
+        ShipTemplateParts::AddTrail(*trail, kRazorTrail, 0.5f)->setSortingLayerName("Enemy");
+        behavior->arrTrailRender.push_back(trail);
+    }
+    // The shell's circle is the ball's reach; the core inside it is the second part to break.
+    auto* shell = HitBox<MiniBossHitBox>(root, "hitBoxShell", {0, 0, 0}, {1, 0});
+    behavior->cirCollider = shell->GetComponent<engine::CircleCollider2D>();
+    HitBox<MiniBossHitBox>(root, "hitBoxBody", {0, 0, 0}, {0.6f, 0.6f});
+    // Each part carries the body's whole health, so the shell's share of it starts at 1 and the stage
+    // poll switches at half of it.
+    behavior->phases.push_back(MakePhase<MiniBossPhase>(200, {"hitBoxShell", "hitBoxBody"}, 1));
+    const float angles[] = {180, 60, 300};
+    for (int i = 0; i < 3; ++i) {
+        auto* gun = Gun<engine::NWayShot>(root, "gun" + std::to_string(i + 1), {0, 0, 0}, "EnemyBullet",
+                                          {1, 0.6f, 0.3f, 1});
+        gun->angle = angles[i];
+        gun->wayNum = 3;
+        gun->bulletNum = 3;
+        gun->betweenAngle = 15;
+        gun->bulletSpeed = 3;
+    }
+    behavior->CheckTemplate("Enemies/RazorBall");
+}
+
 constexpr float kUnarmedSwing = 1.8f;
 
 void BuildUnarmed(GameObject& root) {
@@ -150,6 +193,7 @@ void RegisterBossesTemplates() {
         RegisterEffect(effect.name, effect.color, effect.size, effect.duration);
     engine::Templates::Register("Prefabs/Enemies/Yellow", BuildYellow);
     engine::Templates::Register("Prefabs/Enemies/Unarmed", BuildUnarmed);
+    engine::Templates::Register("Prefabs/Enemies/RazorBall", BuildRazorBall);
     engine::Templates::Register("Prefabs/Bullets/MiniBossYellowShard", [](GameObject& root) {
         BuildShard<MiniBossYellowBullet>(root, "miniboss_yellow_shard");
     });

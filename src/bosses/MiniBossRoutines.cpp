@@ -1,10 +1,12 @@
 #include "bosses/MiniBossRoutines.h"
 
+#include "bosses/BossSequences.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MinibossBehavior.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
+#include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -94,6 +96,16 @@ engine::Routine WarningLine(engine::LineRenderer& line, engine::Vector3 endPoint
             co_return;
         }
     }
+}
+
+void Die(MinibossBehavior& miniBoss, std::function<void()> beforeRemove) {
+    miniBoss.StopAllRoutines();
+    BossSequences::MiniBossDeathSettings death;
+    death.stopMoving = false;
+    death.firstShake = 0;
+    death.beforeRemove = std::move(beforeRemove);
+    miniBoss.StartRoutine(BossSequences::MiniBossDeath(miniBoss, std::move(death)));
+    QuestDataCollection::KillMiniBoss();
 }
 
 void HitSound() {

@@ -51,4 +51,8 @@ inline constexpr float kWarningFade = 0.3f; // width lost per second
 
 void HitSound();
 
+// The death of the armed mini-bosses, after the framework's: every routine of the behaviour stopped,
+// the death sequence started (beforeRemove runs just before the body is parked) and the kill reported.
+void Die(MinibossBehavior& miniBoss, std::function<void()> beforeRemove = {});
+
 } // namespace MiniBossRoutines
