@@ -1,8 +1,10 @@
 #include "bosses/BossBullet.h"
 
-#include "engine/object/GameObject.h"
+#include "enemies/EnemyBullet.h"
 
 void BossBullet::OnBecameInvisible() {
     StopAllRoutines();
-    gameObject()->SetActive(false);
+    // Back to the bullet store, not just switched off: the store hands out only what it parked, so a
+    // projectile merely deactivated would never be used again.
+    EnemyBullet::Leave(*this);
 }

@@ -1,5 +1,7 @@
 #include "match/GameController.h"
 
+#include "bosses/MinibossBehavior.h"
+#include "bosses/MobBehavior.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
@@ -532,9 +534,22 @@ bool GameController::isGameEnd() const {
         return false;
     if (enemies.empty())
         return true;
-    // A boss or mini-boss whose fight behaviour has died ends the level; the bodies built so far carry
-    // no such behaviour, so their level is not over while they live.
-    return false;
+    // A boss or mini-boss whose fight behaviour has died ends the level while its death still plays.
+    const BaseEnemy* first = enemies.front().get();
+    if (!first)
+        return false;
+    switch (CurrentGameWave().waveType) {
+    case WaveType::Boss:
+        if (const auto* boss = first->GetComponent<MobBehavior>())
+            return boss->Dead();
+        return false;
+    case WaveType::MiniBoss:
+        if (const auto* miniBoss = first->GetComponent<MinibossBehavior>())
+            return miniBoss->Dead();
+        return false;
+    default:
+        return false;
+    }
 }
 
 void GameController::GameWin() {
@@ -583,11 +598,12 @@ void GameController::GameLose() {
         navi->ShowPopupDieCownDown(share);
     AnalyticDataCollector::Instance().analIngame.Die(currentWaveIndex + 1);
     if (waveLists.at(static_cast<size_t>(currentWaveIndex)).waveType == WaveType::Boss) {
-        bool bossLive = std::any_of(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& e) {
+        auto boss = std::find_if(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& e) {
             return e && e->enemyType == EnemyType::Boss;
         });
-        // The boss phases come with the boss fights; until then a live boss reads as its first phase.
-        AnalyticDataCollector::Instance().analIngame.DieAtBossPhase(bossLive ? 1 : 4);
+        const MobBehavior* fight = boss == enemies.end() ? nullptr : (*boss)->GetComponent<MobBehavior>();
+        AnalyticDataCollector::Instance().analIngame.DieAtBossPhase(fight ? fight->CurrentPhaseIndex() + 1
+                                                                          : 4);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "match/WaveController.h"
 
+#include "bosses/Boss.h"
+#include "bosses/MiniBoss.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "data/GameData.h"
@@ -159,10 +161,16 @@ void WaveController::SpawnObstacles(const GameWave& forWave, const Formation& fo
 void WaveController::ShareWaveGold() {
     auto& live = Match().enemies;
     if (wave.waveType == WaveType::Boss || wave.waveType == WaveType::MiniBoss) {
-        // The boss and mini-boss fights come with their own issue: they take the wave's gold here.
+        // The boss carries the wave's gold and is readied for its fight as the wave starts.
         for (auto& body : live)
             if (body && (body->enemyType == EnemyType::Boss || body->enemyType == EnemyType::MiniBoss)) {
                 body->goldCarry = static_cast<int>(wave.waveGold);
+                if (wave.waveType == WaveType::Boss) {
+                    if (auto* boss = dynamic_cast<Boss*>(body.get()))
+                        boss->SpawnBoss();
+                } else if (auto* miniBoss = dynamic_cast<MiniBoss*>(body.get())) {
+                    miniBoss->SpawnMiniBoss();
+                }
                 break;
             }
         return;

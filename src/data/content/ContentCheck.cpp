@@ -1,6 +1,7 @@
 #include "data/content/ContentCheck.h"
 
 #include "data/GameData.h"
+#include "data/content/BossScalingKeys.h"
 
 #include "engine/formats/ParseNumber.h"
 #include "engine/io/ContentError.h"
@@ -206,4 +207,24 @@ void ContentCheck::CheckBalance(const GameData& data) {
     for (size_t i = 0; i < data.bossScalings.size(); ++i)
         if (!ContentJson::Get(data.bossScalings[i], "boss_name").is_string())
             Fail("bossscaling.txt", fmt::format("entry {}", i), "boss_name", "missing");
+    CheckBossScaling(data, BossScalingKeys::Declared());
+}
+
+void ContentCheck::CheckBossScaling(const GameData& data, std::span<const BossScalingKeys> tables) {
+    for (const BossScalingKeys& table : tables) {
+        // The first row of the name is the one a fight reads.
+        const ContentNode* row = nullptr;
+        for (const auto& entry : data.bossScalings)
+            if (ContentJson::Text(entry, "boss_name") == table.bossName) {
+                row = &entry;
+                break;
+            }
+        const std::string record = "row \"" + table.bossName + "\"";
+        if (!row)
+            Fail("bossscaling.txt", record, "boss_name", "no row of this name, which a boss reads");
+        for (const std::string& stem : table.stems)
+            for (const char* end : {"_min", "_max"})
+                if (!ContentJson::Get(*row, stem + end).is_number())
+                    Fail("bossscaling.txt", record, stem + end, "missing or not a number");
+    }
 }

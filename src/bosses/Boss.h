@@ -1,0 +1,24 @@
+#pragma once
+
+#include "enemies/BaseEnemy.h"
+
+#include "engine/object/Ref.h"
+
+class MobBehavior;
+
+// The body of a boss. It takes no hits itself (its own collider is off): the behaviour's hit boxes do.
+class Boss : public BaseEnemy {
+public:
+    engine::Ref<MobBehavior> mobBehavior;
+
+    void Awake() override;
+    void OnTriggerEnter2D(engine::Collider2D* /*other*/) override {}
+    void TakeDamage(float /*damage*/) override {}
+    void OnBecameVisible() override { inScreen = true; }
+    void OnBecameInvisible() override { inScreen = false; }
+
+    void SpawnBoss();
+    void StartSelfBehavior() override;
+    // The fight's difficulty brought into the balance asset's boss range, in place.
+    static float ClampBossDifficulty();
+};

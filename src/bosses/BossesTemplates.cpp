@@ -1,0 +1,203 @@
+#include "bosses/BossesTemplates.h"
+
+#include "bosses/BossMovement.h"
+#include "bosses/BossTemplateParts.h"
+#include "bosses/MiniBossHitBox.h"
+#include "bosses/MiniBossYellow.h"
+#include "bosses/MiniBossYellowAnimCatcher.h"
+#include "bosses/MiniBossYellowBihavior.h"
+#include "bosses/MiniBossYellowBullet.h"
+#include "bosses/NewMiniBoss.h"
+#include "bosses/NewMiniBossBihavior.h"
+#include "bosses/RazorBall.h"
+#include "bosses/RazorBallBehavior.h"
+#include "ships/ShipTemplateParts.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/shots/NWayShot.h"
+#include "engine/shots/RandomSpreadShot.h"
+
+#include <string>
+
+using engine::GameObject;
+using namespace BossTemplateParts;
+
+namespace {
+struct EffectLook {
+    const char* name;
+    engine::Color color;
+    float size;
+    float duration;
+};
+// Boss and mini-boss explosions as bursts of dots: orange deaths, a white phase flash, small sparks
+// where a part breaks, the Yellow's shards bursting yellow.
+const EffectLook kEffects[] = {
+    {"BossExplode_Die1", {1, 0.55f, 0.1f, 1}, 0.5f, 1.2f},
+    {"BossExplode_Die2", {1, 0.85f, 0.3f, 1}, 0.7f, 1.5f},
+    {"BossExplode_Object", {1, 0.7f, 0.2f, 1}, 0.3f, 0.6f},
+    {"BossExplode_Phase", {1, 1, 1, 1}, 0.4f, 1},
+    {"Miniboss_Die", {1, 0.5f, 0.2f, 1}, 0.45f, 1},
+    {"MiniBoss_Die1", {1, 0.55f, 0.15f, 1}, 0.45f, 1},
+    {"MiniBoss_Die2", {1, 0.8f, 0.25f, 1}, 0.6f, 1.2f},
+    {"MiniBossYellow_Shard_Destroy", {1, 0.92f, 0.2f, 1}, 0.15f, 0.4f},
+};
+
+// Gives the body its own (switched-off) collider, as every boss body expects from its template.
+template <typename Body> Body* AddBody(GameObject& root) {
+    auto* body = root.AddComponent<Body>();
+    body->boxCollider = root.GetComponent<engine::BoxCollider2D>();
+    return body;
+}
+
+constexpr float kYellowSwing = 2.2f;
+// The attack clip that raises the shard burst half-way through.
+constexpr float kYellowShardClip = 1;
+constexpr float kYellowShardEvent = 0.5f;
+const engine::Color kYellowMuzzle{1, 0.9f, 0.3f, 1};
+
+void BuildYellow(GameObject& root) {
+    GameObject* model =
+        Body(root, "miniboss_yellow",
+             Animator({{"Attack1", kYellowShardClip, false, {Event(kYellowShardEvent, "ShootAttack3")}},
+                       {"Attack2", 1.5f, false, {}},
+                       {"Attack3", 0.5f, false, {}},
+                       {"Attack4", 0.5f, false, {}},
+                       {"Attack5", 1, false, {}}}));
+    AddBody<MiniBossYellow>(root);
+    auto* behavior = root.AddComponent<MiniBossYellowBihavior>();
+    model->AddComponent<MiniBossYellowAnimCatcher>()->behavior = behavior;
+    root.AddComponent<BossMovement>()->swingX = kYellowSwing;
+    HitBox<MiniBossHitBox>(root, "HitBox", {0, 0, 0}, {1.8f, 1.2f});
+    behavior->phases.push_back(MakePhase<MiniBossPhase>(100, {"HitBox"}, 1));
+
+    auto* middle = Gun<engine::NWayShot>(root, "GunMiddle", {0, -0.7f, 0}, "EnemyBullet", kYellowMuzzle);
+    middle->wayNum = 7;
+    middle->bulletSpeed = 3;
+    middle->aiming = true;
+    behavior->attackGunMiddle = middle;
+    for (bool left : {true, false}) {
+        auto* side = Gun<engine::NWayShot>(root, left ? "GunLeft" : "GunRight",
+                                           {left ? -0.85f : 0.85f, -0.4f, 0}, "EnemyBullet", kYellowMuzzle);
+        side->wayNum = 5;
+        side->betweenAngle = 12;
+        side->bulletSpeed = 2.6f;
+        (left ? behavior->attackGunLeft : behavior->attackGunRight) = side;
+    }
+    struct ShardGun {
+        const char* name;
+        engine::Vector3 at;
+        float angle;
+        float range;
+        const char* bullet;
+        engine::Ref<engine::BaseShot> MiniBossYellowBihavior::*field;
+    };
+    const ShardGun shardGuns[] = {
+        {"GunShardLeft",
+         {-0.8f, 0, 0},
+         135,
+         90,
+         "MiniBossYellowShard",
+         &MiniBossYellowBihavior::attackGunShardLeft},
+        {"GunShardRight",
+         {0.8f, 0, 0},
+         225,
+         90,
+         "MiniBossYellowShard",
+         &MiniBossYellowBihavior::attackGunShardRight},
+        {"GunShardTop",
+         {0, 0.5f, 0},
+         0,
+         150,
+         "MiniBossYellowShard2",
+         &MiniBossYellowBihavior::attackGunShardTop},
+    };
+    for (const ShardGun& g : shardGuns) {
+        auto* gun = Gun<engine::RandomSpreadShot>(root, g.name, g.at, g.bullet, kYellowMuzzle);
+        gun->angle = g.angle;
+        gun->randomRange = g.range;
+        gun->randomSpeedMin = 2.5f;
+        gun->randomSpeedMax = 4;
+        gun->nextLineDelay = 0.04f;
+        behavior->*g.field = gun;
+    }
+    behavior->CheckTemplate("Enemies/Yellow");
+}
+
+template <typename Shard> void BuildShard(GameObject& root, const char* sprite) {
+    root.setTag("Bullet");
+    root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
+    ShipTemplateParts::AddSprite(root, sprite, "EnemyBullet");
+    auto* collider = root.AddComponent<engine::BoxCollider2D>();
+    collider->setSize({0.22f, 0.22f});
+    root.AddComponent<Shard>()->boxCollider2D = collider;
+}
+
+// The ball bounces at no less than 30 degrees off an edge.
+constexpr float kRazorMinBounce = 30;
+const engine::Color kRazorTrail{1, 0.45f, 0.25f, 0.8f};
+
+void BuildRazorBall(GameObject& root) {
+    Body(root, "miniboss_razorball", Animator({{"Attack1", 1, true, {}}}));
+    AddBody<RazorBall>(root);
+    auto* behavior = root.AddComponent<RazorBallBehavior>();
+    behavior->minBounceRad = kRazorMinBounce;
+    GameObject* blades = ShipTemplateParts::Child(root, "Blades");
+    ShipTemplateParts::AddSprite(*blades, "miniboss_razorball_blades", "Enemy", 1);
+    behavior->objBody = blades;
+    for (float x : {-0.5f, 0.5f}) {
+        GameObject* trail = ShipTemplateParts::Child(root, "Trail", {x, 0, 0});
+        ShipTemplateParts::AddTrail(*trail, kRazorTrail, 0.5f)->setSortingLayerName("Enemy");
+        behavior->arrTrailRender.push_back(trail);
+    }
+    // The shell's circle is the ball's reach; the core inside it is the second part to break.
+    auto* shell = HitBox<MiniBossHitBox>(root, "hitBoxShell", {0, 0, 0}, {1, 0});
+    behavior->cirCollider = shell->GetComponent<engine::CircleCollider2D>();
+    HitBox<MiniBossHitBox>(root, "hitBoxBody", {0, 0, 0}, {0.6f, 0.6f});
+    // Each part carries the body's whole health, so the shell's share of it starts at 1 and the stage
+    // poll switches at half of it.
+    behavior->phases.push_back(MakePhase<MiniBossPhase>(200, {"hitBoxShell", "hitBoxBody"}, 1));
+    const float angles[] = {180, 60, 300};
+    for (int i = 0; i < 3; ++i) {
+        auto* gun = Gun<engine::NWayShot>(root, "gun" + std::to_string(i + 1), {0, 0, 0}, "EnemyBullet",
+                                          {1, 0.6f, 0.3f, 1});
+        gun->angle = angles[i];
+        gun->wayNum = 3;
+        gun->bulletNum = 3;
+        gun->betweenAngle = 15;
+        gun->bulletSpeed = 3;
+    }
+    behavior->CheckTemplate("Enemies/RazorBall");
+}
+
+constexpr float kUnarmedSwing = 1.8f;
+
+void BuildUnarmed(GameObject& root) {
+    Body(root, "miniboss_unarmed", Animator({}));
+    AddBody<NewMiniBoss>(root);
+    auto* behavior = root.AddComponent<NewMiniBossBihavior>();
+    root.AddComponent<BossMovement>()->swingX = kUnarmedSwing;
+    HitBox<MiniBossHitBox>(root, "HitBoxCore", {0, 0, 0}, {1.2f, 1.0f});
+    HitBox<MiniBossHitBox>(root, "HitBoxLeft", {-1, 0.2f, 0}, {0.6f, 0.6f});
+    HitBox<MiniBossHitBox>(root, "HitBoxRight", {1, 0.2f, 0}, {0.6f, 0.6f});
+    behavior->phases.push_back(MakePhase<MiniBossPhase>(100, {"HitBoxCore", "HitBoxLeft", "HitBoxRight"}, 1));
+    behavior->CheckTemplate("Enemies/Unarmed");
+}
+} // namespace
+
+void RegisterBossesTemplates() {
+    for (const EffectLook& effect : kEffects)
+        RegisterEffect(effect.name, effect.color, effect.size, effect.duration);
+    engine::Templates::Register("Prefabs/Enemies/Yellow", BuildYellow);
+    engine::Templates::Register("Prefabs/Enemies/Unarmed", BuildUnarmed);
+    engine::Templates::Register("Prefabs/Enemies/RazorBall", BuildRazorBall);
+    engine::Templates::Register("Prefabs/Bullets/MiniBossYellowShard", [](GameObject& root) {
+        BuildShard<MiniBossYellowBullet>(root, "miniboss_yellow_shard");
+    });
+    engine::Templates::Register("Prefabs/Bullets/MiniBossYellowShard2", [](GameObject& root) {
+        BuildShard<MiniBossYellowBullet2>(root, "miniboss_yellow_shard");
+    });
+}

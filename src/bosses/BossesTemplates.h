@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the mini-boss templates "Prefabs/Enemies/Yellow", "Prefabs/Enemies/Unarmed" and
+// "Prefabs/Enemies/RazorBall", their
+// projectiles under "Prefabs/Bullets/" and the boss and mini-boss effects under "Prefabs/Effects/".
+// Safe to call again.
+void RegisterBossesTemplates();

@@ -1,0 +1,57 @@
+#include "bosses/NewMiniBossBihavior.h"
+
+#include "bosses/BossMovement.h"
+#include "bosses/BossSequences.h"
+#include "core/InGameSound.h"
+#include "enemies/BaseEnemy.h"
+#include "progression/QuestDataCollection.h"
+
+void NewMiniBossBihavior::StartBehavior() {
+    MinibossBehavior::StartBehavior();
+    baseEnemy->PlayAnimationState(AnimatorState::Idle, true);
+    if (bossMovement)
+        bossMovement->StartMovement(BossMovementType::Swing);
+    baseEnemy->Bob(true, false);
+}
+
+void NewMiniBossBihavior::StartNewPhase() {
+    StartRoutine(Phase1());
+}
+
+engine::Routine NewMiniBossBihavior::Phase1() {
+    StartPhase();
+    co_await engine::WaitForSeconds(1);
+    StartRoutine(Attack1(0.5f, false));
+    co_await engine::WaitForSeconds(0.5f);
+    StartRoutine(Attack2(5, false));
+}
+
+engine::Routine NewMiniBossBihavior::Attack1(float coolDown, bool /*loop*/) {
+    co_await engine::WaitForSeconds(coolDown);
+}
+
+engine::Routine NewMiniBossBihavior::Attack2(float coolDown, bool /*loop*/) {
+    co_await engine::WaitForSeconds(coolDown);
+}
+
+void NewMiniBossBihavior::TakeDamage(float /*damage*/) {
+    if (InGameSound* sound = InGameSound::Instance())
+        sound->MiniBossGetHit();
+}
+
+void NewMiniBossBihavior::BossDie() {
+    MinibossBehavior::BossDie();
+    StopAll();
+    StartRoutine(DeadAnimation());
+    QuestDataCollection::KillMiniBoss();
+}
+
+void NewMiniBossBihavior::StopAll() {
+    StopAllRoutines();
+    baseEnemy->ExitAttackLoop();
+    baseEnemy->ExitActionLoop();
+}
+
+engine::Routine NewMiniBossBihavior::DeadAnimation() {
+    co_await BossSequences::MiniBossDeath(*this, {});
+}
