@@ -14,6 +14,7 @@
 #include "engine/testing/TestHost.h"
 
 #include "support/EndlessScene.h"
+#include "support/ScreenshotImage.h"
 #include "support/ScriptedPilot.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,31 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
         120);
     ASSERT_TRUE(ended) << "the ramming pilot never died";
     EXPECT_TRUE(run.GameOver());
-    std::cout << "stand-in bodies: " << standIns.Names().size() << "; the run reached wave "
-              << run.CurrentWaveNumber() << "\n";
+    std::cout << "stand-in bodies: " << standIns.Names().size() << "; wave " << run.CurrentWaveNumber()
+              << " after " << engine::Time::time() << " s of game time\n";
+}
+
+TEST(EndlessPlay, TheFirstWaveShowsTheShipTheWaveAndItsNumber) {
+    testsupport::StandInBodies standIns;
+    engine::testing::TestHost host{21};
+    testsupport::OpenEndless(host);
+    EndlessController& run = *TheRun();
+    ScriptedPilot::Fly();
+
+    // The ship low on the screen, the wave above it.
+    ASSERT_TRUE(host.StepUntil([&] { return run.enemies.size() >= 4; }, 20));
+    host.StepSeconds(1.5);
+    auto file = host.dataPath() / "endless.png";
+    ASSERT_TRUE(host.Screenshot(file));
+    testsupport::ScreenshotImage shot(file);
+    ASSERT_TRUE(shot.ok());
+    engine::Rect all{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())};
+    engine::Rect lowerHalf{0, 0, all.width, all.height / 2};
+    engine::Rect upperHalf{0, all.height / 2, all.width, all.height / 2};
+    EXPECT_GT(shot.Count(lowerHalf, {79, 195, 247}), 200) << "the cyan ship low on the screen";
+    int warm = 0;
+    for (testsupport::Rgb creep : {testsupport::Rgb{255, 112, 67}, testsupport::Rgb{244, 81, 30},
+                                   testsupport::Rgb{216, 67, 21}, testsupport::Rgb{255, 138, 101}})
+        warm += shot.Count(upperHalf, creep);
+    EXPECT_GT(warm, 200) << "warm creeps above it";
 }
