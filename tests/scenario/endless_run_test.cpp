@@ -78,8 +78,11 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
             EXPECT_NEAR(wait, plain, 0.1);
         EXPECT_EQ(run.currentGameWave.waveType == WaveType::Boss, wave == 10);
         EXPECT_EQ(Playing(sound.soundtrack_boss), wave == 10) << "the boss soundtrack";
+        EXPECT_EQ(Playing(sound.soundTrackIngame), wave != 10) << "the normal soundtrack, mini-boss included";
     }
-    EXPECT_TRUE(run.lastWaveWasBoss == false);
+    EXPECT_FALSE(run.lastWaveWasBoss);
+    EXPECT_EQ(GameData::Instance()->dataKeeper->GetWeeklyTotalPassedEndless(), 10)
+        << "every wave end counts for the quests, the boss's too";
 
     // A death with no revive left ends the run with the defeat.
     UINaviInGame& navi = *UINaviInGame::Instance();
