@@ -20,6 +20,7 @@ void RegisterGameScenes() {
     engine::SceneManager::Register("HomeScene", BuildHomeScene);
     engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
     engine::SceneManager::Register("SceneTestShip", BuildSceneTestShip);
+    engine::SceneManager::Register("SceneEndless", BuildSceneEndless);
     // The engine's own demo of sprites and widgets, opened with --scene PlaceholderScene.
     engine::SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
 }

@@ -6,8 +6,11 @@
 #include "core/UIBuilder.h"
 #include "core/UILocalization.h"
 #include "data/GameData.h"
+#include "data/config/ConfigAsset.h"
 #include "match/BGInGame.h"
+#include "match/EndlessController.h"
 #include "match/GameController.h"
+#include "match/InventRandomBehavior.h"
 #include "match/ShipTestController.h"
 #include "match/WaveController.h"
 #include "progression/ProgressionTemplates.h"
@@ -66,6 +69,8 @@ void PersistentManagers() {
 // Wakes after the managers and before the match and the HUD, which read the play state as they wake.
 class LevelSceneSetup : public Component {
 public:
+    MODE_PLAY mode = MODE_PLAY::CAMPAIGN;
+
     void Awake() override {
         GameData* data = GameData::Instance();
         // Opened straight from the command line: nothing has loaded the data or started the play state.
@@ -75,7 +80,7 @@ public:
         }
         if (levelOverride)
             UIPlayerInfor::Instance()->SetCurrentLevel(*levelOverride);
-        UIPlayerInfor::Instance()->SetCurrentModePlay(MODE_PLAY::CAMPAIGN);
+        UIPlayerInfor::Instance()->SetCurrentModePlay(mode);
     }
 };
 
@@ -211,13 +216,13 @@ void Hud(GameController* match) {
 }
 
 // The level scene around its match controller: the campaign's or the try-ship mode's.
-template <typename Controller> Controller* BuildLevelScene() {
+template <typename Controller> Controller* BuildLevelScene(MODE_PLAY mode = MODE_PLAY::CAMPAIGN) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->setTag("MainCamera");
     camera->transform()->setPosition({0, 0, -10});
     camera->AddComponent<Camera>();
     PersistentManagers();
-    GameObject::Create("LevelSceneSetup")->AddComponent<LevelSceneSetup>();
+    GameObject::Create("LevelSceneSetup")->AddComponent<LevelSceneSetup>()->mode = mode;
 
     Pooling::Instance();
     GameObject::Create("InGameSound")->AddComponent<InGameSound>();
@@ -265,4 +270,16 @@ void BuildSceneTestShip() {
     // --level picks the test level as it picks the campaign's.
     if (levelOverride)
         match->startWithLevel = *levelOverride;
+}
+
+void BuildSceneEndless() {
+    auto* match = BuildLevelScene<EndlessController>(MODE_PLAY::ENDLESS);
+    const char* asset = EndlessController::kBehaviorAsset;
+    match->randomBehaviors =
+        ConfigAsset::Read<InventRandomBehavior>(ConfigAsset::Load(asset), asset).randomBehaviors;
+    // The band across the backdrop that is switched off and on again as the map changes after a boss
+    // or mini-boss wave.
+    GameObject* band = GameObject::Create("SwitchBG");
+    Sprite(band, "bg_switch_flash", "Background", -4);
+    match->switchBG = band;
 }

@@ -10,5 +10,8 @@ void BuildSceneInGame();
 // "SceneTestShip": the same scene with the try-ship controller in place of the campaign's, and the
 // popup that ends it.
 void BuildSceneTestShip();
+// "SceneEndless": the same scene around the endless mode's controller, with the backdrop's flash for
+// the map changes.
+void BuildSceneEndless();
 // The level a scene opened from the command line plays (--level), instead of the play state's.
 void SetSceneInGameLevel(std::optional<int> level);

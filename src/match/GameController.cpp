@@ -463,11 +463,10 @@ Item* GameController::SpawnItem(const std::string& name, Vector3 position) {
 }
 
 void GameController::DropItem(BaseEnemy* enemy, Vector3 position) {
-    // After the last wave there is no wave left to be cleared.
-    bool inWave = currentWaveIndex < static_cast<int>(waveLists.size());
+    // After the last wave there is no wave left to be cleared; an endless run always has one.
+    bool inWave = isEndless() || currentWaveIndex < static_cast<int>(waveLists.size());
     if (inWave && enemy->enemyType != EnemyType::Boss && enemy->enemyType != EnemyType::MiniBoss) {
-        float waveCount =
-            static_cast<float>(waveLists[static_cast<size_t>(currentWaveIndex)].enemies->size());
+        auto waveCount = static_cast<float>(CurrentGameWave().enemies->size());
         if (waveCount * 0.2f >= static_cast<float>(enemies.size()))
             return;
     }
@@ -827,6 +826,13 @@ void GameController::LoadEnemyToPool(const std::map<std::string, int>& enemyList
 }
 
 void GameController::LoadObstacleAndEntryToPool(const Level& level) {
+    std::vector<const Formation*> formations;
+    for (const LevelWave& w : level.levelWaves)
+        formations.push_back(GameData::Instance()->formations[w.formationName].get());
+    LoadObstacleAndEntryToPool(formations);
+}
+
+void GameController::LoadObstacleAndEntryToPool(const std::vector<const Formation*>& formations) {
     std::map<std::string, int> obstacles;
     std::map<std::string, int> entries{{"EnemyCarrier", 0}, {"EnemyLeapTrail", 0}};
     auto keepMax = [](std::map<std::string, int>& counts, const std::string& name, int count) {
@@ -834,9 +840,8 @@ void GameController::LoadObstacleAndEntryToPool(const Level& level) {
         if (!added)
             it->second = std::max(it->second, count);
     };
-    GameData* data = GameData::Instance();
-    for (const LevelWave& w : level.levelWaves) {
-        const Formation& f = *data->formations[w.formationName];
+    for (const Formation* formation : formations) {
+        const Formation& f = *formation;
         int lasers = 0, arms = 0, barriers = 0, hard = 0;
         for (const ObstacleObject& group : f.obstacleObjects) {
             lasers += static_cast<int>(group.pairNodes.size());

@@ -109,6 +109,8 @@ public:
     static int GetEnemyPoint(const std::vector<Enemy>& enemyList);
     void LoadEnemyToPool(const std::map<std::string, int>& enemyList);
     void LoadObstacleAndEntryToPool(const Level& level);
+    // As many obstacle and entry objects as the busiest of these formations needs.
+    void LoadObstacleAndEntryToPool(const std::vector<const Formation*>& formations);
 
     // --- Waves, clock and ratings ---
     virtual void StartLevel();
@@ -156,13 +158,14 @@ protected:
     void LoadLevelContent(int levelNumber);
     // After a wave's end: the next wave's power-up drop, its banner or boss warning, and its start.
     void StartNextWave();
+    // The chosen ship, at its level and evolve (a developer run keeps the rig's ship).
+    void SetupShip();
 
     static inline engine::Ref<GameController> instance;
 
 private:
     // The level record that a level number plays (level 1 follows "inuselevel").
     std::shared_ptr<Level> ChooseLevel(int levelNumber);
-    void SetupShip();
     // The kept candidates' running weights and their total; the pick then spawns at position.
     bool PickDropItem(engine::Vector3 position);
     Item* SpawnItem(const std::string& name, engine::Vector3 position);

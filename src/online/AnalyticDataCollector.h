@@ -17,6 +17,10 @@ public:
     AnalyticInGame analIngame;
 
     static void PlayNewGame(int /*mode*/) {}
+    // An endless run from its start wave, each wave it passes and each kill.
+    static void EndlessPlay(int /*startWave*/) {}
+    static void EndlessWavePass() {}
+    static void EndlessEnemyKill() {}
     // A new record for the level about to be played.
     void LevelStart(int /*level*/) { analIngame = AnalyticInGame(); }
     static void StartNewSession() {}

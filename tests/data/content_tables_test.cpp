@@ -358,7 +358,11 @@ TEST_F(ContentFiles, SaveLevelReplacesByNumberAndWritesInAscendingOrder) {
     std::vector<int> numbers;
     for (const auto& [number, record] : levels)
         numbers.push_back(number);
-    EXPECT_EQ(numbers, (std::vector<int>{-102, -101, -100, 1, 2, 3, 4, 5, 6, 7, 8, 1002, 1003}));
+    std::vector<int> ascending{-102, -101, -100};
+    for (int n = 1; n <= 96; ++n)
+        ascending.push_back(n);
+    ascending.insert(ascending.end(), {1002, 1003});
+    EXPECT_EQ(numbers, ascending);
     std::string text = assets.Read("levels.txt");
     EXPECT_EQ(text.back(), '\n');
     EXPECT_EQ(text.find('\n'), text.size() - 1) << "compact: one line";

@@ -38,6 +38,11 @@ void Templates::Register(std::string path, std::function<void(GameObject& root)>
     Registry()[std::move(path)] = std::move(t);
 }
 
+void Templates::Unregister(std::string_view path) {
+    if (auto it = Registry().find(path); it != Registry().end())
+        Registry().erase(it);
+}
+
 const Template* Templates::Load(std::string_view path) {
     auto it = Registry().find(path);
     return it == Registry().end() ? nullptr : &it->second;

@@ -29,6 +29,9 @@ public:
     // The template at that path, or null.
     static const Template* Load(std::string_view path);
     static bool Exists(std::string_view path) { return Load(path) != nullptr; }
+    // Takes a template out again (one that stood in for another for a while); objects built from it
+    // stay as they are.
+    static void Unregister(std::string_view path);
 };
 
 GameObject* Instantiate(const Template& source, Vector3 position = {}, float rotationZ = 0,

@@ -1,0 +1,114 @@
+// The campaign's 96 levels as the content pack ships them: their kinds, the bosses and every enemy
+// kind placed, a difficulty that never falls, and each level loading into the match unless a body
+// from another part of the game is still missing.
+#include "data/GameData.h"
+#include "data/content/Formula.h"
+#include "match/GameController.h"
+
+#include "engine/io/ContentError.h"
+#include "engine/testing/TestHost.h"
+
+#include "support/LevelReadiness.h"
+#include "support/LevelScene.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace {
+constexpr int kLevels = 96;
+
+struct Campaign : ::testing::Test {
+    Campaign() { testsupport::OpenLevel(host, 1); }
+    static GameData& Data() { return *GameData::Instance(); }
+    static const Level& At(int number) { return *Data().levels[number]; }
+    engine::testing::TestHost host{4};
+};
+
+bool IsBossKind(WaveType type) {
+    return type == WaveType::Boss || type == WaveType::MiniBoss;
+}
+} // namespace
+
+TEST_F(Campaign, LevelKindsEndWithTheirBossOrMiniBoss) {
+    for (int n = 1; n <= kLevels; ++n) {
+        SCOPED_TRACE(n);
+        const auto& waves = At(n).levelWaves;
+        ASSERT_FALSE(waves.empty());
+        WaveType expected = n % 8 == 0   ? WaveType::Boss
+                            : n % 4 == 0 ? WaveType::MiniBoss
+                                         : WaveType::Formation;
+        if (expected != WaveType::Formation) {
+            EXPECT_EQ(waves.back().waveType, expected);
+            EXPECT_FALSE(waves.back().timeLimiting);
+        } else {
+            EXPECT_FALSE(IsBossKind(waves.back().waveType));
+        }
+        // Before the last wave only the closing pair of the last level is a boss.
+        for (size_t i = 0; i + 1 < waves.size(); ++i)
+            if (IsBossKind(waves[i].waveType)) {
+                EXPECT_TRUE(n == kLevels && i + 2 == waves.size()) << "wave " << i;
+            }
+    }
+    EXPECT_EQ(At(kLevels).levelWaves.rbegin()[1].waveType, WaveType::Boss);
+    EXPECT_LE(At(9).levelWaves.size(), 8u);
+    EXPECT_GE(At(kLevels).levelWaves.size(), 12u);
+}
+
+TEST_F(Campaign, EveryBossMiniBossAndEnemyKindIsPlacedAndBossesOnlyInBossLevels) {
+    std::set<std::string> placed{"Hoarder"}; // the hoarders replace creeps at load
+    std::set<std::string> bosses;
+    for (int n = 1; n <= kLevels; ++n)
+        for (const LevelWave& wave : At(n).levelWaves) {
+            for (const auto& [holder, name] : wave.enemyBinds) {
+                placed.insert(name);
+                if (Data().enemies.ContainsKey(name) && Data().enemies[name]->enemyType == EnemyType::Boss) {
+                    EXPECT_EQ(n % 8, 0) << name << " on level " << n;
+                    EXPECT_TRUE(bosses.insert(name).second) << name << " fought twice";
+                }
+            }
+            for (const ObstacleObject& group : Data().formations[wave.formationName]->obstacleObjects)
+                for (const ObstacleNode& node : group.obstacleNodes)
+                    placed.insert(node.obstacleName);
+        }
+    for (const auto& [name, enemy] : Data().enemies)
+        if (!enemy->developing) {
+            EXPECT_TRUE(placed.contains(name)) << name << " appears in no level";
+        }
+    EXPECT_EQ(bosses.size(), 13u);
+}
+
+TEST_F(Campaign, LevelDifficultyNeverFalls) {
+    int last = Formula::GetLevelDifficulty(1);
+    for (int n = 2; n <= kLevels; ++n) {
+        int d = Formula::GetLevelDifficulty(n);
+        EXPECT_GE(d, last) << "level " << n;
+        last = d;
+    }
+}
+
+// A level whose bodies are all in the game loads; one that names a body still to come fails with a
+// content error naming a missing template. The levels waiting for bodies are listed.
+TEST(CampaignLoad, EveryLevelLoadsOrNamesTheBodiesItWaitsFor) {
+    std::string waiting;
+    for (int n = 1; n <= kLevels; ++n) {
+        SCOPED_TRACE(n);
+        engine::testing::TestHost host{static_cast<uint32_t>(n)};
+        std::vector<std::string> missing;
+        try {
+            testsupport::OpenLevel(host, n);
+            missing = testsupport::MissingTemplates(*GameData::Instance()->levels[n]);
+            EXPECT_TRUE(missing.empty()) << "loaded without " << testsupport::Joined(missing);
+            EXPECT_EQ(GameController::Instance()->waveLists.size(),
+                      GameData::Instance()->levels[n]->levelWaves.size());
+        } catch (const engine::ContentError& e) {
+            missing = testsupport::MissingTemplates(*GameData::Instance()->levels[n]);
+            ASSERT_FALSE(missing.empty()) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Prefabs/"), std::string::npos) << e.what();
+            waiting += " " + std::to_string(n);
+        }
+    }
+    std::cout << "levels waiting for bodies still to come:" << waiting << "\n";
+}

@@ -1,0 +1,105 @@
+// The campaign from level 1 to 96 in order on one save, played by the scripted pilot with test-only
+// cheats: the ship cannot be hit, and its level and evolve are raised until its power reaches the
+// level's recommended power. Every level must be won within a game-time limit with its gold paid and
+// its stars stored. A level whose bodies are not all in the game yet is skipped and named with them.
+#include "data/GameData.h"
+#include "data/content/Formula.h"
+#include "data/content/ShipData.h"
+#include "match/GameController.h"
+#include "ships/ShipController.h"
+#include "ui/UINaviInGame.h"
+
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/testing/TestHost.h"
+
+#include "support/LevelReadiness.h"
+#include "support/LevelScene.h"
+#include "support/ScriptedPilot.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+
+namespace {
+constexpr int kLevels = 96;
+constexpr double kLevelLimit = 420; // game seconds a level may take
+
+bool Shown(const engine::Ref<engine::GameObject>& popup) {
+    return popup && popup->activeInHierarchy();
+}
+
+// The chosen ship raised until its power reaches what the level asks for.
+void RaiseShipTo(int level) {
+    DataKeeper& keeper = *GameData::Instance()->dataKeeper;
+    int id = keeper.CurrentSelectedShipId();
+    float rarity = GameData::Instance()->ships[ShipData::IdOf(id)]->rarityMod;
+    auto target = static_cast<float>(Formula::GetLevelDifficulty(level));
+    for (int guard = 0; guard < 400; ++guard) {
+        ShipInfo& ship = *keeper.GetShipInfo(id);
+        if (Formula::GetShipPower(ship.level, ship.evolve, rarity) >= target)
+            return;
+        // Evolving lifts the power most; the level fills the rest.
+        if (ship.evolve < 5 && ship.level >= 10 * (ship.evolve + 1))
+            keeper.EvolveShip(id);
+        else
+            keeper.UpgradeShip(id);
+    }
+}
+
+std::unique_ptr<DataKeeper> SavedKeeper() {
+    return std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices());
+}
+} // namespace
+
+TEST(CampaignRun, EveryPlayableLevelIsWonInOrderWithItsGoldPaid) {
+    engine::testing::TestHost host{96};
+    auto wallStart = std::chrono::steady_clock::now();
+    testsupport::OpenLevel(host, 1); // makes the registry and the save
+    std::string skipped;
+    int played = 0;
+    for (int n = 1; n <= kLevels; ++n) {
+        SCOPED_TRACE(n);
+        std::vector<std::string> missing = testsupport::MissingTemplates(*GameData::Instance()->levels[n]);
+        if (!missing.empty()) {
+            skipped += "\n  level " + std::to_string(n) + ": " + testsupport::Joined(missing);
+            continue;
+        }
+        RaiseShipTo(n);
+        int goldBefore = SavedKeeper()->Gold();
+        testsupport::OpenLevel(host, n);
+        GameController& match = *GameController::Instance();
+        UINaviInGame& navi = *UINaviInGame::Instance();
+        bool firstClear = !navi.isLevelPassed();
+        ScriptedPilot::Fly();
+        double start = engine::Time::time();
+        bool won = host.StepUntil(
+            [] {
+                GameController* m = GameController::Instance();
+                if (ShipController* ship = m ? m->PlayerShip() : nullptr)
+                    ship->invulnerable = true;
+                return Shown(UINaviInGame::Instance()->popupVictory);
+            },
+            kLevelLimit);
+        ASSERT_TRUE(won) << "level " << n << " not won; wave " << match.currentWaveIndex + 1 << " of "
+                         << match.waveLists.size();
+        double seconds = engine::Time::time() - start;
+        int collected = match.collectedGold;
+        int reward = firstClear ? match.currentLevel->levelReward : 0;
+        ASSERT_TRUE(
+            host.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "HomeScene"; }, 10));
+        auto saved = SavedKeeper();
+        EXPECT_GT(collected, 0) << "level " << n;
+        EXPECT_EQ(saved->Gold(), goldBefore + collected + reward) << "level " << n;
+        EXPECT_GT(saved->GetStarRatingByLevel(n), 0) << "level " << n;
+        std::cout << "level " << n << ": " << seconds << " s of game time\n";
+        ++played;
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::cout << played << " levels played in " << wall
+              << " s of wall time; skipped, waiting for bodies:" << skipped << "\n";
+    EXPECT_GE(played, 1);
+}

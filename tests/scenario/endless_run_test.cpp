@@ -1,0 +1,127 @@
+// An endless run played by the scripted pilot from its start wave through a mini-boss and a boss wave,
+// with the music and the background change between them, then ended by a death with no revive left.
+// The bodies still to come in the game (bosses, mini-boss, elites, meteors) fly as stand-ins.
+#include "core/InGameSound.h"
+#include "core/SoundManager.h"
+#include "data/GameData.h"
+#include "match/EndlessController.h"
+#include "ships/ShipController.h"
+#include "ui/UINaviInGame.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/testing/TestHost.h"
+
+#include "support/EndlessScene.h"
+#include "support/ScreenshotImage.h"
+#include "support/ScriptedPilot.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+EndlessController* TheRun() {
+    return dynamic_cast<EndlessController*>(GameController::Instance());
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& popup) {
+    return popup && popup->activeInHierarchy();
+}
+
+bool Playing(SoundManager::Clip clip) {
+    for (const auto& source : SoundManager::Instance()->MusicSources())
+        if (source && source->clip == clip && source->isPlaying())
+            return true;
+    return false;
+}
+
+// Keeps the ship unbeatable (a test cheat) while the pilot clears waves.
+void Shielded() {
+    if (EndlessController* run = TheRun())
+        if (ShipController* ship = run->PlayerShip())
+            ship->invulnerable = true;
+}
+} // namespace
+
+TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
+    testsupport::StandInBodies standIns;
+    engine::testing::TestHost host{21};
+    testsupport::OpenEndless(host);
+    EndlessController& run = *TheRun();
+    ASSERT_EQ(run.realWave, 1);
+    ScriptedPilot* pilot = ScriptedPilot::Fly();
+    InGameSound& sound = *InGameSound::Instance();
+
+    // Through the mini-boss wave (5) to the boss wave (10): the boss music plays with it alone.
+    for (int wave = 2; wave <= 11; ++wave) {
+        SCOPED_TRACE(wave);
+        WaveType ended = run.currentGameWave.waveType;
+        bool timing = run.waveTiming;
+        double endedAt = 0;
+        ASSERT_TRUE(host.StepUntil(
+            [&] {
+                Shielded();
+                if (timing && !run.waveTiming)
+                    endedAt = engine::Time::time();
+                timing = run.waveTiming;
+                return run.realWave == wave;
+            },
+            240))
+            << "wave " << run.realWave << " (" << run.currentGameWave.formationName << ") not cleared";
+        double wait = engine::Time::time() - endedAt;
+        double plain = 0.05 + run.nextWaveDelay;
+        if (ended == WaveType::Boss || ended == WaveType::MiniBoss)
+            EXPECT_NEAR(wait, plain + 1.0 + 1.16, 0.1) << "the background changes first";
+        else
+            EXPECT_NEAR(wait, plain, 0.1);
+        EXPECT_EQ(run.currentGameWave.waveType == WaveType::Boss, wave == 10);
+        EXPECT_EQ(Playing(sound.soundtrack_boss), wave == 10) << "the boss soundtrack";
+        EXPECT_EQ(Playing(sound.soundTrackIngame), wave != 10) << "the normal soundtrack, mini-boss included";
+    }
+    EXPECT_FALSE(run.lastWaveWasBoss);
+    EXPECT_EQ(GameData::Instance()->dataKeeper->GetWeeklyTotalPassedEndless(), 10)
+        << "every wave end counts for the quests, the boss's too";
+
+    // A death with no revive left ends the run with the defeat.
+    UINaviInGame& navi = *UINaviInGame::Instance();
+    navi.reviveCount = 0;
+    pilot->mode = ScriptedPilot::Mode::Ram;
+    bool ended = host.StepUntil(
+        [&] {
+            if (ShipController* ship = run.PlayerShip())
+                ship->invulnerable = false;
+            return Shown(navi.popupDefeat);
+        },
+        120);
+    ASSERT_TRUE(ended) << "the ramming pilot never died";
+    EXPECT_TRUE(run.GameOver());
+    std::cout << "stand-in bodies: " << standIns.Names().size() << "; wave " << run.CurrentWaveNumber()
+              << " after " << engine::Time::time() << " s of game time\n";
+}
+
+TEST(EndlessPlay, TheFirstWaveShowsTheShipTheWaveAndItsNumber) {
+    testsupport::StandInBodies standIns;
+    engine::testing::TestHost host{21};
+    testsupport::OpenEndless(host);
+    EndlessController& run = *TheRun();
+    ScriptedPilot::Fly();
+
+    // The ship low on the screen, the wave above it.
+    ASSERT_TRUE(host.StepUntil([&] { return run.enemies.size() >= 4; }, 20));
+    host.StepSeconds(1.5);
+    auto file = host.dataPath() / "endless.png";
+    ASSERT_TRUE(host.Screenshot(file));
+    testsupport::ScreenshotImage shot(file);
+    ASSERT_TRUE(shot.ok());
+    engine::Rect all{0, 0, static_cast<float>(shot.width()), static_cast<float>(shot.height())};
+    engine::Rect lowerHalf{0, 0, all.width, all.height / 2};
+    engine::Rect upperHalf{0, all.height / 2, all.width, all.height / 2};
+    EXPECT_GT(shot.Count(lowerHalf, {79, 195, 247}), 200) << "the cyan ship low on the screen";
+    int warm = 0;
+    for (testsupport::Rgb creep : {testsupport::Rgb{255, 112, 67}, testsupport::Rgb{244, 81, 30},
+                                   testsupport::Rgb{216, 67, 21}, testsupport::Rgb{255, 138, 101}})
+        warm += shot.Count(upperHalf, creep);
+    EXPECT_GT(warm, 200) << "warm creeps above it";
+}
