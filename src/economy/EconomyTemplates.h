@@ -11,6 +11,10 @@ inline constexpr const char* kPopupConfirmBought = "UI/Popup/PopupConfirmBought"
 // (ItemReward).
 inline constexpr const char* kRewardVictory = "UI/Reward/RewardVictory";
 inline constexpr const char* kItemReward = "UI/Reward/ItemReward";
+inline constexpr const char* kShop = "UI/Shop/ShopCrystalSupplyController";
+// The older gacha and shop layers that only the developer test layer opens.
+inline constexpr const char* kGachaController = "UI/Gacha/GachaController";
+inline constexpr const char* kUIShopController = "UI/Shop/UIShopController";
 
 // Registers every template above (once per process; later calls do nothing).
 void RegisterAll();
