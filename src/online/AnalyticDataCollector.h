@@ -31,6 +31,17 @@ public:
     static void EarnGold(int /*earnSource*/, int /*amount*/) {}
     static void EvolveShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
     static void UnlockShip(int /*gold*/, int /*crystal*/, int /*pieces*/) {}
+    // The upgrade, loot-box and shop tabs.
+    static void UpgradeEnter() {}
+    static void UpgradeExit() {}
+    static void StartViewShip() {}
+    static void EnterGacha() {}
+    static void ExitGacha() {}
+    static void OpenlootBox(int /*crystal*/, int /*boxes*/, bool /*isFree*/, bool /*isWatchAds*/) {}
+    static void GachaGetItem(int /*normal*/, int /*rare*/, int /*epic*/, int /*gold*/, int /*gem*/) {}
+    static void EarnGem(int /*earnSource*/, int /*amount*/) {}
+    static void EnterShop() {}
+    static void ExitShop() {}
 
     // The home screens: the previous and the current tab, and the counters of the home screen, the
     // level map and the settings popup.

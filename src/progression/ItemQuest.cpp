@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/types/QuestConditions.h"
+#include "economy/ChangeSlotItemEffectClaim.h"
 #include "online/AdsManager.h"
 #include "progression/BuffTooltip.h"
 #include "progression/IQuest.h"
@@ -281,8 +282,9 @@ Routine ItemQuest::ShowEffClaim() {
             if (slotReward)
                 fx->transform()->setPosition(slotReward->transform()->position());
             if (path == templateFxClaimQuestMisc && fx->transform()->childCount() > 0)
-                if (auto* icon = fx->transform()->GetChild(0)->gameObject()->GetComponent<Image>())
-                    icon->setSprite(UIConfig::Instance().GetItemConfig().GetSpriteItemWithName(reward));
+                if (auto* icon =
+                        fx->transform()->GetChild(0)->gameObject()->GetComponent<ChangeSlotItemEffectClaim>())
+                    icon->SetItemName(reward);
         }
         co_await WaitForSeconds(kClaimEffectSeconds);
     }

@@ -3,6 +3,7 @@
 #include "core/LocalizationManager.h"
 #include "core/UIBuilder.h"
 #include "core/UIFader.h"
+#include "economy/ChangeSlotItemEffectClaim.h"
 #include "progression/BuffController.h"
 #include "progression/BuffTooltip.h"
 #include "progression/IQuestMNG.h"
@@ -187,6 +188,15 @@ void BuildQuestRow(GameObject& root) {
 void BuildClaimEffect(GameObject& root, const std::string& sprite) {
     RectTransform* rect = Root(root, {90, 90});
     Picture("Icon", rect, UIBuilder::kCenter, {0, 0}, {76, 76}, sprite);
+    root.AddComponent<QuestClaimEffect>();
+}
+
+// Any other reward travels in its slot, both pictures set from the item when the claim is made.
+void BuildClaimEffectMisc(GameObject& root) {
+    RectTransform* rect = Root(root, {90, 90});
+    Image* slot = Picture("Slot", rect, UIBuilder::kCenter, {0, 0}, {86, 86}, "bg_cell_common");
+    Picture("Icon", slot->transform(), UIBuilder::kCenter, {0, 0}, {70, 70}, "item_gold_small_amount");
+    slot->gameObject()->AddComponent<ChangeSlotItemEffectClaim>();
     root.AddComponent<QuestClaimEffect>();
 }
 
@@ -405,8 +415,7 @@ void RegisterAll() {
                [](GameObject& root) { BuildClaimEffect(root, "item_gold_small_amount"); });
     RegisterUI("UI/Quest/FxClaimCrystal",
                [](GameObject& root) { BuildClaimEffect(root, "item_crystal_small_amount"); });
-    RegisterUI("UI/Quest/FxClaimMisc",
-               [](GameObject& root) { BuildClaimEffect(root, "item_gold_small_amount"); });
+    RegisterUI("UI/Quest/FxClaimMisc", BuildClaimEffectMisc);
     RegisterUI(kQuestProgress, BuildQuestProgress);
     RegisterUI(kQuestProgressRow, BuildQuestProgressRow);
     RegisterUI(kQuestInGame, BuildQuestInGame);

@@ -189,7 +189,9 @@ std::set<std::string> KeysAskedFor() {
         "tut_unlock", "tut_evolve_ship",
         // The object names of the save-comparison dialog's figures.
         "txt_maxcampaignlevel", "txt_shipunlocked", "txt_upgradelevel", "txt_gold", "txt_crystal",
-        "lbl_lastsync"};
+        "lbl_lastsync",
+        // The try button's coming-soon notice.
+        "lb_comming_soon"};
     const std::regex literal(R"re("((?:txt|btn|lbl|lb)_[A-Za-z0-9_]+)")re");
     std::set<std::string> keys(kLocalizationKeyNames.begin(), kLocalizationKeyNames.end());
     const std::filesystem::path sourceRoot = engine::Resources::Root().parent_path();

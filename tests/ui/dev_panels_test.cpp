@@ -117,7 +117,8 @@ TEST_F(DevFixture, TheConfigurationPanelHoldsTheStartUpAndAppliesItsFields) {
 TEST_F(HomeFixture, TheOtherDeveloperToolsOpenWhatExistsAndSkipTheRest) {
     BootHome();
     auto* layers = GameObject::Create("TestLayer")->AddComponent<TestLayer>();
-    EXPECT_EQ(layers->testLayer(), (std::vector<std::string>{"UIUpgradeController", "UIHomeController"}));
+    EXPECT_EQ(layers->testLayer(), (std::vector<std::string>{"UIShopController", "UIUpgradeController",
+                                                             "UIHomeController", "GachaController"}));
     EXPECT_EQ(TestCode::TestRegex(), "19924000099");
 }
 

@@ -217,9 +217,9 @@ TEST_F(HomeFixture, TheSupplyShortcutShowsThePickedItemWithItsDiscount) {
     Static::itemNameSupplyInHome = ITEM_NAME::GOLD_BOOST;
     host.Step(2);
     ASSERT_TRUE(Tap("buttonSupply"));
-    EXPECT_TRUE(Static::supplyShopInHomeclicked);
+    EXPECT_FALSE(Static::supplyShopInHomeclicked) << "the shop took the offer";
+    EXPECT_EQ(ShopCrystalSupplyController::TabId, 1) << "and shows its supply sub-tab";
     EXPECT_EQ(CurTab(), TAB_TYPE::TAB_SHOP);
-    Static::supplyShopInHomeclicked = false;
 }
 
 TEST_F(HomeFixture, ALockedEndlessButtonOnlyTellsItsUnlockLevel) {

@@ -1,5 +1,7 @@
 #include "shell/dev/TestLayer.h"
 
+#include "economy/GachaController.h"
+#include "economy/UIShopController.h"
 #include "economy/UIUpgradeController.h"
 #include "ui/screens/UIHomeController.h"
 
@@ -21,11 +23,9 @@ struct Screen {
 
 std::vector<std::string> TestLayer::testLayer() {
     static const Screen screens[] = {
-        {"UIShopController", nullptr},
-        {"UIUpgradeController", &Open<UIUpgradeController>},
-        {"UIHomeController", &Open<UIHomeController>},
-        {"UIQuestController", nullptr},
-        {"GachaController", nullptr},
+        {"UIShopController", &Open<UIShopController>}, {"UIUpgradeController", &Open<UIUpgradeController>},
+        {"UIHomeController", &Open<UIHomeController>}, {"UIQuestController", nullptr},
+        {"GachaController", &Open<GachaController>},
     };
     std::vector<std::string> opened;
     for (const Screen& screen : screens) {

@@ -1,6 +1,7 @@
 #include "ui/screens/HomeSceneLayout.h"
 
 #include "core/TouchEffect.h"
+#include "economy/EconomyTemplates.h"
 #include "progression/BuffTooltip.h"
 #include "progression/ProgressionTemplates.h"
 #include "progression/TutorialUnlock.h"
@@ -230,6 +231,7 @@ void TutorialOverlay(RectTransform* safeArea, UINavigatorController* nav) {
 void HomeSceneLayout::Build(RectTransform* safeArea) {
     HomeTemplates::RegisterAll();
     ProgressionTemplates::RegisterAll();
+    EconomyTemplates::RegisterAll();
     UIBuilder::AddImage(UIBuilder::Stretch("Background", safeArea), "home_bg")->raycastTarget = false;
     safeArea->gameObject()->AddComponent<BackController>();
 
@@ -239,6 +241,7 @@ void HomeSceneLayout::Build(RectTransform* safeArea) {
     auto* manager = layers->gameObject()->AddComponent<LayerManager>();
     HomeTemplates::AddLayers(*manager);
     ProgressionTemplates::AddLayers(*manager);
+    EconomyTemplates::AddLayers(*manager);
 
     RectTransform* root = UIBuilder::Stretch("Navigator", layers);
     auto* nav = root->gameObject()->AddComponent<UINavigatorController>();

@@ -3,9 +3,7 @@
 #include "core/PopupSettingLaguage.h"
 #include "core/UIFader.h"
 #include "core/UIFaderPopup.h"
-#include "economy/LootBoxController.h"
-#include "economy/ShopCrystalSupplyController.h"
-#include "economy/UIUpgradeController.h"
+#include "economy/UpdateInfoPilot.h"
 #include "online/CreateGiftCode.h"
 #include "online/CreateLeaderboard.h"
 #include "online/FbFriendController.h"
@@ -81,15 +79,6 @@ void PopupFader(GameObject& root) {
     root.AddComponent<UIFaderPopup>();
 }
 
-// A tab screen of a later subsystem: its title only.
-template <typename Layer> void BuildTitleLayer(GameObject& root, const char* titleKey) {
-    RectTransform* content = Content(Root(root));
-    UIBuilder::AddImage(content, "screen_bg");
-    UIKit::KeyText(UIBuilder::Node("Title", content, UIBuilder::kTop, {0, -60}, {680, 90}), titleKey, 48)
-        ->fontStyle = FontStyle::Bold;
-    root.AddComponent<Layer>();
-}
-
 // A popup of a later subsystem: its title and a close button.
 template <typename Layer> void BuildTitlePopup(GameObject& root, const char* titleKey) {
     RectTransform* panel = UIKit::PopupPanel(root, {600, 420}, titleKey);
@@ -114,6 +103,28 @@ Button* SideButton(const char* name, RectTransform* parent, float y, const char*
     return button;
 }
 
+// The player's profile card under the ship: pilot, ship and id, then levels won, stars and best wave.
+void PilotCard(RectTransform* content) {
+    RectTransform* card = UIBuilder::Node("PilotCard", content, UIBuilder::kBottom, {0, 330}, {420, 130});
+    UIBuilder::AddImage(card, "counter_bg")->raycastTarget = false;
+    auto* info = card->gameObject()->AddComponent<UpdateInfoPilot>();
+    info->pilotName = Plain(UIBuilder::Node("PilotName", card, {0, 1}, {16, -6}, {250, 40}), "", 28);
+    info->pilotName->fontStyle = FontStyle::Bold;
+    info->pilotName->alignment = TextAnchor::MiddleLeft;
+    info->shipName = Plain(UIBuilder::Node("ShipName", card, {1, 1}, {-16, -6}, {140, 40}), "", 24, kAccent);
+    info->deviceID = Plain(UIBuilder::Node("DeviceId", card, {0, 1}, {16, -46}, {388, 28}), "", 18,
+                           Color::FromBytes(0x90, 0xa4, 0xae));
+    info->deviceID->alignment = TextAnchor::MiddleLeft;
+    const char* icons[] = {"fx_level_normal", "star_filled", "button_endless"};
+    Ref<Text>* figures[] = {&info->levelCampaign, &info->stars, &info->endless};
+    for (int i = 0; i < 3; ++i) {
+        float x = 20 + 135.0f * i;
+        UIBuilder::AddImage(UIBuilder::Node("Icon", card, {0, 0}, {x, 10}, {36, 36}), icons[i])
+            ->raycastTarget = false;
+        *figures[i] = Plain(UIBuilder::Node("Figure", card, {0, 0}, {x + 40, 6}, {80, 44}), "0", 26, kGold);
+    }
+}
+
 void BuildHome(GameObject& root) {
     RectTransform* content = Content(Root(root));
     auto* home = root.AddComponent<UIHomeController>();
@@ -122,6 +133,8 @@ void BuildHome(GameObject& root) {
     home->img_cur_ship = UIBuilder::AddImage(ship, "ship_valiant_preview");
     home->img_cur_ship->preserveAspect = true;
     home->img_cur_ship->raycastTarget = false;
+
+    PilotCard(content);
 
     home->btnPlay = UIKit::KeyButton("btnPlay", content, UIBuilder::kBottom, {0, 190}, {400, 110},
                                      "button_campaign", "btn_campaign", 40);
@@ -481,12 +494,6 @@ void RegisterAll() {
     RegisterUI(kFxNormal, [](GameObject& root) { BuildLevelEffect(root, "fx_level_normal"); });
     RegisterUI(kFxMiniBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_miniboss"); });
     RegisterUI(kFxBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_boss"); });
-    RegisterUI("UI/Upgrade/UIUpgradeController",
-               [](GameObject& root) { BuildTitleLayer<UIUpgradeController>(root, "txt_tab_upgrade"); });
-    RegisterUI("UI/LootBox/LootBoxController",
-               [](GameObject& root) { BuildTitleLayer<LootBoxController>(root, "txt_tab_gacha"); });
-    RegisterUI("UI/Shop/ShopCrystalSupplyController",
-               [](GameObject& root) { BuildTitleLayer<ShopCrystalSupplyController>(root, "txt_tab_shop"); });
     RegisterUI("UI/CloudSave/PopupConfirmSaveFb",
                [](GameObject& root) { BuildTitlePopup<PopupConfirmSaveFb>(root, "txt_cloud_save"); });
 }
@@ -499,9 +506,6 @@ void AddLayers(LayerManager& manager) {
     manager.AddLayerTemplate<PopupAnnounce>(kAnnouncement);
     manager.AddLayerTemplate<PopupLevelConfirm>(kLevelConfirm);
     manager.AddLayerTemplate<PopupSelectShip>(kSelectShip);
-    manager.AddLayerTemplate<UIUpgradeController>("UI/Upgrade/UIUpgradeController");
-    manager.AddLayerTemplate<LootBoxController>("UI/LootBox/LootBoxController");
-    manager.AddLayerTemplate<ShopCrystalSupplyController>("UI/Shop/ShopCrystalSupplyController");
     manager.AddLayerTemplate<PopupUserInfor>(PopupUserInfor::kTemplate);
     manager.AddLayerTemplate<PopupConfirmSaveFb>("UI/CloudSave/PopupConfirmSaveFb");
 }

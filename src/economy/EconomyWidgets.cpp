@@ -1,0 +1,72 @@
+#include "economy/EconomyWidgets.h"
+
+#include "core/UIBuilder.h"
+#include "core/UIFader.h"
+#include "ui/widgets/UIKit.h"
+
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Slider.h"
+#include "engine/gui/Text.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
+
+#include <memory>
+
+using namespace engine;
+
+namespace {
+// The strip between the home header and the tab bar.
+constexpr float kContentTop = 130;
+constexpr float kContentBottom = 140;
+} // namespace
+
+void EconomyWidgets::RegisterUI(const char* path, std::function<void(GameObject&)> build) {
+    Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
+}
+
+Text* EconomyWidgets::Plain(RectTransform* rect, int fontSize, Color color) {
+    Text* text = UIBuilder::AddText(rect, "", fontSize, TextAnchor::MiddleCenter, color);
+    text->raycastTarget = false;
+    return text;
+}
+
+Image* EconomyWidgets::Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                               Vector2 size, const std::string& sprite) {
+    Image* image = UIBuilder::AddImage(UIBuilder::Node(name, parent, anchor, position, size), sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* EconomyWidgets::KeyTitle(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                               Vector2 size, const std::string& key, int fontSize) {
+    Text* text = UIKit::KeyText(UIBuilder::Node(name, parent, anchor, position, size), key, fontSize);
+    text->fontStyle = FontStyle::Bold;
+    return text;
+}
+
+Slider* EconomyWidgets::Bar(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                            Vector2 size, const std::string& back, const std::string& fill) {
+    RectTransform* rect = UIBuilder::Node(name, parent, anchor, position, size);
+    UIBuilder::AddImage(UIBuilder::Stretch("Background", rect), back)->raycastTarget = false;
+    RectTransform* area = UIBuilder::Stretch("Fill Area", rect);
+    RectTransform* fillRect = UIBuilder::Stretch("Fill", area);
+    UIBuilder::AddImage(fillRect, fill)->raycastTarget = false;
+    auto* slider = rect->gameObject()->AddComponent<Slider>();
+    slider->fillRect = fillRect;
+    return slider;
+}
+
+void EconomyWidgets::Fader(GameObject* go) {
+    go->AddComponent<CanvasGroup>();
+    go->AddComponent<UIFader>();
+}
+
+RectTransform* EconomyWidgets::Content(GameObject& root) {
+    auto* rect = dynamic_cast<RectTransform*>(root.transform());
+    rect->StretchToParent();
+    RectTransform* strip = UIBuilder::Stretch("Content", rect);
+    strip->StretchToParent(0, kContentBottom, 0, kContentTop);
+    return strip;
+}

@@ -1,0 +1,162 @@
+#include "economy/LootBox.h"
+
+#include "core/EventDispatcher.h"
+#include "core/OutGameSound.h"
+#include "data/GameData.h"
+#include "data/config/UIConfig.h"
+#include "economy/PopupOpenBox.h"
+#include "online/AdsManager.h"
+#include "online/AnalyticDataCollector.h"
+#include "shell/LayerManager.h"
+#include "shell/UIPlayerInfor.h"
+
+#include "engine/gui/Button.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/io/Log.h"
+#include "engine/loop/Random.h"
+#include "engine/object/GameObject.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kCommonBelow = 60;
+constexpr int kRareBelow = 90;
+
+DataKeeper* Keeper() {
+    GameData* data = GameData::Instance();
+    return data ? data->dataKeeper.get() : nullptr;
+}
+
+void Click() {
+    if (OutGameSound* sound = OutGameSound::Instance())
+        sound->PlaySoundClickButton();
+}
+} // namespace
+
+void LootBox::Start() {
+    listRewardBox.clear();
+    EventDispatcher::Instance()->RegisterListener(EventID::UpdateGoldAndRuby,
+                                                  EventDispatcher::Callback(this, &LootBox::UpdateUI));
+    if (g_Extent)
+        g_Extent->SetActive(false);
+    GenItemLootBox();
+    UpdateUI();
+}
+
+void LootBox::OnDestroy() {
+    EventDispatcher::Instance()->RemoveListener(EventID::UpdateGoldAndRuby,
+                                                EventDispatcher::Callback(this, &LootBox::UpdateUI));
+}
+
+void LootBox::GenItemLootBox() {
+    const LootBoxConfig& boxes = UIConfig::Instance().GetLootBoxConfig();
+    listRewardBox.clear();
+    for (int i = 0; i < kRewards; ++i) {
+        int r = Random::Range(0, 100);
+        ITEM_TYPE rarity = r < kCommonBelow ? ITEM_TYPE::COMMON
+                           : r < kRareBelow ? ITEM_TYPE::RARE
+                                            : ITEM_TYPE::EPIC;
+        const std::vector<UIReward>& rows = rarity == ITEM_TYPE::EPIC   ? boxes.GetLootBoxEpic()
+                                            : rarity == ITEM_TYPE::RARE ? boxes.GetLootBoxRare()
+                                                                        : boxes.GetLootBoxCommon();
+        if (rows.empty()) {
+            Log::Warning("loot box card: an empty reward list, one reward skipped");
+            continue;
+        }
+        const UIReward& row = rows[Random::Range(0, static_cast<int>(rows.size()))];
+        UIReward reward(row.itemReward, row.sumReward);
+        reward.itemType = rarity;
+        listRewardBox.push_back(reward);
+        int amount = static_cast<int>(reward.sumReward);
+        AnalyticDataCollector::GachaGetItem(
+            rarity == ITEM_TYPE::COMMON, rarity == ITEM_TYPE::RARE, rarity == ITEM_TYPE::EPIC,
+            reward.itemReward == ITEM_NAME::GOLD_SMALL_AMOUNT ? amount : 0,
+            reward.itemReward == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ? amount : 0);
+    }
+}
+
+void LootBox::AddReward() {
+    UIPlayerInfor* player = UIPlayerInfor::Instance();
+    if (!player)
+        return;
+    const BuffConfig& buffs = UIConfig::Instance().GetBuffConfig();
+    for (const UIReward& reward : listRewardBox) {
+        int amount = static_cast<int>(reward.sumReward);
+        if (const BuffItem* buff = buffs.GetConfig(reward.itemReward))
+            amount = static_cast<int>(amount * buff->leftHour);
+        player->AddReward(reward.itemReward, amount);
+    }
+}
+
+void LootBox::UpdateUI(const std::any&) {
+    isFree = false;
+    DataKeeper* keeper = Keeper();
+    if (btnOpen) {
+        btnOpen->gameObject()->SetActive(true);
+        btnOpen->interactable = keeper && keeper->Crystal() >= crystalCost;
+        if (btnOpen->transform()->childCount() > 2)
+            if (auto* price = btnOpen->transform()->GetChild(2)->gameObject()->GetComponent<Text>())
+                price->setText(std::to_string(crystalCost));
+    }
+    if (btn_watch)
+        btn_watch->gameObject()->SetActive(false);
+}
+
+void LootBox::OpenLootBox() {
+    DataKeeper* keeper = Keeper();
+    UIPlayerInfor* player = UIPlayerInfor::Instance();
+    if (!keeper || !player)
+        return;
+    int paid = 0;
+    if (isFree) {
+        keeper->UseLootBox(0);
+        UpdateUI();
+    } else {
+        // Pay first; a refused charge grants and draws nothing.
+        if (!player->AddCrystal(-crystalCost))
+            return;
+        paid = crystalCost;
+    }
+    AnalyticDataCollector::OpenlootBox(paid, 1, isFree, false);
+    AddReward();
+    if (PopupOpenBox* popup = LayerManager::CreateLayer<PopupOpenBox>()) {
+        popup->SetContentOpenBox(listRewardBox, BOX_TYPE::CLASSIC_BOX);
+        Ref<LootBox> self = this;
+        popup->SetActOpenAnother([self] {
+            if (self)
+                self->OpenLootBox();
+        });
+    }
+    GenItemLootBox();
+    Click();
+}
+
+void LootBox::WatchAds_OnClick() {
+    Ref<LootBox> self = this;
+    AdsManager::ShowRewardVideoAds([self](bool watched) {
+        if (self && watched)
+            self->OpenLootBox();
+    });
+}
+
+void LootBox::SetHeight(float height) {
+    if (auto* rect = dynamic_cast<RectTransform*>(transform()))
+        rect->setSizeDelta({rect->sizeDelta().x, height});
+}
+
+void LootBox::ShowDetail_OnClick() {
+    SetHeight(isShowDetail ? HEIGHT_NORMAL : HEIGHT_DETAIL);
+    isShowDetail = !isShowDetail;
+    if (g_Extent)
+        g_Extent->SetActive(isShowDetail);
+    Click();
+}
+
+void LootBox::HideDetail() {
+    SetHeight(HEIGHT_NORMAL);
+    if (g_Extent)
+        g_Extent->SetActive(false);
+    isShowDetail = false;
+    Click();
+}

@@ -1,0 +1,310 @@
+#include "economy/LootBoxTemplates.h"
+
+#include "core/UIBuilder.h"
+#include "economy/BoxRewardCell.h"
+#include "economy/EconomyWidgets.h"
+#include "economy/LootBoxController.h"
+#include "economy/PopupOpen5Box.h"
+#include "economy/PopupOpenBox.h"
+#include "progression/BuffTooltip.h"
+#include "progression/TutFocusController.h"
+#include "shell/LayerManager.h"
+#include "ui/widgets/UIKit.h"
+
+#include "engine/gui/Button.h"
+#include "engine/gui/GridLayoutGroup.h"
+#include "engine/gui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/PageView.h"
+#include "engine/gui/RectMask2D.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Animator.h"
+
+#include <memory>
+
+using namespace engine;
+
+namespace {
+using W = EconomyWidgets;
+const Color kGold = EconomyWidgets::kGold;
+const Color kCrystal = Color::FromBytes(0x80, 0xde, 0xea);
+
+constexpr const char* kBoxKinds[kBoxTypeCount] = {"classic", "valiant", "spitfire", "redtail", "fizard",
+                                                  "proximo", "tempest", "corvus",   "cryo"};
+constexpr Vector2 kPageSize{600, 420};
+constexpr Vector2 kBoxCellSize{120, 150};
+// The opening clips: each ends a little before its popup shows its buttons.
+constexpr float kOpenOneSeconds = 4.5f;
+constexpr float kOpenFiveSeconds = 6.8f;
+
+std::string BoxSprite(int kind) {
+    return std::string("box_") + kBoxKinds[kind];
+}
+std::string FaceSprite(int kind) {
+    return std::string("box_face_") + kBoxKinds[kind];
+}
+
+BoxPictures Pictures() {
+    BoxPictures pictures;
+    for (int i = 0; i < kBoxTypeCount; ++i) {
+        pictures.box[i] = BoxSprite(i);
+        pictures.face[i] = FaceSprite(i);
+    }
+    return pictures;
+}
+
+// A price group: the crystal icon and the price.
+GameObject* PriceGroup(Transform* parent, const char* price) {
+    RectTransform* group = UIBuilder::Stretch("Price", parent);
+    W::Picture("Crystal", group, {0, 0.5f}, {20, 0}, {40, 40}, "icon_crystal");
+    UIBuilder::AddText(UIBuilder::Node("Price", group, {1, 0.5f}, {-20, 0}, {120, 60}), price, 32,
+                       TextAnchor::MiddleRight, kCrystal)
+        ->raycastTarget = false;
+    return group->gameObject();
+}
+
+Text* FreeLabel(Transform* parent) {
+    Text* text = W::Plain(UIBuilder::Stretch("Free", parent), 30, Color::FromBytes(0x9c, 0xff, 0x9c));
+    text->fontStyle = FontStyle::Bold;
+    return text;
+}
+
+void BuildLootBox(GameObject& root) {
+    RectTransform* content = W::Content(root);
+    auto* screen = root.AddComponent<LootBoxController>();
+    UIBuilder::AddImage(content, "screen_bg")->raycastTarget = false;
+    W::KeyTitle("Title", content, UIBuilder::kTop, {0, -10}, {680, 60}, "txt_tab_gacha", 40);
+    screen->txt_box_name =
+        W::Plain(UIBuilder::Node("BoxName", content, UIBuilder::kTop, {0, -76}, {600, 56}), 36, kGold);
+    screen->txt_box_name->fontStyle = FontStyle::Bold;
+
+    RectTransform* swipe = UIBuilder::Node("SwipeBox", content, UIBuilder::kTop, {0, -140}, kPageSize);
+    swipe->gameObject()->AddComponent<RectMask2D>();
+    auto* pages = swipe->gameObject()->AddComponent<PageView>();
+    RectTransform* list = UIBuilder::Node("Pages", swipe, {0, 0.5f}, {0, 0}, kPageSize);
+    list->setPivot({0, 0.5f});
+    auto* row = list->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->childAlignment = TextAnchor::MiddleLeft;
+    for (int i = 0; i < kBoxTypeCount; ++i) {
+        RectTransform* page =
+            UIBuilder::Node(std::string("Page_") + kBoxKinds[i], list, {0, 0.5f}, {0, 0}, kPageSize);
+        // Scaled about its centre when its page is chosen.
+        page->setPivot({0.5f, 0.5f});
+        W::Picture("Box", page, UIBuilder::kCenter, {0, 0}, {240, 240}, BoxSprite(i));
+    }
+    pages->content = list;
+    pages->viewport = swipe;
+    pages->vertical = false;
+    screen->swipeBox = pages;
+    screen->listViewBox = list->gameObject();
+
+    screen->imgEpicFocus =
+        W::Picture("imgEpicFocus", content, UIBuilder::kTop, {-230, -150}, {140, 140}, "gacha_ask");
+    screen->spAsk = "gacha_ask";
+    screen->spValianShip = "ship_valiant_preview";
+    screen->spSpitfireShip = "ship_spitfire_preview";
+    screen->spRedtailShip = "ship_redtail_preview";
+    screen->spFizardShip = "ship_fizard_preview";
+    screen->spProximoShip = "ship_proximo_preview";
+    screen->spTempestShip = "ship_tempest_preview";
+    screen->spCorvusShip = "ship_corvus_preview";
+    screen->spCryoShip = "ship_cryo_preview";
+
+    screen->btnPreBox = UIBuilder::AddButton(
+        UIBuilder::Node("btnPreBox", content, {0, 1}, {20, -310}, {80, 80}), "arrow_left", "");
+    screen->btnNextBox = UIBuilder::AddButton(
+        UIBuilder::Node("btnNextBox", content, {1, 1}, {-20, -310}, {80, 80}), "arrow_right", "");
+    UIKit::Bind(screen->btnPreBox.get(), screen, &LootBoxController::PreBox_OnClick);
+    UIKit::Bind(screen->btnNextBox.get(), screen, &LootBoxController::NextBox_OnClick);
+
+    Button* info = UIBuilder::AddButton(UIBuilder::Node("btnDetail", content, {1, 1}, {-20, -80}, {56, 56}),
+                                        "button_info", "");
+    UIKit::Bind(info, screen, &LootBoxController::ShowDetail_OnClick);
+
+    // The two open buttons side by side; the video button takes the place of the single one.
+    auto openButton = [&](const char* name, float x, const char* caption, const char* price,
+                          Ref<GameObject>& group, Ref<Text>& free) {
+        RectTransform* rect = UIBuilder::Node(name, content, UIBuilder::kBottom, {x, 170}, {300, 150});
+        Button* button = UIBuilder::AddButton(rect, "button_open_box", "");
+        UIKit::KeyText(UIBuilder::Node(caption, rect, UIBuilder::kTop, {0, -10}, {280, 60}), caption, 32)
+            ->fontStyle = FontStyle::Bold;
+        RectTransform* lower = UIBuilder::Node("Lower", rect, UIBuilder::kBottom, {0, 10}, {280, 64});
+        group = PriceGroup(lower, price);
+        free = FreeLabel(lower);
+        return button;
+    };
+    screen->btnOpen1Box =
+        openButton("btnOpen1Box", -165, "btn_open_1_box", "5", screen->g_buy1Box, screen->txt_1_free_box);
+    screen->btnOpen5Box =
+        openButton("btnOpen5Box", 165, "btn_open_5_box", "22", screen->g_buy5Box, screen->txt_5_free_box);
+    UIKit::Bind(screen->btnOpen1Box.get(), screen, &LootBoxController::Open1Box_OnClick);
+    UIKit::Bind(screen->btnOpen5Box.get(), screen, &LootBoxController::Open5Box_OnClick);
+    screen->btnWatchAds = UIKit::KeyButton("btnWatchAds", content, UIBuilder::kBottom, {-165, 170},
+                                           {300, 150}, "button_watch", "txt_watch_ads", 30);
+    UIKit::Bind(screen->btnWatchAds.get(), screen, &LootBoxController::OpenBoxWatchAds_OnClick);
+    screen->txt_title_free_time = UIKit::KeyText(
+        UIBuilder::Node("txt_title_free_time", content, UIBuilder::kBottom, {-100, 80}, {320, 44}),
+        "txt_title_free_time", 26);
+    screen->txt_remain_free_time = W::Plain(
+        UIBuilder::Node("RemainFreeTime", content, UIBuilder::kBottom, {140, 80}, {200, 44}), 28, kGold);
+    screen->gachaTutFocusController =
+        TutFocusController::Create(screen->btnOpen1Box->transform(), {TutorialData::Gacha}, 1, 0, true);
+
+    RectTransform* detail = UIBuilder::Stretch("popupDetail", dynamic_cast<RectTransform*>(root.transform()));
+    UIBuilder::AddImage(detail, "popup_dimmer");
+    RectTransform* panel = UIBuilder::Node("Panel", detail, UIBuilder::kCenter, {0, 0}, {600, 520});
+    UIBuilder::AddImage(panel, "popup_panel");
+    W::KeyTitle("Title", panel, UIBuilder::kTop, {0, -20}, {560, 70}, "txt_box_detail_title", 38);
+    UIKit::KeyText(UIBuilder::Node("txt_box_detail", panel, UIBuilder::kCenter, {0, 10}, {540, 300}),
+                   "txt_box_detail", 28)
+        ->wordWrap = true;
+    UIKit::Bind(UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {0, 30}, {240, 84},
+                                 "button_secondary", "btn_close", 30),
+                screen, &LootBoxController::CloseDetail_OnClick);
+    detail->gameObject()->SetActive(false);
+    screen->popupDetail = detail->gameObject();
+}
+
+// A reward cell of the result popups, in the children order BoxRewardCell reads.
+GameObject* RewardCell(Transform* parent, const std::string& name, Vector2 at = {0, 0}) {
+    RectTransform* cell = UIBuilder::Node(name, parent, UIBuilder::kCenter, at, kBoxCellSize);
+    Image* background = W::Picture("Bg", cell, UIBuilder::kTop, {0, 0}, {110, 110}, "bg_cell_common");
+    W::Picture("Icon", background->transform(), UIBuilder::kCenter, {0, 0}, {88, 88},
+               "item_gold_small_amount");
+    W::Picture("FrameEpic", background->transform(), UIBuilder::kCenter, {0, 0}, {116, 116}, "frame_epic");
+    W::Picture("FrameRare", background->transform(), UIBuilder::kCenter, {0, 0}, {116, 116}, "frame_rare");
+    W::Picture("Piece", cell, {1, 1}, {0, 0}, {30, 30}, "piece_badge");
+    W::Plain(UIBuilder::Node("Amount", cell, UIBuilder::kBottom, {0, 0}, {kBoxCellSize.x, 34}), 24, kGold);
+    W::Picture("New", cell, {0, 1}, {0, 0}, {30, 30}, "noti_dot");
+    W::Picture("Shine", cell, UIBuilder::kTop, {0, 0}, {110, 110}, "white")->color = Color{1, 1, 1, 0};
+    W::Picture("Shadow", cell, UIBuilder::kBottom, {0, -6}, {100, 8}, "white")->color = Color{0, 0, 0, 0.3f};
+    // The glows are rings, drawn over the cell.
+    W::Picture("GlowEpic", cell, UIBuilder::kTop, {0, 10}, {140, 140}, "glow_epic");
+    W::Picture("GlowRare", cell, UIBuilder::kTop, {0, 10}, {140, 140}, "glow_rare");
+    return cell->gameObject();
+}
+
+// A press area over a cell that reports presses to the popup's tooltip.
+GameObject* PressArea(Transform* parent, const std::string& name, Vector2 at) {
+    RectTransform* rect = UIBuilder::Node(name, parent, UIBuilder::kCenter, at, kBoxCellSize);
+    UIBuilder::AddImage(rect, "white")->color = Color{1, 1, 1, 0};
+    rect->gameObject()->AddComponent<Button>();
+    rect->gameObject()->AddComponent<BuffTooltip>();
+    return rect->gameObject();
+}
+
+std::shared_ptr<const AnimatorController> OpenClip(float seconds) {
+    auto made = std::make_shared<AnimatorController>();
+    made->clips["Open"] = {"Open", seconds, false, {}};
+    made->states = {{"Open", "Open", 1}};
+    return made;
+}
+
+// The box picture, the opening effect and animation, the crystals line and the skip tap, shared by both.
+template <typename Popup> RectTransform* ResultPopupBody(GameObject& root, Popup* popup, float clipSeconds) {
+    auto* rect = dynamic_cast<RectTransform*>(root.transform());
+    rect->StretchToParent();
+    Image* dimmer = UIBuilder::AddImage(rect, "popup_dimmer");
+    Button* skip = rect->gameObject()->AddComponent<Button>();
+    dimmer->raycastTarget = true;
+    UIKit::Bind(skip, popup, &Popup::SetEndAni);
+    RectTransform* box = UIBuilder::Node("Box", rect, UIBuilder::kTop, {0, -160}, {260, 260});
+    popup->imgBox = UIBuilder::AddImage(box, "box_classic");
+    popup->imgBox->raycastTarget = false;
+    popup->imgFace = W::Picture("Face", box, UIBuilder::kCenter, {0, 30}, {200, 120}, "box_face_classic");
+    popup->imgFaceVariable =
+        W::Picture("FaceVariable", box, UIBuilder::kCenter, {0, -30}, {200, 120}, "box_face_classic");
+    popup->ani = box->gameObject()->AddComponent<Animator>(OpenClip(clipSeconds));
+    popup->fx_openBox =
+        W::Picture("fx_openBox", rect, UIBuilder::kTop, {0, -130}, {420, 420}, "fx_open_box")->gameObject();
+    popup->fx_openBox->transform()->SetAsFirstSibling();
+    RectTransform* crystals = UIBuilder::Node("Crystals", rect, {1, 1}, {-20, -150}, {200, 50});
+    W::Picture("Crystal", crystals, {0, 0.5f}, {0, 0}, {40, 40}, "icon_crystal");
+    popup->txt_crystal =
+        W::Plain(UIBuilder::Node("Crystal", crystals, {1, 0.5f}, {0, 0}, {150, 50}), 30, kCrystal);
+    popup->prefToolTip = "UI/Tooltip/Tooltip";
+    popup->pictures = Pictures();
+    return rect;
+}
+
+void BuildPopupOpenBox(GameObject& root) {
+    auto* popup = root.AddComponent<PopupOpenBox>();
+    RectTransform* rect = ResultPopupBody(root, popup, kOpenOneSeconds);
+    RectTransform* loot = UIBuilder::Node("loot", rect, UIBuilder::kCenter, {0, 40}, {420, kBoxCellSize.y});
+    RectTransform* areas =
+        UIBuilder::Node("tmpLoot", rect, UIBuilder::kCenter, {0, 40}, {420, kBoxCellSize.y});
+    for (int i = 0; i < PopupOpenBox::kRewards; ++i) {
+        float x = (i - 1) * 140.0f;
+        RewardCell(loot, "Cell" + std::to_string(i), {x, 0});
+        PressArea(areas, "Press" + std::to_string(i), {x, 0});
+    }
+    popup->loot = loot->gameObject();
+    popup->tmpLoot = areas->gameObject();
+
+    RectTransform* bar = UIBuilder::Node("g_button", rect, UIBuilder::kBottom, {0, 220}, {640, 110});
+    UIKit::Bind(UIKit::KeyButton("btnClose", bar, {0, 0.5f}, {30, 0}, {260, 100}, "button_secondary",
+                                 "btn_close", 32),
+                popup, static_cast<void (PopupOpenBox::*)()>(&PopupOpenBox::ClosePopup_OnClick));
+    UIBuilder::Node("Spacer", bar, UIBuilder::kCenter, {0, 0}, {10, 10});
+    RectTransform* again = UIBuilder::Node("btnOpenAgain", bar, {1, 0.5f}, {-30, 0}, {260, 100});
+    UIKit::Bind(UIBuilder::AddButton(again, "button_open_box", ""), popup,
+                &PopupOpenBox::OpenAnother_OnClick);
+    RectTransform* faces = UIBuilder::Stretch("Faces", again);
+    PriceGroup(faces, "5");
+    popup->txt_open_free_box = FreeLabel(faces);
+    popup->objBtnOpenBox = faces->gameObject();
+    popup->g_button = bar->gameObject();
+}
+
+void BuildPopupOpen5Box(GameObject& root) {
+    auto* popup = root.AddComponent<PopupOpen5Box>();
+    RectTransform* rect = ResultPopupBody(root, popup, kOpenFiveSeconds);
+    Vector2 gridSize{5 * 130.0f, 3 * 160.0f};
+    RectTransform* loot = UIBuilder::Node("loot", rect, UIBuilder::kCenter, {0, 0}, gridSize);
+    RectTransform* areas = UIBuilder::Node("g_PosToolTip", rect, UIBuilder::kCenter, {0, 0}, gridSize);
+    for (int i = 0; i < PopupOpen5Box::kRewards; ++i) {
+        Vector2 at{(i % 5 - 2) * 130.0f, (1 - i / 5) * 160.0f};
+        RectTransform* slot =
+            UIBuilder::Node("Slot" + std::to_string(i), loot, UIBuilder::kCenter, at, kBoxCellSize);
+        RewardCell(slot, "Cell");
+        PressArea(areas, "Press" + std::to_string(i), at);
+    }
+    popup->loot = loot->gameObject();
+    popup->g_PosToolTip = areas->gameObject();
+
+    RectTransform* bar = UIBuilder::Node("g_button", rect, UIBuilder::kBottom, {0, 200}, {700, 110});
+    UIKit::Bind(UIKit::KeyButton("btnClose", bar, {0, 0.5f}, {10, 0}, {200, 100}, "button_secondary",
+                                 "btn_close", 30),
+                popup, static_cast<void (PopupOpen5Box::*)()>(&PopupOpen5Box::ClosePopup_OnClick));
+    auto again = [&](const char* name, float x, const char* price, Ref<GameObject>& group, Ref<Text>& free) {
+        RectTransform* button = UIBuilder::Node(name, bar, UIBuilder::kCenter, {x, 0}, {220, 100});
+        Button* made = UIBuilder::AddButton(button, "button_open_box", "");
+        group = PriceGroup(button, price);
+        free = FreeLabel(button);
+        return made;
+    };
+    popup->btnOpen1Box = again("btnOpen1Again", 10, "5", popup->g_buy_1box, popup->txt_1free_box);
+    popup->btnOpen5Box = again("btnOpen5Again", 240, "22", popup->g_buy_5box, popup->txt_5free_box);
+    UIKit::Bind(popup->btnOpen1Box.get(), popup, &PopupOpen5Box::Open1Another_OnClick);
+    UIKit::Bind(popup->btnOpen5Box.get(), popup, &PopupOpen5Box::Open5Another_OnClick);
+    popup->g_button = bar->gameObject();
+}
+} // namespace
+
+namespace LootBoxTemplates {
+
+void RegisterAll() {
+    W::RegisterUI(kLootBox, BuildLootBox);
+    W::RegisterUI(kPopupOpenBox, BuildPopupOpenBox);
+    W::RegisterUI(kPopupOpen5Box, BuildPopupOpen5Box);
+}
+
+void AddLayers(LayerManager& manager) {
+    manager.AddLayerTemplate<LootBoxController>(kLootBox);
+    manager.AddLayerTemplate<PopupOpenBox>(kPopupOpenBox);
+    manager.AddLayerTemplate<PopupOpen5Box>(kPopupOpen5Box);
+}
+
+} // namespace LootBoxTemplates
