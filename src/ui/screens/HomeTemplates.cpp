@@ -9,6 +9,7 @@
 #include "online/FbFriendController.h"
 #include "online/PopupConfirmSaveFb.h"
 #include "online/PopupUserInfor.h"
+#include "online/ServiceTemplates.h"
 #include "progression/BuffTooltip.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
@@ -77,19 +78,6 @@ Text* Plain(RectTransform* rect, const std::string& text, int size, Color color 
 void PopupFader(GameObject& root) {
     root.AddComponent<CanvasGroup>();
     root.AddComponent<UIFaderPopup>();
-}
-
-// A popup of a later subsystem: its title and a close button.
-template <typename Layer> void BuildTitlePopup(GameObject& root, const char* titleKey) {
-    RectTransform* panel = UIKit::PopupPanel(root, {600, 420}, titleKey);
-    auto* layer = root.AddComponent<Layer>();
-    Button* close = UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {0, 40}, {260, 90},
-                                     "button_secondary", "btn_close");
-    Ref<Layer> ref = layer;
-    close->onClick.AddListener([ref] {
-        if (ref)
-            LayerManager::instance()->RemoveLayer<Layer>();
-    });
 }
 
 // --- Home screen ------------------------------------------------------------------------------------
@@ -494,8 +482,7 @@ void RegisterAll() {
     RegisterUI(kFxNormal, [](GameObject& root) { BuildLevelEffect(root, "fx_level_normal"); });
     RegisterUI(kFxMiniBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_miniboss"); });
     RegisterUI(kFxBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_boss"); });
-    RegisterUI("UI/CloudSave/PopupConfirmSaveFb",
-               [](GameObject& root) { BuildTitlePopup<PopupConfirmSaveFb>(root, "txt_cloud_save"); });
+    RegisterUI("UI/CloudSave/PopupConfirmSaveFb", BuildPopupConfirmSaveFb);
 }
 
 void AddLayers(LayerManager& manager) {
