@@ -3,6 +3,7 @@
 #include "app/HomeScene.h"
 #include "app/PlaceholderScene.h"
 #include "app/SceneInGame.h"
+#include "enemies/EliteTemplates.h"
 #include "enemies/EnemiesTemplates.h"
 #include "online/OnlineTemplates.h"
 #include "shell/CoreScenes.h"
@@ -13,6 +14,7 @@
 void RegisterGameScenes() {
     CoreScenes::RegisterAll();
     RegisterEnemiesTemplates();
+    RegisterEliteTemplates();
     RegisterShipsTemplates();
     RegisterOnlineTemplates();
     engine::SceneManager::Register("HomeScene", BuildHomeScene);

@@ -214,11 +214,10 @@ TEST(StarterLevels, EveryLevelWithKindsNotBuiltFailsToLoad) {
         {3, 0, "meteors"},
         {1, 2, "level 1003: meteors"},
         {4, 0, "Diver, carrier, mini-boss"},
-        {5, 0, "elites"},
+        {5, 0, "meteors, carrier"},
         {6, 0, "obstacles"},
-        {7, 0, "elites"},
+        {7, 0, "meteors, carrier"},
         {8, 0, "boss"},
-        {-100, 0, "elites"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
