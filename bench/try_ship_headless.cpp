@@ -1,7 +1,7 @@
 // The try-ship mode played whole by the scripted pilot with each of the nine ships at evolve 3,
 // headless at 1/60 s frames: how much faster than real time each ship runs, and the heap allocations
-// of the steady frames (mid-wave frames in which nothing spawns, dies or drops). The mode's own test
-// level holds elites that are not built yet, so the ships fly the creep level 1002 instead.
+// of the steady frames (mid-wave frames in which nothing spawns, dies or drops), on the mode's own test
+// level -100.
 #include "app/GameScenes.h"
 #include "app/SceneInGame.h"
 #include "match/GameController.h"
@@ -24,7 +24,7 @@
 namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kFrameLimit = 60 * 240;
-constexpr int kLevel = 1002;
+constexpr int kLevel = -100;
 
 bool InScene(const char* name) {
     return engine::SceneManager::GetActiveScene().name() == name;

@@ -4,6 +4,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/SceneInGame.h"
 #include "bosses/BossesTemplates.h"
+#include "enemies/EliteTemplates.h"
 #include "enemies/EnemiesTemplates.h"
 #include "online/OnlineTemplates.h"
 #include "shell/CoreScenes.h"
@@ -15,6 +16,7 @@ void RegisterGameScenes() {
     CoreScenes::RegisterAll();
     RegisterEnemiesTemplates();
     RegisterBossesTemplates();
+    RegisterEliteTemplates();
     RegisterShipsTemplates();
     RegisterOnlineTemplates();
     engine::SceneManager::Register("HomeScene", BuildHomeScene);

@@ -46,9 +46,11 @@ constexpr int kPowerSlots = 5;
 constexpr int kBossPhases = 4;
 const std::vector<std::string> kEffectNames = {
     "EnemyExplode",     "EnemyBulletExplode",  "Hoarder_Explode",  "ProximoSphereHit",
-    "FizardMissileHit", "EliteEnemiesExplode", "Hoarder_FX_Blink", "MineExplode"};
-// Pooled by name rather than in the bullet store: the homing missiles.
-const std::vector<std::string> kBulletNames = {"FizardMissile", "ValiantMissile"};
+    "FizardMissileHit", "EliteEnemiesExplode", "Hoarder_FX_Blink", "MineExplode",
+    "ShieldBearer_Ex",  "VoodooMissileExplode"};
+// Pooled by name rather than in the bullet store: the homing missiles, toxic zones and boxes.
+const std::vector<std::string> kBulletNames = {"FizardMissile", "ValiantMissile", "VoodooMissile",
+                                               "ToxicZoneGravoxElite"};
 const std::vector<std::string> kItemNames = {"ItemGunUpgrade", "ItemShield",  "ItemMagnet",
                                              "ItemOverload",   "ItemMissile", "Coin1",
                                              "Coin2",          "Coin3",       "Coin4"};

@@ -54,6 +54,9 @@ public:
     // Parks obj in folder `name` (which becomes its name), at once or after delayTime real-time
     // seconds; a delayed return lapses when the object has been handed out again meanwhile.
     void ReturnObject(std::string_view name, engine::GameObject* obj, float delayTime);
+    // Which hand-out of the object is the latest (0 for one never handed out): a user that kept an
+    // object compares it with the one it got, to know whether the object is still its own.
+    uint64_t Serial(const engine::GameObject* object) const;
 
     // The first listed bullet of that name that is parked, or a new one from "Prefabs/Bullets/" + name.
     // Its position is left as it was: the caller places it. Bullets and flares are ship code, a floor
@@ -122,7 +125,6 @@ private:
     // Each hand-out of an object gets the next serial; a delayed return applies only to the hand-out
     // it was asked for, so it can never park an object that is back in use.
     HandOutRecord& HandOut(const engine::GameObject* object);
-    uint64_t Serial(const engine::GameObject* object) const;
     // Parks at once, or after delayTime real-time seconds when that hand-out is still the last one.
     template <typename F> void Park(engine::GameObject* object, float delayTime, F park);
 

@@ -1,5 +1,10 @@
 #include "enemies/Elite.h"
 
+#include "core/InGameSound.h"
+#include "match/GameController.h"
+
+#include "engine/object/Transform.h"
+
 void Elite::Awake() {
     BaseEnemy::Awake();
     ShiftModelAtRandom();
@@ -23,4 +28,24 @@ void Elite::OnBecameVisible() {
 void Elite::Die(bool killed) {
     BaseEnemy::Die(killed);
     ReportDeath(killed, "elite");
+}
+
+void Elite::ReassignMobBevior(const MobBehaviorDifficult& mobDifficult,
+                              const DifficultScaling& difficultScaling, float /*bulletSpeedMod*/) {
+    BaseEnemy::ReassignMobBevior(mobDifficult, difficultScaling, 1);
+}
+
+InGameSound* Elite::Sound() {
+    return InGameSound::Instance();
+}
+
+float Elite::AngleToShip(engine::Vector2* toShip) const {
+    GameController* match = GameController::Instance();
+    engine::Transform* ship = match ? match->ShipTransform() : nullptr;
+    if (!ship)
+        return 0;
+    const engine::Vector2 v = engine::Vector2(ship->position()) - engine::Vector2(mytransform->position());
+    if (toShip)
+        *toShip = v;
+    return engine::Vector2::Angle({0, -1}, v);
 }

@@ -53,6 +53,14 @@ engine::Routine Seeking::MoveOut(float rotateSpeed, float movingSpeed, engine::V
                   lookAtTarget);
 }
 
+void Seeking::CalculteSinCos(float rotateSpeed) {
+    rotSpeed = engine::Time::fixedDeltaTime() * rotateSpeed;
+    const float radians = Static::DegreeToRadian(rotSpeed);
+    cos = cosMinus = std::cos(radians);
+    sin = std::sin(radians);
+    sinMinus = -sin;
+}
+
 engine::Routine Seeking::TargetSeek(engine::Ref<engine::Transform> newTarget, float rotateSpeed,
                                     float movingSpeed, bool lookAtTarget, engine::Vector3 initDirection,
                                     float acceleration, float maxSpeed) {
@@ -63,11 +71,7 @@ engine::Routine Seeking::TargetSeek(engine::Ref<engine::Transform> newTarget, fl
         moveDirection = Vector2(initDirection).normalized();
     else if (target)
         moveDirection = (Vector2(target->position()) - Vector2(myTransform->position())).normalized();
-    rotSpeed = engine::Time::fixedDeltaTime() * rotateSpeed;
-    const float radians = Static::DegreeToRadian(rotSpeed);
-    cos = cosMinus = std::cos(radians);
-    sin = std::sin(radians);
-    sinMinus = -sin;
+    CalculteSinCos(rotateSpeed);
     speed = movingSpeed;
     Step(lookAtTarget);
     while (true) {

@@ -17,6 +17,9 @@ public:
     void TargetSeeking(engine::Transform* target, float rotateSpeed, float movingSpeed, bool lookAtTarget);
     void Cancel();
     void ChangeTarget(engine::Transform* newTarget);
+    // The turn per physics step for a turn rate in degrees per second; a missile whose rate changes
+    // in flight calls it again.
+    void CalculteSinCos(float rotateSpeed);
     engine::Routine MoveOut(float rotateSpeed, float movingSpeed, engine::Vector3 initDirection,
                             bool lookAtTarget);
 

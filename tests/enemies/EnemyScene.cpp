@@ -1,5 +1,6 @@
 #include "EnemyScene.h"
 
+#include "enemies/EliteTemplates.h"
 #include "enemies/EnemiesTemplates.h"
 #include "match/WaveController.h"
 #include "ships/ShipsTemplates.h"
@@ -19,6 +20,7 @@
 
 EnemyScene::EnemyScene() {
     RegisterEnemiesTemplates();
+    RegisterEliteTemplates();
     RegisterShipsTemplates();
     engine::SceneManager::Register("EnemyTestScene", [] {
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");

@@ -210,8 +210,8 @@ TEST(StarterLevels, EveryLevelWithKindsNotBuiltFailsToLoad) {
         const char* why;
     };
     const Case cases[] = {
-        {4, 0, "mini-boss"}, {5, 0, "elites"}, {6, 0, "shield bearer"},
-        {7, 0, "elites"},    {8, 0, "boss"},   {-100, 0, "elites"},
+        {4, 0, "mini-boss"},
+        {8, 0, "boss"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -30,8 +30,8 @@
 using namespace engine;
 
 namespace {
-// The mode's own test level holds elites that are not built yet; the same run on a creep level.
-constexpr int kPlayableLevel = 1002;
+// The mode's own test level: two creep formations and the Tanker and Shell elites.
+constexpr int kPlayableLevel = -100;
 constexpr double kLevelLimit = 240;
 
 std::string ActiveScene() {
