@@ -134,6 +134,8 @@ TEST_F(QuestScreens, LeavingWithinTheEffectGrantsNothing) {
 }
 
 TEST_F(QuestScreens, TheVideoQuestCountsDownAndHidesWhenNoVideoIsReady) {
+    // The clock stands still: on a slow run a second could pass between the video and the label.
+    engine::WallClock::SetOverride(engine::WallClock::NowUtcSeconds());
     OpenQuests();
     EXPECT_FALSE(Row("VIDEO_ADS")->gameObject()->activeSelf()) << "no video and no cool-down";
     adverts->SetVideoReady(true);

@@ -17,7 +17,10 @@ namespace engine {
 namespace {
 constexpr size_t kGrain = alignof(std::max_align_t);
 constexpr size_t kClasses = 128; // up to 2 KiB
-constexpr size_t kBlockBytes = 16 * 1024;
+// 256 places a block (fewer for the largest sizes): a busy scene's thousands of one kind take few
+// blocks, and the cache sees few separate streams.
+constexpr size_t kPlacesPerBlock = 256;
+constexpr size_t kMostBlockBytes = 256 * 1024;
 
 struct FreePlace {
     FreePlace* next;
@@ -54,7 +57,7 @@ void* ObjectArena::Allocate(size_t size) {
         }
         size_t bytes = (k + 1) * kGrain;
         if (c.next == c.end) {
-            size_t block = bytes * std::max<size_t>(1, kBlockBytes / bytes);
+            size_t block = bytes * std::min(kPlacesPerBlock, kMostBlockBytes / bytes);
             c.next = static_cast<std::byte*>(::operator new(block, kBlockAlignment));
             c.end = c.next + block;
         }
