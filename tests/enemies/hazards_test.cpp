@@ -2,6 +2,8 @@
 // and barrier nodes.
 #include "EnemyScene.h"
 
+#include "support/ScreenshotImage.h"
+
 #include "enemies/Barrier.h"
 #include "enemies/BarrierLaser.h"
 #include "enemies/CreepMine.h"
@@ -25,12 +27,16 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -484,5 +490,44 @@ TEST_F(HazardTest, APortalStaysOpenForItsLongestGroupAndReleasesEveryBodyAtItsMo
             EXPECT_TRUE(body->gameObject()->activeSelf()) << "every body released";
         for (BaseEnemy* body : bodies)
             match->RemoveEnemy(body, false);
+    }
+}
+
+// ---------------------------------------------------------------- looks
+
+TEST_F(HazardTest, EveryHazardDrawsInItsOwnShapeAndColour) {
+    struct Look {
+        const char* body;
+        testsupport::Rgb colour;
+        int least; // pixels of that colour around the body
+    };
+    const Look looks[] = {
+        {"MeteorL", {0x8d, 0x6e, 0x63}, 800},          {"MeteorM1", {0x79, 0x55, 0x48}, 400},
+        {"MeteorM2", {0x6d, 0x4c, 0x41}, 400},         {"MeteorS1", {0xa1, 0x88, 0x7f}, 150},
+        {"MeteorS2", {0x8d, 0x6e, 0x63}, 150},         {"MeteorTurret", {0xff, 0xb3, 0x00}, 300},
+        {"MeteorTurretSpin", {0xff, 0xca, 0x28}, 300}, {"CreepMine", {0xc6, 0x28, 0x28}, 250},
+        {"CreepMineSpiked", {0xb7, 0x1c, 0x1c}, 150},
+    };
+    host.EnableDrawing();
+    std::vector<Vector3> places;
+    for (size_t k = 0; k < std::size(looks); ++k) {
+        places.push_back({-2.2f + 2.2f * static_cast<float>(k % 3), 4 - 2.6f * static_cast<float>(k / 3), 0});
+        BaseEnemy* body = Spawn(looks[k].body, places.back());
+        // Still, so that the picture is where it was put.
+        if (auto* turret = dynamic_cast<MeteorTurret*>(body))
+            turret->randomRotateGun = false;
+    }
+    host.Step(2);
+    auto file = host.dataPath() / "hazards.png";
+    ASSERT_TRUE(host.Screenshot(file));
+    if (const char* keep = std::getenv("STARLANE_KEEP_SCREENSHOTS"))
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / "hazards.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    testsupport::ScreenshotImage shot(file);
+    ASSERT_TRUE(shot.ok());
+    for (size_t k = 0; k < std::size(looks); ++k) {
+        Vector3 centre = engine::Camera::main()->WorldToScreenPoint(places[k]);
+        EXPECT_GT(shot.Count({centre.x - 50, centre.y - 50, 100, 100}, looks[k].colour), looks[k].least)
+            << looks[k].body;
     }
 }

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "enemies/Barrier.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/CreepMine.h"
 #include "enemies/EnemyCarrier.h"
 #include "enemies/FastAsteroidEnemy.h"
 #include "match/GameController.h"
@@ -55,10 +56,21 @@ bool InPlay(const GameObject* object) {
            object->transform()->parent() != Pooling::Instance()->myTransform();
 }
 
-int ActiveNamed(const std::string& name) {
+// The arm ends shown by the nodes of the obstacle groups in play.
+int ArmsShown(Transform* obstacles) {
     int n = 0;
-    for (GameObject* object : GameObject::All())
-        n += InPlay(object) && object->name() == name;
+    for (int g = 0; obstacles && g < obstacles->childCount(); ++g) {
+        Transform* group = obstacles->GetChild(g);
+        for (int k = 0; group->gameObject()->activeInHierarchy() && k < group->childCount(); ++k) {
+            Transform* node = group->GetChild(k);
+            if (!node->gameObject()->activeInHierarchy() || !node->GetComponent<Barrier>() ||
+                node->childCount() == 0)
+                continue;
+            Transform* ends = node->GetChild(0);
+            for (int i = 0; i < ends->childCount(); ++i)
+                n += ends->GetChild(i)->gameObject()->activeInHierarchy();
+        }
+    }
     return n;
 }
 
@@ -108,8 +120,9 @@ TEST_F(HazardLevel, EveryHazardWaveEndsInTimeShowingItsMarkAndTheLevelIsWon) {
     std::set<const BaseEnemy*> rocks, lastRocks, queued, released;
     std::map<const Barrier*, Vector3> nodeStart;
     std::set<const Barrier*> stopped;
+    std::vector<const CreepMine*> mines;
     size_t lastBullets = 0;
-    int lastBlasts = 0, wave = -1;
+    int wave = -1;
     bool warningShot = false, armShot = false, holding = false;
     auto holdFire = [&](bool hold) {
         if (hold)
@@ -141,15 +154,13 @@ TEST_F(HazardLevel, EveryHazardWaveEndsInTimeShowingItsMarkAndTheLevelIsWon) {
         if (bullets > lastBullets)
             m.shots += static_cast<int>(bullets - lastBullets);
         lastBullets = bullets;
-        // Whole-scene walks only where they are looked for.
-        if (wave == 1) {
-            int blasts = ActiveNamed("MineExplode");
-            if (blasts > lastBlasts)
-                m.blasts += blasts - lastBlasts;
-            lastBlasts = blasts;
-        }
-        if (wave == 2)
-            m.arms = std::max(m.arms, ActiveNamed("ArmEnd"));
+        // A mine that left play since the last frame having exploded is a blast.
+        for (const CreepMine* mine : mines)
+            if (mine->exploded && !std::any_of(Match().enemies.begin(), Match().enemies.end(),
+                                               [mine](const auto& body) { return body.get() == mine; }))
+                ++m.blasts;
+        mines.clear();
+        m.arms = std::max(m.arms, ArmsShown(engine->obstacleContainer.get()));
         for (auto& carrier : engine->carriers)
             m.portal = m.portal || (carrier && carrier->portal && carrier->portal->activeInHierarchy());
         FastAsteroidEnemy* warned = nullptr;
@@ -159,6 +170,8 @@ TEST_F(HazardLevel, EveryHazardWaveEndsInTimeShowingItsMarkAndTheLevelIsWon) {
             if (queued.contains(body.get()) && body->gameObject()->activeInHierarchy() &&
                 released.insert(body.get()).second)
                 ++m.released;
+            if (auto* mine = dynamic_cast<CreepMine*>(body.get()))
+                mines.push_back(mine);
             if (auto* rock = dynamic_cast<FastAsteroidEnemy*>(body.get())) {
                 // The pool hands rocks out again: a rock is new when it was not in play a frame ago.
                 rocks.insert(rock);
