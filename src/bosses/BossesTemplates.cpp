@@ -2,6 +2,12 @@
 
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
+#include "bosses/BubbleBullet.h"
+#include "bosses/Coral.h"
+#include "bosses/CoralBehavior.h"
+#include "bosses/CoralBullet.h"
+#include "bosses/EggBullet.h"
+#include "bosses/EventAniCatcher.h"
 #include "bosses/Magbolt.h"
 #include "bosses/MagboltBehavior.h"
 #include "bosses/MagboltBullet.h"
@@ -22,6 +28,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/shots/CircleShot.h"
 #include "engine/shots/LinearShot.h"
@@ -253,6 +260,44 @@ void BuildMagboltBullet(GameObject& root) {
     root.AddComponent<MagboltBullet>()->sprite = sprite->transform();
 }
 
+// The egg-throw clip lets the egg go half-way through.
+constexpr float kCoralThrowClip = 1;
+constexpr float kCoralThrowEvent = 0.5f;
+const engine::Color kCoralMuzzle{0.5f, 1, 0.9f, 1};
+
+void BuildCoral(GameObject& root) {
+    GameObject* model =
+        Body(root, "miniboss_coral",
+             Animator({{"Action1", kCoralThrowClip, false, {Event(kCoralThrowEvent, "Action1")}},
+                       {"Action2", 0.8f, false, {}}}));
+    model->AddComponent<EventAniCatcher>();
+    AddBody<Coral>(root);
+    auto* behavior = root.AddComponent<CoralBehavior>();
+    HitBox<MiniBossHitBox>(root, "HitBox", {0, 0, 0}, {1.8f, 1.2f});
+    behavior->phases.push_back(MakePhase<MiniBossPhase>(100, {"HitBox"}, 1));
+    const float muzzleX[] = {-0.9f, -0.3f, 0.3f, 0.9f};
+    for (int j = 0; j < 4; ++j) {
+        GameObject* muzzle =
+            ShipTemplateParts::Child(root, "Muzzle" + std::to_string(j), {muzzleX[j], -0.5f, 0});
+        behavior->pointShooting.push_back(muzzle->transform());
+        behavior->fx_shooting.push_back(ShipTemplateParts::AddBurst(*muzzle, kCoralMuzzle, 0.2f, false));
+    }
+    behavior->bubblePoint = ShipTemplateParts::Child(root, "BubblePoint", {0, -0.7f, 0})->transform();
+    GameObject* charge = ShipTemplateParts::Child(root, "EggCharge", {0, -0.7f, 0});
+    ShipTemplateParts::AddSprite(*charge, "coral_egg_charge", "Enemy", 3);
+    charge->SetActive(false);
+    behavior->fx_bubble = charge;
+    behavior->CheckTemplate("Enemies/Coral");
+}
+
+template <typename Shot> void BuildCoralShot(GameObject& root, const char* sprite, float size) {
+    root.setTag("Bullet");
+    root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
+    ShipTemplateParts::AddSprite(root, sprite, "EnemyBullet");
+    root.AddComponent<engine::BoxCollider2D>()->setSize({size, size});
+    root.AddComponent<Shot>()->bullletExplodeName = "EnemyBulletExplode";
+}
+
 constexpr float kUnarmedSwing = 1.8f;
 
 void BuildUnarmed(GameObject& root) {
@@ -275,6 +320,20 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Unarmed", BuildUnarmed);
     engine::Templates::Register("Prefabs/Enemies/RazorBall", BuildRazorBall);
     engine::Templates::Register("Prefabs/Enemies/Magbolt", BuildMagbolt);
+    engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
+    engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
+        BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
+    });
+    engine::Templates::Register("Prefabs/Bullets/BossBullet/BubbleBullet", [](GameObject& root) {
+        BuildCoralShot<BubbleBullet>(root, "coral_bubble", 0.3f);
+    });
+    engine::Templates::Register("Prefabs/Bullets/BossBullet/EggBullet", [](GameObject& root) {
+        BuildCoralShot<EggBullet>(root, "coral_egg", 0.4f);
+        root.GetComponent<EggBullet>()->bulletEgg = "CoralEggShard";
+    });
+    engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralEggShard", [](GameObject& root) {
+        BuildCoralShot<CoralBullet>(root, "coral_egg_shard", 0.18f);
+    });
     engine::Templates::Register("Prefabs/Bullets/BossBullet/MagboltStone", BuildMagboltStone);
     engine::Templates::Register("Prefabs/Bullets/MagboltBullet", BuildMagboltBullet);
     engine::Templates::Register("Prefabs/Bullets/MiniBossYellowShard", [](GameObject& root) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Registers the mini-boss templates "Prefabs/Enemies/Yellow", "Prefabs/Enemies/Unarmed" ,
-// "Prefabs/Enemies/RazorBall" and "Prefabs/Enemies/Magbolt", their
+// "Prefabs/Enemies/RazorBall", "Prefabs/Enemies/Magbolt" and
+// "Prefabs/Enemies/Coral", their
 // projectiles under "Prefabs/Bullets/" and the boss and mini-boss effects under "Prefabs/Effects/".
 // Safe to call again.
 void RegisterBossesTemplates();
