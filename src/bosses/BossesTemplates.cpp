@@ -8,6 +8,7 @@
 #include "bosses/CoralBullet.h"
 #include "bosses/EggBullet.h"
 #include "bosses/EventAniCatcher.h"
+#include "bosses/ExplodeZone.h"
 #include "bosses/Magbolt.h"
 #include "bosses/MagboltBehavior.h"
 #include "bosses/MagboltBullet.h"
@@ -298,6 +299,26 @@ template <typename Shot> void BuildCoralShot(GameObject& root, const char* sprit
     root.AddComponent<Shot>()->bullletExplodeName = "EnemyBulletExplode";
 }
 
+constexpr float kExplodeZoneRadius = 0.9f;
+
+void BuildExplodeZone(GameObject& root) {
+    root.setTag("Bullet");
+    root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
+    auto* zone = root.AddComponent<ExplodeZone>();
+    auto* collider = root.AddComponent<engine::CircleCollider2D>();
+    collider->setRadius(kExplodeZoneRadius);
+    zone->circleCollider = collider;
+    GameObject* ring = ShipTemplateParts::Child(root, "WarningRing");
+    ShipTemplateParts::AddSprite(*ring, "explode_zone_ring", "Effect");
+    ring->SetActive(false);
+    zone->warningRing = ring;
+    GameObject* blast = ShipTemplateParts::Child(root, "Explosion");
+    ShipTemplateParts::AddSprite(*blast, "explode_zone_blast", "Effect", 1);
+    ShipTemplateParts::AddBurst(*blast, {1, 0.6f, 0.2f, 1}, 0.3f, true);
+    blast->SetActive(false);
+    zone->explodeEffect = blast;
+}
+
 constexpr float kUnarmedSwing = 1.8f;
 
 void BuildUnarmed(GameObject& root) {
@@ -321,6 +342,7 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/RazorBall", BuildRazorBall);
     engine::Templates::Register("Prefabs/Enemies/Magbolt", BuildMagbolt);
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
+    engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
     });

@@ -6,12 +6,14 @@
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossTemplateParts.h"
+#include "bosses/ExplodeZone.h"
 #include "bosses/MiniBoss.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MiniBossRoutines.h"
 #include "bosses/MinibossBehavior.h"
 #include "bosses/MobBehavior.h"
 #include "bosses/TemplateBossBehavior.h"
+#include "core/Pooling.h"
 #include "data/GameData.h"
 #include "data/content/ContentCheck.h"
 #include "match/GameController.h"
@@ -23,6 +25,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/shots/LinearShot.h"
 #include "engine/testing/TestHost.h"
@@ -413,4 +416,36 @@ TEST_F(Framework, SharedMiniBossRoutines) {
     EXPECT_TRUE(lineObject->activeSelf());
     host.StepSeconds(0.1);
     EXPECT_FALSE(lineObject->activeSelf()) << "both fade it: hidden about 0.25 s after the second";
+}
+
+// The blast zone: a warning ring, then a blast that hurts only when it was warned for, a self-destruct
+// that an earlier explosion cancels, and back to the pool after the blast.
+TEST_F(Framework, ExplodeZoneWarnsBlastsAndGoesBack) {
+    auto take = [] {
+        return Pooling::Instance()->SpawnObject("ExplodeZone", "Bullets/")->GetComponent<ExplodeZone>();
+    };
+    ExplodeZone* zone = take();
+    zone->ShowWarning({1, 2, 0});
+    EXPECT_TRUE(zone->warningRing->activeSelf());
+    EXPECT_FALSE(zone->circleCollider->enabled());
+    zone->SelfDestruct(0.5f);
+    host.StepSeconds(0.45);
+    EXPECT_TRUE(zone->warningRing->activeSelf());
+    host.StepSeconds(0.1);
+    EXPECT_FALSE(zone->warningRing->activeSelf());
+    EXPECT_TRUE(zone->explodeEffect->activeSelf());
+    EXPECT_TRUE(zone->circleCollider->enabled()) << "a warned blast hurts";
+    EXPECT_EQ(zone->transform()->position(), (engine::Vector3{1, 2, 0}));
+    host.StepSeconds(zone->explodeTime + 0.05);
+    EXPECT_FALSE(zone->gameObject()->activeSelf()) << "parked";
+
+    ExplodeZone* again = take();
+    EXPECT_EQ(again, zone) << "the pool hands the parked zone out again";
+    again->ShowWarning({0, 0, 0});
+    again->SelfDestruct(0.3f);
+    again->Explode({-1, 3, 0});
+    EXPECT_FALSE(again->circleCollider->enabled()) << "an effect without damage";
+    EXPECT_EQ(again->transform()->position(), (engine::Vector3{-1, 3, 0}));
+    host.StepSeconds(0.5);
+    EXPECT_TRUE(again->explodeEffect->activeSelf()) << "the cancelled self-destruct did not blast again";
 }
