@@ -165,7 +165,7 @@ engine::Routine BossBehaviorBase::Shoot(std::string gunName, float /*countDown*/
     if (!gun)
         co_return;
     gun->Shot();
-    co_await engine::WaitWhile([this, gunName = std::move(gunName)] { return GunIsShooting(gunName); });
+    co_await engine::WaitWhile([this, name = &gunName] { return GunIsShooting(*name); });
 }
 
 bool BossBehaviorBase::GunIsShooting(std::string_view gunName) const {

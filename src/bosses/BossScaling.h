@@ -12,12 +12,14 @@
 
 class DifficultScaling;
 
-// One stat a behaviour scales: the stem of its two numbers and the field it sets, a real number or a
-// whole one (which takes the blend truncated toward zero).
+// One stat a behaviour scales: the stem of its two numbers and the field it sets, a real number, a
+// whole one (which takes the blend truncated toward zero), or a real one reached through a function
+// (an entry of an array).
 template <class B> struct ScaledStat {
     const char* stem;
     float B::*real = nullptr;
     int B::*whole = nullptr;
+    float& (*at)(B&) = nullptr;
 };
 
 // The lookup and blend every scaled boss and mini-boss shares.
@@ -62,6 +64,8 @@ public:
                 behaviour.*stat.whole = static_cast<int>(std::trunc(*value));
             else if (stat.real)
                 behaviour.*stat.real = *value;
+            else if (stat.at)
+                stat.at(behaviour) = *value;
         }
         if (!missing.empty())
             BossScalingReader::ReportMissing(bossName_, missing);

@@ -2,6 +2,17 @@
 
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
+#include "bosses/BubbleBullet.h"
+#include "bosses/Coral.h"
+#include "bosses/CoralBehavior.h"
+#include "bosses/CoralBullet.h"
+#include "bosses/EggBullet.h"
+#include "bosses/EventAniCatcher.h"
+#include "bosses/ExplodeZone.h"
+#include "bosses/Magbolt.h"
+#include "bosses/MagboltBehavior.h"
+#include "bosses/MagboltBullet.h"
+#include "bosses/MagboltStone.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MiniBossYellow.h"
 #include "bosses/MiniBossYellowAnimCatcher.h"
@@ -17,10 +28,15 @@
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/shots/CircleShot.h"
+#include "engine/shots/LinearShot.h"
 #include "engine/shots/NWayShot.h"
 #include "engine/shots/RandomSpreadShot.h"
 
+#include <memory>
 #include <string>
 
 using engine::GameObject;
@@ -173,6 +189,136 @@ void BuildRazorBall(GameObject& root) {
     behavior->CheckTemplate("Enemies/RazorBall");
 }
 
+constexpr float kMagboltSwing = 1.8f;
+constexpr float kGatherTime = 0.5f;
+constexpr float kDispartTime = 0.4f;
+
+void BuildMagbolt(GameObject& root) {
+    Body(root, "miniboss_magbolt", Animator({}));
+    AddBody<Magbolt>(root);
+    auto* behavior = root.AddComponent<MagboltBehavior>();
+    root.AddComponent<BossMovement>()->swingX = kMagboltSwing;
+    HitBox<MiniBossHitBox>(root, "HitBox", {0, 0, 0}, {1.4f, 1.2f});
+    behavior->phases.push_back(MakePhase<MiniBossPhase>(100, {"HitBox"}, 1));
+    behavior->stoneContainer = ShipTemplateParts::Child(root, "Stones")->transform();
+    behavior->CheckTemplate("Enemies/Magbolt");
+}
+
+// A stone shows up with its gather clip as it is switched on and vanishes through its dispart clip.
+std::shared_ptr<const engine::AnimatorController> StoneAnimator() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->clips["Gather"] = {"Gather", kGatherTime, false, {}};
+        c->clips["Dispart"] = {"Dispart", kDispartTime, false, {}};
+        c->states = {{"Gather", "Gather", 1}, {"Dispart", "Dispart", 1}};
+        c->defaultState = "Gather";
+        c->parameters.push_back({"Disappear", engine::AnimatorParameterType::Trigger, 0});
+        c->transitions = {{"", "Dispart", {{"Disappear", engine::AnimatorCondition::Mode::If, 0}}, false, 1}};
+        return std::shared_ptr<const engine::AnimatorController>(std::move(c));
+    }();
+    return controller;
+}
+
+void BuildMagboltStone(GameObject& root) {
+    root.setTag("Bullet");
+    root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
+    ShipTemplateParts::AddSprite(root, "magbolt_stone", "EnemyBullet", 1);
+    root.AddComponent<engine::BoxCollider2D>()->setSize({0.45f, 0.45f});
+    auto* stone = root.AddComponent<MagboltStone>();
+    stone->animator = root.AddComponent<engine::Animator>(StoneAnimator());
+    stone->gatherClip = StoneAnimator()->clips.at("Gather");
+    stone->dispartClip = StoneAnimator()->clips.at("Dispart");
+    GameObject* charge = ShipTemplateParts::Child(root, "Charge");
+    ShipTemplateParts::AddSprite(*charge, "magbolt_charge", "EnemyBullet", 2);
+    charge->SetActive(false);
+    stone->chargeEffect = charge;
+    const engine::Color muzzle{0.6f, 0.65f, 1, 1};
+    auto* lockOn = Gun<engine::LinearShot>(root, "LockOn", {}, "MagboltBullet", muzzle);
+    lockOn->bulletNum = 3;
+    lockOn->bulletSpeed = 3;
+    lockOn->aiming = true;
+    stone->lockOnShot = lockOn;
+    auto* spread = Gun<engine::RandomSpreadShot>(root, "Spread", {}, "MagboltBullet", muzzle);
+    spread->bulletNum = 5;
+    spread->randomRange = 40;
+    spread->randomSpeedMin = 2;
+    spread->randomSpeedMax = 3.5f;
+    spread->nextLineDelay = 0.05f;
+    spread->aiming = true;
+    stone->spreadShot = spread;
+    auto* circle = Gun<engine::CircleShot>(root, "Circle", {}, "MagboltBullet", muzzle);
+    circle->bulletNum = 12;
+    circle->bulletSpeed = 3.5f;
+    stone->circleShot = circle;
+}
+
+void BuildMagboltBullet(GameObject& root) {
+    root.setTag("Bullet");
+    root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
+    root.AddComponent<engine::BoxCollider2D>()->setSize({0.2f, 0.2f});
+    GameObject* sprite = ShipTemplateParts::Child(root, "Sprite");
+    ShipTemplateParts::AddSprite(*sprite, "magbolt_bullet", "EnemyBullet");
+    root.AddComponent<MagboltBullet>()->sprite = sprite->transform();
+}
+
+// The egg-throw clip lets the egg go half-way through.
+constexpr float kCoralThrowClip = 1;
+constexpr float kCoralThrowEvent = 0.5f;
+const engine::Color kCoralMuzzle{0.5f, 1, 0.9f, 1};
+
+void BuildCoral(GameObject& root) {
+    GameObject* model =
+        Body(root, "miniboss_coral",
+             Animator({{"Action1", kCoralThrowClip, false, {Event(kCoralThrowEvent, "Action1")}},
+                       {"Action2", 0.8f, false, {}}}));
+    model->AddComponent<EventAniCatcher>();
+    AddBody<Coral>(root);
+    auto* behavior = root.AddComponent<CoralBehavior>();
+    HitBox<MiniBossHitBox>(root, "HitBox", {0, 0, 0}, {1.8f, 1.2f});
+    behavior->phases.push_back(MakePhase<MiniBossPhase>(100, {"HitBox"}, 1));
+    const float muzzleX[] = {-0.9f, -0.3f, 0.3f, 0.9f};
+    for (int j = 0; j < 4; ++j) {
+        GameObject* muzzle =
+            ShipTemplateParts::Child(root, "Muzzle" + std::to_string(j), {muzzleX[j], -0.5f, 0});
+        behavior->pointShooting.push_back(muzzle->transform());
+        behavior->fx_shooting.push_back(ShipTemplateParts::AddBurst(*muzzle, kCoralMuzzle, 0.2f, false));
+    }
+    behavior->bubblePoint = ShipTemplateParts::Child(root, "BubblePoint", {0, -0.7f, 0})->transform();
+    GameObject* charge = ShipTemplateParts::Child(root, "EggCharge", {0, -0.7f, 0});
+    ShipTemplateParts::AddSprite(*charge, "coral_egg_charge", "Enemy", 3);
+    charge->SetActive(false);
+    behavior->fx_bubble = charge;
+    behavior->CheckTemplate("Enemies/Coral");
+}
+
+template <typename Shot> void BuildCoralShot(GameObject& root, const char* sprite, float size) {
+    root.setTag("Bullet");
+    root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
+    ShipTemplateParts::AddSprite(root, sprite, "EnemyBullet");
+    root.AddComponent<engine::BoxCollider2D>()->setSize({size, size});
+    root.AddComponent<Shot>()->bullletExplodeName = "EnemyBulletExplode";
+}
+
+constexpr float kExplodeZoneRadius = 0.9f;
+
+void BuildExplodeZone(GameObject& root) {
+    root.setTag("Bullet");
+    root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
+    auto* zone = root.AddComponent<ExplodeZone>();
+    auto* collider = root.AddComponent<engine::CircleCollider2D>();
+    collider->setRadius(kExplodeZoneRadius);
+    zone->circleCollider = collider;
+    GameObject* ring = ShipTemplateParts::Child(root, "WarningRing");
+    ShipTemplateParts::AddSprite(*ring, "explode_zone_ring", "Effect");
+    ring->SetActive(false);
+    zone->warningRing = ring;
+    GameObject* blast = ShipTemplateParts::Child(root, "Explosion");
+    ShipTemplateParts::AddSprite(*blast, "explode_zone_blast", "Effect", 1);
+    ShipTemplateParts::AddBurst(*blast, {1, 0.6f, 0.2f, 1}, 0.3f, true);
+    blast->SetActive(false);
+    zone->explodeEffect = blast;
+}
+
 constexpr float kUnarmedSwing = 1.8f;
 
 void BuildUnarmed(GameObject& root) {
@@ -194,6 +340,24 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Yellow", BuildYellow);
     engine::Templates::Register("Prefabs/Enemies/Unarmed", BuildUnarmed);
     engine::Templates::Register("Prefabs/Enemies/RazorBall", BuildRazorBall);
+    engine::Templates::Register("Prefabs/Enemies/Magbolt", BuildMagbolt);
+    engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
+    engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
+    engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
+        BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
+    });
+    engine::Templates::Register("Prefabs/Bullets/BossBullet/BubbleBullet", [](GameObject& root) {
+        BuildCoralShot<BubbleBullet>(root, "coral_bubble", 0.3f);
+    });
+    engine::Templates::Register("Prefabs/Bullets/BossBullet/EggBullet", [](GameObject& root) {
+        BuildCoralShot<EggBullet>(root, "coral_egg", 0.4f);
+        root.GetComponent<EggBullet>()->bulletEgg = "CoralEggShard";
+    });
+    engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralEggShard", [](GameObject& root) {
+        BuildCoralShot<CoralBullet>(root, "coral_egg_shard", 0.18f);
+    });
+    engine::Templates::Register("Prefabs/Bullets/BossBullet/MagboltStone", BuildMagboltStone);
+    engine::Templates::Register("Prefabs/Bullets/MagboltBullet", BuildMagboltBullet);
     engine::Templates::Register("Prefabs/Bullets/MiniBossYellowShard", [](GameObject& root) {
         BuildShard<MiniBossYellowBullet>(root, "miniboss_yellow_shard");
     });

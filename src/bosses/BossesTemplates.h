@@ -1,7 +1,6 @@
 #pragma once
 
-// Registers the mini-boss templates "Prefabs/Enemies/Yellow", "Prefabs/Enemies/Unarmed" and
-// "Prefabs/Enemies/RazorBall", their
-// projectiles under "Prefabs/Bullets/" and the boss and mini-boss effects under "Prefabs/Effects/".
-// Safe to call again.
+// Registers the mini-boss templates under "Prefabs/Enemies/" (Yellow, Unarmed, RazorBall, Magbolt,
+// Coral), their projectiles and the blast zone under "Prefabs/Bullets/", and the boss and mini-boss
+// effects under "Prefabs/Effects/". Safe to call again.
 void RegisterBossesTemplates();

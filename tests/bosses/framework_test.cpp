@@ -2,19 +2,23 @@
 // hit boxes, the swing, the difficulty clamp, the scaling reader and its content check, and the
 // template check over every boss template.
 #include "bosses/Boss.h"
+#include "bosses/BossBullet.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossTemplateParts.h"
+#include "bosses/ExplodeZone.h"
 #include "bosses/MiniBoss.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MiniBossRoutines.h"
 #include "bosses/MinibossBehavior.h"
 #include "bosses/MobBehavior.h"
 #include "bosses/TemplateBossBehavior.h"
+#include "core/Pooling.h"
 #include "data/GameData.h"
 #include "data/content/ContentCheck.h"
 #include "match/GameController.h"
+#include "ships/ShipTemplateParts.h"
 #include "ui/UIInGame.h"
 
 #include "engine/io/ContentError.h"
@@ -23,6 +27,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/shots/LinearShot.h"
 #include "engine/testing/TestHost.h"
@@ -413,4 +418,58 @@ TEST_F(Framework, SharedMiniBossRoutines) {
     EXPECT_TRUE(lineObject->activeSelf());
     host.StepSeconds(0.1);
     EXPECT_FALSE(lineObject->activeSelf()) << "both fade it: hidden about 0.25 s after the second";
+}
+
+// The blast zone: a warning ring, then a blast that hurts only when it was warned for, a self-destruct
+// that an earlier explosion cancels, and back to the pool after the blast.
+TEST_F(Framework, ExplodeZoneWarnsBlastsAndGoesBack) {
+    auto take = [] {
+        return Pooling::Instance()->SpawnObject("ExplodeZone", "Bullets/")->GetComponent<ExplodeZone>();
+    };
+    ExplodeZone* zone = take();
+    zone->ShowWarning({1, 2, 0});
+    EXPECT_TRUE(zone->warningRing->activeSelf());
+    EXPECT_FALSE(zone->circleCollider->enabled());
+    zone->SelfDestruct(0.5f);
+    host.StepSeconds(0.45);
+    EXPECT_TRUE(zone->warningRing->activeSelf());
+    host.StepSeconds(0.1);
+    EXPECT_FALSE(zone->warningRing->activeSelf());
+    EXPECT_TRUE(zone->explodeEffect->activeSelf());
+    EXPECT_TRUE(zone->circleCollider->enabled()) << "a warned blast hurts";
+    EXPECT_EQ(zone->transform()->position(), (engine::Vector3{1, 2, 0}));
+    host.StepSeconds(zone->explodeTime + 0.05);
+    EXPECT_FALSE(zone->gameObject()->activeSelf()) << "parked";
+
+    ExplodeZone* again = take();
+    EXPECT_EQ(again, zone) << "the pool hands the parked zone out again";
+    again->ShowWarning({0, 0, 0});
+    again->SelfDestruct(0.3f);
+    again->Explode({-1, 3, 0});
+    EXPECT_FALSE(again->circleCollider->enabled()) << "an effect without damage";
+    EXPECT_EQ(again->transform()->position(), (engine::Vector3{-1, 3, 0}));
+    host.StepSeconds(0.5);
+    EXPECT_TRUE(again->explodeEffect->activeSelf()) << "the cancelled self-destruct did not blast again";
+}
+
+namespace {
+// A boss projectile that only sits where it is put.
+struct StillBossBullet : BossBullet {};
+} // namespace
+
+// A boss bullet leaving the screen goes back to the bullet store, which hands it out again.
+TEST_F(Framework, ABossBulletOffScreenGoesBackToTheStore) {
+    engine::Templates::Register("Prefabs/Bullets/TestBossBullet", [](GameObject& root) {
+        root.setTag("Bullet");
+        ShipTemplateParts::AddSprite(root, "enemy_bullet", "EnemyBullet");
+        root.AddComponent<StillBossBullet>();
+    });
+    auto* bullet = Pooling::Instance()->SpawnBullet<StillBossBullet>("TestBossBullet");
+    bullet->transform()->setPosition({0, 0, 0});
+    host.Step(2);
+    ASSERT_TRUE(bullet->gameObject()->activeSelf());
+    bullet->transform()->setPosition({0, 30, 0});
+    host.Step(2);
+    EXPECT_TRUE(bullet->inPool);
+    EXPECT_EQ(Pooling::Instance()->SpawnBullet<StillBossBullet>("TestBossBullet"), bullet);
 }

@@ -20,6 +20,7 @@
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 #include "support/LevelScene.h"
 #include "support/ScreenshotImage.h"
@@ -112,7 +113,6 @@ bool BossFight::Start(double maxSeconds) {
     BuildLevel();
     goldBefore = GameData::Instance()->dataKeeper->Gold();
     OpenLevel(host, kFightLevel);
-    host.EnableDrawing();
     if (keepShipAlive_)
         GameObject::Create("ShipGuard")->AddComponent<ShipGuard>();
     pilot = ScriptedPilot::Fly();
@@ -200,7 +200,10 @@ std::vector<int> BossFight::FightToDeath(float damage, double interval, double m
 
 int BossFight::ColourAtBody(const std::string& file, int r, int g, int b, float radius) {
     const auto path = host.dataPath() / file;
-    if (!host.Screenshot(path))
+    const bool shot = host.Screenshot(path);
+    // Back to drawing nothing: a fight goes on for minutes of frames after its picture.
+    engine::Renderer::Init(engine::Renderer::Backend::Null);
+    if (!shot)
         return 0;
     if (const char* dir = std::getenv("STARLANE_SCREENSHOT_DIR"))
         std::filesystem::copy_file(path, std::filesystem::path(dir) / file,

@@ -44,7 +44,7 @@ public:
     int HitCurrentPhase(float damage);
     // Hits the running phase every `interval` seconds until the boss is dead; the phases seen, in order.
     std::vector<int> FightToDeath(float damage, double interval = 0.25, double maxSeconds = 120);
-    // A screenshot of the fight (the host draws from Start on), and how many pixels near `colour`
+    // A screenshot of the fight, and how many pixels near `colour`
     // lie within `radius` world units of the body.
     int ColourAtBody(const std::string& file, int r, int g, int b, float radius = 1.2f);
     // After the death: steps until the victory shows and the scene has gone home (which saves).
