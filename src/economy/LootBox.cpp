@@ -134,7 +134,10 @@ void LootBox::OpenLootBox() {
 
 void LootBox::WatchAds_OnClick() {
     Ref<LootBox> self = this;
-    AdsManager::ShowRewardVideoAds([self](bool watched) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads)
+        return;
+    ads->ShowRewardVideoAds([self](bool watched) {
         if (self && watched)
             self->OpenLootBox();
     });

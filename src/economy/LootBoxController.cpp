@@ -264,7 +264,7 @@ void LootBoxController::AddReward() {
             AnalyticDataCollector::EarnGold(kEarnGacha, earned);
         else if (reward.itemReward == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ||
                  reward.itemReward == ITEM_NAME::CRYSTAL_MEDIUM_AMOUNT)
-            AnalyticDataCollector::EarnGem(kEarnGacha, earned);
+            AnalyticDataCollector::EarnGem(Earn_crystal::gacha, earned);
     }
 }
 
@@ -378,7 +378,8 @@ void LootBoxController::UpdateUI() {
         SetShown(btnOpen1Box, true);
         SetShown(txt_title_free_time, false);
         SetShown(txt_remain_free_time, false);
-    } else if (live && live->IsWatchAdsGacha() && AdsManager::VideoAdsReady) {
+    } else if (live && live->IsWatchAdsGacha() && AdsManager::Instance() &&
+               AdsManager::Instance()->VideoAdsReady()) {
         isFree = false;
         isWatchAds = true;
         SetShown(txt_title_free_time, false);
@@ -490,7 +491,10 @@ void LootBoxController::CloseDetail_OnClick() {
 void LootBoxController::OpenBoxWatchAds_OnClick() {
     Click();
     Ref<LootBoxController> self = this;
-    AdsManager::ShowRewardVideoAds([self](bool watched) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads)
+        return;
+    ads->ShowRewardVideoAds([self](bool watched) {
         if (!self)
             return;
         if (watched) {

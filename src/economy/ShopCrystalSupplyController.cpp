@@ -292,7 +292,7 @@ void ShopCrystalSupplyController::DrawCell(GameObject* cell, const ItemSupplyPro
     bool forSale = good.IsActive;
     if (forSale && video) {
         SetText(price, Localized("txt_quest_ads"));
-        forSale = AdsManager::VideoAdsReady;
+        forSale = AdsManager::Instance() && AdsManager::Instance()->VideoAdsReady();
     } else if (forSale && !Affordable(good) && price) {
         price->color = Color{1, 0, 0, 1};
     }
@@ -385,7 +385,10 @@ void ShopCrystalSupplyController::ConfirmItemSupply() {
 void ShopCrystalSupplyController::ConfirmItemSupplyAds() {
     Click();
     Ref<ShopCrystalSupplyController> self = this;
-    AdsManager::ShowRewardVideoAds([self](bool watched) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads)
+        return;
+    ads->ShowRewardVideoAds([self](bool watched) {
         if (!self || !watched)
             return;
         const ItemSupplyProperties* good = self->Row(self->mIndexItemSupplySelect);

@@ -23,9 +23,6 @@
 // The real game in its home scene with every feature open and their unlock tutorials already seen (a
 // test that wants one clears its record), and the tabs of the shop, the loot boxes and the upgrades.
 struct EconomyHome : HomeFixture {
-    void SetUp() override { AdsManager::VideoAdsReady = false; }
-    void TearDown() override { AdsManager::VideoAdsReady = false; }
-
     void Boot(const std::function<void(DataKeeper&)>& more = {}) {
         BootHome([more](DataKeeper& keeper) {
             keeper.SetCurrentLevelUnlock(Static::maxLevel);

@@ -1,4 +1,5 @@
 #include "economy/economy_home.h"
+#include "support/FakeAdvertNetwork.h"
 
 #include "data/config/UIConfig.h"
 #include "economy/BoxRewardCell.h"
@@ -193,7 +194,7 @@ TEST_F(LootBoxes, PricesFreeBoxesAndAChargeRefusedAfterTheScreenLooked) {
 }
 
 TEST_F(LootBoxes, TheVideoBoxAndItsCoolDown) {
-    AdsManager::VideoAdsReady = true;
+    FakeAdvertNetwork::Install().SetVideoReady(true);
     LootBoxController* screen = Open([](DataKeeper& keeper) { FreeBoxes(keeper, 0); });
     EXPECT_TRUE(screen->isWatchAds);
     EXPECT_TRUE(screen->btnWatchAds->gameObject()->activeSelf());

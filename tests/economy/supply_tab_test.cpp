@@ -1,4 +1,5 @@
 #include "economy/economy_home.h"
+#include "support/FakeAdvertNetwork.h"
 
 #include "economy/ShopCrystalSupplyController.h"
 #include "economy/SupplyKeeper.h"
@@ -95,7 +96,7 @@ TEST_F(SupplyTab, SlotCellsShowPricesDiscountsAmountsAndState) {
     EXPECT_FALSE(Cell(shop, 4)->GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(Shown(Cell(shop, 5), {6})) << "a video slot without a video";
     EXPECT_FALSE(Cell(shop, 5)->GetComponent<engine::Button>()->interactable);
-    AdsManager::VideoAdsReady = true;
+    FakeAdvertNetwork::Install().SetVideoReady(true);
     shop->UpdateUI();
     EXPECT_TRUE(Cell(shop, 5)->GetComponent<engine::Button>()->interactable);
     EXPECT_FALSE(Shown(Cell(shop, 5), {6}));

@@ -246,3 +246,30 @@ TEST_F(Endless, WithOneBossNameEveryBossWaveFightsThatBoss) {
     }
     EXPECT_EQ(fought, std::vector<std::string>(3, run.bossNames.front()));
 }
+
+// The run draws from the engine's random source, which the command line's --seed and the test host
+// seed: the same seed plays the same run.
+TEST(EndlessSeed, TheSameSeedBuildsTheSameRun) {
+    testsupport::StandInBodies standIns;
+    auto waves = [](uint32_t seed) {
+        engine::testing::TestHost host{seed};
+        testsupport::OpenEndless(host);
+        auto& run = *dynamic_cast<EndlessController*>(GameController::Instance());
+        std::vector<std::string> built;
+        for (int i = 0; i < 25; ++i) {
+            const GameWave& wave = run.currentGameWave;
+            std::string names;
+            for (const Enemy& enemy : *wave.enemies)
+                names += enemy.enemyName + ",";
+            built.push_back(wave.formationName + ":" + std::to_string(static_cast<int>(wave.behaviorScript)) +
+                            ":" + names);
+            ++run.currentWave;
+            ++run.realWave;
+            run.LoadWave();
+        }
+        return built;
+    };
+    std::vector<std::string> first = waves(9);
+    EXPECT_EQ(waves(9), first);
+    EXPECT_NE(waves(10), first);
+}
