@@ -34,15 +34,25 @@ TEST_F(EconomyHome, EveryResultOfASittingSurvivesARestart) {
     ASSERT_FALSE(Active("EvolveScene(Clone)"));
 
     OpenTab<LootBoxController>(TAB_TYPE::TAB_GACHA);
+    // Crystals a box may hold come on top of the price.
+    int drawnCrystals = 0;
+    auto countDrawnCrystals = [&drawnCrystals] {
+        for (const UIReward& reward : engine::FindObjectOfType<LootBoxController>()->listRewardBox)
+            if (reward.itemReward == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ||
+                reward.itemReward == ITEM_NAME::CRYSTAL_MEDIUM_AMOUNT)
+                drawnCrystals += static_cast<int>(reward.sumReward);
+    };
     ASSERT_TRUE(Tap("btnOpen1Box"));
+    countDrawnCrystals();
     host.StepSeconds(5);
     ASSERT_TRUE(Tap("btnClose"));
     ASSERT_TRUE(Tap("btnOpen5Box"));
+    countDrawnCrystals();
     host.StepSeconds(1.2);
     LayerManager::CreateLayer<PopupOpen5Box>()->SetEndAni();
     host.Step(2);
     ASSERT_TRUE(Tap("btnClose"));
-    EXPECT_EQ(Keeper().Crystal(), 40 - 5 - 22);
+    EXPECT_EQ(Keeper().Crystal(), 40 - 5 - 22 + drawnCrystals);
 
     ShopCrystalSupplyController::TabId = 1;
     OpenTab<ShopCrystalSupplyController>(TAB_TYPE::TAB_SHOP);

@@ -35,7 +35,7 @@ ZelNetworkUtils::DownloadImage(std::shared_ptr<CrossAdTextureInfo> info,
                                std::function<void(std::shared_ptr<CrossAdTextureInfo>)> callback) {
     auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
     Fetch(info->url, kMaxImageBytes, reply);
-    co_await engine::WaitUntil([reply] { return reply->has_value(); });
+    co_await engine::WaitUntil([slot = reply.get()] { return slot->has_value(); });
     const engine::HttpResponse& response = **reply;
     info->texture = nullptr;
     if (response.Succeeded())
@@ -54,7 +54,7 @@ engine::Routine ZelNetworkUtils::CheckInternetConnection(std::function<void(bool
     if (!page.empty()) {
         auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
         Fetch(page, kMaxDocumentBytes, reply);
-        co_await engine::WaitUntil([reply] { return reply->has_value(); });
+        co_await engine::WaitUntil([slot = reply.get()] { return slot->has_value(); });
         reached = (*reply)->error.empty();
     }
     if (action)

@@ -29,7 +29,7 @@ public:
                                        std::function<void(const std::string&)> faildCallback) {
         auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
         Fetch(url, kMaxDocumentBytes, reply);
-        co_await engine::WaitUntil([reply] { return reply->has_value(); });
+        co_await engine::WaitUntil([slot = reply.get()] { return slot->has_value(); });
         const engine::HttpResponse& response = **reply;
         if (!response.Succeeded() || response.body.empty()) {
             if (faildCallback)
