@@ -203,7 +203,8 @@ TEST_F(LootBoxes, TheVideoBoxAndItsCoolDown) {
     EXPECT_FALSE(screen->btnWatchAds->gameObject()->activeSelf()) << "only on the classic page";
     screen->SelectBox_OnClick(0);
     ASSERT_TRUE(Tap("btnWatchAds"));
-    EXPECT_EQ(Keeper().GetNumberSupplyBox(), 1);
+    // The video plays out and is paid after it closes.
+    ASSERT_TRUE(host.StepUntil([] { return Keeper().GetNumberSupplyBox() == 1; }, 10));
     EXPECT_LE(Keeper().TimesSinceLastWatchAdsGacha(), 1) << "the cool-down starts again";
     EXPECT_TRUE(screen->isFree);
     ASSERT_TRUE(Tap("btnOpen1Box"));

@@ -184,7 +184,7 @@ TEST_F(MatchScene, PowerUpsDropByChanceAndWholeWeights) {
 }
 
 TEST_F(MatchScene, ALevelTheTableLacksIsAContentError) {
-    EXPECT_THROW(Match().LoadLevel(77), ContentError);
+    EXPECT_THROW(Match().LoadLevel(500), ContentError);
 }
 
 TEST(MatchLevelChoice, LevelOneFollowsInUseLevelAndAnUnknownChoicePlaysLevelOne) {
