@@ -91,22 +91,23 @@ Button* SideButton(const char* name, RectTransform* parent, float y, const char*
     return button;
 }
 
-// The player's profile card under the ship: pilot, ship and id, then levels won, stars and best wave.
+// The player's profile card above the ship, below the buff bar, between the side buttons: pilot, ship and id,
+// then levels won, stars and best wave.
 void PilotCard(RectTransform* content) {
-    RectTransform* card = UIBuilder::Node("PilotCard", content, UIBuilder::kBottom, {0, 330}, {420, 130});
+    RectTransform* card = UIBuilder::Node("PilotCard", content, UIBuilder::kTop, {0, -95}, {400, 120});
     UIBuilder::AddImage(card, "counter_bg")->raycastTarget = false;
     auto* info = card->gameObject()->AddComponent<UpdateInfoPilot>();
     info->pilotName = Plain(UIBuilder::Node("PilotName", card, {0, 1}, {16, -6}, {250, 40}), "", 28);
     info->pilotName->fontStyle = FontStyle::Bold;
     info->pilotName->alignment = TextAnchor::MiddleLeft;
-    info->shipName = Plain(UIBuilder::Node("ShipName", card, {1, 1}, {-16, -6}, {140, 40}), "", 24, kAccent);
-    info->deviceID = Plain(UIBuilder::Node("DeviceId", card, {0, 1}, {16, -46}, {388, 28}), "", 18,
+    info->shipName = Plain(UIBuilder::Node("ShipName", card, {1, 1}, {-16, -6}, {130, 40}), "", 24, kAccent);
+    info->deviceID = Plain(UIBuilder::Node("DeviceId", card, {0, 1}, {16, -44}, {368, 26}), "", 18,
                            Color::FromBytes(0x90, 0xa4, 0xae));
     info->deviceID->alignment = TextAnchor::MiddleLeft;
     const char* icons[] = {"fx_level_normal", "star_filled", "button_endless"};
     Ref<Text>* figures[] = {&info->levelCampaign, &info->stars, &info->endless};
     for (int i = 0; i < 3; ++i) {
-        float x = 20 + 135.0f * i;
+        float x = 16 + 128.0f * i;
         UIBuilder::AddImage(UIBuilder::Node("Icon", card, {0, 0}, {x, 10}, {36, 36}), icons[i])
             ->raycastTarget = false;
         *figures[i] = Plain(UIBuilder::Node("Figure", card, {0, 0}, {x + 40, 6}, {80, 44}), "0", 26, kGold);
