@@ -7,6 +7,7 @@
 #include "online/PopupConfirmSaveFb.h"
 #include "online/RatingController.h"
 #include "online/StorePage.h"
+#include "online/UpdateVersionController.h"
 #include "shell/LayerManager.h"
 #include "support/RegistryScene.h"
 #include "support/ScreenshotImage.h"
@@ -157,4 +158,23 @@ TEST_F(AppServices, TheBindPopupClosesQuietlyWhenTheDesktopLoginIsCancelled) {
     EXPECT_TRUE(host.StepUntil([&] { return !popup->gameObject()->activeSelf(); }, 1));
     EXPECT_EQ(engine::SettingsStore::GetString("fbid"), "");
     EXPECT_FALSE(Active("ToastMessage(Clone)"));
+}
+
+TEST(UpdatePrompt, UpdateOpensTheStorePageAndCloseRunsTheAction) {
+    engine::testing::TestHost host;
+    testsupport::RegistryInEmptyScene(host);
+    auto* prompt = engine::GameObject::Create("UpdatePrompt")->AddComponent<UpdateVersionController>();
+    int closed = 0;
+    prompt->Show([&] { ++closed; });
+    EXPECT_TRUE(prompt->gameObject()->activeSelf());
+    size_t opened = engine::Browser::opened().size();
+    prompt->UpdateButton();
+    EXPECT_EQ(engine::Browser::opened().size(), opened) << "no store address: nothing opens";
+    engine::SettingsStore::SetString(StorePage::kStoreKey, kStore);
+    prompt->UpdateButton();
+    EXPECT_EQ(engine::Browser::opened().size(), opened + 1);
+    EXPECT_TRUE(prompt->gameObject()->activeSelf()) << "the prompt stays open";
+    prompt->CloseButton();
+    EXPECT_FALSE(prompt->gameObject()->activeSelf());
+    EXPECT_EQ(closed, 1);
 }

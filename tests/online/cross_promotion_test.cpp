@@ -7,6 +7,8 @@
 #include "online/plugin/InterstitialAdLoader.h"
 #include "online/plugin/TextureDownloader.h"
 #include "online/plugin/TxtDownloader.h"
+#include "online/plugin/VideoAdLoader.h"
+#include "online/plugin/ZelDebug.h"
 #include "support/LocalGameServer.h"
 #include "support/LocalHttpServer.h"
 #include "support/RegistryScene.h"
@@ -24,6 +26,8 @@
 #include "engine/testing/TestHost.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -387,4 +391,49 @@ TEST_F(CrossPromotion, TheSecondFailedHouseAdvertMovesToTheNextWithAForcedReload
     // Below API level 21 nothing is due.
     engine::SettingsStore::SetInt(engine::DesktopAppPlatform::kApiLevelKey, 20);
     EXPECT_FALSE(manager->IsShouldShowInterHouseAd());
+}
+
+TEST(HouseVideoStreams, OnlyAPlainMp4StreamOfTheWantedHeightIsPlayed) {
+    engine::testing::TestHost host;
+    testsupport::RegistryInEmptyScene(host);
+    using Stream = engine::VideoStreams::Stream;
+    struct Case {
+        const char* name;
+        std::vector<Stream> streams;
+        std::string url;
+        bool ignored;
+    };
+    const Case cases[] = {
+        {"a plain 360p stream",
+         {{"webm", 360, 243, false, "https://v/a"}, {"mp4", 360, 18, false, "https://v/b"}},
+         "https://v/b",
+         false},
+        {"one that needs the host's player code", {{"mp4", 360, 18, true, "https://v/c"}}, "", true},
+        {"no mp4 of that height", {{"mp4", 720, 22, false, "https://v/d"}}, "", false},
+        {"no stream at all", {}, "", false},
+    };
+    for (const Case& c : cases) {
+        auto* loader = engine::GameObject::Create("Loader")->AddComponent<VideoAdLoader>();
+        loader->FinishLoadingUrls(c.streams);
+        EXPECT_EQ(loader->videoUrl, c.url) << c.name;
+        EXPECT_EQ(loader->EgnoreThisVideo(), c.ignored) << c.name;
+        loader->isIconLoaded = true;
+        EXPECT_EQ(loader->IsReady(), !c.url.empty()) << c.name;
+    }
+}
+
+TEST(PluginLogger, TheScreenHoldsFiftyLinesBeforeItStartsOver) {
+    engine::testing::TestHost host;
+    testsupport::RegistryInEmptyScene(host);
+    ZelDebug::LogMessage("first");
+    ZelDebug* logger = ZelDebug::Instance();
+    EXPECT_TRUE(logger->logMessage.empty()) << "nothing on screen while the log is off";
+    logger->enableLog = true;
+    for (int i = 1; i <= 49; ++i)
+        ZelDebug::LogMessage("line " + std::to_string(i));
+    EXPECT_EQ(std::count(logger->logMessage.begin(), logger->logMessage.end(), '\n'), 49);
+    ZelDebug::LogMessage("fiftieth");
+    EXPECT_EQ(logger->logMessage, "\nfiftieth") << "the 50th line starts the screen over";
+    ZelDebug::LogMessage("clean", true, false);
+    EXPECT_EQ(logger->logMessage, "clean");
 }
