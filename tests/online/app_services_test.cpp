@@ -1,6 +1,7 @@
 #include "ui/home_fixture.h"
 
 #include "core/Static.h"
+#include "core/ToastMessageController.h"
 #include "online/FirebaseManager.h"
 #include "online/NotificationManager.h"
 #include "online/PackageUtils.h"
@@ -157,7 +158,7 @@ TEST_F(AppServices, TheBindPopupClosesQuietlyWhenTheDesktopLoginIsCancelled) {
     ASSERT_TRUE(Tap("btnBind"));
     EXPECT_TRUE(host.StepUntil([&] { return !popup->gameObject()->activeSelf(); }, 1));
     EXPECT_EQ(engine::SettingsStore::GetString("fbid"), "");
-    EXPECT_FALSE(Active("ToastMessage(Clone)"));
+    EXPECT_EQ(engine::FindObjectOfType<ToastMessageController>(), nullptr) << "no toast";
 }
 
 TEST(UpdatePrompt, UpdateOpensTheStorePageAndCloseRunsTheAction) {
