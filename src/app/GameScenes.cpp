@@ -8,6 +8,7 @@
 #include "enemies/EnemiesTemplates.h"
 #include "online/OnlineTemplates.h"
 #include "shell/CoreScenes.h"
+#include "shell/dev/SamplePopups.h"
 #include "ships/ShipsTemplates.h"
 
 #include "engine/object/Scene.h"
@@ -19,6 +20,7 @@ void RegisterGameScenes() {
     RegisterEliteTemplates();
     RegisterShipsTemplates();
     RegisterOnlineTemplates();
+    RegisterSamplePopups();
     engine::SceneManager::Register("HomeScene", BuildHomeScene);
     engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
     engine::SceneManager::Register("SceneTestShip", BuildSceneTestShip);

@@ -1,12 +1,14 @@
 #include "ui/home_fixture.h"
 
 #include "core/Static.h"
+#include "core/ToastMessageController.h"
 #include "online/FirebaseManager.h"
 #include "online/NotificationManager.h"
 #include "online/PackageUtils.h"
 #include "online/PopupConfirmSaveFb.h"
 #include "online/RatingController.h"
 #include "online/StorePage.h"
+#include "online/UpdateVersionController.h"
 #include "shell/LayerManager.h"
 #include "support/RegistryScene.h"
 #include "support/ScreenshotImage.h"
@@ -156,5 +158,24 @@ TEST_F(AppServices, TheBindPopupClosesQuietlyWhenTheDesktopLoginIsCancelled) {
     ASSERT_TRUE(Tap("btnBind"));
     EXPECT_TRUE(host.StepUntil([&] { return !popup->gameObject()->activeSelf(); }, 1));
     EXPECT_EQ(engine::SettingsStore::GetString("fbid"), "");
-    EXPECT_FALSE(Active("ToastMessage(Clone)"));
+    EXPECT_EQ(engine::FindObjectOfType<ToastMessageController>(), nullptr) << "no toast";
+}
+
+TEST(UpdatePrompt, UpdateOpensTheStorePageAndCloseRunsTheAction) {
+    engine::testing::TestHost host;
+    testsupport::RegistryInEmptyScene(host);
+    auto* prompt = engine::GameObject::Create("UpdatePrompt")->AddComponent<UpdateVersionController>();
+    int closed = 0;
+    prompt->Show([&] { ++closed; });
+    EXPECT_TRUE(prompt->gameObject()->activeSelf());
+    size_t opened = engine::Browser::opened().size();
+    prompt->UpdateButton();
+    EXPECT_EQ(engine::Browser::opened().size(), opened) << "no store address: nothing opens";
+    engine::SettingsStore::SetString(StorePage::kStoreKey, kStore);
+    prompt->UpdateButton();
+    EXPECT_EQ(engine::Browser::opened().size(), opened + 1);
+    EXPECT_TRUE(prompt->gameObject()->activeSelf()) << "the prompt stays open";
+    prompt->CloseButton();
+    EXPECT_FALSE(prompt->gameObject()->activeSelf());
+    EXPECT_EQ(closed, 1);
 }
