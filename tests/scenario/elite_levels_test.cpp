@@ -137,7 +137,6 @@ const testsupport::Rgb kToxicZone{100, 221, 23};
 
 TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
     const Case& c = GetParam();
-    host.EnableDrawing();
     // The registry loads with the home scene and stays for the level.
     RegisterGameScenes();
     host.LoadScene("HomeScene");
