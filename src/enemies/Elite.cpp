@@ -39,13 +39,11 @@ InGameSound* Elite::Sound() {
     return InGameSound::Instance();
 }
 
-float Elite::AngleToShip(engine::Vector2* toShip) const {
+float Elite::AngleToShip() const {
     GameController* match = GameController::Instance();
     engine::Transform* ship = match ? match->ShipTransform() : nullptr;
     if (!ship)
         return 0;
     const engine::Vector2 v = engine::Vector2(ship->position()) - engine::Vector2(mytransform->position());
-    if (toShip)
-        *toShip = v;
     return engine::Vector2::Angle({0, -1}, v);
 }

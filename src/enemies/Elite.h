@@ -22,5 +22,5 @@ public:
 protected:
     static InGameSound* Sound();
     // The angle between world down and the way to the ship, 0 when there is no ship.
-    float AngleToShip(engine::Vector2* toShip = nullptr) const;
+    float AngleToShip() const;
 };

@@ -82,11 +82,13 @@ using Type = engine::AnimatorParameterType;
 using Mode = engine::AnimatorCondition::Mode;
 
 // The state machine every elite shares: the body's parameters, idle and dead, and the attack states
-// each elite's clips need. An attack state goes back to idle at its clip's end.
+// each elite's clips need. An attack state goes back to idle at its clip's end, or, for a looping
+// clip, on its end trigger.
 struct AttackState {
     const char* trigger;
     engine::AnimationClip clip;
-    int attackIndex = -1; // the body's attack index the state also asks for, or -1
+    int attackIndex = -1;             // the body's attack index the state also asks for, or -1
+    const char* endTrigger = nullptr; // ends a looping state
 };
 
 std::shared_ptr<const engine::AnimatorController> EliteAnimator(std::initializer_list<AttackState> attacks) {
@@ -112,7 +114,12 @@ std::shared_ptr<const engine::AnimatorController> EliteAnimator(std::initializer
         if (attack.attackIndex >= 0)
             when.push_back({"AttackIndex", Mode::Equals, static_cast<float>(attack.attackIndex)});
         c->transitions.push_back({"Idle", name, when, false, 1});
-        c->transitions.push_back({name, "Idle", {}, !attack.clip.loop, 1});
+        if (attack.endTrigger) {
+            c->parameters.push_back({attack.endTrigger, Type::Trigger, 0});
+            c->transitions.push_back({name, "Idle", {{attack.endTrigger, Mode::If, 0}}, false, 1});
+        } else {
+            c->transitions.push_back({name, "Idle", {}, true, 1});
+        }
     }
     return c;
 }
@@ -277,9 +284,10 @@ void BuildUmpire(GameObject& root) {
 }
 
 void BuildVoodoo(GameObject& root) {
-    EliteParts parts = BuildEliteBody(root, "elite_voodoo", {1.0f, 0.9f},
-                                      EliteAnimator({{"Attack1", {"Attack1", kVoodooAttackClip, false, {}}},
-                                                     {"Attack2", {"Attack2", kIdleClip, true, {}}}}));
+    EliteParts parts =
+        BuildEliteBody(root, "elite_voodoo", {1.0f, 0.9f},
+                       EliteAnimator({{"Attack1", {"Attack1", kVoodooAttackClip, false, {}}},
+                                      {"Attack2", {"Attack2", kIdleClip, true, {}}, -1, "EndAttack"}}));
     parts.model->AddComponent<EventAniCatcher>();
     auto* voodoo = root.AddComponent<Voodoo>();
     voodoo->pointShooting = Child(*parts.model, "PointShooting", {0, -0.5f, 0})->transform();

@@ -28,6 +28,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/TestHost.h"
 
 #include "support/LevelScene.h"
@@ -48,6 +49,7 @@ using namespace engine;
 namespace {
 constexpr double kWaveLimit = 90; // seconds of game time one wave may take
 constexpr double kHoldLimit = 25; // the guns rest at most this long for a mark to show
+constexpr int kLookEvery = 6;     // frames between two looks at the elites
 
 GameController& Match() {
     return *GameController::Instance();
@@ -56,11 +58,11 @@ GameController& Match() {
 // What the elites of a wave showed, gathered frame by frame.
 struct EliteMarks {
     int tankerLasers = 0;
-    int tankerBeamFrames = 0; // frames with a Tanker's beam drawn (its warning line over)
+    int tankerBeamLooks = 0; // looks that found a Tanker's beam drawn (its warning line over)
     int shellBullets = 0;
     int standingShields = 0;
     int umpireBeams = 0;
-    int umpireRoaming = 0; // frames of a released Umpire
+    int umpireRoaming = 0; // looks that found a released Umpire
     bool shipSlowed = false;
     int sweeps = 0;
     int liveToxicZones = 0;
@@ -86,6 +88,8 @@ struct EliteMarks {
 std::filesystem::path Shot(engine::testing::TestHost& host, const std::string& name) {
     auto file = host.dataPath() / name;
     EXPECT_TRUE(host.Screenshot(file));
+    // A screenshot leaves drawing on; the rest of the play runs without it, as fast as before.
+    Renderer::Init(Renderer::Backend::Null);
     if (const char* dir = std::getenv("STARLANE_SCREENSHOT_DIR"))
         std::filesystem::copy_file(file, std::filesystem::path(dir) / name,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -137,7 +141,6 @@ const testsupport::Rgb kToxicZone{100, 221, 23};
 
 TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
     const Case& c = GetParam();
-    host.EnableDrawing();
     // The registry loads with the home scene and stays for the level.
     RegisterGameScenes();
     host.LoadScene("HomeScene");
@@ -158,6 +161,7 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
                UINaviInGame::Instance()->popupVictory->activeInHierarchy();
     };
     auto done = [&] { return c.toTheWin ? won() : Match().currentWaveIndex > eliteWave; };
+    int frame = 0;
     while (!done()) {
         host.Step();
         if (WaveController::Instance()->waveStarted)
@@ -171,9 +175,12 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
             continue;
         // The elites' beams would kill the ship every few seconds: it plays the wave unharmed.
         Match().PlayerShip()->invulnerable = true;
+        // Looked at ten times a second: a walk over every object each frame would cost more than the play.
+        if (++frame % kLookEvery != 0)
+            continue;
         ForEachActive<Tanker>([&](Tanker& t) {
             marks.tankerLasers += t.laser->shooting;
-            marks.tankerBeamFrames += t.laser->lineRenderer->enabled();
+            marks.tankerBeamLooks += t.laser->lineRenderer->enabled();
         });
         ForEachActive<ShellBullet>([&](ShellBullet&) { ++marks.shellBullets; });
         ForEachActive<BearerShield>(
@@ -200,7 +207,7 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
             Match().PlayerShip()->ShipShoot();
         holding = hold;
 
-        if (!beamShot && marks.tankerBeamFrames > 10) {
+        if (!beamShot && marks.tankerBeamLooks > 2) {
             beamShot = true;
             testsupport::ScreenshotImage image(Shot(host, "tanker_laser.png"));
             ASSERT_TRUE(image.ok());
@@ -214,7 +221,7 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
             });
             EXPECT_GT(red, 40) << "the red beam below a firing Tanker";
         }
-        if (!beamShot && marks.umpireRoaming > 60) {
+        if (!beamShot && marks.umpireRoaming > 10) {
             beamShot = true;
             testsupport::ScreenshotImage image(Shot(host, "umpire_beams.png"));
             ASSERT_TRUE(image.ok());
