@@ -58,7 +58,8 @@ TEST_F(Campaign, LevelKindsEndWithTheirBossOrMiniBoss) {
 }
 
 TEST_F(Campaign, EveryBossMiniBossAndEnemyKindIsPlacedAndBossesOnlyInBossLevels) {
-    std::set<std::string> placed{"Hoarder"}; // the hoarders replace creeps at load
+    // The hoarders replace creeps at load; the fast-asteroid wave's manager throws the rocks.
+    std::set<std::string> placed{"Hoarder", "FastAsteroid"};
     std::set<std::string> bosses;
     for (int n = 1; n <= kLevels; ++n)
         for (const LevelWave& wave : At(n).levelWaves) {
