@@ -1,0 +1,57 @@
+#include "ui/widgets/AdvertGate.h"
+
+#include "online/AdsManager.h"
+
+#include "engine/loop/Time.h"
+#include "engine/object/Component.h"
+
+#include <memory>
+#include <optional>
+
+using namespace engine;
+
+namespace {
+struct Answer {
+    std::optional<bool> value;
+};
+
+Routine AwaitAnswer(const std::shared_ptr<Answer>& answer) {
+    double until = Time::realtimeAsDouble() + AdvertGate::kAnswerTimeOut;
+    co_await WaitUntil([answer, until] { return answer->value || Time::realtimeAsDouble() >= until; });
+}
+} // namespace
+
+bool AdvertGate::VideoReady() {
+    return AdsManager::VideoAdsReady;
+}
+
+bool AdvertGate::InterstitialShowable() {
+    return false;
+}
+
+void AdvertGate::EndLevel() {}
+
+Routine AdvertGate::WatchVideo(std::function<void(bool)> done) {
+    auto answer = std::make_shared<Answer>();
+    AdsManager::ShowRewardVideoAds([answer](bool earned) { answer->value = earned; });
+    co_await AwaitAnswer(answer);
+    if (done)
+        done(answer->value.value_or(false));
+}
+
+Routine AdvertGate::InterstitialThen(std::function<void()> then) {
+    auto answer = std::make_shared<Answer>();
+    co_await AwaitAnswer(answer);
+    if (then)
+        then();
+}
+
+void AdvertGate::LeaveOnce(Component& owner, bool& done, bool watchedVideo, std::function<void()> exit) {
+    if (done)
+        return;
+    done = true;
+    if (InterstitialShowable() && !watchedVideo)
+        owner.StartRoutine(InterstitialThen(std::move(exit)));
+    else if (exit)
+        exit();
+}
