@@ -8,6 +8,7 @@
 #include "economy/PopupConfirmBought.h"
 #include "economy/PopupNotEnought.h"
 #include "economy/RewardVictory.h"
+#include "progression/ProgressionTemplates.h"
 #include "shell/LayerManager.h"
 
 #include "engine/gui/Button.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         RewardFixture::SetUp();
         EconomyTemplates::RegisterAll();
+        ProgressionTemplates::RegisterAll();
     }
     GameObject* Make(const char* path) { return engine::Instantiate(*engine::Templates::Load(path)); }
     RewardVictory* Cell(ITEM_NAME item, float amount) {
