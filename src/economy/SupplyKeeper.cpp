@@ -250,12 +250,14 @@ void SupplyKeeper::SelectItemSupplyInHome() {
     Static::itemNameSupplyInHome = ITEM_NAME::NONE_ITEM;
     indexItemSupplySlect = -1;
     const auto& stock = mListItemSupplyProperties;
+    AdsManager* ads = AdsManager::Instance();
+    bool videoReady = ads && ads->VideoAdsReady();
     float best = 0;
     for (int i = 0; i < static_cast<int>(stock.size()); ++i) {
         const ItemSupplyProperties& good = stock[i];
         if (good.Cost <= 0 || !good.IsActive || !CheckEnoughMoney(good))
             continue;
-        bool showable = AdsManager::VideoAdsReady || good.TypeCurrency != ItemSupplyTypeCurrency::GoldAds;
+        bool showable = videoReady || good.TypeCurrency != ItemSupplyTypeCurrency::GoldAds;
         float percent = static_cast<float>(good.CostDiscount) * 100.0f / static_cast<float>(good.Cost);
         if (showable && percent > best) {
             best = percent;

@@ -1,17 +1,107 @@
 #pragma once
 
+#include "engine/loop/Routine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/services/InterstitialAd.h"
+#include "engine/services/RewardedVideoAd.h"
+
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
-// The advert service. Stub until the online services fill it in: the two states the game reads, and a
-// rewarded video that, when one is ready, counts as watched at once.
-class AdsManager {
+// The advert manager: keeps one rewarded video and one interstitial loading in the background, with a
+// growing pause after failed loads, shows them and answers whether the player earned the reward. Its
+// first copy lives on across scene changes; later copies remove themselves.
+class AdsManager : public engine::Component {
 public:
-    static inline bool ShowingAds = false;
-    static inline bool VideoAdsReady = false;
+    using Action = std::function<void(bool)>;
 
-    // Calls action(true) when a video is ready, else action(false).
-    static void ShowRewardVideoAds(const std::function<void(bool)>& action) {
-        if (action)
-            action(VideoAdsReady);
-    }
+    // The advertising account and its two units are settings; empty on the desktop.
+    static constexpr const char* kAppIdKey = "ads_app_id";
+    static constexpr const char* kVideoUnitKey = "ads_video_unit_id";
+    static constexpr const char* kInterstitialUnitKey = "ads_interstitial_unit_id";
+    // Pauses after failed loads: 30 s more for each of the first three failures in a row, then 120 s.
+    static constexpr int kPauseStep = 30;
+    static constexpr int kPauseSteps = 3;
+    static constexpr int kLongestPause = 120;
+    // The reward decision after a video closed, in real seconds.
+    static constexpr float kFirstCheckWait = 0.35f;
+    static constexpr float kPollWait = 0.05f;
+    static constexpr float kLongBudget = 1.5f;
+    static constexpr float kShortBudget = 0.5f;
+    static constexpr int64_t kLongWatchMs = 4999;
+    static constexpr float kInterstitialCallbackDelay = 0.1f;
+
+    static AdsManager* Instance() { return instance.get(); }
+
+    void Awake() override;
+    void Start() override;
+
+    bool ShowingAds() const { return showingAds; }
+    bool ShowingInterstitialAds() const { return showingInterstitialAds; }
+
+    // True when a rewarded video is loaded; otherwise asks for a reload with `action` as its load
+    // callback and answers false.
+    bool VideoAdsReady(Action action = {});
+    void ShowRewardVideoAds(Action action);
+    void ReloadAds(Action action);
+    // An interstitial may be shown: the player never paid and one is loaded.
+    bool AdsShowable();
+    bool InterstitialAdsReady(Action action = {});
+    void ReloadInterstitialAds(Action action);
+    void ShowInterstitialAds(Action action);
+    void EndLevel() { --currentShowInterstitialAdsCountDown; }
+    void GetShowInterAdsRate() {}
+
+    int RequestDelay() const { return requestDelay; }
+    int RequestInterstitialDelay() const { return requestInterstitialDelay; }
+    int CurrentShowInterstitialAdsCountDown() const { return currentShowInterstitialAdsCountDown; }
+
+private:
+    engine::RewardedVideoAd& rewardBasedVideo();
+    void RequestRewardBasedVideo();
+    void RequestInterstitialAds();
+    void AddVideoAdsEvent();
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+    void HandleRewardBasedVideoStarted();
+    void HandleRewardBasedVideoCompleted();
+    void HandleRewardBasedVideoRewarded(double amount, const std::string& type);
+    void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoLeftApplication();
+    void HandleInterstitialLoaded();
+    void HandleInterstitialFailedToLoad(const std::string& message);
+    void HandleInterstitialOpened();
+    void HandleInterstitialClosed();
+    void HandleInterstitialLeftApplication();
+    engine::Routine CheckAds();
+    engine::Routine InterstitialClosedCallBack(bool b);
+    static int PauseAfter(int failTimes);
+    static int64_t Now();
+
+    static inline engine::Ref<AdsManager> instance;
+
+    bool showingAds = false;
+    Action videoAdsFinishAction;
+    Action videoAdsLoadAction;
+    // The video object the handlers are subscribed to; a network swapped in by a test is subscribed anew.
+    engine::RewardedVideoAd* subscribedVideo = nullptr;
+    bool recieveReward = false;
+    bool isAdsRequesting = false;
+    int64_t showAdTime = 0;
+    int64_t lastRequestTime = 0;
+    int requestDelay = 0;
+    int requestFailTimes = 0;
+    bool showingInterstitialAds = false;
+    Action interstitialAdsFinishAction;
+    Action interstitialAdsLoadAction;
+    std::unique_ptr<engine::InterstitialAd> interstitial;
+    bool isInterstitialAdsRequesting = false;
+    int64_t lastInterstitialRequestTime = 0;
+    int requestInterstitialDelay = 0;
+    int requestInterstitialFailTimes = 0;
+    int showInterstitialAdsRate = 1;
+    int currentShowInterstitialAdsCountDown = 1;
 };

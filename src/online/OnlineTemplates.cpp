@@ -22,8 +22,10 @@
 #include "online/PopupManager.h"
 #include "online/PopupReceivedGiftCodeController.h"
 #include "online/PopupUserInfor.h"
+#include "online/ServiceTemplates.h"
 #include "online/TestItSelect.h"
 #include "online/UserInfoOtherController.h"
+#include "online/plugin/PluginTemplates.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Canvas.h"
@@ -601,6 +603,8 @@ void RegisterUI(const char* path, void (*build)(GameObject&)) {
 } // namespace
 
 void RegisterOnlineTemplates() {
+    RegisterServiceTemplates();
+    QOVPlugins::RegisterPluginTemplates();
     RegisterUI(PopupManager::kTemplate, BuildPopupManager);
     RegisterUI(kLeaderboardItem, BuildLeaderboardItem);
     RegisterUI(CreateLeaderboard::kTemplate, BuildLeaderboardPopup);

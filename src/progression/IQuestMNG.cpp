@@ -40,7 +40,8 @@ DataKeeper* Keeper() {
 
 bool VideoQuestViewable() {
     DataKeeper* keeper = Keeper();
-    return AdsManager::VideoAdsReady && keeper &&
+    AdsManager* ads = AdsManager::Instance();
+    return ads && ads->VideoAdsReady() && keeper &&
            keeper->TimesSinceLastWatchAdsQuest() > Static::resetAdsQuestTime;
 }
 
@@ -310,9 +311,11 @@ void IQuestMNG::SetQuestAds() {
         return;
     DataKeeper* keeper = Keeper();
     bool coolingDown = keeper && keeper->TimesSinceLastWatchAdsQuest() <= Static::resetAdsQuestTime;
+    AdsManager* ads = AdsManager::Instance();
+    bool ready = ads && ads->VideoAdsReady();
     for (auto& row : listItemDailyQuest)
         if (row && row->Quest() && row->Quest()->strCondition == "VIDEO_ADS")
-            row->gameObject()->SetActive(AdsManager::VideoAdsReady || coolingDown);
+            row->gameObject()->SetActive(ready || coolingDown);
 }
 
 void IQuestMNG::SortBottomEndQuest() {

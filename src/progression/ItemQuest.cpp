@@ -359,8 +359,11 @@ void ItemQuest::OnDailyGiftClaimed() {
 }
 
 void ItemQuest::WatchVideo() {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads)
+        return;
     Ref<ItemQuest> self = this;
-    AdsManager::ShowRewardVideoAds([self](bool watched) {
+    ads->ShowRewardVideoAds([self](bool watched) {
         if (!watched || !self || !self->quest2)
             return;
         self->quest2->curProgress += 1;

@@ -353,7 +353,8 @@ bool CheckLiveTime::CheckCanShowTutEvolve() {
 
 void CheckLiveTime::ShowNotiFinishQuest() {
     DataKeeper* keeper = Keeper();
-    bool advertQuestDue = AdsManager::VideoAdsReady && keeper &&
+    AdsManager* ads = AdsManager::Instance();
+    bool advertQuestDue = ads && ads->VideoAdsReady() && keeper &&
                           keeper->TimesSinceLastWatchAdsQuest() >= Static::resetAdsQuestTime &&
                           QuestUnviewed("VIDEO_ADS");
     hasFinishDailyQuest = AnyUnviewedFinish(DailyQuests()) || advertQuestDue || QuestUnviewed("LOGIN");

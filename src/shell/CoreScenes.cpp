@@ -9,7 +9,11 @@
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "online/AdsManager.h"
+#include "online/AnalyticsManager.h"
 #include "online/BMain.h"
+#include "online/FBManager.h"
+#include "online/FirebaseManager.h"
+#include "online/NotificationManager.h"
 #include "online/SyncDataManager.h"
 #include "shell/AssetLoader.h"
 #include "shell/CheckLiveTime.h"
@@ -54,7 +58,11 @@ void MainCamera() {
 // The persistent managers; each keeps its first copy, so scenes may all carry them.
 void PersistentManagers() {
     GameObject::Create("GameData")->AddComponent<GameData>();
-    GameData::advertShowing = [] { return AdsManager::ShowingAds; };
+    GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    GameData::advertShowing = [] {
+        AdsManager* ads = AdsManager::Instance();
+        return ads && ads->ShowingAds();
+    };
     GameObject::Create("AssetLoader")->AddComponent<AssetLoader>();
     GameObject::Create("FaderScene")->AddComponent<FaderScene>();
     GameObject::Create("UIPlayerInfor")->AddComponent<UIPlayerInfor>();
@@ -66,6 +74,9 @@ void PersistentManagers() {
     // profile-picture downloads. Their dialogs and popups make themselves when first used.
     GameObject::Create("SyncDataManager")->AddComponent<SyncDataManager>();
     GameObject::Create("BMain")->AddComponent<BMain>();
+    GameObject::Create("FBManager")->AddComponent<FBManager>();
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
 }
 
 LoadingController* LoadingScreen(RectTransform* canvas, bool isLoadingApp) {
@@ -102,6 +113,7 @@ namespace CoreScenes {
 void BuildStartScene() {
     MainCamera();
     PersistentManagers();
+    GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
     RectTransform* canvas = UIBuilder::Canvas("UICanvas");
     LoadingController* loading = LoadingScreen(canvas, true);
     loading->gameObject()->SetActive(false);

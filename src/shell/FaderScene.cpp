@@ -1,7 +1,7 @@
 #include "shell/FaderScene.h"
 
 #include "data/GameData.h"
-#include "online/CrossAdsManager.h"
+#include "online/plugin/CrossAdsManager.h"
 #include "shell/UIPlayerInfor.h"
 
 #include "engine/io/Log.h"
@@ -78,7 +78,7 @@ std::string FaderScene::LoadingSceneForTarget(SCREEN_NAME target) {
 std::string FaderScene::GetScreenToGo() {
     if (curScreen == SCREEN_NAME::LEVELMAP)
         OpenHomeOnLevelMap();
-    CrossAdsManager::HideFloatAds();
+    QOVPlugins::CrossAdsManager::HideFloatAds();
     return SceneForTarget(curScreen);
 }
 
@@ -101,7 +101,7 @@ void FaderScene::GotoScreen(SCREEN_NAME target) {
     curScreen = target;
     SaveAllPlayerData();
     StartRoutine(DelayChangeScene());
-    CrossAdsManager::HideFloatAds();
+    QOVPlugins::CrossAdsManager::HideFloatAds();
 }
 
 Routine FaderScene::DelayChangeScene() {

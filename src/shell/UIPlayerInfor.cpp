@@ -236,7 +236,6 @@ bool UIPlayerInfor::UpgradeShip(int shipId, bool isFree) {
     QuestDataCollection::UpgradeShip();
     Post(EventID::UpdateUI);
     AnalyticDataCollector::UpgradeShip(static_cast<int>(cost), 0);
-    AnalyticDataCollector::SpentGold("upgrade", cost);
     return true;
 }
 
@@ -326,7 +325,8 @@ void UIPlayerInfor::DoUpLevelSkill(int idSkil) {
 }
 
 void UIPlayerInfor::OnApplicationFocus(bool focus) {
-    if (focus || AdsManager::ShowingAds)
+    AdsManager* ads = AdsManager::Instance();
+    if (focus || (ads && ads->ShowingAds()))
         return;
     try {
         AnalyticDataCollector::EndSession();

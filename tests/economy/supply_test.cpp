@@ -3,7 +3,7 @@
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
 #include "economy/SupplyKeeper.h"
-#include "online/AdsManager.h"
+#include "support/FakeAdvertNetwork.h"
 
 #include "engine/io/Files.h"
 #include "engine/loop/Random.h"
@@ -57,8 +57,11 @@ protected:
     void SetUp() override {
         RewardFixture::SetUp();
         keeper().SetCurrentLevelUnlock(Static::maxLevel);
-        AdsManager::VideoAdsReady = false;
+        adverts = &FakeAdvertNetwork::Install();
+        adverts->videoFill = false;
+        FakeAdvertNetwork::Manager();
     }
+    FakeAdvertNetwork* adverts = nullptr;
     void TearDown() override {
         UIConfig::Instance().Init();
         RewardFixture::TearDown();
@@ -286,11 +289,11 @@ TEST_F(Supply, HomeScreenShowsTheBestAffordableSaleElseTheFirstAffordableGood) {
     EXPECT_EQ(Static::itemNameSupplyInHome, ITEM_NAME::FREE_REVIVE);
     EXPECT_EQ(Static::itemNameSupplyInHomeSale, 40);
 
-    AdsManager::VideoAdsReady = true;
+    adverts->SetVideoReady(true);
     shop.SelectItemSupplyInHome();
     EXPECT_EQ(shop.indexItemSupplySlect, 2);
     EXPECT_EQ(Static::itemNameSupplyInHomeSale, 80);
-    AdsManager::VideoAdsReady = false;
+    adverts->SetVideoReady(false);
 
     for (auto& good : stock)
         good.CostDiscount = 0;

@@ -9,6 +9,7 @@
 #include "progression/PopupQuestProgress.h"
 #include "progression/QuestKeeper.h"
 #include "shell/LayerManager.h"
+#include "support/FakeAdvertNetwork.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
@@ -55,12 +56,13 @@ void Finish(const std::string& condition) {
 struct QuestScreens : HomeFixture {
     void SetUp() override {
         BootHome([](DataKeeper& keeper) { keeper.SetCurrentLevelUnlock(Static::maxLevel); });
-        AdsManager::VideoAdsReady = false;
+        adverts = &FakeAdvertNetwork::Install();
+        adverts->videoFill = false;
+        adverts->watchSeconds = 0.1;
+        FakeAdvertNetwork::Manager();
     }
-    void TearDown() override {
-        AdsManager::VideoAdsReady = false;
-        engine::WallClock::SetOverride(std::nullopt);
-    }
+    void TearDown() override { engine::WallClock::SetOverride(std::nullopt); }
+    FakeAdvertNetwork* adverts = nullptr;
 
     void OpenQuests() {
         UINavigatorController::Instance()->SwitchTab(TAB_TYPE::TAB_QUEST);
@@ -134,13 +136,13 @@ TEST_F(QuestScreens, LeavingWithinTheEffectGrantsNothing) {
 TEST_F(QuestScreens, TheVideoQuestCountsDownAndHidesWhenNoVideoIsReady) {
     OpenQuests();
     EXPECT_FALSE(Row("VIDEO_ADS")->gameObject()->activeSelf()) << "no video and no cool-down";
-    AdsManager::VideoAdsReady = true;
+    adverts->SetVideoReady(true);
     IQuestMNG::Instance()->UpdateUI();
     host.Step(2);
     ItemQuest* row = Row("VIDEO_ADS");
     ASSERT_TRUE(row->gameObject()->activeSelf());
     TapIn(row, "btnWatch");
-    host.StepSeconds(0.6);
+    host.StepSeconds(1.0);
     EXPECT_TRUE(Store().GetQuest("VIDEO_ADS")->isFinish);
     EXPECT_EQ(Store().GetQuest("VIDEO_ADS")->curProgress, 0) << "the advert quest counts each rung afresh";
     // The claim button shows for the finished quest; once claimed the rung is used up.
@@ -149,7 +151,7 @@ TEST_F(QuestScreens, TheVideoQuestCountsDownAndHidesWhenNoVideoIsReady) {
     host.StepSeconds(1);
     EXPECT_GT(Keeper().Crystal(), crystals);
     EXPECT_TRUE(Store().GetQuest("VIDEO_ADS")->isFinishAll);
-    AdsManager::VideoAdsReady = false;
+    adverts->SetVideoReady(false);
     // Right after the video the watch label would read 3h; a quest in progress shows it.
     Store().GetQuest("VIDEO_ADS")->isFinishAll = false;
     Store().GetQuest("VIDEO_ADS")->isFinish = false;

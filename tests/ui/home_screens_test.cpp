@@ -6,13 +6,13 @@
 #include "economy/ShopCrystalSupplyController.h"
 #include "economy/SupplyKeeper.h"
 #include "economy/UIUpgradeController.h"
-#include "online/AdsManager.h"
 #include "progression/IQuestMNG.h"
 #include "progression/PopupDailyGift.h"
 #include "progression/QuestKeeper.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
+#include "support/FakeAdvertNetwork.h"
 #include "ui/screens/TabPlayMode.h"
 #include "ui/screens/UIHomeController.h"
 #include "ui/screens/UINavigatorController.h"
@@ -179,6 +179,8 @@ TEST_F(HomeFixture, ComingBackForTheLevelMapShowsItWithThePlayTabAndItsHeader) {
 
 TEST_F(HomeFixture, TheSupplyShortcutShowsThePickedItemWithItsDiscount) {
     BootHome(OpenEverything);
+    FakeAdvertNetwork& adverts = FakeAdvertNetwork::Install();
+    adverts.videoFill = false;
     auto* home = UIHomeController::GetInstance();
     Text* sale = home->imgSupplyShopInHome->transform()->GetChild(0)->GetComponent<Text>();
     struct Case {
@@ -202,7 +204,7 @@ TEST_F(HomeFixture, TheSupplyShortcutShowsThePickedItemWithItsDiscount) {
         Static::itemNameSupplyInHome = c.item;
         Static::itemNameSupplyInHomeSale = c.discount;
         SupplyKeeper::Instance().indexItemSupplySlect = c.slot;
-        AdsManager::VideoAdsReady = c.videoReady;
+        adverts.SetVideoReady(c.videoReady);
         host.Step(2);
         EXPECT_EQ(home->buttonSupply->activeSelf(), c.shown);
         if (!c.shown)
@@ -211,7 +213,7 @@ TEST_F(HomeFixture, TheSupplyShortcutShowsThePickedItemWithItsDiscount) {
         EXPECT_EQ(home->buttonSupply->transform()->GetChild(1)->gameObject()->activeSelf(), c.slot == 5)
             << "the video mark";
     }
-    AdsManager::VideoAdsReady = false;
+    adverts.SetVideoReady(false);
 
     // The shortcut opens the shop tab, which is told to offer that slot.
     Static::itemNameSupplyInHome = ITEM_NAME::GOLD_BOOST;

@@ -7,4 +7,9 @@ const std::string& AppInfo::Version() {
     return version;
 }
 
+const std::string& AppInfo::BundleIdentifier() {
+    static const std::string identifier = "com.starlane.game";
+    return identifier;
+}
+
 } // namespace engine

@@ -10,6 +10,12 @@
 #include "engine/loop/WallClock.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/AdvertNetwork.h"
+#include "engine/services/AppPlatform.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/services/ServiceEvents.h"
+#include "engine/services/SocialNetwork.h"
+#include "engine/services/VideoStreams.h"
 #include "engine/tween/Tweens.h"
 
 #include <stdexcept>
@@ -26,6 +32,7 @@ TestHost::TestHost(uint32_t seed) {
     Application::Reset();
     Tweens::KillAll();
     Input::Reset();
+    ServiceEvents::Clear();
     Device::SetPersistentDataPath(dataPath_);
     SettingsStore::Reload();
     Random::InitState(seed);
@@ -39,6 +46,13 @@ TestHost::~TestHost() {
     Input::Reset();
     WallClock::SetOverride(std::nullopt);
     Browser::SetRecording(false);
+    // The phone services go back to their desktop stand-ins, answers still pending dropped.
+    ServiceEvents::Clear();
+    AdvertNetwork::Restore();
+    AppPlatform::Restore();
+    LocalNotifications::Restore();
+    SocialNetwork::Restore();
+    VideoStreams::Restore();
     lock_.Release();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);

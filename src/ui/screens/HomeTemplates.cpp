@@ -10,6 +10,7 @@
 #include "online/CreateLeaderboard.h"
 #include "online/PopupConfirmSaveFb.h"
 #include "online/PopupUserInfor.h"
+#include "online/ServiceTemplates.h"
 #include "progression/BuffTooltip.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
@@ -86,19 +87,6 @@ template <typename Layer> void BuildTitleLayer(GameObject& root, const char* tit
     UIKit::KeyText(UIBuilder::Node("Title", content, UIBuilder::kTop, {0, -60}, {680, 90}), titleKey, 48)
         ->fontStyle = FontStyle::Bold;
     root.AddComponent<Layer>();
-}
-
-// A popup of a later subsystem: its title and a close button.
-template <typename Layer> void BuildTitlePopup(GameObject& root, const char* titleKey) {
-    RectTransform* panel = UIKit::PopupPanel(root, {600, 420}, titleKey);
-    auto* layer = root.AddComponent<Layer>();
-    Button* close = UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {0, 40}, {260, 90},
-                                     "button_secondary", "btn_close");
-    Ref<Layer> ref = layer;
-    close->onClick.AddListener([ref] {
-        if (ref)
-            LayerManager::instance()->RemoveLayer<Layer>();
-    });
 }
 
 // --- Home screen ------------------------------------------------------------------------------------
@@ -457,8 +445,7 @@ void RegisterAll() {
                [](GameObject& root) { BuildTitleLayer<LootBoxController>(root, "txt_tab_gacha"); });
     RegisterUI("UI/Shop/ShopCrystalSupplyController",
                [](GameObject& root) { BuildTitleLayer<ShopCrystalSupplyController>(root, "txt_tab_shop"); });
-    RegisterUI("UI/CloudSave/PopupConfirmSaveFb",
-               [](GameObject& root) { BuildTitlePopup<PopupConfirmSaveFb>(root, "txt_cloud_save"); });
+    RegisterUI("UI/CloudSave/PopupConfirmSaveFb", BuildPopupConfirmSaveFb);
 }
 
 void AddLayers(LayerManager& manager) {

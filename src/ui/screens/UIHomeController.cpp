@@ -206,7 +206,8 @@ void UIHomeController::RefreshSupplyShortcut() {
         marks->GetChild(0)->gameObject()->SetActive(!videoSlot);
         marks->GetChild(1)->gameObject()->SetActive(videoSlot);
     }
-    if (videoSlot && !AdsManager::VideoAdsReady) {
+    AdsManager* ads = AdsManager::Instance();
+    if (videoSlot && !(ads && ads->VideoAdsReady())) {
         // Tried again next frame, until a video is ready or another item is picked.
         buttonSupply->SetActive(false);
         return;

@@ -1,0 +1,34 @@
+#include "online/plugin/InterstitialAds.h"
+
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
+#include "engine/io/Browser.h"
+#include "engine/object/GameObject.h"
+
+namespace QOVPlugins {
+
+void InterstitialAds::ShowInterstitalAds(const AdsItem& item, CrossAdTextureInfo::Texture bannerTex,
+                                         CrossAdTextureInfo::Texture iconTex,
+                                         std::function<void()> finishCallback) {
+    config = item;
+    if (banner) {
+        banner->gameObject()->SetActive(true);
+        banner->setPicture(std::move(bannerTex));
+    }
+    if (icon)
+        icon->setPicture(std::move(iconTex));
+    if (title)
+        title->setText(item.adsTitle);
+    if (desc)
+        desc->setText(item.adsDescription);
+    if (rate)
+        rate->setText(item.adsRate);
+    Show({}, true, std::move(finishCallback));
+}
+
+void InterstitialAds::OnClickAd() {
+    engine::Browser::OpenURL(config.adsUrl);
+    Hide();
+}
+
+} // namespace QOVPlugins
