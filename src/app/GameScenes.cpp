@@ -6,6 +6,7 @@
 #include "enemies/EnemiesTemplates.h"
 #include "online/OnlineTemplates.h"
 #include "shell/CoreScenes.h"
+#include "shell/dev/SamplePopups.h"
 #include "ships/ShipsTemplates.h"
 
 #include "engine/object/Scene.h"
@@ -15,6 +16,7 @@ void RegisterGameScenes() {
     RegisterEnemiesTemplates();
     RegisterShipsTemplates();
     RegisterOnlineTemplates();
+    RegisterSamplePopups();
     engine::SceneManager::Register("HomeScene", BuildHomeScene);
     engine::SceneManager::Register("SceneInGame", BuildSceneInGame);
     engine::SceneManager::Register("SceneTestShip", BuildSceneTestShip);

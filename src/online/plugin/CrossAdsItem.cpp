@@ -23,14 +23,14 @@ void CrossAdsItem::SetAdapter(const AdsItem& adsItem) {
         return;
     }
     engine::Ref<CrossAdsItem> self(this);
-    StartRoutine(ZelNetworkUtils::DownloadImage(std::make_shared<CrossAdTextureInfo>(adsItem.adsIconUrl),
-                                                [self](std::shared_ptr<CrossAdTextureInfo> info) {
-                                                    if (!self)
-                                                        return;
-                                                    self->cachedTexture = info->texture;
-                                                    if (self->icon)
-                                                        self->icon->setPicture(info->texture);
-                                                }));
+    ZelNetworkUtils::DownloadImage(*this, std::make_shared<CrossAdTextureInfo>(adsItem.adsIconUrl),
+                                   [self](std::shared_ptr<CrossAdTextureInfo> info) {
+                                       if (!self)
+                                           return;
+                                       self->cachedTexture = info->texture;
+                                       if (self->icon)
+                                           self->icon->setPicture(info->texture);
+                                   });
 }
 
 void CrossAdsItem::FillList(const std::string& rowTemplate, engine::Transform* content,

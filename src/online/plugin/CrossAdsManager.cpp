@@ -87,8 +87,8 @@ void CrossAdsManager::DownloadConfig(const std::string& url, ConfigCallback onAd
     if (!engine::Http::IsNetworkReachable() && onAdsLoaded)
         onAdsLoaded(nullptr);
     engine::Ref<CrossAdsManager> self(this);
-    StartRoutine(ZelNetworkUtils::DownloadTxt<CrossAdsConfig>(
-        url,
+    ZelNetworkUtils::DownloadTxt<CrossAdsConfig>(
+        *this, url,
         [self, onAdsLoaded](const CrossAdsConfig& downloaded) {
             if (self)
                 self->AfterDownload(downloaded, onAdsLoaded);
@@ -96,7 +96,7 @@ void CrossAdsManager::DownloadConfig(const std::string& url, ConfigCallback onAd
         [onAdsLoaded](const std::string&) {
             if (onAdsLoaded)
                 onAdsLoaded(nullptr);
-        }));
+        });
 }
 
 void CrossAdsManager::AfterDownload(const CrossAdsConfig& downloaded, const ConfigCallback& onAdsLoaded) {

@@ -59,6 +59,10 @@ std::shared_ptr<const AnimatorController> PopupAnimations() {
     return controller;
 }
 
+} // namespace
+
+namespace PopupLayout {
+
 Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
             int fontSize) {
     Text* text = UIBuilder::AddText(UIBuilder::Node(name, parent, anchor, position, size), "", fontSize);
@@ -66,17 +70,18 @@ Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 positio
     return text;
 }
 
-// The popup's panel, its animator and clips.
-template <typename Popup> Popup* PopupRoot(GameObject& root, Vector2 size, RectTransform*& panel) {
+RectTransform* Panel(GameObject& root, Vector2 size) {
     RectTransform* rect = Root(root);
     rect->StretchToParent();
     root.AddComponent<Animator>(PopupAnimations());
-    panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, size);
+    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, size);
     UIBuilder::AddImage(panel, "qov_popup_panel");
-    auto* popup = root.AddComponent<Popup>();
-    popup->showAnimationClip = kShowClip;
-    popup->hideAnimationClip = kHideClip;
-    return popup;
+    return panel;
+}
+
+void UseClips(BasePopup& popup) {
+    popup.showAnimationClip = kShowClip;
+    popup.hideAnimationClip = kHideClip;
 }
 
 Button* CloseButton(Transform* parent, BasePopup* popup) {
@@ -88,6 +93,20 @@ Button* CloseButton(Transform* parent, BasePopup* popup) {
             ref->OnCloseClick();
     });
     return close;
+}
+
+} // namespace PopupLayout
+
+namespace {
+using PopupLayout::CloseButton;
+using PopupLayout::Label;
+
+// The popup's panel, its animator and clips.
+template <typename Popup> Popup* PopupRoot(GameObject& root, Vector2 size, RectTransform*& panel) {
+    panel = PopupLayout::Panel(root, size);
+    auto* popup = root.AddComponent<Popup>();
+    PopupLayout::UseClips(*popup);
+    return popup;
 }
 
 void BuildCanvas(GameObject& root) {

@@ -20,6 +20,8 @@ PopupManagerQov* PopupManagerQov::Instance() {
 
 void PopupManagerQov::Awake() {
     mInstance = this;
+    for (const PopupTemplate& entry : extraTemplates())
+        popupTemplates.push_back(entry);
     if (transparent)
         mTransparentTrans = transparent->transform();
     if (canvas)

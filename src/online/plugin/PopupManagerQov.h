@@ -36,6 +36,8 @@ public:
         return {std::move(path), &typeid(T)};
     }
     std::vector<PopupTemplate> popupTemplates;
+    // Popups of other folders (the developer samples) join every manager's list from here.
+    static void AddPopupTemplate(PopupTemplate entry) { extraTemplates().push_back(std::move(entry)); }
     engine::Ref<engine::GameObject> transparent;
     engine::Ref<engine::Transform> mTransparentTrans;
     BasePopup::Stack popupStacks;
@@ -81,6 +83,10 @@ public:
     void ResetOrder();
 
 private:
+    static std::vector<PopupTemplate>& extraTemplates() {
+        static std::vector<PopupTemplate> extra;
+        return extra;
+    }
     static inline engine::Ref<PopupManagerQov> mInstance;
 };
 

@@ -56,14 +56,24 @@ void TextureDownloader::OnCallbackResult(const std::string& url, const Callback&
 
 void TextureDownloader::GetCachedOrLoadTexture(const std::string& url, Callback callback, bool saveToSDCard,
                                                Failure failed) {
+    // An advert without that image has nothing to fetch.
+    if (url.empty()) {
+        if (failed)
+            failed();
+        return;
+    }
     if (IsTextureDownloaded(url)) {
         OnCallbackResult(url, callback);
         return;
     }
     auto info = std::make_shared<CrossAdTextureInfo>(url);
-    // One transfer per image: a second request while the first is in flight is dropped.
-    if (!downloadingUrls.try_emplace(info->id, url).second)
+    // One transfer per image: a second request while the first is in flight is dropped; a caller that
+    // waits for its answer hears that it will not come, and may ask again later.
+    if (!downloadingUrls.try_emplace(info->id, url).second) {
+        if (failed)
+            failed();
         return;
+    }
     LoadSDCardOrDownload(info, std::move(callback), saveToSDCard, std::move(failed));
 }
 
@@ -79,12 +89,12 @@ void TextureDownloader::LoadSDCardOrDownload(std::shared_ptr<CrossAdTextureInfo>
         StartRoutine(ReadImage(info, report));
         return;
     }
-    StartRoutine(ZelNetworkUtils::DownloadImage(
-        info, [self, report, saveSdCard](std::shared_ptr<CrossAdTextureInfo> done) {
-            if (self && saveSdCard && done->texture)
-                self->WriteSDCard(*done);
-            report(done);
-        }));
+    ZelNetworkUtils::DownloadImage(*this, info,
+                                   [self, report, saveSdCard](std::shared_ptr<CrossAdTextureInfo> done) {
+                                       if (self && saveSdCard && done->texture)
+                                           self->WriteSDCard(*done);
+                                       report(done);
+                                   });
 }
 
 engine::Routine

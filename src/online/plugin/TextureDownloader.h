@@ -28,7 +28,7 @@ public:
     bool IsTextureDownloaded(const std::string& url) const;
     CrossAdTextureInfo::Texture GetCachedTexture(const std::string& url) const;
     // Answers only when an image is available. A caller that must not wait for ever passes `failed`, which
-    // runs when this request found no image (a duplicate request in flight gets neither).
+    // runs when this request brings no image: the image did not come, or it was dropped as a duplicate.
     void GetCachedOrLoadTexture(const std::string& url, Callback callback, bool saveToSDCard,
                                 Failure failed = {});
     void OnCallbackResult(const std::string& url, const Callback& callback);

@@ -5,61 +5,61 @@
 #include "engine/formats/Md5.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/object/Ref.h"
 
 namespace QOVPlugins {
 
 namespace {
-constexpr float kProbeWait = 0.1f;
 // A cached image or document larger than this is not one of ours.
 constexpr size_t kMaxFileBytes = 8 * 1024 * 1024;
 } // namespace
 
-void ZelNetworkUtils::Fetch(const std::string& url, size_t maxBytes,
-                            const std::shared_ptr<std::optional<engine::HttpResponse>>& reply) {
+void ZelNetworkUtils::Fetch(engine::Component& owner, const std::string& url, size_t maxBytes,
+                            std::function<void(const engine::HttpResponse&)> answer) {
     if (!GameServerConfig::IsAllowedAddress(url)) {
-        engine::HttpResponse refused;
-        refused.error = "the address is refused: it must be https";
-        *reply = refused;
+        owner.StartRoutine([](std::function<void(const engine::HttpResponse&)> done) -> engine::Routine {
+            co_await engine::NextFrame();
+            engine::HttpResponse refused;
+            refused.error = "the address is refused: it must be https";
+            done(refused);
+        }(std::move(answer)));
         return;
     }
     engine::HttpRequest request;
     request.url = url;
     request.timeoutSeconds = kTimeoutSeconds;
     request.maxBytes = maxBytes;
-    engine::Http::Send(std::move(request),
-                       [reply](const engine::HttpResponse& response) { *reply = response; });
+    engine::Ref<engine::Component> alive(&owner);
+    engine::Http::Send(std::move(request), std::move(answer), [alive] { return static_cast<bool>(alive); });
 }
 
-engine::Routine
-ZelNetworkUtils::DownloadImage(std::shared_ptr<CrossAdTextureInfo> info,
-                               std::function<void(std::shared_ptr<CrossAdTextureInfo>)> callback) {
-    auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
-    Fetch(info->url, kMaxImageBytes, reply);
-    co_await engine::WaitUntil([reply] { return reply->has_value(); });
-    const engine::HttpResponse& response = **reply;
-    info->texture = nullptr;
-    if (response.Succeeded())
-        if (std::optional<engine::Picture> picture = engine::Picture::Decode(response.body))
-            info->SetTexture(std::make_shared<const engine::Picture>(std::move(*picture)));
-    if (callback)
-        callback(info);
+void ZelNetworkUtils::DownloadImage(engine::Component& owner, std::shared_ptr<CrossAdTextureInfo> info,
+                                    std::function<void(std::shared_ptr<CrossAdTextureInfo>)> callback) {
+    std::string url = info->url;
+    Fetch(owner, url, kMaxImageBytes, [info, callback](const engine::HttpResponse& response) {
+        info->texture = nullptr;
+        if (response.Succeeded())
+            if (std::optional<engine::Picture> picture = engine::Picture::Decode(response.body))
+                info->SetTexture(std::make_shared<const engine::Picture>(std::move(*picture)));
+        if (callback)
+            callback(info);
+    });
 }
 
-engine::Routine ZelNetworkUtils::CheckInternetConnection(std::function<void(bool)> action) {
-    if (isChecking)
-        co_await engine::WaitForSeconds(kProbeWait);
-    isChecking = true;
+void ZelNetworkUtils::CheckInternetConnection(engine::Component& owner, std::function<void(bool)> action) {
     std::string page = engine::SettingsStore::GetString(kProbeKey);
-    bool reached = false;
-    if (!page.empty()) {
-        auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
-        Fetch(page, kMaxDocumentBytes, reply);
-        co_await engine::WaitUntil([reply] { return reply->has_value(); });
-        reached = (*reply)->error.empty();
+    if (isChecking || page.empty()) {
+        // One probe at a time; without a page to ask there is nothing to reach.
+        if (action)
+            action(false);
+        return;
     }
-    if (action)
-        action(reached);
-    isChecking = false;
+    isChecking = true;
+    Fetch(owner, page, kMaxDocumentBytes, [action](const engine::HttpResponse& response) {
+        isChecking = false;
+        if (action)
+            action(response.error.empty());
+    });
 }
 
 std::string ZelNetworkUtils::HashString(std::string_view inputString) {

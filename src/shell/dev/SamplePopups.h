@@ -1,0 +1,4 @@
+#pragma once
+
+// The templates of the plug-in framework's sample popups, joined to its popup manager's list.
+void RegisterSamplePopups();
