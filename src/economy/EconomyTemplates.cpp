@@ -45,7 +45,7 @@ void BuildNotEnought(GameObject& root) {
     RectTransform* panel = UIKit::PopupPanel(root, {600, 440}, "txt_not_enought_title");
     auto* popup = root.AddComponent<PopupNotEnought>();
     popup->txt_title = panel->Find("txt_not_enought_title")->gameObject()->GetComponent<Text>();
-    RectTransform* body = UIBuilder::Node("txt_content", panel, UIBuilder::kCenter, {0, 20}, {540, 170});
+    RectTransform* body = UIBuilder::Node("Content", panel, UIBuilder::kCenter, {0, 20}, {540, 170});
     popup->txt_content = W::Plain(body, 32);
     popup->txt_content->wordWrap = true;
     popup->btnLeft = LabelledButton("btnLeft", panel, {-190, 36}, "button_secondary", popup,
@@ -68,11 +68,11 @@ void BuildConfirmBought(GameObject& root) {
     popup->img_item = W::Picture("img_item", popup->img_slot_item->transform(), UIBuilder::kCenter, {0, 0},
                                  {120, 120}, "item_gold_small_amount");
     popup->txt_name_item =
-        W::Plain(UIBuilder::Node("txt_name_item", panel, UIBuilder::kCenter, {0, -40}, {540, 50}), 32);
+        W::Plain(UIBuilder::Node("NameItem", panel, UIBuilder::kCenter, {0, -40}, {540, 50}), 32);
     RectTransform* price = UIBuilder::Node("Price", panel, UIBuilder::kCenter, {0, -100}, {240, 50});
     W::Picture("Gold", price, {0, 0.5f}, {0, 0}, {44, 44}, "icon_gold");
     popup->txt_price_item =
-        W::Plain(UIBuilder::Node("txt_price_item", price, {1, 0.5f}, {0, 0}, {180, 50}), 34, kGold);
+        W::Plain(UIBuilder::Node("PriceItem", price, {1, 0.5f}, {0, 0}, {180, 50}), 34, kGold);
     popup->btn_action = UIKit::KeyButton("btnBuy", panel, UIBuilder::kBottom, {130, 36}, {220, 84},
                                          "button_primary", "btn_buy", 30);
     popup->btn_close = UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {-130, 36}, {220, 84},
@@ -99,8 +99,8 @@ void RewardCellBody(RectTransform* rect, Image*& icon, Image*& piece, Text*& amo
     icon = W::Picture("img_Content", slot->transform(), UIBuilder::kCenter, {0, 0}, {88, 88},
                       "item_gold_small_amount");
     piece = W::Picture("img_peice", slot->transform(), {1, 1}, {0, 0}, {30, 30}, "piece_badge");
-    amount = W::Plain(
-        UIBuilder::Node("lb_Sumvalue", rect, UIBuilder::kBottom, {0, 0}, {kRewardCellSize.x, 30}), 24, kGold);
+    amount = W::Plain(UIBuilder::Node("Sumvalue", rect, UIBuilder::kBottom, {0, 0}, {kRewardCellSize.x, 30}),
+                      24, kGold);
 }
 
 void BuildRewardVictory(GameObject& root) {

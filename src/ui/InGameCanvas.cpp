@@ -3,6 +3,7 @@
 #include "core/UIBuilder.h"
 #include "economy/EconomyTemplates.h"
 #include "match/GameController.h"
+#include "online/RatingController.h"
 #include "progression/BuffTooltip.h"
 #include "progression/ProgressionTemplates.h"
 #include "progression/TutorialUnlock.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets/UIKit.h"
 
 #include "engine/gui/Button.h"
+#include "engine/gui/GridLayoutGroup.h"
 #include "engine/gui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
@@ -93,9 +95,10 @@ Toggle* Switch(Transform* panel, const std::string& labelKey, float y) {
         UIBuilder::Node("Knob", rect, UIBuilder::kCenter, {PopupMenuInGame::kKnobOffX, 0}, {60, 60}),
         "switch_knob")
         ->raycastTarget = false;
-    UIBuilder::Label(
+    UIBuilder::AddText(
         UIBuilder::Node("State", rect, UIBuilder::kCenter, {PopupMenuInGame::kLabelOffX, 0}, {110, 60}), "",
-        28);
+        28)
+        ->raycastTarget = false;
     toggle->graphic = rect->GetChild(0)->gameObject()->GetComponent<Image>();
     return toggle;
 }
@@ -300,27 +303,31 @@ void BuildDefeat(RectTransform* canvas, UINaviInGame* navi) {
 
 void BuildEndless(RectTransform* canvas, UINaviInGame* navi) {
     GameObject* root = nullptr;
-    RectTransform* panel = Popup(canvas, "PopupGameOverEndless", {620, 820}, "", root);
+    RectTransform* panel = Popup(canvas, "PopupGameOverEndless", {620, 880}, "", root);
     auto* endless = root->AddComponent<PopupGameOverEndless>();
     endless->rewardRowTemplate = EconomyTemplates::kRewardVictory;
     Text* title = UIKit::KeyText(UIBuilder::Node("objLabel", panel, UIBuilder::kCenter, {0, 120}, {560, 90}),
                                  "lbl_game_over", 56);
     title->fontStyle = FontStyle::Bold;
     endless->objLabel = title->gameObject();
-    endless->lb_wave = HudLabel(panel, "Wave", UIBuilder::kCenter, {0, 140}, {400, 60}, 36, kGold);
-    endless->lb_wave->transform()->SetParent(title->transform(), false);
-    RectTransform* record = UIBuilder::Node("objNewRecord", panel, UIBuilder::kCenter, {0, 210}, {260, 60});
+    endless->lb_wave = HudLabel(panel, "Wave", UIBuilder::kCenter, {0, 130}, {400, 60}, 36, kGold);
+    RectTransform* record = UIBuilder::Node("objNewRecord", panel, UIBuilder::kCenter, {0, 300}, {260, 60});
     UIBuilder::AddImage(record, "new_record_badge")->raycastTarget = false;
     UIKit::KeyLabel(record, "lbl_new_record", 30);
     endless->objNewRecord = record->gameObject();
-    RectTransform* rewards = UIBuilder::Node("g_reward", panel, UIBuilder::kCenter, {0, 20}, {560, 240});
+    // Up to seven rows (the gold and six milestones): two lines of four.
+    RectTransform* rewards = UIBuilder::Node("g_reward", panel, UIBuilder::kCenter, {0, -90}, {600, 300});
     UIBuilder::AddImage(rewards, "hud_panel")->raycastTarget = false;
     endless->g_reward = rewards->gameObject();
-    RectTransform* list = UIBuilder::Node("listViewReward", rewards, UIBuilder::kCenter, {0, 0}, {540, 200});
-    auto* grid = list->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    grid->spacing = 10;
+    RectTransform* list = UIBuilder::Node("listViewReward", rewards, UIBuilder::kCenter, {0, 0}, {580, 290});
+    auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {110, 140};
+    grid->spacing = {20, 4};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->childAlignment = TextAnchor::MiddleCenter;
     endless->listViewReward = list->gameObject();
-    RectTransform* buttons = UIBuilder::Node("g_button", panel, UIBuilder::kCenter, {0, -250}, {600, 260});
+    RectTransform* buttons = UIBuilder::Node("g_button", panel, UIBuilder::kCenter, {0, -330}, {600, 200});
     endless->g_button = buttons->gameObject();
     endless->btnDoubleGold = ButtonAt("btnDoubleGold", buttons, {0, 70}, {420, 90}, "txt_goldAds");
     Bind(endless->btnDoubleGold.get(), endless, &PopupGameOverEndless::DoubleGold_OnClick);
@@ -374,11 +381,13 @@ void BuildVictory(RectTransform* canvas, UINaviInGame* navi) {
             ->raycastTarget = false;
     }
     victory->g_status = status->gameObject();
-    RectTransform* rewards = UIBuilder::Node("g_reward", panel, UIBuilder::kCenter, {0, -90}, {560, 200});
+    RectTransform* rewards = UIBuilder::Node("g_reward", panel, UIBuilder::kCenter, {0, -90}, {600, 200});
     UIBuilder::AddImage(rewards, "hud_panel")->raycastTarget = false;
     victory->g_reward = rewards->gameObject();
-    RectTransform* list = UIBuilder::Node("listViewReward", rewards, UIBuilder::kCenter, {0, 0}, {540, 180});
-    list->gameObject()->AddComponent<HorizontalLayoutGroup>()->spacing = 10;
+    RectTransform* list = UIBuilder::Node("listViewReward", rewards, UIBuilder::kCenter, {0, 0}, {580, 180});
+    auto* row = list->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 6;
+    row->childAlignment = TextAnchor::MiddleCenter;
     victory->listViewReward = list->gameObject();
     RectTransform* buttons = UIBuilder::Node("g_buttons", panel, UIBuilder::kCenter, {0, -320}, {600, 230});
     victory->btnDoubleGold = ButtonAt("btnDoubleGold", buttons, {0, 60}, {440, 90}, "", "button_primary");
@@ -454,5 +463,6 @@ void InGameCanvas::Build(GameController& match) {
     auto* manager = UIBuilder::Stretch("Layers", layerCanvas)->gameObject()->AddComponent<LayerManager>();
     PopupTemplates::AddLayers(*manager);
     EconomyTemplates::AddLayers(*manager);
+    manager->AddLayerTemplate<RatingController>(RatingController::kTemplate);
     ProgressionTemplates::AddLayers(*manager);
 }

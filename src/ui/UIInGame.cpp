@@ -59,6 +59,9 @@ void UIInGame::OnDestroy() {
 }
 
 void UIInGame::Start() {
+    // The scene's texts were made before the language table was read.
+    if (UILocalization* localization = UILocalization::Instance())
+        localization->GetSceneUIText();
     if (!Static::testMode)
         SetPickerShown(false);
 }

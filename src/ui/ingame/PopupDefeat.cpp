@@ -7,7 +7,7 @@
 #include "data/config/UIConfig.h"
 #include "data/save/DataKeeper.h"
 #include "match/GameController.h"
-#include "online/CrossAdsManager.h"
+#include "online/AnalyticDataCollector.h"
 #include "progression/BuffTooltip.h"
 #include "progression/PopupQuestProgress.h"
 #include "shell/LayerManager.h"
@@ -43,7 +43,7 @@ void PopupDefeat::OnDisable() {
         sound->MuteSound(true);
         sound->UnMuteLoopSound();
     }
-    CrossAdsManager::HideFloatAds();
+    UiCalls::HideCrossPromotion();
 }
 
 void PopupDefeat::ShowPopupDefeat() {
@@ -52,6 +52,8 @@ void PopupDefeat::ShowPopupDefeat() {
     if (m_progress)
         m_progress->setValue(0);
     StartRoutine(ShowPercentTimer());
+    AnalyticDataCollector::LevelEnd();
+    AnalyticDataCollector::EndCampaign(false, 0, 0, 0, 0);
     UiCalls::PlayDefeatSound();
     auto* trigger = btnUpgrade ? btnUpgrade->gameObject()->GetComponent<BuffTooltip>() : nullptr;
     bool unlocked = UiCalls::UpgradeUnlocked();
@@ -91,13 +93,14 @@ Routine PopupDefeat::ShowPercentTimer() {
         p += Time::deltaTime() * 0.5f;
         co_await NextFrame();
     } while (p < curPercent);
+    UiCalls::ShowCrossPromotion();
 }
 
 void PopupDefeat::PressSound(bool retry) {
     UiCalls::StopAllSoundAndMusic();
     if (InGameSound* sound = UiCalls::Sound())
         retry ? sound->ButtonReplay() : sound->ButtonMainMenu();
-    CrossAdsManager::HideFloatAds();
+    UiCalls::HideCrossPromotion();
 }
 
 void PopupDefeat::Upgrade_OnClick() {

@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "data/save/DataKeeper.h"
 #include "match/GameController.h"
+#include "online/AnalyticDataCollector.h"
 #include "progression/QuestDataCollection.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
@@ -165,6 +166,8 @@ void PopupDieCountDown::Revive_OnClick() {
     ReviveShip();
     if (InGameSound* sound = UiCalls::Sound())
         sound->ButtonRevive();
+    AnalyticDataCollector::Instance().analIngame.Revive(false, priceRevive == 0,
+                                                        static_cast<int>(priceRevive));
 }
 
 void PopupDieCountDown::ReviveAds() {
@@ -189,6 +192,7 @@ void PopupDieCountDown::ReviveAds() {
 
 void PopupDieCountDown::ReviveAdsSuccess() {
     ReviveShip();
+    AnalyticDataCollector::Instance().analIngame.Revive(true, false, 0);
 }
 
 void PopupDieCountDown::ReviveAdsFail() {

@@ -8,7 +8,7 @@
 #include "data/save/DataKeeper.h"
 #include "economy/RewardVictory.h"
 #include "match/GameController.h"
-#include "online/CrossAdsManager.h"
+#include "online/AnalyticDataCollector.h"
 #include "progression/BuffTooltip.h"
 #include "progression/PopupQuestProgress.h"
 #include "progression/QuestDataCollection.h"
@@ -74,8 +74,12 @@ void PopupGameOverEndless::SetAReward(ITEM_NAME reward, float value) {
     SetActive(listViewReward, false);
     const Template* row = Templates::Load(rewardRowTemplate);
     GameObject* cell = row && listViewReward ? Instantiate(*row, listViewReward->transform()) : nullptr;
-    if (reward == ITEM_NAME::GOLD_SMALL_AMOUNT && cell)
-        listItemDoubleGold.emplace_back(cell);
+    if (reward == ITEM_NAME::GOLD_SMALL_AMOUNT) {
+        if (cell)
+            listItemDoubleGold.emplace_back(cell);
+        if (value > 0)
+            AnalyticDataCollector::EarnGold(Earn_gold::endless, static_cast<int>(value));
+    }
     if (reward == ITEM_NAME::RANDOM_BOOSTER)
         if (const BoosterConfig* booster = UiCalls::RandomBoosterRow())
             reward = UiCalls::BoosterItem(booster->type);
@@ -109,6 +113,9 @@ void PopupGameOverEndless::ShowPopupGameOver() {
     gameObject()->SetActive(true);
     isWatchedAds = false;
     StartRoutine(StartShowContent());
+    AnalyticDataCollector::EndlessEnd(UINaviInGame::EndlessWaveNumber());
+    if (GameController* match = GameController::Instance())
+        AnalyticDataCollector::RewardEndless(match->collectedGold, 0, 0);
     bool unlocked = UiCalls::UpgradeUnlocked();
     if (btnUpgrade) {
         btnUpgrade->interactable = unlocked;
@@ -161,6 +168,7 @@ Routine PopupGameOverEndless::StartShowContent() {
     SetActive(g_reward, true);
     co_await WaitForSeconds(0.5f);
     SetActive(listViewReward, true);
+    UiCalls::ShowCrossPromotion();
     co_await WaitForSeconds(0.5f);
     SetActive(g_button, true);
     GameController* match = GameController::Instance();

@@ -3,6 +3,7 @@
 #include "core/InGameSound.h"
 #include "core/SoundManager.h"
 #include "match/GameController.h"
+#include "online/AnalyticDataCollector.h"
 #include "shell/CheckLiveTime.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
@@ -131,6 +132,10 @@ void PopupMenuInGame::Back_MainMenu() {
         return;
     }
     bool endless = match && match->isEndless();
+    if (endless)
+        AnalyticDataCollector::EndlessEnd(UINaviInGame::EndlessWaveNumber());
+    else
+        AnalyticDataCollector::LevelEnd();
     if (InGameSound* sound = UiCalls::Sound())
         sound->ButtonBack();
     if (endless) {

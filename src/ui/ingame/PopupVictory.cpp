@@ -6,7 +6,8 @@
 #include "data/config/UIConfig.h"
 #include "data/save/DataKeeper.h"
 #include "economy/RewardVictory.h"
-#include "online/CrossAdsManager.h"
+#include "online/AnalyticDataCollector.h"
+#include "online/RatingController.h"
 #include "progression/BuffTooltip.h"
 #include "progression/PopupQuestProgress.h"
 #include "progression/QuestDataCollection.h"
@@ -45,7 +46,7 @@ void ShowButton(const Ref<Button>& button, bool shown) {
 void PopupVictory::OnDisable() {
     if (InGameSound* sound = UiCalls::Sound())
         sound->StopNoiseScape(true);
-    CrossAdsManager::HideFloatAds();
+    UiCalls::HideCrossPromotion();
 }
 
 Button* PopupVictory::InnerNext() const {
@@ -84,6 +85,7 @@ void PopupVictory::ShowPopupVictory(bool status1, bool status2, bool status3,
     UINaviInGame* navi = UINaviInGame::Instance();
     if ((navi ? navi->GetCurLevel() : level) >= kLastLevel && btnNext)
         btnNext->interactable = false;
+    AnalyticDataCollector::LevelEnd();
     if (InGameSound* sound = UiCalls::Sound()) {
         sound->NoiseScape(true);
         sound->StopSoundTrack();
@@ -109,6 +111,8 @@ void PopupVictory::SetAReward(ITEM_NAME reward, float value) {
         kind = listItemDoubleGold.empty() ? GOLD_REWARD::COLLECT : GOLD_REWARD::REWARD;
         if (cell)
             listItemDoubleGold.emplace_back(cell);
+        if (value > 0)
+            AnalyticDataCollector::EarnGold(Earn_gold::campaign, amount);
     }
     if (content)
         content->SetContent(reward, value, kind);
@@ -132,6 +136,7 @@ void PopupVictory::SetStatesVictory(bool status1, bool status2, bool status3) {
          UIConfig::Instance().GetCampaignRewardConfig().GetRewardEndGame2(stars, level, false))
         SetAReward(row.itemReward, row.sumReward);
     QuestDataCollection::GetStarAchievements(static_cast<float>(keeper.TotalStar()));
+    AnalyticDataCollector::EndCampaign(true, rewardGoldDrop, rewardGold, rewardGem, stars);
 }
 
 void PopupVictory::CheckAbleNextLevel() {
@@ -199,6 +204,7 @@ Routine PopupVictory::StartShowContentVictory() {
     }
     if (Static::useRating)
         StartRoutine(ShowPopupRating());
+    UiCalls::ShowCrossPromotion();
     UiCalls::ShowMenuTutorialFocus(goFocus);
 }
 
@@ -223,17 +229,18 @@ Routine PopupVictory::ShowStatusRow(int row, float delay) {
 Routine PopupVictory::ShowPopupRating() {
     co_await WaitForSeconds(0.5f);
     int level = UiCalls::CurrentLevel();
-    if (level == 3)
-        UiCalls::Keeper().SetGetLevelShowRating(8);
-    else if (level == 7)
-        UiCalls::Keeper().SetGetLevelShowRating(7);
+    if (level != 3 && level != 7)
+        co_return;
+    UiCalls::Keeper().SetGetLevelShowRating(level == 3 ? 8 : 7);
+    if (auto* rating = LayerManager::CreateLayer<RatingController>())
+        rating->Show(LAYER_TYPE::POPUP);
 }
 
 void PopupVictory::StopForExit() {
     UiCalls::StopAllSoundAndMusic();
     if (InGameSound* sound = UiCalls::Sound())
         sound->StopSoundTrack();
-    CrossAdsManager::HideFloatAds();
+    UiCalls::HideCrossPromotion();
 }
 
 void PopupVictory::BackMenu_OnClick() {

@@ -203,7 +203,7 @@ void ItemBooster::DoBought() {
     if (!play->AddGold(-config->price, true))
         return;
     AddOne(type);
-    AnalyticDataCollector::SpentGold("booster", config->price);
+    AnalyticDataCollector::SpentGold(Spent_gold::booster, static_cast<int>(config->price));
     UpdateUI();
     if (!isActived)
         SwitchSelected();

@@ -1,7 +1,6 @@
 #include "ui/popups/ItemSelectShip.h"
 
 #include "data/config/UIConfig.h"
-#include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
@@ -16,5 +15,5 @@ void ItemSelectShip::SetContent(int shipId) {
         imgShip->SetNativeSize();
     }
     if (nameShip)
-        nameShip->setText(UiCalls::Localized(ToString(config->nameShip), nameShip.get()));
+        nameShip->setText(ToString(config->nameShip));
 }

@@ -140,8 +140,7 @@ void PopupLevelConfirm::ShowShip(bool evolveSlots) {
         img_cur_ship->setSprite(upgrades.GetSpritePreShow(ship.shipId));
     const UpgradeShip* config = upgrades.GetShipConfig(ship.shipId);
     if (shipName && config)
-        shipName->setText(UiCalls::Localized(ToString(config->nameShip)) + " Lv." +
-                          std::to_string(ship.level));
+        shipName->setText(ToString(config->nameShip) + " Lv." + std::to_string(ship.level));
     if (!stars)
         return;
     Transform* row = stars->transform();

@@ -22,18 +22,26 @@ Routine AwaitAnswer(const std::shared_ptr<Answer>& answer) {
 } // namespace
 
 bool AdvertGate::VideoReady() {
-    return AdsManager::VideoAdsReady;
+    AdsManager* ads = AdsManager::Instance();
+    return ads && ads->VideoAdsReady();
 }
 
 bool AdvertGate::InterstitialShowable() {
-    return false;
+    AdsManager* ads = AdsManager::Instance();
+    return ads && ads->AdsShowable();
 }
 
-void AdvertGate::EndLevel() {}
+void AdvertGate::EndLevel() {
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->EndLevel();
+}
 
 Routine AdvertGate::WatchVideo(std::function<void(bool)> done) {
     auto answer = std::make_shared<Answer>();
-    AdsManager::ShowRewardVideoAds([answer](bool earned) { answer->value = earned; });
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowRewardVideoAds([answer](bool earned) { answer->value = earned; });
+    else
+        answer->value = false;
     co_await AwaitAnswer(answer);
     if (done)
         done(answer->value.value_or(false));
@@ -41,6 +49,10 @@ Routine AdvertGate::WatchVideo(std::function<void(bool)> done) {
 
 Routine AdvertGate::InterstitialThen(std::function<void()> then) {
     auto answer = std::make_shared<Answer>();
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowInterstitialAds([answer](bool closed) { answer->value = closed; });
+    else
+        answer->value = false;
     co_await AwaitAnswer(answer);
     if (then)
         then();

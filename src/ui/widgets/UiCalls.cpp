@@ -5,6 +5,7 @@
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
+#include "online/plugin/CrossAdsManager.h"
 #include "shell/FaderScene.h"
 #include "shell/UIPlayerInfor.h"
 
@@ -88,6 +89,16 @@ void ShowMenuTutorialFocus(const engine::Ref<engine::GameObject>& focus) {
     }
     bool homeTutorial = head <= TutorialData::PilotTraining && head != TutorialData::SelectNewShip;
     SetActive(focus, keeper.GetEnableTutorial() && keeper.GetTutorialStep() == 0 && homeTutorial);
+}
+
+void ShowCrossPromotion() {
+    if (Keeper().GetCurrentLevelUnlockProgression() > 16)
+        if (auto* ads = QOVPlugins::CrossAdsManager::Instance())
+            ads->ShowFloatAds();
+}
+
+void HideCrossPromotion() {
+    QOVPlugins::CrossAdsManager::HideFloatAds();
 }
 
 bool UpgradeUnlocked() {

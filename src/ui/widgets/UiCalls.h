@@ -51,6 +51,10 @@ void PlayDefeatSound();
 // for a queue head up to pilot training other than the new-ship choice; a head already finished is
 // dropped from the queue and the pointer left as it is.
 void ShowMenuTutorialFocus(const engine::Ref<engine::GameObject>& focus);
+// The floating cross-promotion icon of the result popups: shown only past the first levels (an unlock
+// level above 16), hidden on every exit.
+void ShowCrossPromotion();
+void HideCrossPromotion();
 // The upgrade tab is open at the player's unlock level.
 bool UpgradeUnlocked();
 // The item a booster of a kind is granted as, and one booster row drawn uniformly (null without rows).
