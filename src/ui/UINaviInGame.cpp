@@ -7,6 +7,7 @@
 #include "progression/QuestDataCollection.h"
 #include "progression/QuestInGame.h"
 #include "progression/TutorialUnlock.h"
+#include "shell/LayerManager.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
 #include "ui/PopupEndTestShip.h"
@@ -181,7 +182,9 @@ void UINaviInGame::HidePopupMenu() {
 }
 
 void UINaviInGame::Update() {
-    if (BackKey::Down())
+    // An open layer (the level confirmation and what it opens) answers the key itself.
+    LayerManager* layers = LayerManager::instance();
+    if (BackKey::Down() && !(layers && !layers->refStack().empty()))
         OnBackKey();
 }
 
