@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
+#include "shell/Tooltip.h"
 #include "ui/ingame/PopupGameOverEndless.h"
 
 using namespace engine;
@@ -65,4 +66,23 @@ TEST_F(EndlessResult, AOneEntryLootListGivesItsOnlyEntry) {
     epic.resize(1);
     EXPECT_EQ(PopupGameOverEndless::DrawLootBoxItem(true), epic[0].itemReward);
     epic = saved;
+}
+
+// A milestone table shorter than the six milestones pays what it has; the locked upgrade's explanation
+// stands above the main-menu button with its text from the language table.
+TEST_F(EndlessResult, AShortMilestoneTableAndTheLockedUpgradeTooltip) {
+    OpenLevel(2, [](DataKeeper& keeper) { keeper.SetCurrentLevelUnlock(1); });
+    auto& rows = UIConfig::Instance().GetEndlessConfig().invent.listEndlessReward;
+    auto saved = rows;
+    rows.resize(2);
+    Navi().ShowPopupLoseEndless(StartWave() + 40, {300});
+    host.StepSeconds(5.5);
+    rows = saved;
+    EXPECT_EQ(Rows(), 3);
+    ASSERT_FALSE(Popup().btnUpgrade->interactable) << "the upgrade tab is locked this early";
+    Popup().ShowToolTip(0);
+    Tooltip& tip = *Popup().toolTip;
+    EXPECT_TRUE(tip.IsShowing());
+    EXPECT_EQ(tip.TextContent()->text(), "Upgrade not unlocked");
+    EXPECT_GT(tip.transform()->position().y, Popup().btnMenu->transform()->position().y);
 }

@@ -127,3 +127,13 @@ TEST_F(HudWidgets, TheRewardFlightReachesItsCounterAndGoes) {
         EXPECT_TRUE(screen->gameObject()->activeInHierarchy()) << "its screen stays";
     }
 }
+
+// The developer's way home goes through the scene changer, which writes the player's data first.
+TEST_F(HudWidgets, TheDeveloperBackSavesOnItsWayHome) {
+    OpenLevel(2);
+    Keeper().AddGold(1234);
+    int gold = Keeper().Gold();
+    UIInGame::Instance()->Back();
+    ASSERT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10));
+    EXPECT_EQ(DataKeeper(false, GameData::Instance()->KeeperServices()).Gold(), gold);
+}
