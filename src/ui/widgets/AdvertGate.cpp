@@ -15,9 +15,10 @@ struct Answer {
     std::optional<bool> value;
 };
 
-Routine AwaitAnswer(const std::shared_ptr<Answer>& answer) {
+// Answered, or the time-out has passed in real time.
+std::function<bool()> AnsweredOrTimedOut(std::shared_ptr<Answer> answer) {
     double until = Time::realtimeAsDouble() + AdvertGate::kAnswerTimeOut;
-    co_await WaitUntil([answer, until] { return answer->value || Time::realtimeAsDouble() >= until; });
+    return [answer = std::move(answer), until] { return answer->value || Time::realtimeAsDouble() >= until; };
 }
 } // namespace
 
@@ -42,7 +43,7 @@ Routine AdvertGate::WatchVideo(std::function<void(bool)> done) {
         ads->ShowRewardVideoAds([answer](bool earned) { answer->value = earned; });
     else
         answer->value = false;
-    co_await AwaitAnswer(answer);
+    co_await WaitUntil(AnsweredOrTimedOut(answer));
     if (done)
         done(answer->value.value_or(false));
 }
@@ -53,7 +54,7 @@ Routine AdvertGate::InterstitialThen(std::function<void()> then) {
         ads->ShowInterstitialAds([answer](bool closed) { answer->value = closed; });
     else
         answer->value = false;
-    co_await AwaitAnswer(answer);
+    co_await WaitUntil(AnsweredOrTimedOut(answer));
     if (then)
         then();
 }
