@@ -6,6 +6,7 @@
 #include "match/GameController.h"
 #include "match/WaveController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupVictory.h"
 
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
@@ -34,7 +35,7 @@ double Percentile(std::vector<double> values, double p) {
 
 bool Won() {
     UINaviInGame* navi = UINaviInGame::Instance();
-    return navi && navi->popupVictory && navi->popupVictory->activeInHierarchy();
+    return navi && navi->popupVictory && navi->popupVictory->gameObject()->activeInHierarchy();
 }
 
 // What a frame looks like from outside: a change of any of these makes it a frame of events.

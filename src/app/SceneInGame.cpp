@@ -3,7 +3,6 @@
 #include "core/InGameSound.h"
 #include "core/LocalizationManager.h"
 #include "core/Pooling.h"
-#include "core/UIBuilder.h"
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/config/ConfigAsset.h"
@@ -13,16 +12,11 @@
 #include "match/InventRandomBehavior.h"
 #include "match/ShipTestController.h"
 #include "match/WaveController.h"
-#include "progression/ProgressionTemplates.h"
-#include "progression/TutorialUnlock.h"
 #include "shell/CheckLiveTime.h"
 #include "shell/FaderScene.h"
 #include "shell/UIPlayerInfor.h"
 #include "shell/dev/DevPanelLayout.h"
-#include "ui/ItemUI.h"
-#include "ui/PopupEndTestShip.h"
-#include "ui/UIInGame.h"
-#include "ui/UINaviInGame.h"
+#include "ui/InGameCanvas.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
@@ -41,9 +35,6 @@ using namespace engine;
 namespace {
 // What the scene holds; the values the design leaves to the scene.
 constexpr int kMapsPerSet = 3;
-constexpr int kItemTextRing = 4;
-constexpr int kPowerSlots = 5;
-constexpr int kBossPhases = 4;
 const std::vector<std::string> kEffectNames = {
     "EnemyExplode",     "EnemyBulletExplode",  "Hoarder_Explode",  "ProximoSphereHit",
     "FizardMissileHit", "EliteEnemiesExplode", "Hoarder_FX_Blink", "MineExplode",
@@ -124,99 +115,6 @@ GameObject* FloatingBackground() {
     return stars;
 }
 
-Text* HudLabel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-               int fontSize, Color color = Color::white()) {
-    RectTransform* node = UIBuilder::Node(name, parent, anchor, position, size);
-    return UIBuilder::Label(node, "", fontSize, TextAnchor::MiddleCenter, color);
-}
-
-// A panel with one label, hidden until its popup opens.
-GameObject* Popup(Transform* canvas, const std::string& name, Text*& label, int fontSize) {
-    RectTransform* panel = UIBuilder::Node(name, canvas, UIBuilder::kCenter, {0, 80}, {600, 260});
-    UIBuilder::AddImage(panel, "hud_panel")->raycastTarget = false;
-    label = UIBuilder::Label(panel, "", fontSize);
-    panel->gameObject()->SetActive(false);
-    return panel->gameObject();
-}
-
-void Hud(GameController* match) {
-    RectTransform* canvas = UIBuilder::Canvas("UICanvas");
-    Transform* root = canvas;
-
-    auto* hud = canvas->gameObject()->AddComponent<UIInGame>();
-    RectTransform* banner = UIBuilder::Node("WaveBanner", root, UIBuilder::kCenter, {0, 260}, {680, 120});
-    hud->waveBanner = banner->gameObject();
-    hud->waveText = UIBuilder::Label(banner, "", 56);
-    banner->gameObject()->SetActive(false);
-    Text* overtime =
-        HudLabel(root, "WarningUI", UIBuilder::kTop, {0, -200}, {680, 60}, 30, Color{1, 0.45f, 0.3f, 1});
-    overtime->setText(UILocalization::Instance()->GetLocalizedValue("txt_hud_overtime"));
-    hud->warningUI = overtime->gameObject();
-    hud->warningUI->SetActive(false);
-    Text* shield =
-        HudLabel(root, "ShieldUI", UIBuilder::kBottom, {-220, 60}, {220, 50}, 28, Color{0.5f, 0.9f, 1, 1});
-    shield->setText(UILocalization::Instance()->GetLocalizedValue("item_shield"));
-    hud->shieldUI = shield->gameObject();
-    hud->shieldUI->SetActive(false);
-    Text* overload =
-        HudLabel(root, "OverloadUI", UIBuilder::kBottom, {220, 60}, {220, 50}, 28, Color{1, 0.8f, 0.3f, 1});
-    overload->setText(UILocalization::Instance()->GetLocalizedValue("item_overload"));
-    hud->overloadUI = overload->gameObject();
-    hud->overloadUI->SetActive(false);
-    Text* boss =
-        HudLabel(root, "BossHealthBar", UIBuilder::kTop, {0, -150}, {680, 50}, 28, Color{1, 0.5f, 0.6f, 1});
-    hud->bossHealthBar = boss->gameObject();
-    hud->bossHealthText = boss;
-    hud->bossHealthPhases.assign(kBossPhases, 1.0f);
-    hud->bossHealthBar->SetActive(false);
-    for (int i = 0; i < kItemTextRing; ++i) {
-        // Placed over the spot where the pick-up was taken (anchored to the canvas's lower left).
-        RectTransform* entry = UIBuilder::Node(fmt::format("ItemText{}", i), root, {0, 0}, {0, 0}, {320, 50});
-        hud->itemNameTexts.emplace_back(
-            UIBuilder::Label(entry, "", 28, TextAnchor::MiddleCenter, Color{1, 1, 0.7f, 1}));
-        hud->itemTextObjects.emplace_back(entry->gameObject());
-        entry->gameObject()->SetActive(false);
-    }
-    RectTransform* picker = UIBuilder::Node("LevelPicker", root, UIBuilder::kCenter, {0, 0}, {460, 900});
-    UIBuilder::AddImage(picker, "hud_panel");
-    hud->levelButtonContainer = UIBuilder::Node("Levels", picker, UIBuilder::kTop, {0, -50}, {440, 60});
-
-    Text* clock = HudLabel(root, "WaveTimer", UIBuilder::kTop, {0, -60}, {200, 70}, 44);
-    match->waveTimerText = clock;
-
-    auto* items = canvas->gameObject()->AddComponent<ItemUI>();
-    int x = -240;
-    for (ItemUI::Dial* dial : {&items->overload, &items->shield, &items->magnet}) {
-        dial->label = HudLabel(root, "Dial", UIBuilder::kBottom, {static_cast<float>(x), 120}, {120, 50}, 28);
-        dial->label->gameObject()->SetActive(false);
-        x += 240;
-    }
-
-    auto* navi = canvas->gameObject()->AddComponent<UINaviInGame>();
-    Text* label = nullptr;
-    navi->popupWarning = Popup(root, "PopupWarning", label, 48);
-    label->setText(UILocalization::Instance()->GetLocalizedValue("txt_hud_boss_warning"));
-    navi->popupVictory = Popup(root, "PopupVictory", label, 48);
-    navi->victoryText = label;
-    navi->popupDieCountDown = Popup(root, "PopupDieCountDown", label, 48);
-    navi->countDownText = label;
-    navi->popupDefeat = Popup(root, "PopupDefeat", label, 48);
-    navi->defeatText = label;
-    if (match->isTestShip())
-        navi->popupEndTestShip = PopupEndTestShip::Build(canvas);
-    // The quests' notice, the unlock-tutorial overlay and the first-level tutorial.
-    ProgressionTemplates::RegisterAll();
-    navi->popupQuestInGame = Instantiate(*Templates::Load(ProgressionTemplates::kQuestInGame), root);
-    navi->tutUnlock = Instantiate(*Templates::Load(ProgressionTemplates::kTutorialUnlockHud), root)
-                          ->GetComponent<TutorialUnlock>();
-    Instantiate(*Templates::Load(ProgressionTemplates::kLevelTutorial), root);
-    navi->powerBarText = HudLabel(root, "PowerBar", UIBuilder::kTop, {-250, -60}, {220, 50}, 28);
-    for (int i = 0; i < kPowerSlots; ++i)
-        navi->barPowerSlots.emplace_back(UIBuilder::Node(fmt::format("PowerSlot{}", i), root, UIBuilder::kTop,
-                                                         {-330.f + 40 * i, -100}, {30, 30})
-                                             ->gameObject());
-}
-
 // The level scene around its match controller: the campaign's or the try-ship mode's.
 template <typename Controller> Controller* BuildLevelScene(MODE_PLAY mode = MODE_PLAY::CAMPAIGN) {
     GameObject* camera = GameObject::Create("Main Camera");
@@ -246,7 +144,7 @@ template <typename Controller> Controller* BuildLevelScene(MODE_PLAY mode = MODE
     match->itemNames = kItemNames;
     match->bulletNames = kBulletNames;
     match->floatingBG = FloatingBackground();
-    Hud(match);
+    InGameCanvas::Build(*match);
     // The controller wakes last, so that it finds the ship and the HUD in place.
     matchObject->SetActive(true);
     return match;

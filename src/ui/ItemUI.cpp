@@ -2,13 +2,11 @@
 
 #include "match/GameController.h"
 
-#include "engine/gui/Text.h"
+#include "engine/gui/Image.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
+using namespace engine;
 
 void ItemUI::Awake() {
     instance = this;
@@ -19,59 +17,57 @@ void ItemUI::OnDestroy() {
         instance = nullptr;
 }
 
-void ItemUI::Set(Dial& dial, float time, bool reset) {
+void ItemUI::Start(Dial& dial, float time, bool reset, bool scaledByMatch) {
     dial.time = time;
     if (!reset) {
-        dial.running = true;
-        if (dial.label)
-            dial.label->gameObject()->SetActive(true);
+        if (dial.coolDown)
+            dial.coolDown->gameObject()->SetActive(true);
+        // One routine per dial: a new start replaces the one running.
+        StopRoutine(dial.routine);
+        dial.routine = StartRoutine(CoolDown(dial, scaledByMatch));
     }
+    if (dial.coolDown)
+        dial.coolDown->SetAsFirstSibling();
 }
 
 void ItemUI::Cancel(Dial& dial) {
     dial.time = 0;
-    dial.running = false;
-    if (dial.label)
-        dial.label->gameObject()->SetActive(false);
+    if (dial.coolDown)
+        dial.coolDown->gameObject()->SetActive(false);
 }
 
-void ItemUI::Run(Dial& dial, float dt) {
-    if (!dial.running)
-        return;
-    dial.time -= dt;
-    if (dial.time <= 0) {
-        Cancel(dial);
-        return;
+Routine ItemUI::CoolDown(Dial& dial, bool scaledByMatch) {
+    float full = dial.time;
+    while (dial.time > 0 && full > 0) {
+        if (dial.image)
+            dial.image->setFillAmount(dial.time / full);
+        GameController* match = GameController::Instance();
+        // The magnet runs on between waves; the match holds the other power-ups' timers there.
+        float rate = scaledByMatch && match ? match->powerupCountDownRate : 1;
+        dial.time -= (scaledByMatch ? Time::deltaTime() : Time::unscaledDeltaTime()) * rate;
+        co_await NextFrame();
     }
-    if (dial.label)
-        dial.label->setText(fmt::format("{:.0f}", std::ceil(dial.time)));
-}
-
-void ItemUI::Update() {
-    float dt = engine::Time::deltaTime();
-    GameController* match = GameController::Instance();
-    float rate = match ? match->powerupCountDownRate : 1;
-    Run(overload, dt * rate);
-    Run(shield, dt * rate);
-    Run(magnet, dt);
-}
-
-void ItemUI::OverLoadCoolDown(float time, bool reset) {
-    Set(overload, time, reset);
-}
-
-void ItemUI::ShieldCoolDown(float time, bool reset) {
-    Set(shield, time, reset);
+    // A full time of zero or less has nothing to show.
+    if (dial.coolDown)
+        dial.coolDown->gameObject()->SetActive(false);
 }
 
 void ItemUI::MagnetCoolDown(float time, bool reset) {
-    Set(magnet, time, reset);
+    Start(magnet, time, reset, false);
 }
 
-void ItemUI::CancelOverloadCoolDown() {
-    Cancel(overload);
+void ItemUI::OverLoadCoolDown(float time, bool reset) {
+    Start(overLoad, time, reset, true);
+}
+
+void ItemUI::ShieldCoolDown(float time, bool reset) {
+    Start(shield, time, reset, true);
 }
 
 void ItemUI::CancelMagnetCoolDown() {
     Cancel(magnet);
+}
+
+void ItemUI::CancelOverloadCoolDown() {
+    Cancel(overLoad);
 }

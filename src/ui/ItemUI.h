@@ -1,40 +1,44 @@
 #pragma once
 
+#include "engine/loop/Routine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
-class Text;
-}
+class Image;
+class Transform;
+} // namespace engine
 
-// The HUD's count-down readouts of the timed power-ups (overload, shield, magnet).
+// The HUD's row of cool-down dials of the timed power-ups (magnet, overload, shield): each a filled
+// image that empties as the time runs out and hides at zero. The dial started or retimed last moves to
+// the front of the row.
 class ItemUI : public engine::Component {
 public:
     struct Dial {
-        engine::Ref<engine::Text> label;
+        engine::Ref<engine::Transform> coolDown;
+        engine::Ref<engine::Image> image;
         float time = 0;
-        bool running = false;
+        engine::RoutineHandle routine;
     };
 
     static ItemUI* Instance() { return instance.get(); }
 
-    Dial overload, shield, magnet;
+    Dial magnet, overLoad, shield;
 
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;
 
-    // Sets the time left; with reset false the dial is also shown and starts running. Overload and
-    // shield run at the match's power-up count-down rate, the magnet at frame time.
+    // With reset false the dial shows and a routine starts that holds the full time; with reset true
+    // only the time left changes, so the fill jumps to time / full time.
+    void MagnetCoolDown(float time, bool reset);
     void OverLoadCoolDown(float time, bool reset);
     void ShieldCoolDown(float time, bool reset);
-    void MagnetCoolDown(float time, bool reset);
-    void CancelOverloadCoolDown();
     void CancelMagnetCoolDown();
+    void CancelOverloadCoolDown();
 
 private:
     static inline engine::Ref<ItemUI> instance;
-    static void Set(Dial& dial, float time, bool reset);
+    void Start(Dial& dial, float time, bool reset, bool scaledByMatch);
     static void Cancel(Dial& dial);
-    static void Run(Dial& dial, float dt);
+    engine::Routine CoolDown(Dial& dial, bool scaledByMatch);
 };

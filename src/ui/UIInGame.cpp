@@ -6,8 +6,11 @@
 #include "data/GameData.h"
 #include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
+#include "shell/FaderScene.h"
+#include "ships/ShipController.h"
 
 #include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/io/Device.h"
@@ -56,6 +59,9 @@ void UIInGame::OnDestroy() {
 }
 
 void UIInGame::Start() {
+    // The scene's texts were made before the language table was read.
+    if (UILocalization* localization = UILocalization::Instance())
+        localization->GetSceneUIText();
     if (!Static::testMode)
         SetPickerShown(false);
 }
@@ -70,18 +76,27 @@ void UIInGame::RestartBanner() {
     SetActive(waveBanner, true);
 }
 
-void UIInGame::ShowText(const std::string& text) {
+void UIInGame::SetBannerText(const std::string& text) {
     if (waveText)
         waveText->setText(text);
+    if (waveTextShadow)
+        waveTextShadow->setText(text);
+}
+
+void UIInGame::ShowText(const std::string& text) {
+    SetBannerText(text);
     RestartBanner();
 }
 
 void UIInGame::SetTextStyle(std::string_view key) {
-    if (UILocalization* localization = UILocalization::Instance(); localization && waveText)
-        localization->SetStyleText(key, waveText.get());
+    UILocalization* localization = UILocalization::Instance();
+    for (Text* text : {waveText.get(), waveTextShadow.get()})
+        if (localization && text)
+            localization->SetStyleText(key, text);
 }
 
 void UIInGame::StartWaveText(int currentWave, int maxWave) {
+    Localized("txt_currentwave", waveTextShadow.get());
     std::string text = FormatText(Localized("txt_currentwave", waveText.get()), currentWave,
                                   maxWave ? std::to_string(maxWave) : "");
     if (maxWave == 0)
@@ -98,8 +113,8 @@ void UIInGame::WaveEndText(int rating) {
         key = kGood[static_cast<size_t>(Random::Range(0, static_cast<int>(kGood.size())))];
     if (!key)
         return;
-    if (waveText)
-        waveText->setText(Localized(key, waveText.get()));
+    Localized(key, waveTextShadow.get());
+    SetBannerText(Localized(key, waveText.get()));
     SetActive(waveBanner, true);
 }
 
@@ -193,21 +208,13 @@ void UIInGame::OverloadOff() {
     SetActive(overloadUI, false);
 }
 
-void UIInGame::ShowBossHealth() {
-    if (!bossHealthText)
-        return;
-    std::string text;
-    for (float phase : bossHealthPhases)
-        text += fmt::format("{}{:.0f}%", text.empty() ? "" : " | ", phase * 100);
-    bossHealthText->setText(text);
-}
-
 void UIInGame::ShowBossHealthBar(bool isShow, bool isReset) {
     if (isShow)
         SetActive(bossHealthBar, true);
     if (isReset)
-        std::fill(bossHealthPhases.begin(), bossHealthPhases.end(), 1.0f);
-    ShowBossHealth();
+        for (const auto& phase : bossHealthPhases)
+            if (phase)
+                phase->setFillAmount(1);
 }
 
 void UIInGame::HideBossHealthBar() {
@@ -215,8 +222,20 @@ void UIInGame::HideBossHealthBar() {
 }
 
 void UIInGame::SetBossHealth(int index, float healthPercent) {
+    // A boss with more phases than the bar has images shows the ones it has.
     if (index < 0 || static_cast<size_t>(index) >= bossHealthPhases.size())
         return;
-    bossHealthPhases[static_cast<size_t>(index)] = healthPercent;
-    ShowBossHealth();
+    if (Image* phase = bossHealthPhases[static_cast<size_t>(index)].get())
+        phase->setFillAmount(healthPercent);
+}
+
+void UIInGame::SwitchShipButton() {
+    GameController* match = GameController::Instance();
+    if (ShipController* ship = match ? match->PlayerShip() : nullptr)
+        ship->ChangeShip(true);
+}
+
+void UIInGame::Back() {
+    if (FaderScene* fader = FaderScene::Instance())
+        fader->GotoScreen(SCREEN_NAME::HOME);
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class Transform;
 } // namespace engine
@@ -23,10 +24,10 @@ public:
 
     engine::Ref<engine::GameObject> waveBanner;
     engine::Ref<engine::Text> waveText;
+    engine::Ref<engine::Text> waveTextShadow; // always the same text and style as waveText
     engine::Ref<engine::GameObject> bossHealthBar;
-    engine::Ref<engine::Text> bossHealthText;
-    // The boss phases' health left, 0 to 1, as the boss health readout shows them.
-    std::vector<float> bossHealthPhases;
+    // One filled image per boss phase: full while the phase is untouched, empty when it is over.
+    std::vector<engine::Ref<engine::Image>> bossHealthPhases;
     std::vector<engine::Ref<engine::GameObject>> itemTextObjects;
     std::vector<engine::Ref<engine::Text>> itemNameTexts;
     int currentInuseItemText = 0;
@@ -60,6 +61,10 @@ public:
     void HideBossHealthBar();
     void SetBossHealth(int index, float healthPercent);
 
+    // Developer controls: the next ship type, and home (through the scene changer, which saves).
+    void SwitchShipButton();
+    void Back();
+
     // The banner's text as it stands.
     const std::string& BannerText() const;
     // A language-table pattern with {0} and {1} filled in; a pattern that is not one shows as it is.
@@ -71,5 +76,5 @@ private:
     void SetPickerShown(bool shown);
     // Puts a canvas entry (anchored at the lower left) over a world position.
     void PlaceOverWorld(engine::GameObject* entry, engine::Vector3 world);
-    void ShowBossHealth();
+    void SetBannerText(const std::string& text);
 };

@@ -1,63 +1,57 @@
 #include "ui/UINaviInGame.h"
 
 #include "core/InGameSound.h"
-#include "core/ItemName.h"
-#include "core/QuestEventDispatcher.h"
-#include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
 #include "progression/QuestInGame.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/FaderScene.h"
+#include "shell/LayerManager.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
-#include "ui/UIInGame.h"
+#include "ui/PopupEndTestShip.h"
+#include "ui/ingame/PopupDefeat.h"
+#include "ui/ingame/PopupDieCountDown.h"
+#include "ui/ingame/PopupGameOverEndless.h"
+#include "ui/ingame/PopupMenuInGame.h"
+#include "ui/ingame/PopupVictory.h"
+#include "ui/ingame/PopupWarning.h"
+#include "ui/widgets/BackKey.h"
+#include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
-#include "engine/gui/Text.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Scene.h"
-#include "engine/tween/Tweens.h"
-
-#include <fmt/format.h>
-
-#include <any>
-#include <cmath>
 
 using namespace engine;
+using UiCalls::Active;
+using UiCalls::SetActive;
 
 namespace {
-std::string Localized(std::string_view key) {
-    UILocalization* localization = UILocalization::Instance();
-    return localization ? localization->GetLocalizedValue(key) : std::string(key);
+GameController* Match() {
+    return GameController::Instance();
 }
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
+ShipController* Ship() {
+    GameController* match = Match();
+    return match ? match->PlayerShip() : nullptr;
 }
 
-// A revive brings the ship back over a second; from its start the ship is on its way back.
-bool ReviveCame(ShipController* ship) {
-    return !ship->isDead || Tweens::IsTweening(ship->myTransform());
+template <typename C> C* On(const Ref<GameObject>& object) {
+    return object ? object->GetComponent<C>() : nullptr;
 }
 
-DataKeeper& Keeper() {
-    return *GameData::Instance()->dataKeeper;
-}
-
-int PlayedLevel() {
-    UIPlayerInfor* play = UIPlayerInfor::Instance();
-    return play ? play->CurrentLevel() : 1;
+template <typename C> bool Shown(const Ref<C>& popup) {
+    return popup && popup->gameObject()->activeInHierarchy();
 }
 } // namespace
 
 void UINaviInGame::Awake() {
     instance = this;
-    if (UIPlayerInfor* play = UIPlayerInfor::Instance()) {
+    if (UIPlayerInfor* play = UiCalls::Play()) {
         mShip = play->CurrentChosenShip();
         mode = play->CurModePlay();
         curLevel = play->CurrentLevel();
@@ -70,152 +64,231 @@ void UINaviInGame::OnDestroy() {
 }
 
 void UINaviInGame::Start() {
-    for (auto* popup : {&popupWarning, &popupVictory, &popupDieCountDown, &popupDefeat})
+    for (auto* popup : {&popupMenu, &popupWarning, &popupDieCountDown, &popupQuestInGame})
         SetActive(*popup, false);
+    if (popupLose)
+        popupLose->gameObject()->SetActive(false);
+    if (popupVictory)
+        popupVictory->gameObject()->SetActive(false);
+    if (popupGameOverEndless)
+        popupGameOverEndless->gameObject()->SetActive(false);
     reviveCount = kRevivesPerLevel;
-    ShowPowerBar();
-    // Leaves this level's two-star piece in the reward table for the victory's extras.
-    UIConfig::Instance().GetCampaignRewardConfig().GetRewardLevel2(curLevel);
-    if (UIPlayerInfor* play = UIPlayerInfor::Instance();
-        play && SceneManager::GetActiveScene().name() == "SceneTestShip")
-        play->isTestRide = true;
+    SetActive(bar_power, true);
     if (tutUnlock)
         tutUnlock->ResetTut();
-}
-
-void UINaviInGame::ShowPopupQuestInGame() {
-    auto* notice = popupQuestInGame ? popupQuestInGame->GetComponent<QuestInGame>() : nullptr;
-    if (notice && notice->SetContent())
-        popupQuestInGame->SetActive(true);
+    // Leaves this level's two-star piece in the reward table for the victory's extras.
+    UIConfig::Instance().GetCampaignRewardConfig().GetRewardLevel2(curLevel);
+    if (UIPlayerInfor* play = UiCalls::Play(); play && UiCalls::InScene("SceneTestShip"))
+        play->isTestRide = true;
 }
 
 bool UINaviInGame::isLevelPassed() const {
-    return Keeper().GetStarRatingByLevel(PlayedLevel()) > 0;
+    return UiCalls::Keeper().GetStarRatingByLevel(UiCalls::CurrentLevel()) > 0;
 }
 
-void UINaviInGame::ShowPopupWarning() {
-    SetActive(popupWarning, true);
-    StartRoutine(HideWarningLater());
+int UINaviInGame::EndlessWaveNumber() {
+    GameController* match = Match();
+    return match ? match->currentWaveIndex + 1 : 1;
 }
 
-Routine UINaviInGame::HideWarningLater() {
-    co_await WaitForSeconds(warningShowTime);
-    SetActive(popupWarning, false);
+// ---------------------------------------------------------------- death and results
+
+void UINaviInGame::ShowPopupDieCownDown(float percent) {
+    if (popupLose)
+        popupLose->SetPercent(percent);
+    StartRoutine(DeathRoutine());
+}
+
+Routine UINaviInGame::DeathRoutine() {
+    co_await NextFrame();
+    if (reviveCount >= 1) {
+        if (auto* offer = On<PopupDieCountDown>(popupDieCountDown))
+            offer->ShowPopupDieCountDown(true);
+    } else if (Match() && Match()->isEndless()) {
+        ShowPopupLoseEndless(EndlessWaveNumber(), {Match()->collectedGold});
+    } else {
+        ShowPopupLose();
+    }
+}
+
+void UINaviInGame::ShowPopupLose() {
+    // Trying a ship is never lost: a lost life there ends the ride for the upgrade tab.
+    if (GameController* match = Match(); match && match->isTestShip() && popupEndTestShip) {
+        ShowPopupEndTestShip();
+        return;
+    }
+    if (popupLose)
+        popupLose->ShowPopupDefeat();
+}
+
+void UINaviInGame::ShowPopupLoseEndless(int wave, const std::vector<int>& goldReward) {
+    if (!popupGameOverEndless)
+        return;
+    for (int gold : goldReward)
+        if (gold > 0)
+            popupGameOverEndless->SetAReward(ITEM_NAME::GOLD_SMALL_AMOUNT, static_cast<float>(gold));
+    popupGameOverEndless->SetWavePass(wave);
+    popupGameOverEndless->ShowPopupGameOver();
 }
 
 void UINaviInGame::ShowPopupVictory(bool status1, bool status2, bool status3,
                                     const std::vector<int>& goldReward) {
-    UIPlayerInfor* play = UIPlayerInfor::Instance();
-    int level = PlayedLevel();
-    // The gold rows first (collected, then the first-clear reward), each granted as it is listed.
-    int paid = 0;
-    for (int gold : goldReward) {
-        if (play)
-            play->AddReward(ITEM_NAME::GOLD_SMALL_AMOUNT, gold);
-        paid += gold;
-    }
-    int stars = (status1 ? 1 : 0) + (status2 ? 1 : 0) + (status3 ? 1 : 0);
-    Keeper().SetCurrentLevelUnlock(level);
-    Keeper().UpdateLevelProgress(level, true, stars);
-    // The extras of this result, which the progress just stored decides.
-    for (const UIReward& row :
-         UIConfig::Instance().GetCampaignRewardConfig().GetRewardEndGame2(stars, level, false))
-        if (play)
-            play->AddReward(row.itemReward, static_cast<int>(row.sumReward));
-    if (victoryText)
-        victoryText->setText(UIInGame::FormatText(Localized("txt_hud_victory"), stars, std::to_string(paid)));
-    SetActive(popupVictory, true);
-    if (InGameSound* sound = InGameSound::Instance()) {
-        sound->StopSoundTrack();
-        sound->PlayVictory();
-    }
-    if (UIInGame* hud = UIInGame::Instance())
-        hud->WarningUI(false);
-    StartRoutine(GoHomeLater());
+    if (popupVictory)
+        popupVictory->ShowPopupVictory(status1, status2, status3, goldReward);
 }
 
-void UINaviInGame::ShowPopupDieCownDown(float share) {
-    percent = share;
-    StartRoutine(ReviveOffer());
+void UINaviInGame::ShowPopupQuestInGame() {
+    auto* notice = On<QuestInGame>(popupQuestInGame);
+    if (notice && notice->SetContent())
+        popupQuestInGame->SetActive(true);
 }
 
-Routine UINaviInGame::ReviveOffer() {
-    co_await NextFrame();
-    GameController* match = GameController::Instance();
-    ShipController* ship = match ? match->PlayerShip() : nullptr;
-    if (reviveCount >= 1) {
-        SetActive(popupDieCountDown, true);
-        for (float left = reviveOfferTime; left > 0 && ship && !ReviveCame(ship); left -= 0.1f) {
-            if (countDownText)
-                countDownText->setText(
-                    UIInGame::FormatText(Localized("txt_hud_revive"), static_cast<int>(std::ceil(left))));
-            co_await WaitForSecondsRealtime(0.1f);
-        }
-        SetActive(popupDieCountDown, false);
-        if (ship && ReviveCame(ship)) {
-            --reviveCount;
-            QuestDataCollection::UseRevive();
-            co_return;
-        }
-    }
-    // Trying a ship is never lost: the offer's end goes back to the upgrade tab.
-    if (match && match->isTestShip() && popupEndTestShip) {
-        popupEndTestShip->Quit();
-        co_return;
-    }
-    // The defeat ends the match; nothing of it is recorded.
-    if (match) {
-        match->ClearAllEnemy();
-        match->GameOver(true);
-    }
-    if (defeatText)
-        defeatText->setText(
-            UIInGame::FormatText(Localized("txt_hud_defeat"), static_cast<int>(percent * 100)));
-    SetActive(popupDefeat, true);
-    if (UIInGame* hud = UIInGame::Instance())
-        hud->WarningUI(false);
-    StartRoutine(GoHomeLater());
+void UINaviInGame::ShowPopupWarning() {
+    if (auto* warning = On<PopupWarning>(popupWarning))
+        warning->Show();
 }
 
-Routine UINaviInGame::GoHomeLater() {
-    co_await WaitForSecondsRealtime(resultShowTime);
-    if (FaderScene* fader = FaderScene::Instance())
-        fader->GotoScreen(SCREEN_NAME::HOME);
+void UINaviInGame::HideWarning() {
+    SetActive(popupWarning, false);
 }
 
-void UINaviInGame::ShowPowerBar() {
-    GameController* match = GameController::Instance();
-    ShipController* ship = match ? match->PlayerShip() : nullptr;
-    int max = ship ? ship->MaxPowerUp() : 0;
-    for (size_t i = 0; i < barPowerSlots.size(); ++i)
-        SetActive(barPowerSlots[i], static_cast<int>(i) < max);
-    if (powerBarText)
-        powerBarText->setText(UIInGame::FormatText(Localized("lb_title_power"), numPowerActivated));
+void UINaviInGame::ShowPopupEndTestShip() {
+    if (!popupEndTestShip)
+        return;
+    popupEndTestShip->gameObject()->SetActive(true);
+    popupEndTestShip->Quit();
+}
+
+// ---------------------------------------------------------------- pause, back key, focus
+
+void UINaviInGame::ShowPopupMenu() {
+    SetActive(popupMenu, true);
+    Time::setTimeScale(0);
+    if (GameController* match = Match())
+        match->pausing = true;
+    if (ShipController* ship = Ship())
+        ship->moveAble = false;
+    if (InGameSound* sound = UiCalls::Sound())
+        sound->ButtonClick();
+}
+
+void UINaviInGame::HidePopupMenu() {
+    SetActive(popupMenu, false);
+    Time::setTimeScale(1);
+    if (GameController* match = Match())
+        match->pausing = false;
+    if (ShipController* ship = Ship())
+        ship->moveAble = true;
+}
+
+void UINaviInGame::Update() {
+    // An open layer (the level confirmation and what it opens) answers the key itself.
+    LayerManager* layers = LayerManager::instance();
+    if (BackKey::Down() && !(layers && !layers->refStack().empty()))
+        OnBackKey();
+}
+
+void UINaviInGame::OnBackKey() {
+    bool result = Shown(popupVictory) || Shown(popupLose) || Shown(popupGameOverEndless);
+    if (!result) {
+        if (auto* offer = Active(popupDieCountDown) ? On<PopupDieCountDown>(popupDieCountDown) : nullptr)
+            offer->Surrender_OnClick();
+        else if (Shown(popupEndTestShip))
+            popupEndTestShip->Quit();
+        else if (auto* menu = Active(popupMenu) ? On<PopupMenuInGame>(popupMenu) : nullptr)
+            menu->Resume_OnClick();
+        else
+            ShowPopupMenu();
+        return;
+    }
+    if (Shown(popupVictory))
+        popupVictory->BackMenu_OnClick();
+    if (Shown(popupLose))
+        popupLose->MainMenu_OnClick();
+    if (Shown(popupGameOverEndless))
+        popupGameOverEndless->MainMenu_OnClick();
+}
+
+bool UINaviInGame::MatchHeld() const {
+    GameController* match = Match();
+    return Shown(popupVictory) || Shown(popupLose) || Shown(popupGameOverEndless) ||
+           Active(popupDieCountDown) || watchingAds || (match && match->GameOver());
+}
+
+void UINaviInGame::OnApplicationFocus(bool focus) {
+    if (MatchHeld())
+        return;
+    if (!focus)
+        Time::setTimeScale(0);
+    else if (!Active(popupMenu))
+        ShowPopupMenu();
+}
+
+void UINaviInGame::ReviveAds() {
+    StartRoutine(ClearWatchingAds());
+}
+
+Routine UINaviInGame::ClearWatchingAds() {
+    co_await WaitForSeconds(0.5f);
+    watchingAds = false;
+}
+
+// ---------------------------------------------------------------- power bar
+
+GameObject* UINaviInGame::Slot(int index) const {
+    if (!bar_power || index < 0 || index >= bar_power->transform()->childCount())
+        return nullptr;
+    return bar_power->transform()->GetChild(index)->gameObject();
+}
+
+void UINaviInGame::ShowSlots() {
+    for (int i = 0; GameObject* slot = Slot(i); ++i)
+        if (auto* image = slot->GetComponent<Image>())
+            image->setSprite(i < numPowerActivated ? spPowerActive : spPowerInActive);
 }
 
 void UINaviInGame::SetPowerBarCount() {
-    ShowPowerBar();
+    ShipController* ship = Ship();
+    int max = ship ? ship->MaxPowerUp() : 0;
+    for (int i = 0; GameObject* slot = Slot(i); ++i)
+        slot->SetActive(i < max);
 }
 
 void UINaviInGame::SetNumPowerActivated(int currentPowerup) {
+    SetActive(bar_power, currentPowerup != 0);
     numPowerActivated = currentPowerup;
-    ShowPowerBar();
+    ShowSlots();
 }
 
 void UINaviInGame::InCreaseNumPowerActived() {
-    GameController* match = GameController::Instance();
-    ShipController* ship = match ? match->PlayerShip() : nullptr;
-    if (ship && numPowerActivated < ship->MaxPowerUp())
+    ShipController* ship = Ship();
+    if (ship && numPowerActivated < ship->MaxPowerUp()) {
+        SetActive(bar_power, true);
         ++numPowerActivated;
-    ShowPowerBar();
-    QuestEventDispatcher::Instance()->PostEvent(EventID::NOTI_POWER_UP_COLLECTED, std::any());
+        ShowSlots();
+        StartRoutine(ShowEffPowerUp(numPowerActivated - 1));
+    }
+    QuestDataCollection::CollectPowerUp();
+}
+
+Routine UINaviInGame::ShowEffPowerUp(int id) {
+    GameObject* slot = Slot(id);
+    if (aniUpPower && slot) {
+        aniUpPower->transform()->setPosition(slot->transform()->position());
+        aniUpPower->SetActive(true);
+    }
+    co_await WaitForSeconds(powerUpEffectTime);
+    SetActive(aniUpPower, false);
+    if (slot = Slot(id); slot)
+        if (auto* image = slot->GetComponent<Image>())
+            image->color = Color::white();
 }
 
 Vector3 UINaviInGame::NextPowerUpPosition() const {
-    auto slot = static_cast<size_t>(numPowerActivated);
-    if (slot >= barPowerSlots.size() || !barPowerSlots[slot])
+    GameObject* slot = Slot(numPowerActivated);
+    if (!slot)
         return {0, 0, 0};
-    Transform* at = barPowerSlots[slot]->transform();
+    Transform* at = slot->transform();
     // A slot on the HUD's canvas stands at a screen point; the power-up flies there in the world.
     if (dynamic_cast<RectTransform*>(at))
         return Canvas::ScreenToWorld(Vector2(at->position()));

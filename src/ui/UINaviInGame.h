@@ -2,7 +2,6 @@
 
 #include "data/save/ShipInfo.h"
 #include "data/types/ModePlay.h"
-#include "ui/PopupEndTestShip.h"
 
 #include "engine/loop/Routine.h"
 #include "engine/math/Vector.h"
@@ -10,84 +9,99 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+#include <string>
 #include <vector>
 
-namespace engine {
-class GameObject;
-class Text;
-} // namespace engine
+class PopupDefeat;
+class PopupDieCountDown;
+class PopupEndTestShip;
+class PopupGameOverEndless;
+class PopupMenuInGame;
+class PopupVictory;
+class PopupWarning;
 class TutorialUnlock;
 
 // The in-game popup controller: it copies the level, ship and mode of the play state when the scene
-// opens, keeps the power bar, and opens the match's result popups. The victory popup pays and records
-// the win as it opens; the revive offer waits 3.5 s of real time for a revive before the defeat ends
-// the match; a few seconds after a result the scene goes home.
+// opens, opens the pause menu (button, back key, focus regained), routes a death to the revive offer or
+// the result popup, opens the popups the match asks for, and lights the power bar's slots. Its popups
+// are children of the in-game canvas, switched on and off; none is a layer.
 class UINaviInGame : public engine::Component {
 public:
     static UINaviInGame* Instance() { return instance.get(); }
 
-    int curLevel = 1;
-    ShipInfo mShip;
-    MODE_PLAY mode = MODE_PLAY::CAMPAIGN;
+    std::string spPowerActive = "power_slot_on";
+    std::string spPowerInActive = "power_slot_off";
+    engine::Ref<engine::GameObject> popupMenu; // carries PopupMenuInGame
+    engine::Ref<engine::GameObject> popupWarning;
+    engine::Ref<engine::GameObject> bar_power; // its children are the slots, in order
+    engine::Ref<PopupDefeat> popupLose;
+    engine::Ref<PopupVictory> popupVictory;
+    engine::Ref<engine::GameObject> popupDieCountDown; // carries PopupDieCountDown
+    engine::Ref<engine::GameObject> popupQuestInGame;  // carries QuestInGame
+    engine::Ref<PopupGameOverEndless> popupGameOverEndless;
+    engine::Ref<PopupEndTestShip> popupEndTestShip; // in the try-ship scene only
+    engine::Ref<TutorialUnlock> tutUnlock;
+    engine::Ref<engine::GameObject> aniUpPower; // the flash over a slot that has just lit
+    // How long the flash over a newly lit slot stays, in game seconds.
+    float powerUpEffectTime = 2.5f;
+
     static constexpr int kRevivesPerLevel = 3;
     int reviveCount = kRevivesPerLevel;
+    bool watchingAds = false;
     int numPowerActivated = 0;
-    float percent = 0; // the share of the level done, for the defeat popup
-
-    engine::Ref<engine::GameObject> popupWarning;
-    engine::Ref<engine::GameObject> popupVictory;
-    engine::Ref<engine::Text> victoryText;
-    engine::Ref<engine::GameObject> popupDieCountDown;
-    engine::Ref<engine::Text> countDownText;
-    engine::Ref<engine::GameObject> popupDefeat;
-    engine::Ref<engine::Text> defeatText;
-    engine::Ref<PopupEndTestShip> popupEndTestShip;   // in the try-ship scene only
-    engine::Ref<engine::GameObject> popupQuestInGame; // carries QuestInGame
-    engine::Ref<TutorialUnlock> tutUnlock;            // the level's unlock-tutorial overlay
-    engine::Ref<engine::Text> powerBarText;
-    // The power bar's slots, lit up to numPowerActivated.
-    std::vector<engine::Ref<engine::GameObject>> barPowerSlots;
-
-    // How long the boss warning shows, how long the revive offer waits (real time), and how long a
-    // result shows before the scene goes home.
-    float warningShowTime = 3;
-    float reviveOfferTime = 3.5f;
-    float resultShowTime = 3;
+    ShipInfo mShip;
+    MODE_PLAY mode = MODE_PLAY::CAMPAIGN;
+    int curLevel = 1;
 
     void Awake() override;
     void OnDestroy() override;
     void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focus) override;
 
+    // The level being played already has stars: the match pays no first-clear reward.
+    bool isLevelPassed() const;
     int GetCurLevel() const { return curLevel; }
     const ShipInfo& GetCurrentShip() const { return mShip; }
     MODE_PLAY GetCurMode() const { return mode; }
-    // The level being played already has stars: the match pays no first-clear reward.
-    bool isLevelPassed() const;
+    int GetShipBattle() const { return mShip.shipId; }
+    int GetNumEvolveShip() const { return mShip.evolve; }
+    float GetPowerShip() const { return mShip.power; }
+    int GetLevelShip() const { return mShip.level; }
 
-    void ShowPopupWarning();
-    // When the last wave is cleared: the quest notice shows when a finished quest is there to name.
-    void ShowPopupQuestInGame();
+    // The match's requests.
+    void ShowPopupDieCownDown(float percent);
     // The three star conditions, then the gold rows: collected gold and, on a first clear, the reward.
     void ShowPopupVictory(bool status1, bool status2, bool status3, const std::vector<int>& goldReward);
-    void ShowPopupDieCownDown(float percent);
-    // The end of a try-ship level: the popup opens and leaves for the upgrade tab at once.
-    void ShowPopupEndTestShip() {
-        if (!popupEndTestShip)
-            return;
-        popupEndTestShip->gameObject()->SetActive(true);
-        popupEndTestShip->Quit();
-    }
+    void ShowPopupQuestInGame();
+    void ShowPopupWarning();
+    void HideWarning();
+    void ShowPopupEndTestShip();
 
+    void ShowPopupLose();
+    void ShowPopupLoseEndless(int wave, const std::vector<int>& goldReward);
+    void ShowPopupMenu();
+    void HidePopupMenu();
+    // The revive advert has answered; the focus stays ignored for half a second more.
+    void ReviveAds();
+
+    // The power bar, driven by the ship.
     void SetPowerBarCount();
     void SetNumPowerActivated(int currentPowerup);
     void InCreaseNumPowerActived();
     engine::Vector3 NextPowerUpPosition() const;
 
+    // The current wave of an endless run, as the endless screens count it.
+    static int EndlessWaveNumber();
+
 private:
     static inline engine::Ref<UINaviInGame> instance;
-    engine::Routine HideWarningLater();
-    engine::Routine ReviveOffer();
-    engine::Routine GoHomeLater();
-    void ShowPowerBar();
-    bool waitingForRevive = false;
+    engine::Routine DeathRoutine();
+    engine::Routine ShowEffPowerUp(int id);
+    engine::Routine ClearWatchingAds();
+    // A result or revive popup is up, an advert is playing or the match is over: focus changes pass.
+    bool MatchHeld() const;
+    void ShowSlots();
+    engine::GameObject* Slot(int index) const;
+    void OnBackKey();
 };

@@ -6,6 +6,7 @@
 #include "ships/Coin.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupDefeat.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/SettingsStore.h"
@@ -85,7 +86,7 @@ TEST_F(MatchScene, ALostLevelReportsTheShareDone) {
         }
         match.GameLose();
         EXPECT_FALSE(match.isWon);
-        EXPECT_NEAR(UINaviInGame::Instance()->percent, c.share, 1e-6);
+        EXPECT_NEAR(UINaviInGame::Instance()->popupLose->curPercent, c.share, 1e-6);
         match.isWon = true;
     }
 }

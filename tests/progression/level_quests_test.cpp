@@ -16,6 +16,7 @@
 #include "shell/FaderScene.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupVictory.h"
 #include "ui/screens/UINavigatorController.h"
 
 #include "engine/gui/Button.h"
@@ -71,12 +72,18 @@ TEST(LevelQuests, KillsInALevelFinishTheKillerQuestWhichTheHomeTabClaimsAndARest
 
     QuestKeeper* storeBefore = &Store();
     ScriptedPilot::Fly();
-    ASSERT_TRUE(host.StepUntil([] { return ActiveIn(UINaviInGame::Instance()->popupVictory); }, kLevelLimit));
+    ASSERT_TRUE(host.StepUntil(
+        [] {
+            auto& victory = UINaviInGame::Instance()->popupVictory;
+            return victory && victory->gameObject()->activeInHierarchy();
+        },
+        kLevelLimit));
     EXPECT_EQ(&Store(), storeBefore) << "victory";
     EXPECT_TRUE(killer->isFinish);
     EXPECT_GE(killer->curProgress, 8);
     EXPECT_TRUE(ActiveIn(UINaviInGame::Instance()->popupQuestInGame)) << "the in-level notice names it";
     float kills = killer->curProgress;
+    ASSERT_TRUE(testsupport::LeaveVictory(host));
 
     CheckLiveTime::Instance()->isDailyGiftShowed = true;
     GameData::Instance()->dataKeeper->SetCurrentLevelUnlock(Static::maxLevel);

@@ -12,6 +12,7 @@
 #include "match/WaveController.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupVictory.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -114,7 +115,7 @@ TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevel
     };
     auto won = [] {
         return UINaviInGame::Instance()->popupVictory &&
-               UINaviInGame::Instance()->popupVictory->activeInHierarchy();
+               UINaviInGame::Instance()->popupVictory->gameObject()->activeInHierarchy();
     };
     while (!won()) {
         host.Step();

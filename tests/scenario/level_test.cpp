@@ -5,6 +5,9 @@
 #include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupDefeat.h"
+#include "ui/ingame/PopupDieCountDown.h"
+#include "ui/ingame/PopupVictory.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/SettingsStore.h"
@@ -15,6 +18,7 @@
 #include "support/LevelScene.h"
 #include "support/ScreenshotImage.h"
 #include "support/ScriptedPilot.h"
+#include "support/TapByName.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,9 @@ std::unique_ptr<DataKeeper> SavedKeeper() {
 bool Shown(const Ref<GameObject>& popup) {
     return popup && popup->activeInHierarchy();
 }
+template <typename C> bool Shown(const Ref<C>& popup) {
+    return popup && popup->gameObject()->activeInHierarchy();
+}
 
 GameController& Match() {
     return *GameController::Instance();
@@ -53,8 +60,8 @@ struct Win {
     int stars = 0;
 };
 
-// Plays the open level with the pilot until the victory shows, then until the scene has gone home
-// (which saves).
+// Plays the open level with the pilot until the victory shows, then leaves it with Back for the level
+// map (the scene change saves).
 Win PlayToWin(engine::testing::TestHost& host) {
     ScriptedPilot::Fly();
     bool firstClear = !Navi().isLevelPassed();
@@ -65,15 +72,9 @@ Win PlayToWin(engine::testing::TestHost& host) {
     win.reward = firstClear ? Match().currentLevel->levelReward : 0;
     int waves = static_cast<int>(Match().waveLists.size());
     win.stars = 1 + (Match().coolRatingCount == waves) + (Match().greatRatingCount == waves);
+    EXPECT_TRUE(testsupport::LeaveVictory(host));
     EXPECT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10)) << ActiveScene();
     return win;
-}
-
-// Level 1's waves as a level that can be lost.
-void LevelOneAsLevelTwo() {
-    auto copy = std::make_shared<Level>(*GameData::Instance()->levels[1]);
-    copy->levelNumber = 2;
-    GameData::Instance()->levels.Set(2, copy);
 }
 
 struct LevelPlay : ::testing::Test {
@@ -128,7 +129,7 @@ TEST_F(LevelPlay, AGunPickUpReachesThePowerBarAndRaisesTheGuns) {
 
 TEST_F(LevelPlay, RammingLosesTheLevelWithItsShareAndChangesNothing) {
     testsupport::OpenLevel(host, 1); // the registry and the save exist from here
-    LevelOneAsLevelTwo();
+    testsupport::LevelOneAs(2);
     int goldBefore = SavedKeeper()->Gold();
     testsupport::OpenLevel(host, 2);
     ScriptedPilot::Fly(ScriptedPilot::Mode::Ram);
@@ -150,15 +151,18 @@ TEST_F(LevelPlay, RammingLosesTheLevelWithItsShareAndChangesNothing) {
             }
             offerWasShown = shown;
             victory = victory || Shown(Navi().popupVictory);
-            return Shown(Navi().popupDefeat);
+            return Shown(Navi().popupLose);
         },
         kLevelLimit);
     ASSERT_TRUE(lost) << "the ramming pilot never lost";
     EXPECT_EQ(offers, 1);
-    EXPECT_FLOAT_EQ(Navi().percent, expectedShare);
+    EXPECT_FLOAT_EQ(Navi().popupLose->curPercent, expectedShare);
     EXPECT_FALSE(Match().isWon);
     EXPECT_TRUE(Match().GameOver());
     EXPECT_TRUE(Match().enemies.empty()) << "the defeat ends the match";
+    testsupport::LiftPilot(host);
+    host.StepSeconds(1);
+    ASSERT_TRUE(testsupport::TapByName(host, "btnMenu"));
     ASSERT_TRUE(host.StepUntil(
         [&] {
             victory = victory || (UINaviInGame::Instance() && Shown(Navi().popupVictory));
@@ -174,13 +178,13 @@ TEST_F(LevelPlay, RammingLosesTheLevelWithItsShareAndChangesNothing) {
 
 TEST_F(LevelPlay, AReviveWithinTheOfferGoesOnToTheWin) {
     testsupport::OpenLevel(host, 1);
-    LevelOneAsLevelTwo();
+    testsupport::LevelOneAs(2);
     testsupport::OpenLevel(host, 2);
     ScriptedPilot* pilot = ScriptedPilot::Fly(ScriptedPilot::Mode::Ram);
     ASSERT_TRUE(
         host.StepUntil([] { return Shown(UINaviInGame::Instance()->popupDieCountDown); }, kLevelLimit));
     host.StepSeconds(1);
-    Match().PlayerShip()->Revive();
+    Navi().popupDieCountDown->GetComponent<PopupDieCountDown>()->Revive_OnClick();
     pilot->mode = ScriptedPilot::Mode::Hunt;
     // The revived ship is kept unbeatable (a test cheat): the test is about the offer, and enemies that
     // shoot back could otherwise end this life too and send the scene home.
@@ -193,9 +197,10 @@ TEST_F(LevelPlay, AReviveWithinTheOfferGoesOnToTheWin) {
             return navi && Shown(navi->popupVictory);
         },
         kLevelLimit));
-    EXPECT_FALSE(Shown(Navi().popupDefeat));
+    EXPECT_FALSE(Shown(Navi().popupLose));
     EXPECT_EQ(Navi().reviveCount, UINaviInGame::kRevivesPerLevel - 1);
     EXPECT_EQ(SavedKeeper()->GetStarRatingByLevel(2), 0) << "nothing is saved before the scene is left";
+    ASSERT_TRUE(testsupport::LeaveVictory(host));
     ASSERT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10));
     EXPECT_GT(SavedKeeper()->GetStarRatingByLevel(2), 0);
 }

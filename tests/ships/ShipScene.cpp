@@ -52,10 +52,11 @@ void BuildShipTestScene() {
     hud->AddComponent<UIInGame>();
     hud->AddComponent<ItemUI>();
     auto* navi = hud->AddComponent<UINaviInGame>();
+    GameObject* bar = GameObject::Create("PowerBar", hud->transform());
+    navi->bar_power = bar;
     for (int i = 0; i < 5; ++i) {
-        GameObject* slot = GameObject::Create("PowerSlot", hud->transform());
+        GameObject* slot = GameObject::Create("PowerSlot", bar->transform());
         slot->transform()->setPosition({-3.0f + 0.4f * static_cast<float>(i), 5.8f, 0});
-        navi->barPowerSlots.emplace_back(slot);
     }
     engine::Instantiate(*engine::Templates::Load("Prefabs/Others/ShipRig"));
     GameObject* matchObject = GameObject::Create("GameController");

@@ -2,7 +2,16 @@
 
 #include "app/GameScenes.h"
 #include "app/SceneInGame.h"
+#include "data/GameData.h"
+#include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupVictory.h"
 
+#include "support/TapByName.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/testing/TestHost.h"
+
+#include <memory>
 #include <optional>
 
 namespace testsupport {
@@ -14,6 +23,33 @@ void OpenLevel(engine::testing::TestHost& host, int level) {
     // Only this opening plays the level: later scene changes follow the play state again.
     SetSceneInGameLevel(std::nullopt);
     host.Step(); // the match loads its level as the scene starts
+}
+
+bool LeaveVictory(engine::testing::TestHost& host) {
+    bool shown = host.StepUntil(
+        [] {
+            UINaviInGame* navi = UINaviInGame::Instance();
+            PopupVictory* victory = navi ? navi->popupVictory.get() : nullptr;
+            return victory && victory->g_buttons && victory->g_buttons->activeInHierarchy();
+        },
+        10);
+    if (!shown)
+        return false;
+    LiftPilot(host);
+    return TapByName(host, "btnBack");
+}
+
+void LiftPilot(engine::testing::TestHost& host) {
+    if (engine::GameObject* pilot = engine::GameObject::Find("ScriptedPilot"))
+        engine::Destroy(pilot);
+    host.PointerUp({0, 0});
+    host.Step();
+}
+
+void LevelOneAs(int level) {
+    auto copy = std::make_shared<Level>(*GameData::Instance()->levels[1]);
+    copy->levelNumber = level;
+    GameData::Instance()->levels.Set(level, copy);
 }
 
 } // namespace testsupport

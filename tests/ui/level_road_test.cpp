@@ -5,6 +5,7 @@
 #include "core/Static.h"
 #include "match/GameController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupVictory.h"
 #include "ui/screens/CreateCredits.h"
 #include "ui/screens/TabPlayMode.h"
 #include "ui/screens/UICampaignController.h"
@@ -12,6 +13,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
 
+#include "support/LevelScene.h"
 #include "support/ScriptedPilot.h"
 
 #include <memory>
@@ -23,7 +25,7 @@ constexpr double kLevelLimit = 240;
 
 bool VictoryShown() {
     UINaviInGame* navi = UINaviInGame::Instance();
-    return navi && navi->popupVictory && navi->popupVictory->activeInHierarchy();
+    return navi && navi->popupVictory && navi->popupVictory->gameObject()->activeInHierarchy();
 }
 
 Transform* LevelButton(int level) {
@@ -57,15 +59,13 @@ TEST_F(HomeFixture, ANewPlayerWinsLevelOneAndGoesThroughTheMapIntoLevelTwo) {
 
     ScriptedPilot::Fly();
     ASSERT_TRUE(host.StepUntil(VictoryShown, kLevelLimit)) << "level 1 not won";
+    ASSERT_TRUE(testsupport::LeaveVictory(host));
     ASSERT_TRUE(host.StepUntil([] { return UINavigatorController::Instance() != nullptr; }, 15));
     // The pilot's finger was still on the screen when its level ended.
     host.PointerUp({360, 640});
     host.StepSeconds(1.5);
 
-    // The victory leads home; the campaign button opens the map with level 1 starred and level 2
-    // open as the newest level.
-    ASSERT_TRUE(Tap("btnPlay"));
-    host.StepSeconds(0.6);
+    // The victory's Back leads to the map, with level 1 starred and level 2 open as the newest level.
     ASSERT_TRUE(TabPlayMode::Instance() && TabPlayMode::Instance()->gameObject()->activeInHierarchy());
     EXPECT_FALSE(Find("TabPlay")->GetComponent<Button>()->interactable) << "the play tab selected";
     EXPECT_TRUE(Active("g_tab_level_map")) << "the level-map header";
@@ -83,16 +83,15 @@ TEST_F(HomeFixture, ANewPlayerWinsLevelOneAndGoesThroughTheMapIntoLevelTwo) {
     EXPECT_EQ(GameController::Instance()->currentLevel->levelNumber, 2);
     ScriptedPilot::Fly();
     ASSERT_TRUE(host.StepUntil(VictoryShown, kLevelLimit)) << "level 2 not won";
+    ASSERT_TRUE(testsupport::LeaveVictory(host));
     ASSERT_TRUE(host.StepUntil([] { return UINavigatorController::Instance() != nullptr; }, 15));
     // The pilot's finger was still on the screen when its level ended.
     host.PointerUp({360, 640});
     host.StepSeconds(1.5);
 
-    // Two starred levels on the map, and the gold counter at the gold won.
+    // Back to the map: two starred levels, and the gold counter at the gold won.
     EXPECT_EQ(UINavigatorController::Instance()->lb_gold->text(),
               Static::FormatNumberAddChar(Keeper().Gold(), ",", UINavigatorController::kGoldShortFrom));
-    ASSERT_TRUE(Tap("btnPlay"));
-    host.StepSeconds(0.6);
     EXPECT_GT(StarsShown(1), 0);
     EXPECT_GT(StarsShown(2), 0);
     EXPECT_TRUE(HasNewestEffect(3));

@@ -13,8 +13,7 @@
 #include "progression/BuffTooltip.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
-#include "ui/popups/PopupLevelConfirm.h"
-#include "ui/popups/PopupSelectShip.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/screens/CreateCredits.h"
 #include "ui/screens/CreditsController.h"
 #include "ui/screens/PopupAnnounce.h"
@@ -432,27 +431,6 @@ void BuildCredits(GameObject& root) {
     controller->contentView = view->gameObject();
 }
 
-void BuildLevelConfirm(GameObject& root) {
-    RectTransform* panel = UIKit::PopupPanel(root, {600, 460}, "txt_level_confirm");
-    auto* confirm = root.AddComponent<PopupLevelConfirm>();
-    confirm->lbTitle =
-        Plain(UIBuilder::Node("Level", panel, UIBuilder::kCenter, {0, 30}, {540, 90}), "", 56, kGold);
-    UIKit::Bind(UIKit::KeyButton("btnPlayLevel", panel, UIBuilder::kBottom, {140, 40}, {240, 90},
-                                 "button_primary", "btn_play"),
-                confirm, &PopupLevelConfirm::Play_OnClick);
-    UIKit::Bind(UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {-140, 40}, {240, 90},
-                                 "button_secondary", "btn_close"),
-                confirm, &PopupLevelConfirm::Close_OnClick);
-}
-
-void BuildSelectShip(GameObject& root) {
-    RectTransform* panel = UIKit::PopupPanel(root, {600, 420}, "txt_select_ship");
-    auto* chooser = root.AddComponent<PopupSelectShip>();
-    UIKit::Bind(
-        UIKit::KeyButton("btnOk", panel, UIBuilder::kBottom, {0, 40}, {260, 90}, "button_primary", "btn_ok"),
-        chooser, &PopupSelectShip::Ok_OnClick);
-}
-
 void BuildLevelEffect(GameObject& root, const char* sprite) {
     auto* rect = dynamic_cast<RectTransform*>(root.transform());
     rect->setAnchors(UIBuilder::kCenter, UIBuilder::kCenter);
@@ -478,8 +456,7 @@ void RegisterAll() {
     RegisterUI(kAnnouncement, BuildAnnouncement);
     RegisterUI(UISettingController::kLanguageTemplate, BuildLanguage);
     RegisterUI(CreateCredits::kTemplate, BuildCredits);
-    RegisterUI(kLevelConfirm, BuildLevelConfirm);
-    RegisterUI(kSelectShip, BuildSelectShip);
+    PopupTemplates::RegisterAll();
     RegisterUI(kFxNormal, [](GameObject& root) { BuildLevelEffect(root, "fx_level_normal"); });
     RegisterUI(kFxMiniBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_miniboss"); });
     RegisterUI(kFxBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_boss"); });
@@ -492,8 +469,7 @@ void AddLayers(LayerManager& manager) {
     manager.AddLayerTemplate<UISettingController>(kSettings);
     manager.AddLayerTemplate<QuitPopup>(kQuit);
     manager.AddLayerTemplate<PopupAnnounce>(kAnnouncement);
-    manager.AddLayerTemplate<PopupLevelConfirm>(kLevelConfirm);
-    manager.AddLayerTemplate<PopupSelectShip>(kSelectShip);
+    PopupTemplates::AddLayers(manager);
     manager.AddLayerTemplate<PopupUserInfor>(PopupUserInfor::kTemplate);
     manager.AddLayerTemplate<PopupConfirmSaveFb>("UI/CloudSave/PopupConfirmSaveFb");
 }

@@ -1,0 +1,139 @@
+// The HUD's parts in the real level scene: the cool-down dials, the power bar, the boss phase bars, the
+// boss warning, and the reward flight effect.
+#include "ui/ingame_fixture.h"
+
+#include "core/QuestEventDispatcher.h"
+#include "core/UIBuilder.h"
+#include "ui/ItemUI.h"
+#include "ui/UIInGame.h"
+#include "ui/effects/CoinEffectController.h"
+#include "ui/popups/PopupTemplates.h"
+
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/object/Template.h"
+
+using namespace engine;
+
+namespace {
+int reports = 0;
+void CountReport(const std::any&) {
+    ++reports;
+}
+} // namespace
+
+using HudWidgets = InGameFixture;
+
+TEST_F(HudWidgets, CoolDownDials) {
+    OpenLevel(2);
+    ItemUI& dials = *ItemUI::Instance();
+    auto shown = [](const ItemUI::Dial& dial) { return dial.coolDown->gameObject()->activeSelf(); };
+    dials.MagnetCoolDown(10, false);
+    host.StepSeconds(5);
+    EXPECT_NEAR(dials.magnet.image->fillAmount(), 0.5f, 0.02f);
+    // Picked up again: the same routine, refilled.
+    dials.MagnetCoolDown(10, true);
+    host.Step();
+    EXPECT_NEAR(dials.magnet.image->fillAmount(), 1, 0.01f);
+    // Started again without reset: the old routine gives way, so the dial empties once, not twice as fast.
+    dials.MagnetCoolDown(4, false);
+    host.StepSeconds(2);
+    EXPECT_NEAR(dials.magnet.image->fillAmount(), 0.5f, 0.02f);
+
+    dials.ShieldCoolDown(10, false);
+    EXPECT_EQ(dials.shield.coolDown->GetSiblingIndex(), 0) << "the dial started last stands in front";
+
+    dials.CancelMagnetCoolDown();
+    EXPECT_FALSE(shown(dials.magnet));
+    host.Step(2);
+    EXPECT_FALSE(shown(dials.magnet));
+
+    // A full time of nothing shows no dial and fills nothing with a division by zero.
+    dials.OverLoadCoolDown(0, false);
+    host.Step(2);
+    EXPECT_FALSE(shown(dials.overLoad));
+    EXPECT_FALSE(std::isnan(dials.overLoad.image->fillAmount()));
+}
+
+TEST_F(HudWidgets, PowerBarAndBossBars) {
+    OpenLevel(2);
+    UINaviInGame& navi = Navi();
+    int max = Ship().MaxPowerUp();
+    navi.SetNumPowerActivated(max);
+    reports = 0;
+    QuestEventDispatcher::Instance()->RegisterListener(EventID::NOTI_POWER_UP_COLLECTED, CountReport);
+    navi.InCreaseNumPowerActived();
+    EXPECT_EQ(navi.numPowerActivated, max) << "at full power nothing more lights";
+    EXPECT_FALSE(navi.aniUpPower->activeSelf());
+    EXPECT_EQ(reports, 1) << "but the pick-up is still reported";
+    navi.SetNumPowerActivated(0);
+    EXPECT_FALSE(navi.bar_power->activeSelf());
+    Vector3 first = navi.bar_power->transform()->GetChild(0)->position();
+    EXPECT_EQ(navi.NextPowerUpPosition(), Canvas::ScreenToWorld(Vector2(first)));
+    navi.InCreaseNumPowerActived();
+    EXPECT_TRUE(navi.bar_power->activeSelf());
+    EXPECT_EQ(navi.bar_power->transform()->GetChild(0)->gameObject()->GetComponent<Image>()->sprite(),
+              navi.spPowerActive);
+    EXPECT_TRUE(navi.aniUpPower->activeSelf());
+    host.StepSeconds(2.6);
+    EXPECT_FALSE(navi.aniUpPower->activeSelf());
+
+    UIInGame& hud = *UIInGame::Instance();
+    hud.ShowBossHealthBar(true, true);
+    hud.SetBossHealth(1, 0.25f);
+    hud.SetBossHealth(-1, 0.5f);
+    hud.SetBossHealth(static_cast<int>(hud.bossHealthPhases.size()), 0.5f);
+    EXPECT_FLOAT_EQ(hud.bossHealthPhases[1]->fillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(hud.bossHealthPhases[0]->fillAmount(), 1);
+    hud.HideBossHealthBar();
+    hud.ShowBossHealthBar(false, true);
+    EXPECT_FALSE(hud.bossHealthBar->activeSelf());
+    EXPECT_FLOAT_EQ(hud.bossHealthPhases[1]->fillAmount(), 1);
+}
+
+TEST_F(HudWidgets, TheBossWarningHidesItselfAfterItsTime) {
+    OpenLevel(2);
+    Navi().ShowPopupWarning();
+    host.StepSeconds(5.3);
+    EXPECT_TRUE(Shown(Navi().popupWarning));
+    host.StepSeconds(0.4);
+    EXPECT_FALSE(Shown(Navi().popupWarning));
+}
+
+// A gold effect's icons start within 0.79 s, arrive at the counter by 1.09 s, and the effect goes at
+// 1.6 s, leaving the screen it was shown on; without a counter the icons stay and the effect goes too.
+TEST_F(HudWidgets, TheRewardFlightReachesItsCounterAndGoes) {
+    OpenLevel(2);
+    RectTransform* screen = UIBuilder::Canvas("QuestScreen");
+    RectTransform* counter = UIBuilder::Node("icon_gold", screen, UIBuilder::kTop, {-200, -60}, {40, 40});
+    for (bool withCounter : {true, false}) {
+        SCOPED_TRACE(withCounter);
+        counter->gameObject()->SetActive(withCounter);
+        GameObject* effect = Instantiate(*Templates::Load(PopupTemplates::kCoinEffectGold), screen);
+        Ref<GameObject> ref = effect;
+        Vector3 start = effect->transform()->GetChild(0)->position();
+        host.StepSeconds(1.1);
+        ASSERT_TRUE(ref);
+        for (Transform* icon : effect->transform()->children()) {
+            Vector3 at = icon->position();
+            if (withCounter)
+                EXPECT_LT((at - counter->position()).magnitude(), 1) << icon->gameObject()->name();
+        }
+        if (!withCounter)
+            EXPECT_EQ(effect->transform()->GetChild(0)->position(), start);
+        host.StepSeconds(0.55);
+        EXPECT_FALSE(ref) << "gone at 1.6 s";
+        EXPECT_TRUE(screen->gameObject()->activeInHierarchy()) << "its screen stays";
+    }
+}
+
+// The developer's way home goes through the scene changer, which writes the player's data first.
+TEST_F(HudWidgets, TheDeveloperBackSavesOnItsWayHome) {
+    OpenLevel(2);
+    Keeper().AddGold(1234);
+    int gold = Keeper().Gold();
+    UIInGame::Instance()->Back();
+    ASSERT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10));
+    EXPECT_EQ(DataKeeper(false, GameData::Instance()->KeeperServices()).Gold(), gold);
+}
