@@ -10,6 +10,7 @@
 #include "core/CameraShake.h"
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
+#include "engine/gui/Image.h"
 #include "match/GameController.h"
 #include "ships/Item.h"
 #include "ui/UIInGame.h"
@@ -103,11 +104,11 @@ TEST(BossFights, TemplateBossGoesThroughItsThreePhasesAndItsDeath) {
     host.StepSeconds(1.1);
     EXPECT_GT(fight.ColourAtBody("template_boss.png", 0x7e, 0x57, 0xc2, 1.5f), 300) << "the purple body";
 
-    // 53 on a phase with 3 left breaks it; the HUD bar shows the overshoot, the body loses all 53.
+    // 53 on a phase with 3 left breaks it; the HUD bar is empty, the body loses all 53.
     const float share = boss->currentPhase->phaseHealth;
     boss->HitBox("HitBoxLeft")->TakeDamage(share - 3);
     boss->HitBox("HitBoxRight")->TakeDamage(53);
-    EXPECT_NEAR(UIInGame::Instance()->bossHealthPhases[0], -50 / share, 1e-4f);
+    EXPECT_EQ(UIInGame::Instance()->bossHealthPhases[0]->fillAmount(), 0);
     EXPECT_FLOAT_EQ(body->health.CurrentHealth(), maxHealth - share - 50);
     EXPECT_TRUE(boss->HitBox("HitBoxLeft")->isBroken);
     ASSERT_EQ(boss->currentPhaseIndex, 1);

@@ -17,6 +17,7 @@
 #include "core/Pooling.h"
 #include "data/GameData.h"
 #include "data/content/ContentCheck.h"
+#include "engine/gui/Image.h"
 #include "match/GameController.h"
 #include "ships/ShipTemplateParts.h"
 #include "ui/UIInGame.h"
@@ -167,7 +168,7 @@ TEST_F(Framework, BossPhasesShareHealthAcrossTheirBoxes) {
                                          PhaseOf<MobPhase>(80, {"B"})});
     BossHitBox* a = fight->HitBox("A");
     a->TakeDamage(1);
-    EXPECT_EQ(UIInGame::Instance()->bossHealthPhases[0], 0);
+    EXPECT_EQ(UIInGame::Instance()->bossHealthPhases[0]->fillAmount(), 0);
     ASSERT_EQ(fight->currentPhaseIndex, 1);
     EXPECT_TRUE(a->invulnerable) << "re-armed for the second phase";
     EXPECT_FALSE(a->isBroken);

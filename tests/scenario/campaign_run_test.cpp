@@ -8,6 +8,7 @@
 #include "match/GameController.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupVictory.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -31,8 +32,8 @@ constexpr double kLevelLimit = 420; // game seconds a level may take
 // first later level it cannot win and names it: the frontier the campaign's balance work moves on.
 constexpr int kWonUpTo = 28;
 
-bool Shown(const engine::Ref<engine::GameObject>& popup) {
-    return popup && popup->activeInHierarchy();
+bool Shown(const engine::Ref<PopupVictory>& popup) {
+    return popup && popup->gameObject()->activeInHierarchy();
 }
 
 // The chosen ship raised until its power reaches what the level asks for.
@@ -97,6 +98,7 @@ TEST(CampaignRun, EveryPlayableLevelIsWonInOrderWithItsGoldPaid) {
         double seconds = engine::Time::time() - start;
         int collected = match.collectedGold;
         int reward = firstClear ? match.currentLevel->levelReward : 0;
+        ASSERT_TRUE(testsupport::LeaveVictory(host)) << "level " << n;
         ASSERT_TRUE(
             host.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "HomeScene"; }, 10));
         auto saved = SavedKeeper();

@@ -21,6 +21,7 @@
 #include "ships/LaserBeam.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupVictory.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
@@ -158,7 +159,7 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
     std::map<const Vampire*, bool> sweeping;
     auto won = [] {
         return UINaviInGame::Instance()->popupVictory &&
-               UINaviInGame::Instance()->popupVictory->activeInHierarchy();
+               UINaviInGame::Instance()->popupVictory->gameObject()->activeInHierarchy();
     };
     auto done = [&] { return c.toTheWin ? won() : Match().currentWaveIndex > eliteWave; };
     int frame = 0;

@@ -7,6 +7,7 @@
 #include "match/EndlessController.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupGameOverEndless.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
@@ -84,7 +85,7 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
     EXPECT_EQ(GameData::Instance()->dataKeeper->GetWeeklyTotalPassedEndless(), 10)
         << "every wave end counts for the quests, the boss's too";
 
-    // A death with no revive left ends the run with the defeat.
+    // A death with no revive left ends the run with its game-over popup.
     UINaviInGame& navi = *UINaviInGame::Instance();
     navi.reviveCount = 0;
     pilot->mode = ScriptedPilot::Mode::Ram;
@@ -92,7 +93,7 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
         [&] {
             if (ShipController* ship = run.PlayerShip())
                 ship->invulnerable = false;
-            return Shown(navi.popupDefeat);
+            return navi.popupGameOverEndless && navi.popupGameOverEndless->gameObject()->activeInHierarchy();
         },
         120);
     ASSERT_TRUE(ended) << "the ramming pilot never died";

@@ -12,6 +12,7 @@
 #include "match/WaveController.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupVictory.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -47,7 +48,7 @@ GameController& Match() {
 
 bool Won() {
     auto* navi = UINaviInGame::Instance();
-    return navi && navi->popupVictory && navi->popupVictory->activeInHierarchy();
+    return navi && navi->popupVictory && navi->popupVictory->gameObject()->activeInHierarchy();
 }
 
 // Active and not one of the pool's own: the pool keeps an active copy of some templates.

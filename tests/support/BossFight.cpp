@@ -13,7 +13,9 @@
 #include "match/GameController.h"
 #include "ships/ShipController.h"
 #include "ships/ShipTemplateParts.h"
+#include "support/LevelScene.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/PopupVictory.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -223,12 +225,13 @@ int BossFight::WinLevel(double maxSeconds) {
     const bool won = host.StepUntil(
         [] {
             const auto& popup = UINaviInGame::Instance()->popupVictory;
-            return popup && popup->activeInHierarchy();
+            return popup && popup->gameObject()->activeInHierarchy();
         },
         maxSeconds);
     if (!won)
         return -1;
     const int collected = Match().collectedGold;
+    LeaveVictory(host);
     host.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "HomeScene"; }, 10);
     return collected;
 }
