@@ -4,7 +4,9 @@
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MinibossBehavior.h"
 #include "core/InGameSound.h"
+#include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/ToxicZone.h"
 #include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
 
@@ -70,6 +72,17 @@ std::vector<engine::Vector3> TargetRing(engine::Vector3 centre, float r, float z
         ring.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle), z});
     }
     return ring;
+}
+
+void RingBomb(engine::Vector3 destination, float delay) {
+    engine::GameObject* bomb = Pooling::Instance()->SpawnObject("SuperShooterBulletRing", "Bullets/");
+    auto* zone = bomb ? bomb->GetComponent<ToxicZone>() : nullptr;
+    if (!zone)
+        return;
+    bomb->transform()->setPosition(destination);
+    zone->StartFloating({0, -1}, 0, true, delay, kRingBombLinger);
+    if (InGameSound* sound = InGameSound::Instance())
+        sound->MiniBossTargetBomb();
 }
 
 std::vector<engine::Vector3> ShipPoint() {

@@ -41,6 +41,11 @@ std::vector<engine::Vector3> TargetRing(engine::Vector3 centre, float r, float z
 // The ship's position as the one target.
 std::vector<engine::Vector3> ShipPoint();
 
+// One ring bomb: the marking shows at destination at once, the blast comes `delay` seconds later on
+// the same spot (wherever the ship went) and the bomb is back in the pool half a second after that.
+void RingBomb(engine::Vector3 destination, float delay);
+inline constexpr float kRingBombLinger = 0.5f;
+
 // Shows the line from its own object (which is switched off while no warning shows, so the routine
 // runs on the mini-boss) to endPoint and fades it out over about half a second. The
 // following kind sets both points again every frame, so the line moves with the mini-boss; warnings

@@ -339,17 +339,27 @@ template <const char* Sprite> void BuildPlainEnemyShot(GameObject& root) {
 constexpr char kTankerBulletSprite[] = "tanker_bullet";
 constexpr char kBatSprite[] = "vampire_bat";
 
-void BuildToxicZone(GameObject& root) {
+// A toxic zone's look: the Gravox elite's lingering cloud, or the mini-bosses' short ring bomb.
+struct ZoneLook {
+    const char* marking;
+    const char* live;
+    float radius;
+    float life; // of the live effect, seconds
+};
+constexpr ZoneLook kGravoxZone{"toxic_ring", "toxic_zone", kToxicZoneRadius, kToxicZoneLife};
+constexpr ZoneLook kRingBomb{"ring_bomb_marking", "ring_bomb_live", 0.9f, 0.5f};
+
+template <const ZoneLook& Look> void BuildToxicZone(GameObject& root) {
     root.setTag("Bullet");
     root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
     auto* circle = root.AddComponent<engine::CircleCollider2D>();
-    circle->setRadius(kToxicZoneRadius);
+    circle->setRadius(Look.radius);
     GameObject* ring = Child(root, "MarkingRing");
-    AddSprite(*ring, "toxic_ring", "EnemyBullet", 0);
+    AddSprite(*ring, Look.marking, "EnemyBullet", 0);
     GameObject* effect = Child(root, "ExplodeEffect");
-    AddSprite(*effect, "toxic_zone", "EnemyBullet", 1);
+    AddSprite(*effect, Look.live, "EnemyBullet", 1);
     auto* particles = effect->AddComponent<engine::ParticleSystem>();
-    particles->duration = kToxicZoneLife;
+    particles->duration = Look.life;
     particles->looping = false;
     particles->startColor = {0.55f, 1, 0.2f, 0.8f};
     particles->startSpeed = 0.4f;
@@ -407,7 +417,8 @@ constexpr EliteKind kShots[] = {
     {"ShellBullet", BuildShellBullet},
     {"TankerBullet", BuildPlainEnemyShot<kTankerBulletSprite>},
     {"BossBullet/EnemyBullet", BuildPlainEnemyShot<kBatSprite>},
-    {"ToxicZoneGravoxElite", BuildToxicZone},
+    {"ToxicZoneGravoxElite", BuildToxicZone<kGravoxZone>},
+    {"SuperShooterBulletRing", BuildToxicZone<kRingBomb>},
     {"GravoxEliteBullet", BuildGravoxBox},
     {"VoodooMissile", BuildVoodooMissile},
     {"BossBullet/SlowZone", BuildSlowZone},

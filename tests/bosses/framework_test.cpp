@@ -17,6 +17,7 @@
 #include "core/Pooling.h"
 #include "data/GameData.h"
 #include "data/content/ContentCheck.h"
+#include "enemies/ToxicZone.h"
 #include "engine/gui/Image.h"
 #include "match/GameController.h"
 #include "ships/ShipTemplateParts.h"
@@ -376,7 +377,7 @@ TEST_F(Framework, TemplateCheckPassesEveryBossAndRefusesTheFaults) {
 }
 
 // The shared mini-boss routines: the stage poll switches at exactly its threshold, the target ring,
-// a patrol lap along the flight path, and two fixed warnings 0.3 s apart on the one line.
+// a ring bomb, a patrol lap along the flight path, and two fixed warnings 0.3 s apart on the one line.
 TEST_F(Framework, SharedMiniBossRoutines) {
     MinibossBehavior* fight = MiniBossWith(1000, {PhaseOf<MiniBossPhase>(100, {"A", "B"})});
     MiniBossHitBox* a = fight->HitBox("A");
@@ -398,6 +399,24 @@ TEST_F(Framework, SharedMiniBossRoutines) {
     EXPECT_NEAR(ring[1].x, 1 + 2 / std::sqrt(10.f), 1e-3f) << "tan of the step is 3";
     EXPECT_NEAR(ring[1].y, 2 + 6 / std::sqrt(10.f), 1e-3f);
     EXPECT_FLOAT_EQ(ring[4].z, 0.5f);
+
+    // A ring bomb marks its spot at once and blasts there `delay` later, then goes back to the pool.
+    MiniBossRoutines::RingBomb({1, -2, 0}, 1.25f);
+    ToxicZone* bomb = nullptr;
+    for (ToxicZone* zone : engine::FindObjectsOfType<ToxicZone>())
+        if (zone->gameObject()->name().starts_with("SuperShooterBulletRing"))
+            bomb = zone;
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->transform()->position(), (engine::Vector3{1, -2, 0}));
+    EXPECT_TRUE(bomb->markingRing->activeSelf());
+    EXPECT_FALSE(bomb->circleCollider->enabled()) << "a marking hurts nobody";
+    host.StepSeconds(1.2);
+    EXPECT_FALSE(bomb->circleCollider->enabled());
+    host.StepSeconds(0.1);
+    EXPECT_TRUE(bomb->circleCollider->enabled()) << "the blast";
+    EXPECT_TRUE(bomb->explodeEffect->activeSelf());
+    host.StepSeconds(0.6);
+    EXPECT_FALSE(bomb->gameObject()->activeSelf()) << "back in the pool";
 
     const auto path = fight->PathFromOriginalPath("MinibossFlightPath", fight->transform());
     bool lapped = false;
