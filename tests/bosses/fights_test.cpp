@@ -32,10 +32,6 @@ GameController& Match() {
     return *GameController::Instance();
 }
 
-int SavedGold() {
-    return std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices())->Gold();
-}
-
 // The Yellow's shards in play.
 std::vector<engine::Ref<MiniBossYellowBullet>> LiveShards() {
     std::vector<engine::Ref<MiniBossYellowBullet>> shards;
@@ -44,19 +40,6 @@ std::vector<engine::Ref<MiniBossYellowBullet>> LiveShards() {
             if (auto* shard = object->GetComponent<MiniBossYellowBullet>())
                 shards.emplace_back(shard);
     return shards;
-}
-
-// The death to the won level: the body stays in play while its death plays, its gold is picked up,
-// and the save holds the gold and the first-clear reward.
-void ExpectWonAndPaid(testsupport::BossFight& fight) {
-    EXPECT_TRUE(fight.dead());
-    EXPECT_NE(fight.body(), nullptr) << "the body leaves only at the end of its death";
-    EXPECT_TRUE(Match().isGameEnd());
-    const int reward = Match().currentLevel->levelReward;
-    const int collected = fight.WinLevel();
-    ASSERT_GE(collected, 0) << "no victory";
-    EXPECT_GT(collected, 0) << "the boss's gold is picked up";
-    EXPECT_EQ(SavedGold(), fight.goldBefore + collected + reward);
 }
 } // namespace
 
@@ -73,7 +56,7 @@ TEST(BossFights, UnarmedMiniBossSwingsTakesItsPartsApartAndDies) {
     EXPECT_TRUE(Match().enemyBullets.empty());
 
     EXPECT_EQ(fight.FightToDeath(400), (std::vector<int>{0}));
-    ExpectWonAndPaid(fight);
+    testsupport::ExpectWonAndPaid(fight);
 }
 
 // The boss script: hits in the invulnerable delay and in the stun count for nothing, a phase breaks on
@@ -125,7 +108,7 @@ TEST(BossFights, TemplateBossGoesThroughItsThreePhasesAndItsDeath) {
         coinWhereItStood =
             coinWhereItStood || (item && (item->transform()->position() - stood).magnitude() < 2.5f);
     EXPECT_TRUE(coinWhereItStood);
-    ExpectWonAndPaid(fight);
+    testsupport::ExpectWonAndPaid(fight);
 }
 
 // Yellow: attacks 1 and 2 take turns; the main hit box at half brings the shards once; the third
@@ -180,5 +163,5 @@ TEST(BossFights, YellowSwitchesToItsShardsOnceAndTheyBreakWithIt) {
     host.Step(3);
     for (const auto& shard : shards)
         EXPECT_TRUE(!shard || shard->inPool) << "every shard broke and went back to the store";
-    ExpectWonAndPaid(fight);
+    testsupport::ExpectWonAndPaid(fight);
 }

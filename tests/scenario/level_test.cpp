@@ -217,7 +217,7 @@ TEST(StarterLevels, EveryLevelWithKindsNotBuiltFailsToLoad) {
         {5, 0, "elites"},
         {6, 0, "obstacles"},
         {7, 0, "elites"},
-        {8, 0, "boss"},
+        {8, 0, "meteors, elites, obstacles"},
         {-100, 0, "elites"},
     };
     for (const Case& c : cases) {
