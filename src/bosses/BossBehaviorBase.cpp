@@ -165,10 +165,7 @@ engine::Routine BossBehaviorBase::Shoot(std::string gunName, float /*countDown*/
     if (!gun)
         co_return;
     gun->Shot();
-    // The compiler destroys a lambda made in a co_await twice: it captures only what needs no
-    // destructor, here the name kept in this routine's frame.
-    const std::string* name = &gunName;
-    co_await engine::WaitWhile([this, name] { return GunIsShooting(*name); });
+    co_await engine::WaitWhile([this, name = &gunName] { return GunIsShooting(*name); });
 }
 
 bool BossBehaviorBase::GunIsShooting(std::string_view gunName) const {

@@ -52,7 +52,7 @@ engine::Routine Stun(MobBehavior& boss, StunSettings settings) {
 
 engine::Routine BossDeath(MobBehavior& boss, BossDeathSettings settings) {
     if (settings.waitFirst)
-        co_await engine::WaitUntil(settings.waitFirst);
+        co_await engine::WaitUntil([&settings] { return settings.waitFirst(); });
     BaseEnemy& body = *boss.baseEnemy;
     if (boss.bossMovement)
         boss.bossMovement->StopMovement();

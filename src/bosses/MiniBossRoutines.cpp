@@ -34,12 +34,14 @@ void PatrolLap(MinibossBehavior& miniBoss, std::span<const engine::Vector3> path
 engine::Routine PatrolLaps(MinibossBehavior& miniBoss) {
     const std::vector<engine::Vector3> path =
         miniBoss.PathFromOriginalPath(kFlightPath, miniBoss.transform());
-    // Shared with the lap's tween, which may end after this routine was stopped.
+    // Shared with the lap's tween, which may end after this routine was stopped. The wait reads it
+    // through a plain pointer: the routine's own handle keeps it alive while it waits.
     auto lapDone = std::make_shared<bool>(false);
+    const bool* done = lapDone.get();
     while (true) {
         *lapDone = false;
         PatrolLap(miniBoss, path, [lapDone] { *lapDone = true; });
-        co_await engine::WaitUntil([lapDone] { return *lapDone; });
+        co_await engine::WaitUntil([done] { return *done; });
     }
 }
 

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +41,13 @@ std::vector<engine::Ref<MiniBossYellowBullet>> LiveShards() {
             if (auto* shard = object->GetComponent<MiniBossYellowBullet>())
                 shards.emplace_back(shard);
     return shards;
+}
+
+int ActiveNamed(const std::string& name) {
+    int count = 0;
+    for (engine::GameObject* object : engine::GameObject::All())
+        count += object && object->activeInHierarchy() && object->name() == name;
+    return count;
 }
 } // namespace
 
@@ -163,5 +171,6 @@ TEST(BossFights, YellowSwitchesToItsShardsOnceAndTheyBreakWithIt) {
     host.Step(3);
     for (const auto& shard : shards)
         EXPECT_TRUE(!shard || shard->inPool) << "every shard broke and went back to the store";
+    EXPECT_GT(ActiveNamed("MiniBossYellow_Shard_Destroy"), 0) << "they broke";
     testsupport::ExpectWonAndPaid(fight);
 }

@@ -2,6 +2,7 @@
 // hit boxes, the swing, the difficulty clamp, the scaling reader and its content check, and the
 // template check over every boss template.
 #include "bosses/Boss.h"
+#include "bosses/BossBullet.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
@@ -17,6 +18,7 @@
 #include "data/GameData.h"
 #include "data/content/ContentCheck.h"
 #include "match/GameController.h"
+#include "ships/ShipTemplateParts.h"
 #include "ui/UIInGame.h"
 
 #include "engine/io/ContentError.h"
@@ -448,4 +450,26 @@ TEST_F(Framework, ExplodeZoneWarnsBlastsAndGoesBack) {
     EXPECT_EQ(again->transform()->position(), (engine::Vector3{-1, 3, 0}));
     host.StepSeconds(0.5);
     EXPECT_TRUE(again->explodeEffect->activeSelf()) << "the cancelled self-destruct did not blast again";
+}
+
+namespace {
+// A boss projectile that only sits where it is put.
+struct StillBossBullet : BossBullet {};
+} // namespace
+
+// A boss bullet leaving the screen goes back to the bullet store, which hands it out again.
+TEST_F(Framework, ABossBulletOffScreenGoesBackToTheStore) {
+    engine::Templates::Register("Prefabs/Bullets/TestBossBullet", [](GameObject& root) {
+        root.setTag("Bullet");
+        ShipTemplateParts::AddSprite(root, "enemy_bullet", "EnemyBullet");
+        root.AddComponent<StillBossBullet>();
+    });
+    auto* bullet = Pooling::Instance()->SpawnBullet<StillBossBullet>("TestBossBullet");
+    bullet->transform()->setPosition({0, 0, 0});
+    host.Step(2);
+    ASSERT_TRUE(bullet->gameObject()->activeSelf());
+    bullet->transform()->setPosition({0, 30, 0});
+    host.Step(2);
+    EXPECT_TRUE(bullet->inPool);
+    EXPECT_EQ(Pooling::Instance()->SpawnBullet<StillBossBullet>("TestBossBullet"), bullet);
 }
