@@ -34,10 +34,6 @@ GameController& Match() {
     return *GameController::Instance();
 }
 
-int SavedGold() {
-    return std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices())->Gold();
-}
-
 // The Yellow's shards in play.
 std::vector<engine::Ref<MiniBossYellowBullet>> LiveShards() {
     std::vector<engine::Ref<MiniBossYellowBullet>> shards;
@@ -54,19 +50,6 @@ int ActiveNamed(const std::string& name) {
         count += object && object->activeInHierarchy() && object->name() == name;
     return count;
 }
-
-// The death to the won level: the body stays in play while its death plays, its gold is picked up,
-// and the save holds the gold and the first-clear reward.
-void ExpectWonAndPaid(testsupport::BossFight& fight) {
-    EXPECT_TRUE(fight.dead());
-    EXPECT_NE(fight.body(), nullptr) << "the body leaves only at the end of its death";
-    EXPECT_TRUE(Match().isGameEnd());
-    const int reward = Match().currentLevel->levelReward;
-    const int collected = fight.WinLevel();
-    ASSERT_GE(collected, 0) << "no victory";
-    EXPECT_GT(collected, 0) << "the boss's gold is picked up";
-    EXPECT_EQ(SavedGold(), fight.goldBefore + collected + reward);
-}
 } // namespace
 
 TEST(BossFights, UnarmedMiniBossSwingsTakesItsPartsApartAndDies) {
@@ -82,7 +65,7 @@ TEST(BossFights, UnarmedMiniBossSwingsTakesItsPartsApartAndDies) {
     EXPECT_TRUE(Match().enemyBullets.empty());
 
     EXPECT_EQ(fight.FightToDeath(400), (std::vector<int>{0}));
-    ExpectWonAndPaid(fight);
+    testsupport::ExpectWonAndPaid(fight);
 }
 
 // The boss script: hits in the invulnerable delay and in the stun count for nothing, a phase breaks on
@@ -134,7 +117,7 @@ TEST(BossFights, TemplateBossGoesThroughItsThreePhasesAndItsDeath) {
         coinWhereItStood =
             coinWhereItStood || (item && (item->transform()->position() - stood).magnitude() < 2.5f);
     EXPECT_TRUE(coinWhereItStood);
-    ExpectWonAndPaid(fight);
+    testsupport::ExpectWonAndPaid(fight);
 }
 
 // Yellow: attacks 1 and 2 take turns; the main hit box at half brings the shards once; the third
@@ -191,5 +174,5 @@ TEST(BossFights, YellowSwitchesToItsShardsOnceAndTheyBreakWithIt) {
     for (const auto& shard : shards)
         EXPECT_TRUE(!shard || shard->inPool) << "every shard broke and went back to the store";
     EXPECT_GT(ActiveNamed("MiniBossYellow_Shard_Destroy"), 0) << "they broke";
-    ExpectWonAndPaid(fight);
+    testsupport::ExpectWonAndPaid(fight);
 }

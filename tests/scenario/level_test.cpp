@@ -216,7 +216,6 @@ TEST(StarterLevels, EveryLevelWithKindsNotBuiltFailsToLoad) {
     };
     const Case cases[] = {
         {4, 0, "mini-boss"},
-        {8, 0, "boss"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -10,6 +10,7 @@
 #include "bosses/MobBehavior.h"
 #include "bosses/TemplateBossBehavior.h"
 #include "data/GameData.h"
+#include "data/save/DataKeeper.h"
 #include "match/GameController.h"
 #include "ships/ShipController.h"
 #include "ships/ShipTemplateParts.h"
@@ -234,5 +235,17 @@ int BossFight::WinLevel(double maxSeconds) {
     LeaveVictory(host);
     host.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "HomeScene"; }, 10);
     return collected;
+}
+
+void ExpectWonAndPaid(BossFight& fight) {
+    EXPECT_TRUE(fight.dead());
+    EXPECT_NE(fight.body(), nullptr) << "the body leaves only at the end of its death";
+    EXPECT_TRUE(Match().isGameEnd());
+    const int reward = Match().currentLevel->levelReward;
+    const int collected = fight.WinLevel();
+    ASSERT_GE(collected, 0) << "no victory";
+    EXPECT_GT(collected, 0) << "the boss's gold is picked up";
+    const int saved = std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices())->Gold();
+    EXPECT_EQ(saved, fight.goldBefore + collected + reward);
 }
 } // namespace testsupport

@@ -61,4 +61,8 @@ private:
     bool keepShipAlive_;
 };
 
+// The death to the won level: the body stays in play while its death plays, its gold is picked up,
+// and the save holds the gold and the first-clear reward.
+void ExpectWonAndPaid(BossFight& fight);
+
 } // namespace testsupport
