@@ -14,6 +14,7 @@
 
 namespace engine {
 
+#ifndef STARLANE_ARENA_OFF
 namespace {
 constexpr size_t kGrain = alignof(std::max_align_t);
 constexpr size_t kClasses = 128; // up to 2 KiB
@@ -46,6 +47,7 @@ size_t ClassOf(size_t size) {
     return (size + kGrain - 1) / kGrain - 1;
 }
 } // namespace
+#endif
 
 void* ObjectArena::Allocate(size_t size) {
 #ifndef STARLANE_ARENA_OFF
@@ -69,7 +71,7 @@ void* ObjectArena::Allocate(size_t size) {
     return ::operator new(size);
 }
 
-void ObjectArena::Free(void* p, size_t size) noexcept {
+void ObjectArena::Free(void* p, [[maybe_unused]] size_t size) noexcept {
     if (!p)
         return;
 #ifndef STARLANE_ARENA_OFF
