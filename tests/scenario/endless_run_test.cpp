@@ -27,10 +27,6 @@ EndlessController* TheRun() {
     return dynamic_cast<EndlessController*>(GameController::Instance());
 }
 
-bool Shown(const engine::Ref<engine::GameObject>& popup) {
-    return popup && popup->activeInHierarchy();
-}
-
 bool Playing(SoundManager::Clip clip) {
     for (const auto& source : SoundManager::Instance()->MusicSources())
         if (source && source->clip == clip && source->isPlaying())

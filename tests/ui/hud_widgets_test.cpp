@@ -117,11 +117,13 @@ TEST_F(HudWidgets, TheRewardFlightReachesItsCounterAndGoes) {
         ASSERT_TRUE(ref);
         for (Transform* icon : effect->transform()->children()) {
             Vector3 at = icon->position();
-            if (withCounter)
+            if (withCounter) {
                 EXPECT_LT((at - counter->position()).magnitude(), 1) << icon->gameObject()->name();
+            }
         }
-        if (!withCounter)
+        if (!withCounter) {
             EXPECT_EQ(effect->transform()->GetChild(0)->position(), start);
+        }
         host.StepSeconds(0.55);
         EXPECT_FALSE(ref) << "gone at 1.6 s";
         EXPECT_TRUE(screen->gameObject()->activeInHierarchy()) << "its screen stays";
