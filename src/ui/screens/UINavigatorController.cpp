@@ -674,31 +674,26 @@ void UINavigatorController::UpdateUI(const std::any&) {
     DataKeeper* keeper = Keeper();
     if (!keeper)
         return;
-    float goldDiff = static_cast<float>(keeper->Gold()) - curGold;
-    if (goldDiff > 0) {
-        if (!isUpdateGold) {
-            isUpdateGold = true;
-            StartRoutine(StartEffCountChangeMoney(goldDiff, true));
+    UpdateCounter(keeper->Gold(), true);
+    UpdateCounter(keeper->Crystal(), false);
+}
+
+void UINavigatorController::UpdateCounter(int amount, bool isGold) {
+    float& shown = isGold ? curGold : curCrystal;
+    bool& counting = isGold ? isUpdateGold : isUpdateCrystal;
+    float diff = static_cast<float>(amount) - shown;
+    if (diff > 0) {
+        if (!counting) {
+            counting = true;
+            StartRoutine(StartEffCountChangeMoney(diff, isGold));
         }
-    } else {
-        if (lb_gold)
-            lb_gold->setText(Static::FormatNumberAddChar(keeper->Gold(), ",", kGoldShortFrom));
-        // A decrease is recorded, so that the next count-up starts from the amount on screen.
-        if (!isUpdateGold)
-            curGold = static_cast<float>(keeper->Gold());
+        return;
     }
-    float crystalDiff = static_cast<float>(keeper->Crystal()) - curCrystal;
-    if (crystalDiff > 0) {
-        if (!isUpdateCrystal) {
-            isUpdateCrystal = true;
-            StartRoutine(StartEffCountChangeMoney(crystalDiff, false));
-        }
-    } else {
-        if (lb_ruby)
-            lb_ruby->setText(Static::FormatNumberAddChar(keeper->Crystal(), ",", kCrystalShortFrom));
-        if (!isUpdateCrystal)
-            curCrystal = static_cast<float>(keeper->Crystal());
-    }
+    if (Text* label = (isGold ? lb_gold : lb_ruby).get())
+        label->setText(Static::FormatNumberAddChar(amount, ",", isGold ? kGoldShortFrom : kCrystalShortFrom));
+    // A decrease is recorded, so that the next count-up starts from the amount on screen.
+    if (!counting)
+        shown = static_cast<float>(amount);
 }
 
 Routine UINavigatorController::StartEffCountChangeMoney(float deltaMoney, bool isGold) {

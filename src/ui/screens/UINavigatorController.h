@@ -118,6 +118,8 @@ private:
     void ArrivalPopup();
     engine::Routine ShowPopupDailyGift();
     engine::Routine StartEffCountChangeMoney(float deltaMoney, bool isGold);
+    // One counter of the header: a rise counts up on screen, anything else shows at once.
+    void UpdateCounter(int amount, bool isGold);
     void WriteCounters();
     void SetTabActive(engine::Button* tab);
     void SetTabInActive(engine::Button* tab);
