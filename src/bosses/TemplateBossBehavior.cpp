@@ -1,31 +1,22 @@
 #include "bosses/TemplateBossBehavior.h"
 
-#include "bosses/BossMovement.h"
 #include "bosses/BossSequences.h"
-#include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
 #include "progression/QuestDataCollection.h"
 
 void TemplateBossBehavior::StartBehavior() {
     MobBehavior::StartBehavior();
-    if (bossMovement)
-        bossMovement->StartMovement(BossMovementType::Swing);
-    baseEnemy->Bob(true, false);
+    StartSwingAndBob();
 }
 
-void TemplateBossBehavior::StartNewPhase() {
-    switch (currentPhaseIndex) {
+engine::Routine TemplateBossBehavior::PhaseAction(int phaseIndex) {
+    switch (phaseIndex) {
     case 0:
-        StartRoutine(Phase1Action());
-        break;
+        return Phase1Action();
     case 1:
-        StartRoutine(Phase2Action());
-        break;
-    case 2:
-        StartRoutine(Phase3Action());
-        break;
+        return Phase2Action();
     default:
-        break; // the template check allows no fourth phase
+        return Phase3Action();
     }
 }
 
@@ -33,18 +24,6 @@ void TemplateBossBehavior::PhaseEnd() {
     MobBehavior::PhaseEnd();
     StopAllRoutines();
     baseEnemy->PlayAnimationState(AnimatorState::Idle);
-}
-
-void TemplateBossBehavior::HitBoxBroken(engine::Transform* damagedPart, BossHitBox* hitBox) {
-    MobBehavior::HitBoxBroken(damagedPart, hitBox);
-    if (InGameSound* sound = InGameSound::Instance())
-        sound->BossPartExplode();
-}
-
-void TemplateBossBehavior::TakeDamage(float damage) {
-    MobBehavior::TakeDamage(damage);
-    if (InGameSound* sound = InGameSound::Instance())
-        sound->BossGetHit();
 }
 
 void TemplateBossBehavior::BossDie() {

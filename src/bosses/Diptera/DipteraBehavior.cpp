@@ -127,24 +127,17 @@ void DipteraBehavior::SetBossScaling(const DifficultScaling& difficultScaling, f
 
 void DipteraBehavior::StartBehavior() {
     MobBehavior::StartBehavior();
-    if (bossMovement)
-        bossMovement->StartMovement(BossMovementType::Swing);
-    baseEnemy->Bob(true, false);
+    StartSwingAndBob();
 }
 
-void DipteraBehavior::StartNewPhase() {
-    switch (currentPhaseIndex) {
+engine::Routine DipteraBehavior::PhaseAction(int phaseIndex) {
+    switch (phaseIndex) {
     case 0:
-        StartRoutine(Phase1Action());
-        break;
+        return Phase1Action();
     case 1:
-        StartRoutine(Phase2Action());
-        break;
-    case 2:
-        StartRoutine(Phase3Action());
-        break;
+        return Phase2Action();
     default:
-        break;
+        return Phase3Action();
     }
 }
 
@@ -158,22 +151,10 @@ void DipteraBehavior::PhaseEnd() {
         sound->BossBulletSmall(false);
 }
 
-void DipteraBehavior::HitBoxBroken(engine::Transform* damagedPart, BossHitBox* hitBox) {
-    MobBehavior::HitBoxBroken(damagedPart, hitBox);
-    if (InGameSound* sound = Sound())
-        sound->BossPartExplode();
-}
-
 void DipteraBehavior::BossDie() {
     MobBehavior::BossDie();
     StartRoutine(DeadAnimation());
     QuestDataCollection::KillBoss();
-}
-
-void DipteraBehavior::TakeDamage(float damage) {
-    MobBehavior::TakeDamage(damage);
-    if (InGameSound* sound = Sound())
-        sound->BossGetHit();
 }
 
 engine::Routine DipteraBehavior::Phase1Action() {

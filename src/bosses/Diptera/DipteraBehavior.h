@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/MobBehavior.h"
+#include "bosses/BossFightBehavior.h"
 
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
@@ -18,7 +18,7 @@ class ParticleSystem;
 // The winged boss: it swings and hovers, fires aimed bursts and charged straight shots, and throws its
 // two hands at the ship, each flying to the bottom band (or a side band) and back. In the first
 // campaign level it only shows itself: after its first phase it is stunned and flies away.
-class DipteraBehavior : public MobBehavior {
+class DipteraBehavior : public BossFightBehavior {
 public:
     std::array<engine::Ref<engine::Collider2D>, 2> handColliders;
     std::array<engine::Transform*, 2> hands{};
@@ -42,11 +42,8 @@ public:
     void SpawnBoss() override;
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
-    void StartNewPhase() override;
     void PhaseEnd() override;
-    void HitBoxBroken(engine::Transform* damagedPart, BossHitBox* hitBox) override;
     void BossDie() override;
-    void TakeDamage(float damage) override;
     size_t MaxPhases() const override { return 3; }
 
     engine::Routine Phase1Action();
@@ -65,6 +62,9 @@ public:
     static engine::Vector3 ThrowEnd(engine::Vector3 start, engine::Vector3 target, float maxX, float maxY);
     // Only the first campaign level ends the fight with its first phase.
     static bool LeavesAfterFirstPhase();
+
+protected:
+    engine::Routine PhaseAction(int phaseIndex) override;
 
 private:
     void SetHandColliders(bool fighting);

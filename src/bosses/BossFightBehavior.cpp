@@ -1,0 +1,27 @@
+#include "bosses/BossFightBehavior.h"
+
+#include "bosses/BossMovement.h"
+#include "core/InGameSound.h"
+#include "enemies/BaseEnemy.h"
+
+void BossFightBehavior::StartNewPhase() {
+    StartRoutine(PhaseAction(currentPhaseIndex));
+}
+
+void BossFightBehavior::HitBoxBroken(engine::Transform* damagedPart, BossHitBox* hitBox) {
+    MobBehavior::HitBoxBroken(damagedPart, hitBox);
+    if (InGameSound* sound = InGameSound::Instance())
+        sound->BossPartExplode();
+}
+
+void BossFightBehavior::TakeDamage(float damage) {
+    MobBehavior::TakeDamage(damage);
+    if (InGameSound* sound = InGameSound::Instance())
+        sound->BossGetHit();
+}
+
+void BossFightBehavior::StartSwingAndBob() {
+    if (bossMovement)
+        bossMovement->StartMovement(BossMovementType::Swing);
+    baseEnemy->Bob(true, false);
+}

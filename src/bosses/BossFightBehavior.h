@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bosses/MobBehavior.h"
+
+// What every campaign boss adds to the phase framework in the same way: a hit and a broken part are
+// heard, each phase starts its own routine, and most bosses open their fight swinging and bobbing.
+class BossFightBehavior : public MobBehavior {
+public:
+    void StartNewPhase() override;
+    void HitBoxBroken(engine::Transform* damagedPart, BossHitBox* hitBox) override;
+    void TakeDamage(float damage) override;
+
+protected:
+    // The routine that runs phase `phaseIndex` (0 for the first); the template check allows no more
+    // phases than MaxPhases, so an index past the boss's routines never comes.
+    virtual engine::Routine PhaseAction(int phaseIndex) = 0;
+    // The side-to-side swing and the bob that most bosses fight with.
+    void StartSwingAndBob();
+};
