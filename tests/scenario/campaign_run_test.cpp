@@ -34,9 +34,7 @@ constexpr double kLevelLimit = 420; // game seconds a level may take
 constexpr int kWonUpTo = 28;
 // Levels before the frontier that the run cannot win in time yet, with the reason; the run names them
 // and goes on.
-const std::map<int, const char*> kOutOfLine = {
-    {8, "Diptera's full fight takes the pilot about 1,800 s of game time"},
-};
+const std::map<int, const char*> kOutOfLine = {};
 
 bool Shown(const engine::Ref<PopupVictory>& popup) {
     return popup && popup->gameObject()->activeInHierarchy();

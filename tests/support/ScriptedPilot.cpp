@@ -1,5 +1,7 @@
 #include "support/ScriptedPilot.h"
 
+#include "bosses/BossBehaviorBase.h"
+#include "bosses/BossHitBoxBase.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
 #include "ships/ShipController.h"
@@ -8,7 +10,29 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 using namespace engine;
+
+namespace {
+// A boss takes damage only on the hit boxes its fight has opened, so the pilot lines up under the open
+// one nearest to the ship; under the body itself when none is open, or for any other enemy.
+Vector2 TargetPoint(Transform* target, float shipX) {
+    Vector2 at = target->position();
+    if (!target->GetComponent<BossBehaviorBase>())
+        return at;
+    bool found = false;
+    for (BossHitBoxBase* box : target->gameObject()->GetComponentsInChildren<BossHitBoxBase>()) {
+        if (box->isBroken || box->invulnerable || !box->simulated())
+            continue;
+        Vector2 p = box->transform()->position();
+        if (!found || std::abs(p.x - shipX) < std::abs(at.x - shipX))
+            at = p;
+        found = true;
+    }
+    return at;
+}
+} // namespace
 
 ScriptedPilot* ScriptedPilot::Fly(Mode mode) {
     auto* pilot = GameObject::Create("ScriptedPilot")->AddComponent<ScriptedPilot>();
@@ -23,7 +47,7 @@ Vector2 ScriptedPilot::Aim() const {
     Transform* target = match ? match->EnemyNearestToObject(ship) : nullptr;
     if (!target || mode == Mode::StandStill)
         return {from.x, lowLine};
-    Vector2 at = target->position();
+    Vector2 at = TargetPoint(target, from.x);
     return mode == Mode::Ram ? at : Vector2{at.x, lowLine};
 }
 
