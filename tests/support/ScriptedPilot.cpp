@@ -2,12 +2,18 @@
 
 #include "bosses/BossBehaviorBase.h"
 #include "bosses/BossHitBoxBase.h"
+#include "enemies/Barrier.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
+#include "match/Obstacle.h"
 #include "ships/ShipController.h"
 
 #include "engine/input/Input.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 
 #include <cmath>
@@ -32,6 +38,20 @@ Vector2 TargetPoint(Transform* target, float shipX) {
     }
     return at;
 }
+
+// An unbreakable barrier node stops every shot fired into it; a target is worth lining up under only
+// when no such node stands between the ship's line and it (a breakable one is shot through).
+bool ColumnClear(Vector2 ship, Vector2 target, const Transform* body) {
+    if (target.y <= ship.y)
+        return true;
+    static const int enemies = LayerMask::GetMask({"Enemy"});
+    RaycastHit2D hit = Physics2D::Raycast({target.x, ship.y}, {0, 1}, target.y - ship.y, enemies);
+    if (!hit)
+        return true;
+    auto* barrier = hit.collider->GetComponent<Barrier>();
+    return !barrier || barrier->transform() == body ||
+           barrier->health.MaxHealth() < Obstacle::kHardNodeHealth;
+}
 } // namespace
 
 ScriptedPilot* ScriptedPilot::Fly(Mode mode) {
@@ -44,11 +64,29 @@ Vector2 ScriptedPilot::Aim() const {
     GameController* match = GameController::Instance();
     Transform* ship = match ? match->ShipTransform() : nullptr;
     Vector2 from = ship ? Vector2(ship->position()) : Vector2{0, lowLine};
-    Transform* target = match ? match->EnemyNearestToObject(ship) : nullptr;
-    if (!target || mode == Mode::StandStill)
+    if (!match || !ship || mode == Mode::StandStill)
         return {from.x, lowLine};
-    Vector2 at = TargetPoint(target, from.x);
-    return mode == Mode::Ram ? at : Vector2{at.x, lowLine};
+    // The nearest target in a clear column, or the nearest of all when a wall hides every one.
+    Transform* target = nullptr;
+    Vector2 at;
+    for (Transform* enemy : match->EnemysNearestToObject(ship)) {
+        Vector2 point = TargetPoint(enemy, from.x);
+        if (!target) {
+            target = enemy;
+            at = point;
+        }
+        if (ColumnClear(from, point, enemy)) {
+            target = enemy;
+            at = point;
+            break;
+        }
+    }
+    if (!target)
+        return {from.x, lowLine};
+    if (mode == Mode::Ram)
+        return at;
+    constexpr float kWeaveRate = 4; // radians per second: about one sway each way per 1.6 s
+    return {at.x + weave * std::sin(kWeaveRate * static_cast<float>(Time::time())), lowLine};
 }
 
 void ScriptedPilot::Update() {

@@ -5,8 +5,8 @@
 
 // A test pilot that flies the player's ship the way a player does: through pointer input, never by
 // moving the ship itself. Each frame it drags the ship towards a low line under the nearest enemy on
-// screen (the guns fire by themselves); in ram mode it flies into that enemy instead. Put it in a
-// level scene with Fly(); it lives as long as the scene.
+// screen, weaving a little (the guns fire by themselves); in ram mode it flies into that enemy instead. Put
+// it in a level scene with Fly(); it lives as long as the scene.
 class ScriptedPilot : public engine::Component {
 public:
     enum class Mode { Hunt, Ram, StandStill };
@@ -15,7 +15,10 @@ public:
 
     Mode mode = Mode::Hunt;
     float lowLine = -4.2f; // world height of the hunting line
-    int presses = 0;       // how often it had to put its finger down (after a death, a pause...)
+    // Half the width of the side-to-side weave while hunting: a player does not sit still under a
+    // target, so shots aimed at the ship (some of which stop bullets) leave the guns' column.
+    float weave = 0.6f;
+    int presses = 0; // how often it had to put its finger down (after a death, a pause...)
 
     void Update() override;
 
