@@ -13,6 +13,7 @@
 #include "ui/PopupEndTestShip.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
+#include "ui/effects/FloatingText.h"
 #include "ui/ingame/PopupDefeat.h"
 #include "ui/ingame/PopupDieCountDown.h"
 #include "ui/ingame/PopupGameOverEndless.h"
@@ -23,6 +24,7 @@
 #include "ui/widgets/UIKit.h"
 
 #include "engine/gui/Button.h"
+#include "engine/gui/CanvasGroup.h"
 #include "engine/gui/GridLayoutGroup.h"
 #include "engine/gui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/gui/Image.h"
@@ -146,6 +148,8 @@ void BuildHud(RectTransform* root, GameController& match) {
         RectTransform* entry = UIBuilder::Node(fmt::format("ItemText{}", i), root, {0, 0}, {0, 0}, {320, 50});
         hud->itemNameTexts.emplace_back(
             UIBuilder::Label(entry, "", 28, TextAnchor::MiddleCenter, Color{1, 1, 0.7f, 1}));
+        entry->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+        entry->gameObject()->AddComponent<FloatingText>();
         hud->itemTextObjects.emplace_back(entry->gameObject());
         entry->gameObject()->SetActive(false);
     }

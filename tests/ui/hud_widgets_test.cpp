@@ -7,9 +7,11 @@
 #include "ui/ItemUI.h"
 #include "ui/UIInGame.h"
 #include "ui/effects/CoinEffectController.h"
+#include "ui/effects/FloatingText.h"
 #include "ui/popups/PopupTemplates.h"
 
 #include "engine/gui/Canvas.h"
+#include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/object/Template.h"
@@ -138,4 +140,26 @@ TEST_F(HudWidgets, TheDeveloperBackSavesOnItsWayHome) {
     UIInGame::Instance()->Back();
     ASSERT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10));
     EXPECT_EQ(DataKeeper(false, GameData::Instance()->KeeperServices()).Gold(), gold);
+}
+
+TEST_F(HudWidgets, AFloatingTextRisesFadesAndGoesAndShownAgainStartsOver) {
+    OpenLevel(2);
+    UIInGame& hud = *UIInGame::Instance();
+    ASSERT_FALSE(hud.itemTextObjects.empty());
+    GameObject* entry = hud.itemTextObjects.front().get();
+    auto* rect = static_cast<RectTransform*>(entry->transform());
+    hud.ShowGetItemText("Treasure", {0, 0, 0});
+    const Vector2 placed = rect->anchoredPosition();
+    host.StepSeconds(FloatingText::kSeconds / 2);
+    EXPECT_GT(rect->anchoredPosition().y, placed.y) << "it rises";
+    EXPECT_LT(entry->GetComponent<CanvasGroup>()->alpha, 1) << "and fades";
+    // Shown again in its ring turn before it ended: from the new place, at full strength.
+    for (size_t i = 0; i < hud.itemTextObjects.size(); ++i)
+        hud.ShowGetItemText("Again", {1, 1, 0});
+    EXPECT_FLOAT_EQ(entry->GetComponent<CanvasGroup>()->alpha, 1);
+    const Vector2 again = rect->anchoredPosition();
+    EXPECT_NE(again, placed);
+    host.StepSeconds(FloatingText::kSeconds + 0.2);
+    EXPECT_NEAR(rect->anchoredPosition().y, again.y + FloatingText::kRise, 0.5f);
+    EXPECT_FALSE(entry->activeSelf()) << "no text lingers into later waves";
 }
