@@ -1,7 +1,9 @@
-// Level 1, the test level -101 with a wave of each fighting formation and the test level -102 with a
-// wave of each hazard, played whole by the scripted pilot, headless with the null renderer at 1/60 s frames:
-// how much faster than real time the game runs on one core, the frame time's median and 99th percentile, and
-// the heap allocations of the steady frames (mid-wave frames in which nothing spawns, dies or drops).
+// Level 1 (Diptera shows itself and leaves), the boss level 8 (Diptera's whole fight, with the ship
+// raised to the level's recommended power), the test level -101 with a wave of each fighting formation
+// and the test level -102 with a wave of each hazard, played whole by the scripted pilot, headless with the
+// null renderer at 1/60 s frames: how much faster than real time the game runs on one core, the frame time's
+// median and 99th percentile, and the heap allocations of the steady frames (mid-wave frames in which nothing
+// spawns, dies or drops).
 #include "core/Static.h"
 #include "match/GameController.h"
 #include "match/WaveController.h"
@@ -24,7 +26,7 @@
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
-constexpr int kFrameLimit = 60 * 240;
+constexpr int kFrameLimit = 60 * 420;
 
 double Percentile(std::vector<double> values, double p) {
     if (values.empty())
@@ -59,6 +61,9 @@ void BM_LevelHeadless(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::testing::TestHost host{5};
+        testsupport::OpenLevel(host, 1); // makes the registry and the save
+        if (level > 0)
+            testsupport::RaiseShipTo(level);
         testsupport::OpenLevel(host, level);
         // Deaths revive at once, as on level 1, so that every level is flown to its end.
         Static::testMode = true;
@@ -94,7 +99,13 @@ void BM_LevelHeadless(benchmark::State& state) {
         steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
     state.counters["steady_frames_allocating"] = static_cast<double>(steadyFramesAllocating);
 }
-BENCHMARK(BM_LevelHeadless)->Arg(1)->Arg(-101)->Arg(-102)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LevelHeadless)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(-101)
+    ->Arg(-102)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -37,9 +37,10 @@ TEST_F(Campaign, LevelKindsEndWithTheirBossOrMiniBoss) {
         SCOPED_TRACE(n);
         const auto& waves = At(n).levelWaves;
         ASSERT_FALSE(waves.empty());
-        WaveType expected = n % 8 == 0   ? WaveType::Boss
-                            : n % 4 == 0 ? WaveType::MiniBoss
-                                         : WaveType::Formation;
+        // Level 1 ends with Diptera's first phase, after which it flies away.
+        WaveType expected = n % 8 == 0 || n == 1 ? WaveType::Boss
+                            : n % 4 == 0         ? WaveType::MiniBoss
+                                                 : WaveType::Formation;
         if (expected != WaveType::Formation) {
             EXPECT_EQ(waves.back().waveType, expected);
             EXPECT_FALSE(waves.back().timeLimiting);
@@ -65,7 +66,9 @@ TEST_F(Campaign, EveryBossMiniBossAndEnemyKindIsPlacedAndBossesOnlyInBossLevels)
         for (const LevelWave& wave : At(n).levelWaves) {
             for (const auto& [holder, name] : wave.enemyBinds) {
                 placed.insert(name);
-                if (Data().enemies.ContainsKey(name) && Data().enemies[name]->enemyType == EnemyType::Boss) {
+                // Level 1 only shows Diptera, whose fight is level 8's.
+                if (n > 1 && Data().enemies.ContainsKey(name) &&
+                    Data().enemies[name]->enemyType == EnemyType::Boss) {
                     EXPECT_EQ(n % 8, 0) << name << " on level " << n;
                     EXPECT_TRUE(bosses.insert(name).second) << name << " fought twice";
                 }

@@ -3,8 +3,6 @@
 // level's recommended power. Every level must be won within a game-time limit with its gold paid and
 // its stars stored. A level whose bodies are not all in the game yet is skipped and named with them.
 #include "data/GameData.h"
-#include "data/content/Formula.h"
-#include "data/content/ShipData.h"
 #include "match/GameController.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
@@ -40,24 +38,6 @@ bool Shown(const engine::Ref<PopupVictory>& popup) {
     return popup && popup->gameObject()->activeInHierarchy();
 }
 
-// The chosen ship raised until its power reaches what the level asks for.
-void RaiseShipTo(int level) {
-    DataKeeper& keeper = *GameData::Instance()->dataKeeper;
-    int id = keeper.CurrentSelectedShipId();
-    float rarity = GameData::Instance()->ships[ShipData::IdOf(id)]->rarityMod;
-    auto target = static_cast<float>(Formula::GetLevelDifficulty(level));
-    for (int guard = 0; guard < 400; ++guard) {
-        ShipInfo& ship = *keeper.GetShipInfo(id);
-        if (Formula::GetShipPower(ship.level, ship.evolve, rarity) >= target)
-            return;
-        // Evolving lifts the power most; the level fills the rest.
-        if (ship.evolve < 5 && ship.level >= 10 * (ship.evolve + 1))
-            keeper.EvolveShip(id);
-        else
-            keeper.UpgradeShip(id);
-    }
-}
-
 std::unique_ptr<DataKeeper> SavedKeeper() {
     return std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices());
 }
@@ -76,7 +56,7 @@ TEST(CampaignRun, EveryPlayableLevelIsWonInOrderWithItsGoldPaid) {
             skipped += "\n  level " + std::to_string(n) + ": " + testsupport::Joined(missing);
             continue;
         }
-        RaiseShipTo(n);
+        testsupport::RaiseShipTo(n);
         int goldBefore = SavedKeeper()->Gold();
         testsupport::OpenLevel(host, n);
         GameController& match = *GameController::Instance();

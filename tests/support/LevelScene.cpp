@@ -3,6 +3,8 @@
 #include "app/GameScenes.h"
 #include "app/SceneInGame.h"
 #include "data/GameData.h"
+#include "data/content/Formula.h"
+#include "data/content/ShipData.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupVictory.h"
 
@@ -44,6 +46,23 @@ void LiftPilot(engine::testing::TestHost& host) {
         engine::Destroy(pilot);
     host.PointerUp({0, 0});
     host.Step();
+}
+
+void RaiseShipTo(int level) {
+    DataKeeper& keeper = *GameData::Instance()->dataKeeper;
+    int id = keeper.CurrentSelectedShipId();
+    float rarity = GameData::Instance()->ships[ShipData::IdOf(id)]->rarityMod;
+    auto target = static_cast<float>(Formula::GetLevelDifficulty(level));
+    for (int guard = 0; guard < 400; ++guard) {
+        ShipInfo& ship = *keeper.GetShipInfo(id);
+        if (Formula::GetShipPower(ship.level, ship.evolve, rarity) >= target)
+            return;
+        // Evolving lifts the power most; the level fills the rest.
+        if (ship.evolve < 5 && ship.level >= 10 * (ship.evolve + 1))
+            keeper.EvolveShip(id);
+        else
+            keeper.UpgradeShip(id);
+    }
 }
 
 void LevelOneAs(int level) {

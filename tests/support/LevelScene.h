@@ -13,6 +13,9 @@ void OpenLevel(engine::testing::TestHost& host, int level);
 bool LeaveVictory(engine::testing::TestHost& host);
 // Ends the scripted pilot's flight and lifts its finger, so that taps on the screens are the only input.
 void LiftPilot(engine::testing::TestHost& host);
+// Raises the chosen ship's level and evolve, in the saved play data, until its power reaches the
+// level's recommended power (a test-only cheat: the campaign's balance assumes a ship that strong).
+void RaiseShipTo(int level);
 // Level 1's waves as another level number (the later starter levels need kinds the game lacks).
 void LevelOneAs(int level);
 
