@@ -21,6 +21,7 @@
 #include "bosses/MiniBossYellowBullet.h"
 #include "bosses/NewMiniBoss.h"
 #include "bosses/NewMiniBossBihavior.h"
+#include "bosses/Nox/NoxTemplate.h"
 #include "bosses/RazorBall.h"
 #include "bosses/RazorBallBehavior.h"
 #include "ships/ShipTemplateParts.h"
@@ -344,6 +345,7 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Magbolt", BuildMagbolt);
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
     RegisterDipteraTemplate();
+    RegisterNoxTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
