@@ -14,6 +14,7 @@
 #include "bosses/MagboltBehavior.h"
 #include "bosses/MagboltBullet.h"
 #include "bosses/MagboltStone.h"
+#include "bosses/MegaSaw/MegaSawTemplate.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MiniBossYellow.h"
 #include "bosses/MiniBossYellowAnimCatcher.h"
@@ -346,6 +347,7 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
     RegisterDipteraTemplate();
     RegisterNoxTemplate();
+    RegisterMegaSawTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
