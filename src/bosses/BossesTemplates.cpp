@@ -14,6 +14,7 @@
 #include "bosses/MagboltBehavior.h"
 #include "bosses/MagboltBullet.h"
 #include "bosses/MagboltStone.h"
+#include "bosses/MegaSaw/MegaSawTemplate.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MiniBossYellow.h"
 #include "bosses/MiniBossYellowAnimCatcher.h"
@@ -21,6 +22,7 @@
 #include "bosses/MiniBossYellowBullet.h"
 #include "bosses/NewMiniBoss.h"
 #include "bosses/NewMiniBossBihavior.h"
+#include "bosses/Nox/NoxTemplate.h"
 #include "bosses/RazorBall.h"
 #include "bosses/RazorBallBehavior.h"
 #include "ships/ShipTemplateParts.h"
@@ -344,6 +346,8 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Magbolt", BuildMagbolt);
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
     RegisterDipteraTemplate();
+    RegisterNoxTemplate();
+    RegisterMegaSawTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);

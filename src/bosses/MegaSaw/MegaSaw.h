@@ -1,0 +1,6 @@
+#pragma once
+
+#include "bosses/Boss.h"
+
+// The body of the MegaSaw boss: the boss body unchanged.
+class MegaSaw : public Boss {};
