@@ -10,6 +10,7 @@
 #include "bosses/EggBullet.h"
 #include "bosses/EventAniCatcher.h"
 #include "bosses/ExplodeZone.h"
+#include "bosses/Golem/GolemTemplate.h"
 #include "bosses/Magbolt.h"
 #include "bosses/MagboltBehavior.h"
 #include "bosses/MagboltBullet.h"
@@ -23,6 +24,7 @@
 #include "bosses/NewMiniBoss.h"
 #include "bosses/NewMiniBossBihavior.h"
 #include "bosses/Nox/NoxTemplate.h"
+#include "bosses/Overlord/OverlordTemplate.h"
 #include "bosses/RazorBall.h"
 #include "bosses/RazorBallBehavior.h"
 #include "ships/ShipTemplateParts.h"
@@ -348,6 +350,8 @@ void RegisterBossesTemplates() {
     RegisterDipteraTemplate();
     RegisterNoxTemplate();
     RegisterMegaSawTemplate();
+    RegisterGolemTemplate();
+    RegisterOverlordTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
