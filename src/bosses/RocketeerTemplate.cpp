@@ -90,11 +90,17 @@ void ShotBody(GameObject& root, const char* sprite, engine::Vector2 size) {
     root.AddComponent<engine::BoxCollider2D>()->setSize(size);
 }
 
+engine::TrailRenderer* EnemyTrail(GameObject& root, engine::Color color, float width) {
+    engine::TrailRenderer* trail = ShipTemplateParts::AddTrail(root, color, width);
+    trail->setSortingLayerName("EnemyBullet");
+    return trail;
+}
+
 void BuildRocket(GameObject& root) {
     // Long along +x, the axis that points along its flight.
     ShotBody(root, "rocketeer_rocket", {0.36f, 0.16f});
     auto* rocket = root.AddComponent<CurveMissile>();
-    rocket->trail = ShipTemplateParts::AddTrail(root, kRocketTrail, 0.14f);
+    rocket->trail = EnemyTrail(root, kRocketTrail, 0.14f);
     rocket->bullletExplodeName = kBurst;
 }
 
@@ -102,7 +108,7 @@ void BuildHomingMissile(GameObject& root) {
     ShotBody(root, "rocketeer_homing", {0.22f, 0.22f});
     root.AddComponent<Seeking>();
     auto* missile = root.AddComponent<RocketeerHomingMissile>();
-    missile->trail = ShipTemplateParts::AddTrail(root, kMissileTrail, 0.1f);
+    missile->trail = EnemyTrail(root, kMissileTrail, 0.1f);
     missile->speed = kHomingSpeed;
     missile->bullletExplodeName = kBurst;
 }

@@ -31,12 +31,7 @@ const engine::Color kLaserWarning{1, 1, 1, 0.6f};
 const engine::Color kBlastWarning{1, 0.35f, 0.25f, 0.8f};
 
 engine::LineRenderer* AddLine(GameObject& object, engine::Color color, float width) {
-    auto* line = object.AddComponent<engine::LineRenderer>();
-    line->setColor(color);
-    line->setWidth(width);
-    line->setSortingLayerName("EnemyBullet");
-    line->setPositionCount(2);
-    return line;
+    return ShipTemplateParts::AddLine(object, color, width, "EnemyBullet");
 }
 
 LaserBeam* BuildLaser(GameObject& root, SuperTankBehavior& behavior) {
