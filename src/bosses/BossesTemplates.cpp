@@ -27,6 +27,8 @@
 #include "bosses/Overlord/OverlordTemplate.h"
 #include "bosses/RazorBall.h"
 #include "bosses/RazorBallBehavior.h"
+#include "bosses/RocketeerTemplate.h"
+#include "bosses/SuperTankTemplate.h"
 #include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
@@ -352,6 +354,8 @@ void RegisterBossesTemplates() {
     RegisterMegaSawTemplate();
     RegisterGolemTemplate();
     RegisterOverlordTemplate();
+    RegisterSuperTankTemplate();
+    RegisterRocketeerTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);

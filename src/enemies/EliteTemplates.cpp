@@ -40,6 +40,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using ShipTemplateParts::AddBurst;
+using ShipTemplateParts::AddLine;
 using ShipTemplateParts::AddSprite;
 using ShipTemplateParts::AddTrail;
 using ShipTemplateParts::Child;
@@ -145,15 +146,6 @@ EliteParts BuildEliteBody(GameObject& root, const char* sprite, Vector2 collider
     AddSprite(*charge, "elite_charge", "Effect", 0);
     charge->SetActive(false);
     return {model, charge};
-}
-
-engine::LineRenderer* AddLine(GameObject& object, engine::Color color, float width, const char* layer) {
-    auto* line = object.AddComponent<engine::LineRenderer>();
-    line->setColor(color);
-    line->setWidth(width);
-    line->setSortingLayerName(layer);
-    line->setPositionCount(2);
-    return line;
 }
 
 int ShipAndEnemies() {

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -50,6 +51,16 @@ engine::TrailRenderer* AddTrail(engine::GameObject& root, engine::Color color, f
     trail->startWidth = width;
     trail->setSortingLayerName("PlayerBullet");
     return trail;
+}
+
+engine::LineRenderer* AddLine(engine::GameObject& object, engine::Color color, float width,
+                              const char* layer) {
+    auto* line = object.AddComponent<engine::LineRenderer>();
+    line->setColor(color);
+    line->setWidth(width);
+    line->setSortingLayerName(layer);
+    line->setPositionCount(2);
+    return line;
 }
 
 void RegisterBurst(const std::string& name, engine::Color color, float size) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class LineRenderer;
 class ParticleSystem;
 class SpriteRenderer;
 class TrailRenderer;
@@ -24,6 +25,9 @@ int Layer(const char* name);
 engine::ParticleSystem* AddBurst(engine::GameObject& object, engine::Color color, float size,
                                  bool playOnAwake);
 engine::TrailRenderer* AddTrail(engine::GameObject& root, engine::Color color, float width);
+// A two-point line (a beam or a warning) drawn on that sorting layer.
+engine::LineRenderer* AddLine(engine::GameObject& object, engine::Color color, float width,
+                              const char* layer);
 // "Prefabs/Effects/" + name as a burst, or as a sprite.
 void RegisterBurst(const std::string& name, engine::Color color, float size);
 void RegisterDot(const std::string& name, const std::string& sprite);
