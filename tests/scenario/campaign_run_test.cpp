@@ -36,7 +36,7 @@ constexpr int kWonUpTo = 28;
 // and goes on.
 const std::map<int, const char*> kOutOfLine = {
     {8, "Diptera's full fight takes the pilot about 1,800 s of game time"},
-    {22, "345 s of game time when level 4 is skipped; with level 4 played the draw leaves its carrier "
+    {22, "about 345 s of game time at best; some draws leave its carrier "
          "wave (6 of 8) unfinished at 420 s"},
 };
 
