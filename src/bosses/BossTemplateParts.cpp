@@ -8,7 +8,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteCatalogue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/shots/BaseShot.h"
 
@@ -121,6 +123,17 @@ GameObject* GunObject(GameObject& root, const std::string& name, engine::Vector3
 
 void FinishGun(engine::BaseShot& gun, const std::string& bullet) {
     gun.bulletName = bullet;
+}
+
+engine::LineRenderer* WarningLine(GameObject& root, const std::string& sprite,
+                                  engine::Vector3 localPosition) {
+    GameObject* object = Child(root, "AoeWarning", localPosition);
+    auto* line = object->AddComponent<engine::LineRenderer>();
+    line->setColor(engine::SpriteCatalogue::Get(sprite).color);
+    line->setSortingLayerName("Effect");
+    line->setPositionCount(2);
+    object->SetActive(false);
+    return line;
 }
 
 engine::AnimationEvent Event(float time, std::string function) {

@@ -14,6 +14,7 @@
 class BossHitBoxBase;
 namespace engine {
 class BaseShot;
+class LineRenderer;
 } // namespace engine
 
 // The pieces every boss and mini-boss template is built from: the body with its animated model, hit
@@ -59,6 +60,11 @@ template <typename Phase> Phase MakePhase(float percent, std::vector<std::string
     phase.invulnerableHitBoxDelay = delay;
     return phase;
 }
+
+// The two-point warning line of an area blast, switched off until a warning shows; its colour is
+// that of the sprite catalogue's entry of that name.
+engine::LineRenderer* WarningLine(engine::GameObject& root, const std::string& sprite,
+                                  engine::Vector3 localPosition);
 
 // An animation event by name at a time of its clip.
 engine::AnimationEvent Event(float time, std::string function);

@@ -29,6 +29,8 @@
 #include "bosses/RazorBallBehavior.h"
 #include "bosses/RocketeerTemplate.h"
 #include "bosses/SuperTankTemplate.h"
+#include "bosses/SuperDiverTemplate.h"
+#include "bosses/SuperShooterTemplate.h"
 #include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
@@ -356,6 +358,8 @@ void RegisterBossesTemplates() {
     RegisterOverlordTemplate();
     RegisterSuperTankTemplate();
     RegisterRocketeerTemplate();
+    RegisterSuperDiverTemplate();
+    RegisterSuperShooterTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);

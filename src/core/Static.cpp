@@ -270,6 +270,11 @@ float Static::LookAtAngle(engine::Vector2 from, engine::Vector2 to) {
     return std::atan2(d.y, d.x) * 57.29578f;
 }
 
+float Static::FaceDownAngle(engine::Vector2 from, engine::Vector2 to) {
+    const float angle = engine::Vector2::Angle((to - from).normalized(), {0, -1});
+    return from.x < to.x ? angle : -angle;
+}
+
 engine::Vector3 Static::RandomPointFromObject(const engine::Transform* obj, float range, int maxAngle) {
     engine::Vector2 direction =
         VectorByRotateAngle(static_cast<float>(-(maxAngle / 2)), engine::Vector2::up());

@@ -118,6 +118,9 @@ public:
     static float DurationFromSpeed(engine::Vector2 a, engine::Vector2 b, float speed);
     // The z angle in degrees that turns the +x axis from `from` towards `to`.
     static float LookAtAngle(engine::Vector2 from, engine::Vector2 to);
+    // The z angle in degrees that turns a body facing down the screen from `from` towards `to`: the
+    // angle between that direction and straight down, positive when `to` lies to the right.
+    static float FaceDownAngle(engine::Vector2 from, engine::Vector2 to);
     // A point at range from obj, in a random whole-degree direction within maxAngle around up.
     static engine::Vector3 RandomPointFromObject(const engine::Transform* obj, float range, int maxAngle);
     // (0, 0, the angle of target - position); plusAngle is not applied.

@@ -4,6 +4,7 @@
 #include "enemies/EliteBigShot.h"
 
 #include "core/InGameSound.h"
+#include "core/Static.h"
 #include "match/GameController.h"
 
 #include "engine/loop/Random.h"
@@ -65,9 +66,7 @@ void Shell::Die(bool killed) {
 }
 
 float Shell::GetAngleForward(Vector3 from, Vector3 to, float /*distance*/) const {
-    const Vector2 v = (Vector2(to) - Vector2(from)).normalized();
-    const float angle = Vector2::Angle(v, {0, -1});
-    return from.x < to.x ? angle : -angle;
+    return Static::FaceDownAngle(from, to);
 }
 
 void Shell::Shoot() {

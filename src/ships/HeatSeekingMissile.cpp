@@ -62,8 +62,11 @@ void HeatSeekingMissile::FixedUpdate() {
 
 void HeatSeekingMissile::OnBecameInvisible() {
     // A homing missile that leaves the screen keeps homing; only a plain one is done.
-    if (!nonTarget || !gameObject()->activeInHierarchy())
-        return;
+    if (nonTarget && gameObject()->activeInHierarchy())
+        ReturnOffScreen();
+}
+
+void HeatSeekingMissile::ReturnOffScreen() {
     ShowTrail(false);
     if (seeking)
         seeking->stopSeeking = true;

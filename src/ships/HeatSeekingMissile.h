@@ -39,6 +39,10 @@ public:
     int enemyMask = 0;
     float timeLife = 0;
 
+protected:
+    // Done with: trail hidden, homing given up, back to the pool at once.
+    void ReturnOffScreen();
+
 private:
     void ShowTrail(bool show);
 

@@ -56,21 +56,27 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
         SCOPED_TRACE(wave);
         WaveType ended = run.currentGameWave.waveType;
         bool timing = run.waveTiming;
-        double endedAt = 0;
+        bool alive = !run.enemies.empty();
+        double endedAt = 0, emptiedAt = 0;
         ASSERT_TRUE(host.StepUntil(
             [&] {
                 Shielded();
                 if (timing && !run.waveTiming)
                     endedAt = engine::Time::time();
                 timing = run.waveTiming;
+                if (alive && run.enemies.empty())
+                    emptiedAt = engine::Time::time();
+                alive = !run.enemies.empty();
                 return run.realWave == wave;
             },
             240))
             << "wave " << run.realWave << " (" << run.currentGameWave.formationName << ") not cleared";
         double wait = engine::Time::time() - endedAt;
         double plain = 0.05 + run.nextWaveDelay;
+        // A boss stops the wave clock when it dies but leaves only when its death has played.
         if (ended == WaveType::Boss || ended == WaveType::MiniBoss)
-            EXPECT_NEAR(wait, plain + 1.0 + 1.16, 0.1) << "the background changes first";
+            EXPECT_NEAR(engine::Time::time() - emptiedAt, plain + 1.0 + 1.16, 0.1)
+                << "the background changes first";
         else
             EXPECT_NEAR(wait, plain, 0.1);
         EXPECT_EQ(run.currentGameWave.waveType == WaveType::Boss, wave == 10);
