@@ -23,6 +23,7 @@
 #include "bosses/NewMiniBossBihavior.h"
 #include "bosses/RazorBall.h"
 #include "bosses/RazorBallBehavior.h"
+#include "bosses/Roach/RoachTemplate.h"
 #include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
@@ -344,6 +345,7 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Magbolt", BuildMagbolt);
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
     RegisterDipteraTemplate();
+    RegisterRoachTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
