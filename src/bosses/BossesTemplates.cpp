@@ -10,6 +10,7 @@
 #include "bosses/EggBullet.h"
 #include "bosses/EventAniCatcher.h"
 #include "bosses/ExplodeZone.h"
+#include "bosses/Fulguros/FulgurosTemplate.h"
 #include "bosses/Magbolt.h"
 #include "bosses/MagboltBehavior.h"
 #include "bosses/MagboltBullet.h"
@@ -346,6 +347,7 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
     RegisterDipteraTemplate();
     RegisterRoachTemplate();
+    RegisterFulgurosTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
