@@ -65,11 +65,16 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
                 timing = run.waveTiming;
                 return run.realWave == wave;
             },
-            240))
+            // A real boss fought by the pilot takes minutes.
+            wave == 11 ? 600 : 240))
             << "wave " << run.realWave << " (" << run.currentGameWave.formationName << ") not cleared";
         double wait = engine::Time::time() - endedAt;
         double plain = 0.05 + run.nextWaveDelay;
-        if (ended == WaveType::Boss || ended == WaveType::MiniBoss)
+        // The wave clock stops as a real boss's death begins; its body leaves 4.4 s later, when the
+        // second explosion (1.5 s) is over.
+        if (ended == WaveType::Boss)
+            EXPECT_NEAR(wait, plain + 1.0 + 1.16 + 4.4 + 1.5, 0.1) << "the death, then the background";
+        else if (ended == WaveType::MiniBoss)
             EXPECT_NEAR(wait, plain + 1.0 + 1.16, 0.1) << "the background changes first";
         else
             EXPECT_NEAR(wait, plain, 0.1);
