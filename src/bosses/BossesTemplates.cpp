@@ -11,6 +11,7 @@
 #include "bosses/EventAniCatcher.h"
 #include "bosses/ExplodeZone.h"
 #include "bosses/Golem/GolemTemplate.h"
+#include "bosses/Fulguros/FulgurosTemplate.h"
 #include "bosses/Magbolt.h"
 #include "bosses/MagboltBehavior.h"
 #include "bosses/MagboltBullet.h"
@@ -31,6 +32,7 @@
 #include "bosses/SuperTankTemplate.h"
 #include "bosses/SuperDiverTemplate.h"
 #include "bosses/SuperShooterTemplate.h"
+#include "bosses/Roach/RoachTemplate.h"
 #include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
@@ -360,6 +362,8 @@ void RegisterBossesTemplates() {
     RegisterRocketeerTemplate();
     RegisterSuperDiverTemplate();
     RegisterSuperShooterTemplate();
+    RegisterRoachTemplate();
+    RegisterFulgurosTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);

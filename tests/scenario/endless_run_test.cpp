@@ -69,7 +69,8 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
                 alive = !run.enemies.empty();
                 return run.realWave == wave;
             },
-            240))
+            // A real boss fought by the pilot takes minutes.
+            wave == 11 ? 600 : 240))
             << "wave " << run.realWave << " (" << run.currentGameWave.formationName << ") not cleared";
         double wait = engine::Time::time() - endedAt;
         double plain = 0.05 + run.nextWaveDelay;
