@@ -1,5 +1,6 @@
 #include "bosses/BossesTemplates.h"
 
+#include "bosses/Angel/AngelTemplate.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/BubbleBullet.h"
@@ -344,6 +345,7 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Magbolt", BuildMagbolt);
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
     RegisterDipteraTemplate();
+    RegisterAngelTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
