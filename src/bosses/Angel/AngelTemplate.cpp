@@ -147,20 +147,20 @@ void BuildAngel(GameObject& root) {
     spread->nextLineDelay = 0.08f;
     behavior->spreadShot = spread;
 
-    // The wings go first, then the body, then the crowned head.
+    // Stacked from the hem up: a later phase's boxes block shots until their turn, so the pilot's
+    // fire, which comes from below, must find the running phase's boxes in front of the others.
+    HitBox<BossHitBox>(root, "HitBoxHem", {0, -0.75f, 0}, {1.1f, 0.5f});
+    HitBox<BossHitBox>(root, "HitBoxChest", {0, -0.1f, 0}, {1.0f, 0.7f});
     HitBox<BossHitBox>(root, "HitBoxWingLeft", {-1.3f, 0.45f, 0}, {0.9f, 0.9f});
     HitBox<BossHitBox>(root, "HitBoxWingRight", {1.3f, 0.45f, 0}, {0.9f, 0.9f});
-    HitBox<BossHitBox>(root, "HitBoxBody", {0, -0.15f, 0}, {0.9f, 1.0f});
-    HitBox<BossHitBox>(root, "HitBoxHead", {0, 0.7f, 0}, {0.7f, 0.6f});
-    behavior->phases = {MakePhase<MobPhase>(30, {"HitBoxWingLeft", "HitBoxWingRight"}, 1),
-                        MakePhase<MobPhase>(35, {"HitBoxBody"}, 1),
+    HitBox<BossHitBox>(root, "HitBoxHead", {0, 0.6f, 0}, {0.7f, 0.5f});
+    behavior->phases = {MakePhase<MobPhase>(30, {"HitBoxHem"}, 1),
+                        MakePhase<MobPhase>(35, {"HitBoxChest", "HitBoxWingLeft", "HitBoxWingRight"}, 1),
                         MakePhase<MobPhase>(35, {"HitBoxHead"}, 1)};
-    // The torn wings stay scorched once the first phase is over.
-    for (float x : {-1.3f, 1.3f}) {
-        GameObject* scorch = ShipTemplateParts::Child(root, "WingScorch", {x, 0.45f, 0});
-        ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
-        behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
-    }
+    // The torn hem stays scorched once the first phase is over.
+    GameObject* scorch = ShipTemplateParts::Child(root, "HemScorch", {0, -0.75f, 0});
+    ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+    behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     behavior->CheckTemplate("Enemies/Angel");
 }
 
