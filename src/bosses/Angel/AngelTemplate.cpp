@@ -15,7 +15,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/shots/RandomAimingShot.h"
 
-#include <algorithm>
 #include <memory>
 
 using engine::GameObject;

@@ -14,7 +14,6 @@
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
