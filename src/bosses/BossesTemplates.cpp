@@ -1,5 +1,6 @@
 #include "bosses/BossesTemplates.h"
 
+#include "bosses/Angel/AngelTemplate.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/BubbleBullet.h"
@@ -364,6 +365,7 @@ void RegisterBossesTemplates() {
     RegisterSuperShooterTemplate();
     RegisterRoachTemplate();
     RegisterFulgurosTemplate();
+    RegisterAngelTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
