@@ -24,6 +24,7 @@
 #include "bosses/NewMiniBossBihavior.h"
 #include "bosses/RazorBall.h"
 #include "bosses/RazorBallBehavior.h"
+#include "bosses/Vision/VisionTemplate.h"
 #include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
@@ -346,6 +347,7 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
     RegisterDipteraTemplate();
     RegisterDarkValiantTemplate();
+    RegisterVisionTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
