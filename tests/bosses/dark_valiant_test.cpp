@@ -217,6 +217,25 @@ TEST(DarkValiantFight, DivesFourPassesAndComesHomeOnOneReturn) {
     EXPECT_NEAR(body->rotationZ(), 0, 0.5f);
 }
 
+// The ship's own guns reach the hit boxes of every phase: none hides behind a box of a later phase,
+// which blocks shots until its turn.
+TEST(DarkValiantFight, TheShipsGunsReachEveryPhase) {
+    engine::testing::TestHost host{46};
+    testsupport::BossFight fight(host, "DarkValiant");
+    ASSERT_TRUE(fight.Start());
+    DarkValiantBehavior* valiant = Valiant(fight);
+    ASSERT_NE(valiant, nullptr);
+    for (int phase = 0; phase < 3; ++phase) {
+        SCOPED_TRACE(phase);
+        ASSERT_TRUE(ReachPhase(fight, phase));
+        // Past the stun and the boxes' invulnerable second.
+        host.StepSeconds(valiant->stunAnim.length + 2.5);
+        const float before = valiant->currentPhase->currentPhaseHealth;
+        host.StepSeconds(8);
+        EXPECT_LT(valiant->currentPhase->currentPhaseHealth, before - 50) << "the ship's shots hurt it";
+    }
+}
+
 // The whole fight: three phases, the death after its explosions, the kill reported once and the gold.
 TEST(DarkValiantFight, FightsThreePhasesAndIsWon) {
     engine::testing::TestHost host{45};

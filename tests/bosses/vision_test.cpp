@@ -165,6 +165,30 @@ TEST(VisionFight, ItsElectricBallFallsPastTheShipToTheDepths) {
     EXPECT_GE(lastY, VisionElectricBall::kBottom - 0.5f);
 }
 
+// The ship's own guns reach the hit boxes of every phase: none hides behind a box of a later phase.
+TEST(VisionFight, TheShipsGunsReachEveryPhase) {
+    engine::testing::TestHost host{56};
+    testsupport::BossFight fight(host, "Vision");
+    ASSERT_TRUE(fight.Start());
+    VisionBehavior* vision = VisionOf(fight);
+    ASSERT_NE(vision, nullptr);
+    for (int phase = 0; phase < 3; ++phase) {
+        SCOPED_TRACE(phase);
+        ASSERT_TRUE(host.StepUntil(
+            [&] {
+                if (fight.phaseIndex() < phase)
+                    fight.HitCurrentPhase(500);
+                return fight.phaseIndex() == phase;
+            },
+            60));
+        // Past the opening or the stun, and the boxes' invulnerable second.
+        host.StepSeconds(phase == 0 ? 4.5 : vision->stunAnim.length + 2);
+        const float before = vision->currentPhase->currentPhaseHealth;
+        host.StepSeconds(8);
+        EXPECT_LT(vision->currentPhase->currentPhaseHealth, before - 50) << "the ship's shots hurt it";
+    }
+}
+
 // The whole fight: three phases, the kill reported once, the level won with its gold.
 TEST(VisionFight, FightsThreePhasesAndIsWon) {
     engine::testing::TestHost host{55};

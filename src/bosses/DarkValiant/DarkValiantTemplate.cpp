@@ -75,14 +75,15 @@ void BuildDarkValiant(GameObject& root) {
     }
     BuildWeapons(root, *behavior);
 
-    // The wings go first, then the turret, then the cockpit.
+    // The wings go first, then the nose, then the turret behind it. Every box of a later phase blocks
+    // shots from the start, so no box lies below (in front of) one that breaks before it.
     HitBox<BossHitBox>(root, "HitBoxWingLeft", {-0.9f, 0.1f, 0}, {0.8f, 0.9f});
     HitBox<BossHitBox>(root, "HitBoxWingRight", {0.9f, 0.1f, 0}, {0.8f, 0.9f});
-    HitBox<BossHitBox>(root, "HitBoxTurret", {0, 0.15f, 0}, {0.7f, 0.7f});
-    HitBox<BossHitBox>(root, "HitBoxCockpit", {0, -0.5f, 0}, {0.7f, 0.8f});
+    HitBox<BossHitBox>(root, "HitBoxNose", {0, -0.5f, 0}, {0.7f, 0.8f});
+    HitBox<BossHitBox>(root, "HitBoxTurret", {0, 0.15f, 0}, {0.7f, 0.5f});
     behavior->phases = {MakePhase<MobPhase>(30, {"HitBoxWingLeft", "HitBoxWingRight"}, 1),
-                        MakePhase<MobPhase>(35, {"HitBoxTurret"}, 1),
-                        MakePhase<MobPhase>(35, {"HitBoxCockpit"}, 1)};
+                        MakePhase<MobPhase>(35, {"HitBoxNose"}, 1),
+                        MakePhase<MobPhase>(35, {"HitBoxTurret"}, 1)};
     for (float x : {-0.9f, 0.9f}) {
         GameObject* scorch = Child(root, "WingScorch", {x, 0.1f, 0});
         AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
