@@ -36,6 +36,8 @@ constexpr int kWonUpTo = 28;
 // and goes on.
 const std::map<int, const char*> kOutOfLine = {
     {8, "Diptera's full fight takes the pilot about 1,800 s of game time"},
+    {24, "Dark Valiant's full fight takes the pilot about 950 s of game time"},
+    {32, "Vision's full fight takes the pilot about 1,560 s of game time"},
 };
 
 bool Shown(const engine::Ref<PopupVictory>& popup) {
