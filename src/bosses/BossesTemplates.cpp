@@ -7,6 +7,7 @@
 #include "bosses/Coral.h"
 #include "bosses/CoralBehavior.h"
 #include "bosses/CoralBullet.h"
+#include "bosses/DarkValiant/DarkValiantTemplate.h"
 #include "bosses/Diptera/DipteraTemplate.h"
 #include "bosses/EggBullet.h"
 #include "bosses/EventAniCatcher.h"
@@ -34,6 +35,7 @@
 #include "bosses/SuperDiverTemplate.h"
 #include "bosses/SuperShooterTemplate.h"
 #include "bosses/Roach/RoachTemplate.h"
+#include "bosses/Vision/VisionTemplate.h"
 #include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
@@ -366,6 +368,8 @@ void RegisterBossesTemplates() {
     RegisterRoachTemplate();
     RegisterFulgurosTemplate();
     RegisterAngelTemplate();
+    RegisterDarkValiantTemplate();
+    RegisterVisionTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);

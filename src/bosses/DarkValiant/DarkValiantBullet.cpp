@@ -1,0 +1,11 @@
+#include "bosses/DarkValiant/DarkValiantBullet.h"
+
+#include "enemies/EnemyBullet.h"
+
+void DarkValiantBullet::HitEnemy(BaseEnemy* /*enemy*/) {
+    EnemyBullet::ExplodeAndLeave(*this, kExplodeParkDelay);
+}
+
+void DarkValiantBullet::OnBecameInvisible() {
+    EnemyBullet::Leave(*this);
+}
