@@ -6,6 +6,7 @@
 #include "bosses/Coral.h"
 #include "bosses/CoralBehavior.h"
 #include "bosses/CoralBullet.h"
+#include "bosses/Cyclops/CyclopsTemplate.h"
 #include "bosses/Diptera/DipteraTemplate.h"
 #include "bosses/EggBullet.h"
 #include "bosses/EventAniCatcher.h"
@@ -344,6 +345,7 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Magbolt", BuildMagbolt);
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
     RegisterDipteraTemplate();
+    RegisterCyclopsTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
