@@ -22,6 +22,7 @@
 #include "bosses/MiniBossYellowBullet.h"
 #include "bosses/NewMiniBoss.h"
 #include "bosses/NewMiniBossBihavior.h"
+#include "bosses/Olipedra/OlipedraTemplate.h"
 #include "bosses/RazorBall.h"
 #include "bosses/RazorBallBehavior.h"
 #include "ships/ShipTemplateParts.h"
@@ -346,6 +347,7 @@ void RegisterBossesTemplates() {
     engine::Templates::Register("Prefabs/Enemies/Coral", BuildCoral);
     RegisterDipteraTemplate();
     RegisterCyclopsTemplate();
+    RegisterOlipedraTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
