@@ -1,12 +1,14 @@
 #include "bosses/BossTemplateParts.h"
 
 #include "bosses/BossHitBoxBase.h"
+#include "ships/LaserBeam.h"
 #include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -134,6 +136,39 @@ engine::LineRenderer* WarningLine(GameObject& root, const std::string& sprite,
     line->setPositionCount(2);
     object->SetActive(false);
     return line;
+}
+
+namespace {
+const engine::Color kLaserWarning{1, 1, 1, 0.6f};
+constexpr float kLaserWarningWidth = 0.5f;
+
+engine::LineRenderer* AddBeamLine(GameObject& object, engine::Color color, float width) {
+    auto* line = object.AddComponent<engine::LineRenderer>();
+    line->setColor(color);
+    line->setWidth(width);
+    line->setSortingLayerName("EnemyBullet");
+    line->setPositionCount(2);
+    return line;
+}
+} // namespace
+
+LaserBeam* Laser(GameObject& root, const std::string& name, engine::Vector3 localPosition, engine::Color beam,
+                 float width) {
+    GameObject* object = Child(root, name, localPosition);
+    // The beam runs along the laser's up axis.
+    object->transform()->setLocalRotationZ(180);
+    auto* laser = object->AddComponent<LaserBeam>();
+    laser->laserWidth = width;
+    laser->lineRenderer = AddBeamLine(*object, beam, width);
+    laser->laserWarningRenderer = AddBeamLine(*Child(*object, "Warning"), kLaserWarning, kLaserWarningWidth);
+    GameObject* glow = Child(*object, "Glow");
+    AddSprite(*glow, "boss_laser_glow", "Effect");
+    GameObject* hit = Child(*object, "Hit");
+    AddSprite(*hit, "boss_laser_glow", "Effect");
+    laser->glowEffect = glow->transform();
+    laser->hitEffect = hit->transform();
+    laser->collideMask = engine::LayerMask::GetMask({"Ship"});
+    return laser;
 }
 
 engine::AnimationEvent Event(float time, std::string function) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class BossHitBoxBase;
+class LaserBeam;
 namespace engine {
 class BaseShot;
 class LineRenderer;
@@ -48,6 +49,11 @@ T* HitBox(engine::GameObject& root, const std::string& name, engine::Vector3 loc
 template <typename T>
 T* Gun(engine::GameObject& root, const std::string& name, engine::Vector3 localPosition,
        const std::string& bullet, engine::Color muzzle);
+
+// A laser child at a local position, turned to fire straight down, hitting the ship only: its beam,
+// its narrowing warning line, and the glow at its mouth and where it strikes.
+LaserBeam* Laser(engine::GameObject& root, const std::string& name, engine::Vector3 localPosition,
+                 engine::Color beam, float width);
 
 // "Prefabs/Effects/" + name: a burst of dots of that colour and size lasting `duration` seconds.
 void RegisterEffect(const std::string& name, engine::Color color, float size, float duration);

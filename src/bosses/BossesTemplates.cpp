@@ -8,6 +8,7 @@
 #include "bosses/CoralBehavior.h"
 #include "bosses/CoralBullet.h"
 #include "bosses/DarkValiant/DarkValiantTemplate.h"
+#include "bosses/Cyclops/CyclopsTemplate.h"
 #include "bosses/Diptera/DipteraTemplate.h"
 #include "bosses/EggBullet.h"
 #include "bosses/EventAniCatcher.h"
@@ -28,6 +29,7 @@
 #include "bosses/NewMiniBossBihavior.h"
 #include "bosses/Nox/NoxTemplate.h"
 #include "bosses/Overlord/OverlordTemplate.h"
+#include "bosses/Olipedra/OlipedraTemplate.h"
 #include "bosses/RazorBall.h"
 #include "bosses/RazorBallBehavior.h"
 #include "bosses/RocketeerTemplate.h"
@@ -370,6 +372,8 @@ void RegisterBossesTemplates() {
     RegisterAngelTemplate();
     RegisterDarkValiantTemplate();
     RegisterVisionTemplate();
+    RegisterCyclopsTemplate();
+    RegisterOlipedraTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);
