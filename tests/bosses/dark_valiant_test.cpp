@@ -24,10 +24,6 @@
 #include <cmath>
 
 namespace {
-GameController& Match() {
-    return *GameController::Instance();
-}
-
 DarkValiantBehavior* Valiant(testsupport::BossFight& fight) {
     return dynamic_cast<DarkValiantBehavior*>(fight.boss());
 }
@@ -112,8 +108,9 @@ TEST(DarkValiantFight, HopsSidesAimsItsMainGunAndSpraysTurretRings) {
                 fromX = restX;
             }
             if (!valiant->changingPosition && wasMoving) {
-                if (hops > 1)
+                if (hops > 1) {
                     EXPECT_EQ(fromX <= 0, body->position().x > 0) << "each hop crosses to the other half";
+                }
                 salvoAfterHop = false;
             }
             if (!valiant->changingPosition)
@@ -169,11 +166,14 @@ TEST(DarkValiantMissile, ItsTurnRateFadesAndItLeavesWithTheScreen) {
     engine::testing::TestHost host{43};
     testsupport::BossFight fight(host, "DarkValiant");
     ASSERT_TRUE(fight.Start());
+    // A mark it cannot hit: a missile that hits stops turning, which is not what is measured here.
+    engine::GameObject* mark = engine::GameObject::Create("Mark");
+    mark->transform()->setPosition({0, -3, 0});
     engine::GameObject* object =
         Pooling::Instance()->SpawnObject("DarkValiantMissle", {0, 2, 0}, true, "Bullets/BossBullet/");
     auto* missile = object->GetComponent<DarkValiantMissile>();
     ASSERT_NE(missile, nullptr);
-    missile->Shoot(Match().ShipTransform(), {1, 0, 0}, 0, false);
+    missile->Shoot(mark->transform(), {1, 0, 0}, 0, false);
     EXPECT_FLOAT_EQ(missile->rotateSpeed, 540) << "launched at its starting rate";
     host.StepSeconds(0.25);
     EXPECT_NEAR(missile->turnRate(), 200, 25);
@@ -214,7 +214,7 @@ TEST(DarkValiantFight, DivesFourPassesAndComesHomeOnOneReturn) {
     const engine::Vector3 at = body->position();
     EXPECT_NEAR(at.x, valiant->lastPosition.x, 0.05f) << "home when it is freed";
     EXPECT_NEAR(at.y, valiant->lastPosition.y, 0.05f);
-    EXPECT_NEAR(body->rotationZ(), 0, 0.5f);
+    EXPECT_NEAR(std::remainder(body->rotationZ(), 360.f), 0, 0.5f) << "upright again";
 }
 
 // The ship's own guns reach the hit boxes of every phase: none hides behind a box of a later phase,

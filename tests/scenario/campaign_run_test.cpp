@@ -32,7 +32,9 @@ constexpr double kLevelLimit = 420; // game seconds a level may take
 constexpr int kWonUpTo = 28;
 // Levels before the frontier that the run cannot win in time yet, with the reason; the run names them
 // and goes on.
-const std::map<int, const char*> kOutOfLine = {};
+const std::map<int, const char*> kOutOfLine = {
+    {24, "Dark Valiant's level takes the pilot about 1,100 s of game time"},
+};
 
 bool Shown(const engine::Ref<PopupVictory>& popup) {
     return popup && popup->gameObject()->activeInHierarchy();

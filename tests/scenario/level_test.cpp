@@ -215,7 +215,7 @@ TEST(StarterLevels, EveryLevelWithKindsNotBuiltFailsToLoad) {
         const char* why;
     };
     const Case cases[] = {
-        {24, 0, "boss"},
+        {88, 0, "boss"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
