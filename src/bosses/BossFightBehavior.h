@@ -16,4 +16,10 @@ protected:
     virtual engine::Routine PhaseAction(int phaseIndex) = 0;
     // The side-to-side swing and the bob that most bosses fight with.
     void StartSwingAndBob();
+    // The usual PhaseAction: the boss's Phase1Action, Phase2Action and Phase3Action in turn.
+    template <class Boss> static engine::Routine ByPhase(Boss& boss, int phaseIndex) {
+        if (phaseIndex == 0)
+            return boss.Phase1Action();
+        return phaseIndex == 1 ? boss.Phase2Action() : boss.Phase3Action();
+    }
 };

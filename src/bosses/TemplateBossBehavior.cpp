@@ -10,14 +10,7 @@ void TemplateBossBehavior::StartBehavior() {
 }
 
 engine::Routine TemplateBossBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void TemplateBossBehavior::PhaseEnd() {

@@ -61,14 +61,7 @@ void BossAngelBehavior::StartBehavior() {
 }
 
 engine::Routine BossAngelBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void BossAngelBehavior::PhaseEnd() {

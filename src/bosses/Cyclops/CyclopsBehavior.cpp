@@ -67,14 +67,7 @@ void CyclopsBehavior::StartBehavior() {
 }
 
 engine::Routine CyclopsBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void CyclopsBehavior::PhaseEnd() {

@@ -77,14 +77,7 @@ void DarkValiantBehavior::StartBehavior() {
 }
 
 engine::Routine DarkValiantBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void DarkValiantBehavior::PhaseEnd() {

@@ -131,14 +131,7 @@ void DipteraBehavior::StartBehavior() {
 }
 
 engine::Routine DipteraBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void DipteraBehavior::PhaseEnd() {

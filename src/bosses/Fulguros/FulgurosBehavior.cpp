@@ -73,14 +73,7 @@ void FulgurosBehavior::StartBehavior() {
 }
 
 engine::Routine FulgurosBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void FulgurosBehavior::PhaseEnd() {

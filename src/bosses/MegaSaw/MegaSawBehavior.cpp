@@ -87,14 +87,7 @@ void MegaSawBehavior::StartBehavior() {
 }
 
 engine::Routine MegaSawBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void MegaSawBehavior::PhaseEnd() {
@@ -108,37 +101,6 @@ void MegaSawBehavior::BossDie() {
     MobBehavior::BossDie();
     StartRoutine(DeadAnimation());
     QuestDataCollection::KillBoss();
-}
-
-void MegaSawBehavior::SetPhase1Animation() {
-    SetPhaseAnimation(0);
-}
-
-void MegaSawBehavior::SetPhase2Animation() {
-    SetPhaseAnimation(1);
-}
-
-void MegaSawBehavior::SetPhase3Animation() {
-    SetPhaseAnimation(2);
-}
-
-void MegaSawBehavior::SetDefaultAnim(engine::AnimatorOverrides& aoc) const {
-    aoc.clips["Action1"] = startIntro;
-    aoc.clips["ActionEnd1"] = startPhaseAnims[0];
-    aoc.clips["Action2"] = startPhaseAnims[1];
-    aoc.clips["Action3"] = startPhaseAnims[2];
-    aoc.clips["Die"] = deadAnim;
-    aoc.clips["Stunned"] = stunAnims[0];
-    aoc.clips["Stunned2"] = stunAnims[1];
-}
-
-void MegaSawBehavior::SetPhaseAnimation(int phase) {
-    if (!animator)
-        return;
-    auto overrides = std::make_shared<engine::AnimatorOverrides>();
-    SetDefaultAnim(*overrides);
-    overrides->clips["Idle"] = idleAnims[static_cast<size_t>(phase)];
-    animator->setOverrides(std::move(overrides));
 }
 
 engine::Routine MegaSawBehavior::Phase1Action() {

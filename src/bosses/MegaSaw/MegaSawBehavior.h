@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/BossFightBehavior.h"
+#include "bosses/PhaseClipsBossBehavior.h"
 
 #include "engine/object/Ref.h"
 #include "engine/render/Animator.h"
@@ -17,13 +17,8 @@ class ParticleSystem;
 // that drift down and burst into spirals, saws aimed at the ship that bounce off the screen's edges,
 // and homing missiles launched downward. Each phase opens with its own start clip and idles in its
 // own way.
-class MegaSawBehavior : public BossFightBehavior {
+class MegaSawBehavior : public PhaseClipsBossBehavior {
 public:
-    engine::AnimationClip deadAnim;
-    engine::AnimationClip startIntro;
-    std::array<engine::AnimationClip, 3> startPhaseAnims;
-    std::array<engine::AnimationClip, 3> idleAnims;
-    std::array<engine::AnimationClip, 2> stunAnims;
     std::vector<engine::Transform*> rocketShootPoints;
     std::vector<engine::Transform*> energyBlastShootPoints;
     engine::Transform* sawShootPoint = nullptr;
@@ -43,12 +38,6 @@ public:
     void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
-    void SetPhase1Animation();
-    void SetPhase2Animation();
-    void SetPhase3Animation();
-    // The clips every phase shares; the phase's own idle is set by the caller.
-    void SetDefaultAnim(engine::AnimatorOverrides& aoc) const;
-
     engine::Routine Phase1Action();
     engine::Routine Phase2Action();
     engine::Routine Phase3Action();
@@ -66,6 +55,5 @@ protected:
     engine::Routine PhaseAction(int phaseIndex) override;
 
 private:
-    void SetPhaseAnimation(int phase);
     bool AnyGunShooting() const;
 };

@@ -101,14 +101,7 @@ void NoxBehavior::StartPhase() {
 }
 
 engine::Routine NoxBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void NoxBehavior::PhaseEnd() {

@@ -105,14 +105,7 @@ void OlipedraBehaviour::StartBehavior() {
 }
 
 engine::Routine OlipedraBehaviour::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void OlipedraBehaviour::PhaseEnd() {

@@ -96,14 +96,7 @@ void OverlordBehaviour::SetBossScaling(const DifficultScaling& difficultScaling,
 }
 
 engine::Routine OverlordBehaviour::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void OverlordBehaviour::PhaseEnd() {

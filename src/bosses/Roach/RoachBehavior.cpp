@@ -101,14 +101,7 @@ void RoachBehavior::StartBehavior() {
 }
 
 engine::Routine RoachBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void RoachBehavior::PhaseEnd() {
@@ -123,25 +116,6 @@ void RoachBehavior::BossDie() {
     MobBehavior::BossDie();
     StartRoutine(DeadAnimation());
     QuestDataCollection::KillBoss();
-}
-
-void RoachBehavior::SetDefaultAnim(engine::AnimatorOverrides& aoc) const {
-    aoc.clips["Action1"] = startIntro;
-    aoc.clips["ActionEnd1"] = startPhaseAnims[0];
-    aoc.clips["Action2"] = startPhaseAnims[1];
-    aoc.clips["Action3"] = startPhaseAnims[2];
-    aoc.clips["Die"] = deadAnim;
-    aoc.clips["Stunned"] = stunAnims[0];
-    aoc.clips["Stunned2"] = stunAnims[1];
-}
-
-void RoachBehavior::SetPhaseAnimation(int phase) {
-    if (!animator)
-        return;
-    auto aoc = std::make_shared<engine::AnimatorOverrides>();
-    SetDefaultAnim(*aoc);
-    aoc->clips["Idle"] = idleAnims[static_cast<size_t>(phase)];
-    animator->setOverrides(std::move(aoc));
 }
 
 engine::Routine RoachBehavior::Phase1Action() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/BossFightBehavior.h"
+#include "bosses/PhaseClipsBossBehavior.h"
 
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
@@ -15,14 +15,8 @@ class NWayLockOnShot;
 
 // The swinging boss of fans, twin lasers, egg rains and homing rockets. Each phase has its own idle
 // clip, swapped in by an override set at the end of the stun that opens it.
-class RoachBehavior : public BossFightBehavior {
+class RoachBehavior : public PhaseClipsBossBehavior {
 public:
-    engine::AnimationClip deadAnim;
-    engine::AnimationClip startIntro;
-    // The end of the entry, and the openings of phases 2 and 3.
-    std::array<engine::AnimationClip, 3> startPhaseAnims;
-    std::array<engine::AnimationClip, 3> idleAnims;
-    std::array<engine::AnimationClip, 2> stunAnims;
     // The egg and rocket launchers, left then right; child 0 of each is its launch effect.
     std::array<engine::Transform*, 2> fragSpawnLocations{};
     std::array<engine::Transform*, 2> rocketSpawnLocations{};
@@ -43,12 +37,6 @@ public:
     void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
-    void SetPhase1Animation() { SetPhaseAnimation(0); }
-    void SetPhase2Animation() { SetPhaseAnimation(1); }
-    void SetPhase3Animation() { SetPhaseAnimation(2); }
-    // The slots every phase shares.
-    void SetDefaultAnim(engine::AnimatorOverrides& aoc) const;
-
     engine::Routine Phase1Action();
     engine::Routine Phase2Action();
     engine::Routine Phase3Action();
@@ -67,7 +55,6 @@ protected:
     engine::Routine PhaseAction(int phaseIndex) override;
 
 private:
-    void SetPhaseAnimation(int phase);
     // Eggs and rockets alike: `count` shots from alternating launchers, `gap` seconds apart.
     engine::Routine Volley(const std::array<engine::Transform*, 2>& launchers, int count, float gap,
                            void (RoachBehavior::*launch)(engine::Transform* launcher, bool toLeft));

@@ -66,14 +66,7 @@ void VisionBehavior::StartBehavior() {
 }
 
 engine::Routine VisionBehavior::PhaseAction(int phaseIndex) {
-    switch (phaseIndex) {
-    case 0:
-        return Phase1Action();
-    case 1:
-        return Phase2Action();
-    default:
-        return Phase3Action();
-    }
+    return ByPhase(*this, phaseIndex);
 }
 
 void VisionBehavior::PhaseEnd() {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bosses/BossFightBehavior.h"
+
+#include "engine/render/Animator.h"
+
+#include <array>
+
+// A boss whose idle clip changes with each phase: an override set holds its entry, phase openings,
+// death and two stuns, and the phase's own idle.
+class PhaseClipsBossBehavior : public BossFightBehavior {
+public:
+    engine::AnimationClip deadAnim;
+    engine::AnimationClip startIntro;
+    // The end of the entry, and the openings of phases 2 and 3.
+    std::array<engine::AnimationClip, 3> startPhaseAnims;
+    std::array<engine::AnimationClip, 3> idleAnims;
+    std::array<engine::AnimationClip, 2> stunAnims;
+
+    void SetPhase1Animation() { SetPhaseAnimation(0); }
+    void SetPhase2Animation() { SetPhaseAnimation(1); }
+    void SetPhase3Animation() { SetPhaseAnimation(2); }
+    // The slots every phase shares; the phase's own idle is set by SetPhaseAnimation.
+    void SetDefaultAnim(engine::AnimatorOverrides& aoc) const;
+
+protected:
+    void SetPhaseAnimation(int phase);
+};
