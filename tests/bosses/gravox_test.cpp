@@ -164,8 +164,8 @@ TEST_F(GravoxScene, ABoxLeavesItsZoneAtTheArcsEndOrAtItsAimWithoutAnArc) {
     EXPECT_NEAR(LiveZones()[0]->transform()->position().y, aim.y, 0.05f);
 }
 
-// The scaling row sets the five stats within their ranges, and a row or key that is missing is a
-// content error of the table naming the boss and the key.
+// The boss's scaling row as the content check at load reads it: a row or key that is missing is a
+// content error of the table naming the row and the key.
 TEST_F(GravoxScene, ItsScalingRowIsCheckedAtLoad) {
     GameData& data = *GameData::Instance();
     EXPECT_NO_THROW(ContentCheck::CheckBossScaling(data, BossScalingKeys::Declared()));
