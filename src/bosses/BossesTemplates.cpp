@@ -15,6 +15,7 @@
 #include "bosses/ExplodeZone.h"
 #include "bosses/Fulguros/FulgurosTemplate.h"
 #include "bosses/Golem/GolemTemplate.h"
+#include "bosses/Gravox/GravoxTemplate.h"
 #include "bosses/Magbolt.h"
 #include "bosses/MagboltBehavior.h"
 #include "bosses/MagboltBullet.h"
@@ -374,6 +375,7 @@ void RegisterBossesTemplates() {
     RegisterVisionTemplate();
     RegisterCyclopsTemplate();
     RegisterOlipedraTemplate();
+    RegisterGravoxTemplate();
     engine::Templates::Register("Prefabs/Bullets/ExplodeZone", BuildExplodeZone);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/CoralBullet", [](GameObject& root) {
         BuildCoralShot<CoralBullet>(root, "coral_bullet", 0.2f);

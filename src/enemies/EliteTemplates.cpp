@@ -331,7 +331,8 @@ template <const char* Sprite> void BuildPlainEnemyShot(GameObject& root) {
 constexpr char kTankerBulletSprite[] = "tanker_bullet";
 constexpr char kBatSprite[] = "vampire_bat";
 
-// A toxic zone's look: the Gravox elite's lingering cloud, or the mini-bosses' short ring bomb.
+// A toxic zone's look: the lingering cloud of the Gravox elite and boss, or the mini-bosses' short ring
+// bomb.
 struct ZoneLook {
     const char* marking;
     const char* live;
@@ -410,6 +411,8 @@ constexpr EliteKind kShots[] = {
     {"TankerBullet", BuildPlainEnemyShot<kTankerBulletSprite>},
     {"BossBullet/EnemyBullet", BuildPlainEnemyShot<kBatSprite>},
     {"ToxicZoneGravoxElite", BuildToxicZone<kGravoxZone>},
+    // The Gravox boss's zone: the elite's cloud, timed by the boss.
+    {"ToxicZone", BuildToxicZone<kGravoxZone>},
     {"SuperShooterBulletRing", BuildToxicZone<kRingBomb>},
     {"GravoxEliteBullet", BuildGravoxBox},
     {"VoodooMissile", BuildVoodooMissile},

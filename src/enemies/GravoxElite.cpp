@@ -1,14 +1,12 @@
 #include "enemies/GravoxElite.h"
 
 #include "enemies/Curve.h"
+#include "enemies/ToxicThrow.h"
 #include "enemies/ToxicZone.h"
 
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
-#include "core/Static.h"
-#include "match/GameController.h"
 
-#include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -17,12 +15,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-// Makes the throw's control point sit a quarter of the way out along the leaning line.
-constexpr float kControlScale = 0.25f / 0.650287867f;
-constexpr float kLean = 15;
 constexpr float kCurveUnitsPerSecond = 7;
-constexpr float kFloorMargin = 1.5f;
-constexpr float kBelowElite = 2.5f;
 } // namespace
 
 void GravoxElite::StartSelfBehavior() {
@@ -71,37 +64,14 @@ engine::Routine GravoxElite::BravoxElitesShoot(engine::Transform* spawnB) {
 }
 
 Vector2 GravoxElite::GetToxicZoneTargetPosition(const engine::Transform* cannon) const {
-    GameController* match = GameController::Instance();
-    const Vector2 v =
-        match && match->ShipTransform() ? Vector2(match->ShipTransform()->position()) : Vector2{};
-    const float e = static_cast<float>(engine::Random::Range(20, 26)) / 10;
-    int f = 0;
-    if (v.x - 1 <= -Static::MaxX())
-        f = engine::Random::Range(60, 91);
-    else if (Static::MaxX() <= v.x + 1)
-        f = engine::Random::Range(90, 131);
-    else if (cannon->position().x < 0)
-        f = engine::Random::Range(91, 121);
-    else
-        f = engine::Random::Range(70, 90);
-    const Vector2 p = v + Static::VectorByRotateAngle(static_cast<float>(f), {1, 0}) * e;
-    const float floor = -(Static::MaxY() - kFloorMargin);
-    const float ceiling = mytransform->position().y - kBelowElite;
-    float y = p.y;
-    if (p.y < floor)
-        y = floor;
-    else if (p.y > ceiling)
-        y = ceiling;
-    return {p.x, y};
+    return ToxicThrow::LandingPoint(cannon, mytransform->position().y);
 }
 
 void GravoxElite::Shoot() {
     const Vector3 s = spawnButtlet ? spawnButtlet->position() : mytransform->position();
     const float length = Vector2::Distance(s, destination);
-    const Vector2 towards = (Vector2(destination) - Vector2(s)).normalized();
-    const Vector2 u = Static::VectorByRotateAngle(s.x < 0 ? -kLean : kLean, towards);
-    const Vector2 c = Vector2(s) + u * (length * kControlScale);
-    Curve::GetQuadraticBezierCurve(length / kCurveUnitsPerSecond, s, {c.x, c.y, 0}, destination, curve);
+    Curve::GetQuadraticBezierCurve(length / kCurveUnitsPerSecond, s, ToxicThrow::ControlPoint(s, destination),
+                                   destination, curve);
     if (fxShoot)
         fxShoot->SetActive(true);
     if (InGameSound* sound = Sound())

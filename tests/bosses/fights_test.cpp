@@ -16,15 +16,20 @@
 #include "ui/UIInGame.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
 
 #include "engine/testing/TestHost.h"
 
 #include "support/BossFight.h"
+#include "support/LevelScene.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +47,14 @@ std::vector<engine::Ref<MiniBossYellowBullet>> LiveShards() {
             if (auto* shard = object->GetComponent<MiniBossYellowBullet>())
                 shards.emplace_back(shard);
     return shards;
+}
+
+// Half the width of a hit box, for a shot flying straight up.
+float Half(const BossHitBox& box) {
+    if (auto* rect = box.GetComponent<engine::BoxCollider2D>())
+        return rect->size().x / 2;
+    auto* circle = box.GetComponent<engine::CircleCollider2D>();
+    return circle ? circle->radius() : 0;
 }
 
 int ActiveNamed(const std::string& name) {
@@ -175,4 +188,54 @@ TEST(BossFights, YellowSwitchesToItsShardsOnceAndTheyBreakWithIt) {
         EXPECT_TRUE(!shard || shard->inPool) << "every shard broke and went back to the store";
     EXPECT_GT(ActiveNamed("MiniBossYellow_Shard_Destroy"), 0) << "they broke";
     testsupport::ExpectWonAndPaid(fight);
+}
+
+// Bullets fly straight up, and a hit box that is not broken stops them whether it takes damage or not.
+// So in each phase of every boss, once its hit boxes take damage, most of their width must lie clear of
+// every other part still in play below them; else that phase can hardly be hurt.
+TEST(BossFights, EveryBossPhaseCanBeShotFromBelow) {
+    engine::testing::TestHost host{25};
+    testsupport::OpenLevel(host, 1); // the game's data, to know the bosses
+    std::vector<std::string> bosses;
+    for (const auto& [name, enemy] : GameData::Instance()->enemies)
+        if (enemy->enemyType == EnemyType::Boss && engine::Templates::Load("Prefabs/Enemies/" + name))
+            bosses.push_back(name);
+    ASSERT_GE(bosses.size(), 3u);
+    for (const std::string& name : bosses) {
+        SCOPED_TRACE(name);
+        testsupport::BossFight fight(host, name);
+        ASSERT_TRUE(fight.Start());
+        fight.HoldFire(true);
+        MobBehavior& boss = *fight.boss();
+        for (size_t i = 0; i < boss.phases.size(); ++i) {
+            const std::vector<std::string>& parts = boss.phases[i].hitBoxNames;
+            ASSERT_TRUE(host.StepUntil(
+                [&] {
+                    return static_cast<size_t>(boss.currentPhaseIndex) == i &&
+                           !boss.HitBox(parts.front())->invulnerable;
+                },
+                20))
+                << "phase " << i;
+            for (const std::string& part : parts) {
+                BossHitBox& target = *boss.HitBox(part);
+                const engine::Vector3 at = target.transform()->position();
+                const float half = Half(target);
+                constexpr int kSamples = 20;
+                int open = 0;
+                for (int s = 0; s < kSamples; ++s) {
+                    const float x = at.x - half + 2 * half * (static_cast<float>(s) + 0.5f) / kSamples;
+                    bool shaded = false;
+                    for (const auto& [other, box] : boss.hitboxes)
+                        shaded = shaded || (box && box.get() != &target && box->simulated() &&
+                                            !box->isBroken && box->transform()->position().y < at.y &&
+                                            std::abs(x - box->transform()->position().x) < Half(*box));
+                    open += shaded ? 0 : 1;
+                }
+                EXPECT_GE(open * 2, kSamples)
+                    << "phase " << i << ": " << part << " lies behind a part below it";
+            }
+            fight.HitCurrentPhase(boss.currentPhase->currentPhaseHealth + 1);
+        }
+        EXPECT_TRUE(host.StepUntil([&] { return fight.dead(); }, 20));
+    }
 }

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -214,9 +215,8 @@ TEST(StarterLevels, EveryLevelWithKindsNotBuiltFailsToLoad) {
         int inUseLevel;
         const char* why;
     };
-    const Case cases[] = {
-        {88, 0, "boss"},
-    };
+    // Every starter level's kinds are built today.
+    const std::vector<Case> cases = {};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         engine::testing::TestHost host;

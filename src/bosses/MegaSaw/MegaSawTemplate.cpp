@@ -111,14 +111,15 @@ void BuildMegaSaw(GameObject& root) {
     BuildClips(*behavior);
     root.AddComponent<BossMovement>()->swingX = kSwing;
     BuildGuns(root, *behavior);
-    // The two blades go first, then the hull, then the core.
+    // The two blades go first, then the core, then the hull behind it: a part stops shots while it
+    // stands, so the one in front is fought before the one it hides.
     HitBox<BossHitBox>(root, "HitBoxBladeLeft", {-1.2f, 0.2f, 0}, {0.7f, 0.7f});
     HitBox<BossHitBox>(root, "HitBoxBladeRight", {1.2f, 0.2f, 0}, {0.7f, 0.7f});
     HitBox<BossHitBox>(root, "HitBoxHull", {0, 0.3f, 0}, {1.4f, 0.6f});
     HitBox<BossHitBox>(root, "HitBoxCore", {0, -0.3f, 0}, {0.8f, 0.7f});
     behavior->phases = {MakePhase<MobPhase>(30, {"HitBoxBladeLeft", "HitBoxBladeRight"}, 1),
-                        MakePhase<MobPhase>(35, {"HitBoxHull"}, 1),
-                        MakePhase<MobPhase>(35, {"HitBoxCore"}, 1)};
+                        MakePhase<MobPhase>(35, {"HitBoxCore"}, 1),
+                        MakePhase<MobPhase>(35, {"HitBoxHull"}, 1)};
     behavior->CheckTemplate("Enemies/MegaSaw");
 }
 

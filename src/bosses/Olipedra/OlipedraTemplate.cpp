@@ -66,14 +66,15 @@ void BuildOlipedra(GameObject& root) {
     behavior->leftLazer = Laser(root, "LeftLazer", {-1.3f, -0.6f, 0}, kBeam, kLaserWidth);
     behavior->rightLazer = Laser(root, "RightLazer", {1.3f, -0.6f, 0}, kBeam, kLaserWidth);
 
-    // The forelegs go first, then the tail, then the head.
+    // The forelegs go first, then the head, then the tail behind it: a part stops shots while it stands,
+    // so the one in front is fought before the one it hides.
     HitBox<BossHitBox>(root, "HitBoxLegLeft", {-1.2f, 0, 0}, {0.8f, 0.8f});
     HitBox<BossHitBox>(root, "HitBoxLegRight", {1.2f, 0, 0}, {0.8f, 0.8f});
     HitBox<BossHitBox>(root, "HitBoxTail", {0, 0.6f, 0}, {1.0f, 0.6f});
     HitBox<BossHitBox>(root, "HitBoxHead", {0, -0.3f, 0}, {1.0f, 0.8f});
     behavior->phases = {MakePhase<MobPhase>(30, {"HitBoxLegLeft", "HitBoxLegRight"}, 1),
-                        MakePhase<MobPhase>(35, {"HitBoxTail"}, 1),
-                        MakePhase<MobPhase>(35, {"HitBoxHead"}, 1)};
+                        MakePhase<MobPhase>(35, {"HitBoxHead"}, 1),
+                        MakePhase<MobPhase>(35, {"HitBoxTail"}, 1)};
     for (float x : {-1.2f, 1.2f}) {
         GameObject* scorch = ShipTemplateParts::Child(root, "LegScorch", {x, 0, 0});
         ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);

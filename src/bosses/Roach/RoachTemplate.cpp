@@ -124,14 +124,15 @@ void BuildRoach(GameObject& root) {
     charge->SetActive(false);
     behavior->attack1Charge = charge;
 
-    // The side plates go first, then the back, then the head.
+    // The side plates go first, then the head, then the back behind it: a part stops shots while it
+    // stands, so the one in front is fought before the one it hides.
     HitBox<BossHitBox>(root, "HitBoxPlateLeft", {-1.0f, 0.2f, 0}, {0.9f, 1.0f});
     HitBox<BossHitBox>(root, "HitBoxPlateRight", {1.0f, 0.2f, 0}, {0.9f, 1.0f});
     HitBox<BossHitBox>(root, "HitBoxBack", {0, 0.4f, 0}, {1.0f, 0.8f});
     HitBox<BossHitBox>(root, "HitBoxHead", {0, -0.5f, 0}, {0.8f, 0.6f});
     behavior->phases = {MakePhase<MobPhase>(30, {"HitBoxPlateLeft", "HitBoxPlateRight"}, 1),
-                        MakePhase<MobPhase>(35, {"HitBoxBack"}, 1),
-                        MakePhase<MobPhase>(35, {"HitBoxHead"}, 1)};
+                        MakePhase<MobPhase>(35, {"HitBoxHead"}, 1),
+                        MakePhase<MobPhase>(35, {"HitBoxBack"}, 1)};
     // The torn plates stay scorched once the first phase is over.
     for (float x : {-1.0f, 1.0f}) {
         GameObject* scorch = Child(root, "PlateScorch", {x, 0.2f, 0});

@@ -70,6 +70,7 @@ struct AnimatorController {
 // Clips that replace a controller's clips by slot name, for objects that share a state machine.
 struct AnimatorOverrides {
     std::map<std::string, AnimationClip, std::less<>> clips;
+    std::string name; // what the set is known by, for logs and checks
 };
 
 // Mixed into a component that answers animation events: it registers a handler per event name.
@@ -96,6 +97,7 @@ public:
     void setController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
     void setOverrides(std::shared_ptr<const AnimatorOverrides> overrides);
+    const AnimatorOverrides* overrides() const { return overrides_.get(); }
     float speed = 1;
 
     void SetBool(std::string_view name, bool value);
