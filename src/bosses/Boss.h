@@ -2,6 +2,7 @@
 
 #include "enemies/BaseEnemy.h"
 
+#include "engine/loop/Routine.h"
 #include "engine/object/Ref.h"
 
 class MobBehavior;
@@ -12,6 +13,7 @@ public:
     engine::Ref<MobBehavior> mobBehavior;
 
     void Awake() override;
+    void OnEnable() override;
     void OnTriggerEnter2D(engine::Collider2D* /*other*/) override {}
     void TakeDamage(float /*damage*/) override {}
     void OnBecameVisible() override { inScreen = true; }
@@ -21,4 +23,9 @@ public:
     void StartSelfBehavior() override;
     // The fight's difficulty brought into the balance asset's boss range, in place.
     static float ClampBossDifficulty();
+
+private:
+    // Readied by the wave while the body was still switched off.
+    bool spawnWhenOn_ = false;
+    engine::Routine SpawnWhenOn();
 };

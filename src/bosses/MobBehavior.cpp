@@ -32,9 +32,15 @@ void MobBehavior::OnEnable() {
 void MobBehavior::SpawnBoss() {
     for (BossHitBox* hitBox : ActiveParts<BossHitBox>())
         hitBox->Init(this);
-    if (UIInGame* hud = Hud())
-        hud->ShowBossHealthBar(false, true);
+    ResetBossBar();
     dead = false;
+}
+
+void MobBehavior::ResetBossBar() const {
+    if (UIInGame* hud = Hud()) {
+        hud->SetBossPhases(static_cast<int>(phases.size()));
+        hud->ShowBossHealthBar(false, true);
+    }
 }
 
 void MobBehavior::SetBossScaling(const DifficultScaling& /*difficultScaling*/, float /*myDifficult*/) {}

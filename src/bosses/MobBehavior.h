@@ -38,6 +38,8 @@ public:
     // How many phases the behaviour has routines for; the template check refuses more.
     virtual size_t MaxPhases() const { return std::numeric_limits<size_t>::max(); }
 
+    // The HUD's boss bar laid out for this boss's phases, every cell full, and left hidden.
+    void ResetBossBar() const;
     engine::Routine EnableHitBox(float invulnerableDelay);
     void ActiveInvulnerableHitBox(std::string_view hitBoxName);
     void SetHitBoxInVulnerable(std::string_view hitBoxName, bool invulnerable);

@@ -1,6 +1,18 @@
 #include "bosses/PhaseClipsBossBehavior.h"
 
+#include "enemies/BaseEnemy.h"
+
 #include <memory>
+
+void PhaseClipsBossBehavior::SpawnBoss() {
+    MobBehavior::SpawnBoss();
+    if (!baseEnemy)
+        return;
+    if (animator)
+        animator->setEnabled(true);
+    SetPhase1Animation();
+    baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, true, entryHasStart_);
+}
 
 void PhaseClipsBossBehavior::SetDefaultAnim(engine::AnimatorOverrides& aoc) const {
     aoc.clips["Action1"] = startIntro;

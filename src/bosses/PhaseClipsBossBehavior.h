@@ -17,6 +17,9 @@ public:
     std::array<engine::AnimationClip, 3> idleAnims;
     std::array<engine::AnimationClip, 2> stunAnims;
 
+    // The entry, as the wave readies the boss: phase 1's clips, and the entry clip looping until the
+    // fight starts.
+    void SpawnBoss() override;
     void SetPhase1Animation() { SetPhaseAnimation(0); }
     void SetPhase2Animation() { SetPhaseAnimation(1); }
     void SetPhase3Animation() { SetPhaseAnimation(2); }
@@ -24,5 +27,10 @@ public:
     void SetDefaultAnim(engine::AnimatorOverrides& aoc) const;
 
 protected:
+    // `entryHasStart`: the entry clip opens with a start clip of its own.
+    explicit PhaseClipsBossBehavior(bool entryHasStart) : entryHasStart_(entryHasStart) {}
     void SetPhaseAnimation(int phase);
+
+private:
+    bool entryHasStart_;
 };

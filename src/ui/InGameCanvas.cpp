@@ -129,17 +129,8 @@ void BuildHud(RectTransform* root, GameController& match) {
     hud->overloadUI = Overlay(root, "OverloadUI", "item_overload", UIBuilder::kBottom, {220, 60}, {220, 50},
                               Color{1, 0.8f, 0.3f, 1});
 
+    // Its cells are laid out for each boss as it is spawned (UIInGame::SetBossPhases).
     RectTransform* boss = UIBuilder::Node("BossHealthBar", root, UIBuilder::kTop, {0, -150}, {640, 30});
-    for (int i = 0; i < InGameCanvas::kBossPhases; ++i) {
-        float width = 640.f / InGameCanvas::kBossPhases;
-        RectTransform* cell = UIBuilder::Node(fmt::format("Phase{}", i), boss, {0, 0.5f},
-                                              {width * (static_cast<float>(i) + 0.5f), 0}, {width - 8, 24});
-        UIBuilder::AddImage(cell, "boss_phase_back")->raycastTarget = false;
-        Image* fill = UIBuilder::AddImage(UIBuilder::Stretch("Fill", cell), "boss_phase_fill");
-        fill->raycastTarget = false;
-        fill->type = Image::Type::Filled;
-        hud->bossHealthPhases.emplace_back(fill);
-    }
     boss->gameObject()->SetActive(false);
     hud->bossHealthBar = boss->gameObject();
 

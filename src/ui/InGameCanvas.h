@@ -9,7 +9,6 @@ class InGameCanvas {
 public:
     // What the canvas holds; the numbers the layout leaves open.
     static constexpr int kItemTexts = 6;
-    static constexpr int kBossPhases = 5;
     static constexpr int kPowerSlots = 5; // the ships' MaxPowerUp
 
     static void Build(GameController& match);

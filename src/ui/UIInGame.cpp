@@ -39,6 +39,20 @@ void SetActive(const Ref<GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
 }
+
+// The space a boss bar cell leaves free on each side, in canvas units: the gap between two cells is
+// twice its width.
+constexpr Vector2 kBossCellInset{4, 3};
+
+// A cell of the boss bar: the empty back with the phase's fill over it.
+Image* AddBossPhaseCell(Transform* bar, size_t index) {
+    RectTransform* cell = UIBuilder::Stretch(fmt::format("Phase{}", index), bar);
+    UIBuilder::AddImage(cell, "boss_phase_back")->raycastTarget = false;
+    Image* fill = UIBuilder::AddImage(UIBuilder::Stretch("Fill", cell), "boss_phase_fill");
+    fill->raycastTarget = false;
+    fill->type = Image::Type::Filled;
+    return fill;
+}
 } // namespace
 
 std::string UIInGame::FormatText(const std::string& pattern, int first, const std::string& second) {
@@ -208,6 +222,27 @@ void UIInGame::OverloadOff() {
     SetActive(overloadUI, false);
 }
 
+void UIInGame::SetBossPhases(int phaseCount) {
+    if (!bossHealthBar)
+        return;
+    const size_t count = phaseCount > 0 ? static_cast<size_t>(phaseCount) : 0;
+    while (bossHealthPhases.size() > count) {
+        if (Image* fill = bossHealthPhases.back().get())
+            Destroy(fill->transform()->parent()->gameObject());
+        bossHealthPhases.pop_back();
+    }
+    Transform* bar = bossHealthBar->transform();
+    while (bossHealthPhases.size() < count)
+        bossHealthPhases.emplace_back(AddBossPhaseCell(bar, bossHealthPhases.size()));
+    const auto share = 1.f / static_cast<float>(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto* cell = static_cast<RectTransform*>(bossHealthPhases[i]->transform()->parent());
+        cell->setAnchors({share * static_cast<float>(i), 0}, {share * static_cast<float>(i + 1), 1});
+        cell->setOffsetMin(kBossCellInset);
+        cell->setOffsetMax(-kBossCellInset);
+    }
+}
+
 void UIInGame::ShowBossHealthBar(bool isShow, bool isReset) {
     if (isShow)
         SetActive(bossHealthBar, true);
@@ -222,7 +257,7 @@ void UIInGame::HideBossHealthBar() {
 }
 
 void UIInGame::SetBossHealth(int index, float healthPercent) {
-    // A boss with more phases than the bar has images shows the ones it has.
+    // The bar has a cell for each phase of its boss; any other index has nothing to show.
     if (index < 0 || static_cast<size_t>(index) >= bossHealthPhases.size())
         return;
     if (Image* phase = bossHealthPhases[static_cast<size_t>(index)].get())

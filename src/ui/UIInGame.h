@@ -26,7 +26,8 @@ public:
     engine::Ref<engine::Text> waveText;
     engine::Ref<engine::Text> waveTextShadow; // always the same text and style as waveText
     engine::Ref<engine::GameObject> bossHealthBar;
-    // One filled image per boss phase: full while the phase is untouched, empty when it is over.
+    // One filled image per phase of the boss being fought: full while the phase is untouched, empty
+    // when it is over.
     std::vector<engine::Ref<engine::Image>> bossHealthPhases;
     std::vector<engine::Ref<engine::GameObject>> itemTextObjects;
     std::vector<engine::Ref<engine::Text>> itemNameTexts;
@@ -57,6 +58,9 @@ public:
     void ShieldBreak(bool sbreak);
     void OverloadOn();
     void OverloadOff();
+    // Lays the boss bar out for the boss about to be fought: one cell per phase, side by side across
+    // the bar's width.
+    void SetBossPhases(int phaseCount);
     void ShowBossHealthBar(bool isShow, bool isReset);
     void HideBossHealthBar();
     void SetBossHealth(int index, float healthPercent);

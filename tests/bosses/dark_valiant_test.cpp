@@ -35,17 +35,6 @@ int ActiveNamed(const char* name) {
             ++count;
     return count;
 }
-
-// Steps until the fight is in that phase, hitting the running one until it ends.
-bool ReachPhase(testsupport::BossFight& fight, int phase) {
-    return fight.host.StepUntil(
-        [&] {
-            if (fight.phaseIndex() < phase)
-                fight.HitCurrentPhase(500);
-            return fight.phaseIndex() == phase;
-        },
-        60);
-}
 } // namespace
 
 TEST(DarkValiantDive, ComesStraightDownOnAShipUnderItAndBackInFromTheSideItLeft) {
@@ -139,7 +128,7 @@ TEST(DarkValiantFight, ItsStunDrawsInFivePickUps) {
     ASSERT_TRUE(fight.Start());
     DarkValiantBehavior* valiant = Valiant(fight);
     ASSERT_NE(valiant, nullptr);
-    ASSERT_TRUE(ReachPhase(fight, 1));
+    ASSERT_TRUE(fight.ReachPhase(1));
     UIInGame* hud = UIInGame::Instance();
     ASSERT_NE(hud, nullptr);
     for (auto& text : hud->itemNameTexts)
@@ -190,7 +179,7 @@ TEST(DarkValiantFight, DivesFourPassesAndComesHomeOnOneReturn) {
     ASSERT_TRUE(fight.Start());
     DarkValiantBehavior* valiant = Valiant(fight);
     ASSERT_NE(valiant, nullptr);
-    ASSERT_TRUE(ReachPhase(fight, 2));
+    ASSERT_TRUE(fight.ReachPhase(2));
     fight.HoldFire(true);
     engine::Transform* body = fight.body()->transform();
     ASSERT_TRUE(host.StepUntil([&] { return valiant->diving; }, 20));
@@ -217,23 +206,16 @@ TEST(DarkValiantFight, DivesFourPassesAndComesHomeOnOneReturn) {
     EXPECT_NEAR(std::remainder(body->rotationZ(), 360.f), 0, 0.5f) << "upright again";
 }
 
-// The ship's own guns reach the hit boxes of every phase: none hides behind a box of a later phase,
-// which blocks shots until its turn.
+// The ship's own guns reach the hit boxes of every phase, each watched past its stun and its boxes'
+// invulnerable second.
 TEST(DarkValiantFight, TheShipsGunsReachEveryPhase) {
     engine::testing::TestHost host{46};
     testsupport::BossFight fight(host, "DarkValiant");
     ASSERT_TRUE(fight.Start());
     DarkValiantBehavior* valiant = Valiant(fight);
     ASSERT_NE(valiant, nullptr);
-    for (int phase = 0; phase < 3; ++phase) {
-        SCOPED_TRACE(phase);
-        ASSERT_TRUE(ReachPhase(fight, phase));
-        // Past the stun and the boxes' invulnerable second.
-        host.StepSeconds(valiant->stunAnim.length + 2.5);
-        const float before = valiant->currentPhase->currentPhaseHealth;
-        host.StepSeconds(8);
-        EXPECT_LT(valiant->currentPhase->currentPhaseHealth, before - 50) << "the ship's shots hurt it";
-    }
+    const double settle = valiant->stunAnim.length + 2.5;
+    testsupport::ExpectShipsGunsReachEveryPhase(fight, settle, settle);
 }
 
 // The whole fight: three phases, the death after its explosions, the kill reported once and the gold.

@@ -7,6 +7,7 @@
 #include "bosses/MiniBossYellowBullet.h"
 #include "bosses/MinibossBehavior.h"
 #include "bosses/MobBehavior.h"
+#include "bosses/PhaseClipsBossBehavior.h"
 #include "core/CameraShake.h"
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
@@ -15,6 +16,7 @@
 #include "ships/Item.h"
 #include "ui/UIInGame.h"
 
+#include "engine/gui/RectTransform.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/object/Transform.h"
@@ -131,6 +133,77 @@ TEST(BossFights, TemplateBossGoesThroughItsThreePhasesAndItsDeath) {
             coinWhereItStood || (item && (item->transform()->position() - stood).magnitude() < 2.5f);
     EXPECT_TRUE(coinWhereItStood);
     testsupport::ExpectWonAndPaid(fight);
+}
+
+// The HUD's boss bar has a cell for each phase of the boss fought, side by side across the bar, and
+// the cell of a finished phase is empty, on screen too: back colour, no fill, in the first third.
+TEST(BossFights, TheBossBarHasACellPerPhaseAndAFinishedPhaseLeavesItsCellEmpty) {
+    engine::testing::TestHost host{25};
+    testsupport::BossFight fight(host, testsupport::kTemplateBoss);
+    ASSERT_TRUE(fight.Start());
+    MobBehavior* boss = fight.boss();
+    ASSERT_NE(boss, nullptr);
+    UIInGame& hud = *UIInGame::Instance();
+    ASSERT_EQ(hud.bossHealthPhases.size(), boss->phases.size());
+    fight.HoldFire(true);
+    ASSERT_TRUE(fight.ReachPhase(1));
+    ASSERT_TRUE(host.StepUntil([&] { return hud.bossHealthBar->activeSelf(); }, 10)) << "shown again";
+    EXPECT_EQ(hud.bossHealthPhases[0]->fillAmount(), 0);
+    EXPECT_EQ(hud.bossHealthPhases[1]->fillAmount(), 1);
+    EXPECT_EQ(hud.bossHealthPhases[2]->fillAmount(), 1);
+
+    const std::unique_ptr<testsupport::ScreenshotImage> shot = fight.Screenshot("boss_bar.png");
+    ASSERT_NE(shot, nullptr);
+    const engine::Rect bar =
+        dynamic_cast<engine::RectTransform*>(hud.bossHealthBar->transform())->screenRect();
+    const testsupport::Rgb fill{0xe5, 0x39, 0x35}, back{0x3e, 0x27, 0x23};
+    const float third = bar.width / 3;
+    for (int cell = 0; cell < 3; ++cell) {
+        SCOPED_TRACE(cell);
+        const engine::Rect area{bar.x + third * static_cast<float>(cell), bar.y, third, bar.height};
+        const int filled = shot->Count(area, fill), empty = shot->Count(area, back);
+        if (cell == 0) {
+            EXPECT_EQ(filled, 0);
+            EXPECT_GT(empty, area.width * area.height / 2);
+        } else {
+            EXPECT_GT(filled, area.width * area.height / 2);
+        }
+    }
+}
+
+// The boss wave readies its boss (the entry clip started) before it switches the body on after the
+// slot's delay; the entry clip still plays as the boss flies in, up to its place. Only MegaSaw's entry
+// opens with a start clip.
+TEST(BossFights, TheEntryClipPlaysAsTheBossFliesIn) {
+    const struct {
+        const char* name;
+        bool hasStart;
+    } bosses[] = {{"Roach", false}, {"MegaSaw", true}, {"Vision", false}};
+    for (const auto& [name, hasStart] : bosses) {
+        SCOPED_TRACE(name);
+        engine::testing::TestHost host{26};
+        testsupport::BossFight fight(host, name);
+        fight.Open();
+        ASSERT_TRUE(host.StepUntil(
+            [&] {
+                BaseEnemy* body = fight.body();
+                return body && body->gameObject()->activeInHierarchy();
+            },
+            10));
+        BaseEnemy* body = fight.body();
+        const float startY = body->transform()->position().y;
+        host.StepSeconds(0.5);
+        ASSERT_FALSE(body->atEndPoint);
+        EXPECT_LT(body->transform()->position().y, startY) << "on its way in";
+        engine::Animator* animator = fight.behavior()->animator.get();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->currentState(), "Action1");
+        EXPECT_GT(animator->normalizedTime(), 0);
+        EXPECT_EQ(animator->GetBool("HasStart"), hasStart);
+        if (auto* clips = dynamic_cast<PhaseClipsBossBehavior*>(fight.boss())) {
+            EXPECT_EQ(animator->currentClip()->name, clips->startIntro.name) << "its intro";
+        }
+    }
 }
 
 // Yellow: attacks 1 and 2 take turns; the main hit box at half brings the shards once; the third

@@ -133,13 +133,7 @@ TEST(VisionFight, ItsElectricBallFallsPastTheShipToTheDepths) {
     ASSERT_TRUE(fight.Start());
     VisionBehavior* vision = VisionOf(fight);
     ASSERT_NE(vision, nullptr);
-    ASSERT_TRUE(host.StepUntil(
-        [&] {
-            if (fight.phaseIndex() < 1)
-                fight.HitCurrentPhase(50000);
-            return fight.phaseIndex() == 1;
-        },
-        10));
+    ASSERT_TRUE(fight.ReachPhase(1, 50000, 10));
     fight.HoldFire(true);
     VisionElectricBall* ball = nullptr;
     ASSERT_TRUE(host.StepUntil(
@@ -165,28 +159,15 @@ TEST(VisionFight, ItsElectricBallFallsPastTheShipToTheDepths) {
     EXPECT_GE(lastY, VisionElectricBall::kBottom - 0.5f);
 }
 
-// The ship's own guns reach the hit boxes of every phase: none hides behind a box of a later phase.
+// The ship's own guns reach the hit boxes of every phase, each watched past its opening or its stun
+// and its boxes' invulnerable second.
 TEST(VisionFight, TheShipsGunsReachEveryPhase) {
     engine::testing::TestHost host{56};
     testsupport::BossFight fight(host, "Vision");
     ASSERT_TRUE(fight.Start());
     VisionBehavior* vision = VisionOf(fight);
     ASSERT_NE(vision, nullptr);
-    for (int phase = 0; phase < 3; ++phase) {
-        SCOPED_TRACE(phase);
-        ASSERT_TRUE(host.StepUntil(
-            [&] {
-                if (fight.phaseIndex() < phase)
-                    fight.HitCurrentPhase(500);
-                return fight.phaseIndex() == phase;
-            },
-            60));
-        // Past the opening or the stun, and the boxes' invulnerable second.
-        host.StepSeconds(phase == 0 ? 4.5 : vision->stunAnim.length + 2);
-        const float before = vision->currentPhase->currentPhaseHealth;
-        host.StepSeconds(8);
-        EXPECT_LT(vision->currentPhase->currentPhaseHealth, before - 50) << "the ship's shots hurt it";
-    }
+    testsupport::ExpectShipsGunsReachEveryPhase(fight, 4.5, vision->stunAnim.length + 2);
 }
 
 // The whole fight: three phases, the kill reported once, the level won with its gold.

@@ -109,7 +109,7 @@ void BossFight::BuildLevel() const {
     data->levels.Set(kFightLevel, level);
 }
 
-bool BossFight::Start(double maxSeconds) {
+void BossFight::Open() {
     // The first level's opening makes the registry and the save; the fight's level is then built.
     OpenLevel(host, 1);
     RegisterTemplateBoss();
@@ -119,6 +119,10 @@ bool BossFight::Start(double maxSeconds) {
     if (keepShipAlive_)
         GameObject::Create("ShipGuard")->AddComponent<ShipGuard>();
     pilot = ScriptedPilot::Fly();
+}
+
+bool BossFight::Start(double maxSeconds) {
+    Open();
     return host.StepUntil([this] { return phaseIndex() >= 0; }, maxSeconds);
 }
 
@@ -187,6 +191,16 @@ int BossFight::HitCurrentPhase(float damage) {
     return hit;
 }
 
+bool BossFight::ReachPhase(int phase, float damage, double maxSeconds) {
+    return host.StepUntil(
+        [&] {
+            if (phaseIndex() < phase)
+                HitCurrentPhase(damage);
+            return phaseIndex() == phase;
+        },
+        maxSeconds);
+}
+
 std::vector<int> BossFight::FightToDeath(float damage, double interval, double maxSeconds) {
     std::vector<int> seen;
     double elapsed = 0;
@@ -201,25 +215,30 @@ std::vector<int> BossFight::FightToDeath(float damage, double interval, double m
     return seen;
 }
 
-int BossFight::ColourAtBody(const std::string& file, int r, int g, int b, float radius) {
+std::unique_ptr<ScreenshotImage> BossFight::Screenshot(const std::string& file) {
     const auto path = host.dataPath() / file;
     const bool shot = host.Screenshot(path);
     // Back to drawing nothing: a fight goes on for minutes of frames after its picture.
     engine::Renderer::Init(engine::Renderer::Backend::Null);
     if (!shot)
-        return 0;
+        return nullptr;
     if (const char* dir = std::getenv("STARLANE_SCREENSHOT_DIR"))
         std::filesystem::copy_file(path, std::filesystem::path(dir) / file,
                                    std::filesystem::copy_options::overwrite_existing);
-    ScreenshotImage image(path);
+    auto image = std::make_unique<ScreenshotImage>(path);
+    return image->ok() ? std::move(image) : nullptr;
+}
+
+int BossFight::ColourAtBody(const std::string& file, int r, int g, int b, float radius) {
+    const std::unique_ptr<ScreenshotImage> image = Screenshot(file);
     BaseEnemy* boss = body();
-    if (!image.ok() || !boss)
+    if (!image || !boss)
         return 0;
     engine::Camera* camera = engine::Camera::main();
     const engine::Vector3 at = boss->transform()->position();
     const engine::Vector3 low = camera->WorldToScreenPoint(at - engine::Vector3{radius, radius, 0});
     const engine::Vector3 high = camera->WorldToScreenPoint(at + engine::Vector3{radius, radius, 0});
-    return image.Count({low.x, low.y, high.x - low.x, high.y - low.y}, Rgb{r, g, b});
+    return image->Count({low.x, low.y, high.x - low.x, high.y - low.y}, Rgb{r, g, b});
 }
 
 int BossFight::WinLevel(double maxSeconds) {
@@ -247,5 +266,18 @@ void ExpectWonAndPaid(BossFight& fight) {
     EXPECT_GT(collected, 0) << "the boss's gold is picked up";
     const int saved = std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices())->Gold();
     EXPECT_EQ(saved, fight.goldBefore + collected + reward);
+}
+
+void ExpectShipsGunsReachEveryPhase(BossFight& fight, double opening, double stun) {
+    MobBehavior* boss = fight.boss();
+    ASSERT_NE(boss, nullptr);
+    for (int phase = 0; phase < static_cast<int>(boss->phases.size()); ++phase) {
+        SCOPED_TRACE(phase);
+        ASSERT_TRUE(fight.ReachPhase(phase));
+        fight.host.StepSeconds(phase == 0 ? opening : stun);
+        const float before = boss->currentPhase->currentPhaseHealth;
+        fight.host.StepSeconds(8);
+        EXPECT_LT(boss->currentPhase->currentPhaseHealth, before - 50) << "the ship's shots hurt it";
+    }
 }
 } // namespace testsupport

@@ -2,6 +2,9 @@
 
 #include "engine/testing/TestHost.h"
 
+#include "support/ScreenshotImage.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@ class BossFight {
 public:
     BossFight(engine::testing::TestHost& host, std::string enemyName, bool keepShipAlive = true);
 
+    // Opens the level: its one wave has started and the boss is about to fly in.
+    void Open();
     // Opens the level and steps until the boss has reached its place and started its fight.
     bool Start(double maxSeconds = 30);
 
@@ -42,8 +47,12 @@ public:
     // The cheat: `damage` on every hit box of the running phase that takes damage now, as a bullet
     // would give it. Returns how many took it.
     int HitCurrentPhase(float damage);
+    // Steps until the fight is in that phase, hitting the running one until it ends.
+    bool ReachPhase(int phase, float damage = 500, double maxSeconds = 60);
     // Hits the running phase every `interval` seconds until the boss is dead; the phases seen, in order.
     std::vector<int> FightToDeath(float damage, double interval = 0.25, double maxSeconds = 120);
+    // A screenshot of the fight (copied to $STARLANE_SCREENSHOT_DIR when set); null when none was taken.
+    std::unique_ptr<ScreenshotImage> Screenshot(const std::string& file);
     // A screenshot of the fight, and how many pixels near `colour`
     // lie within `radius` world units of the body.
     int ColourAtBody(const std::string& file, int r, int g, int b, float radius = 1.2f);
@@ -64,5 +73,11 @@ private:
 // The death to the won level: the body stays in play while its death plays, its gold is picked up,
 // and the save holds the gold and the first-clear reward.
 void ExpectWonAndPaid(BossFight& fight);
+
+// The ship's own guns reach the hit boxes of every phase: none hides behind a box of a later phase,
+// which would block its shots until that phase's turn. Each phase is reached with the cheat and left
+// to the ship for `opening` seconds (the first phase) or `stun` seconds (the others), past whatever
+// opens the phase and its boxes' invulnerable time; then the ship's shots must hurt it within 8 s.
+void ExpectShipsGunsReachEveryPhase(BossFight& fight, double opening, double stun);
 
 } // namespace testsupport

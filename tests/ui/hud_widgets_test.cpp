@@ -82,6 +82,14 @@ TEST_F(HudWidgets, PowerBarAndBossBars) {
     EXPECT_FALSE(navi.aniUpPower->activeSelf());
 
     UIInGame& hud = *UIInGame::Instance();
+    // Laid out again for a boss of fewer phases: the cells left share the bar's width.
+    hud.SetBossPhases(4);
+    hud.SetBossPhases(3);
+    ASSERT_EQ(hud.bossHealthPhases.size(), 3u);
+    const float barWidth = dynamic_cast<RectTransform*>(hud.bossHealthBar->transform())->rect().width;
+    for (const auto& fill : hud.bossHealthPhases)
+        EXPECT_NEAR(dynamic_cast<RectTransform*>(fill->transform()->parent())->rect().width, barWidth / 3,
+                    8.5f);
     hud.ShowBossHealthBar(true, true);
     hud.SetBossHealth(1, 0.25f);
     hud.SetBossHealth(-1, 0.5f);

@@ -66,16 +66,6 @@ std::array<bool, 2> MegaSawBehavior::VolleyGuns(int volley) {
     }
 }
 
-void MegaSawBehavior::SpawnBoss() {
-    MobBehavior::SpawnBoss();
-    if (!baseEnemy)
-        return;
-    if (animator)
-        animator->setEnabled(true);
-    SetPhase1Animation();
-    baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, true, true);
-}
-
 void MegaSawBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
     kScaling.Apply(*this, difficultScaling, myDifficult);

@@ -31,7 +31,8 @@ public:
     float ebCoolDownP1 = 3;
     float ebCoolDownP3 = 2;
 
-    void SpawnBoss() override;
+    MegaSawBehavior() : PhaseClipsBossBehavior(true) {}
+
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
     void PhaseEnd() override;

@@ -71,8 +71,7 @@ void NoxBehavior::FixedUpdate() {
 void NoxBehavior::SpawnBoss() {
     // Its hit boxes wait for the first phase; what the framework's spawn does besides is done here,
     // and a Nox taken from the pool again is alive and turns at its base speed.
-    if (UIInGame* hud = UIInGame::Instance())
-        hud->ShowBossHealthBar(false, true);
+    ResetBossBar();
     dead = false;
     SetRingSpeeds(1);
     meteorRing.clear();

@@ -73,16 +73,6 @@ engine::Vector2 RoachBehavior::EggDirection(bool toLeft, float angle) {
     return Static::VectorByRotateAngle(toLeft ? angle : -angle, {0, 1});
 }
 
-void RoachBehavior::SpawnBoss() {
-    MobBehavior::SpawnBoss();
-    if (!baseEnemy)
-        return;
-    if (animator)
-        animator->setEnabled(true);
-    SetPhase1Animation();
-    baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, true, false);
-}
-
 void RoachBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
     kScaling.Apply(*this, difficultScaling, myDifficult);

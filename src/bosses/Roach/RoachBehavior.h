@@ -30,7 +30,8 @@ public:
     float fragrainBulletAmount = 20;
     float rocketRotateSpeed = 50;
 
-    void SpawnBoss() override;
+    RoachBehavior() : PhaseClipsBossBehavior(false) {}
+
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
     void PhaseEnd() override;
