@@ -231,8 +231,13 @@ TEST(DarkValiantFight, TheShipsGunsReachEveryPhase) {
         // Past the stun and the boxes' invulnerable second.
         host.StepSeconds(valiant->stunAnim.length + 2.5);
         const float before = valiant->currentPhase->currentPhaseHealth;
-        host.StepSeconds(8);
-        EXPECT_LT(valiant->currentPhase->currentPhaseHealth, before - 50) << "the ship's shots hurt it";
+        // A phase with little health may break within the wait: that is a hit too.
+        EXPECT_TRUE(host.StepUntil(
+            [&] {
+                return fight.phaseIndex() != phase || valiant->currentPhase->currentPhaseHealth < before - 50;
+            },
+            8))
+            << "the ship's shots hurt it";
     }
 }
 

@@ -17,6 +17,8 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
 
 #include "engine/testing/TestHost.h"
@@ -25,8 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,4 +179,56 @@ TEST(BossFights, YellowSwitchesToItsShardsOnceAndTheyBreakWithIt) {
         EXPECT_TRUE(!shard || shard->inPool) << "every shard broke and went back to the store";
     EXPECT_GT(ActiveNamed("MiniBossYellow_Shard_Destroy"), 0) << "they broke";
     testsupport::ExpectWonAndPaid(fight);
+}
+
+// Shots fly straight up, and every hit box a boss has up blocks them, the ones of later phases without
+// taking damage. Each phase's hit boxes must show enough width to a ship below that no lower box of a
+// later phase covers, or a player cannot break that phase.
+TEST(BossFights, EveryPhaseShowsItsHitBoxesToShotsFromBelow) {
+    constexpr float kMinOpenWidth = 0.5f; // world units: wider than the main gun's column
+    // A box's place from its collider's shape, whether its body is in the physics world yet or not.
+    auto rect = [](BossHitBox* box) {
+        const engine::Vector3 at = box->transform()->position();
+        engine::Vector2 size;
+        if (auto* shape = box->GetComponent<engine::BoxCollider2D>())
+            size = shape->size();
+        else if (auto* circle = box->GetComponent<engine::CircleCollider2D>())
+            size = {2 * circle->radius(), 2 * circle->radius()};
+        return engine::Rect{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+    };
+    for (const char* name : {"Diptera", "Angel", "DarkValiant", "Vision", "Roach", "Fulguros", "Golem",
+                             "Overlord", "Cyclops", "Olipedra", "Nox", "MegaSaw"}) {
+        SCOPED_TRACE(name);
+        engine::testing::TestHost host{25};
+        testsupport::BossFight fight(host, name);
+        ASSERT_TRUE(fight.Start());
+        MobBehavior* boss = fight.boss();
+        ASSERT_NE(boss, nullptr);
+        for (size_t p = 0; p < boss->phases.size(); ++p) {
+            float open = 0;
+            for (const std::string& box : boss->phases[p].hitBoxNames) {
+                const engine::Rect target = rect(boss->HitBox(box));
+                // The box's span, less the spans of the lower boxes of later phases that are up.
+                std::vector<std::pair<float, float>> spans{{target.xMin(), target.xMax()}};
+                for (size_t later = p + 1; later < boss->phases.size(); ++later)
+                    for (const std::string& other : boss->phases[later].hitBoxNames) {
+                        BossHitBox* coverBox = boss->HitBox(other);
+                        const engine::Rect cover = rect(coverBox);
+                        if (!coverBox->simulated() || cover.yMin() >= target.yMin())
+                            continue;
+                        std::vector<std::pair<float, float>> left;
+                        for (auto [a, b] : spans) {
+                            if (cover.xMin() > a)
+                                left.emplace_back(a, std::min(b, cover.xMin()));
+                            if (cover.xMax() < b)
+                                left.emplace_back(std::max(a, cover.xMax()), b);
+                        }
+                        spans = left;
+                    }
+                for (auto [a, b] : spans)
+                    open += b - a;
+            }
+            EXPECT_GE(open, kMinOpenWidth) << "phase " << p + 1;
+        }
+    }
 }

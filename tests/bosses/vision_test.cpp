@@ -184,8 +184,13 @@ TEST(VisionFight, TheShipsGunsReachEveryPhase) {
         // Past the opening or the stun, and the boxes' invulnerable second.
         host.StepSeconds(phase == 0 ? 4.5 : vision->stunAnim.length + 2);
         const float before = vision->currentPhase->currentPhaseHealth;
-        host.StepSeconds(8);
-        EXPECT_LT(vision->currentPhase->currentPhaseHealth, before - 50) << "the ship's shots hurt it";
+        // A phase with little health may break within the wait: that is a hit too.
+        EXPECT_TRUE(host.StepUntil(
+            [&] {
+                return fight.phaseIndex() != phase || vision->currentPhase->currentPhaseHealth < before - 50;
+            },
+            8))
+            << "the ship's shots hurt it";
     }
 }
 

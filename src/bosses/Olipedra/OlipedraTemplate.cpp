@@ -66,10 +66,11 @@ void BuildOlipedra(GameObject& root) {
     behavior->leftLazer = Laser(root, "LeftLazer", {-1.3f, -0.6f, 0}, kBeam, kLaserWidth);
     behavior->rightLazer = Laser(root, "RightLazer", {1.3f, -0.6f, 0}, kBeam, kLaserWidth);
 
-    // The forelegs go first, then the tail, then the head.
+    // The forelegs go first, then the tail, then the head. The head lies below the tail and blocks shots
+    // until its own phase, so the tail reaches out past it on both sides.
     HitBox<BossHitBox>(root, "HitBoxLegLeft", {-1.2f, 0, 0}, {0.8f, 0.8f});
     HitBox<BossHitBox>(root, "HitBoxLegRight", {1.2f, 0, 0}, {0.8f, 0.8f});
-    HitBox<BossHitBox>(root, "HitBoxTail", {0, 0.6f, 0}, {1.0f, 0.6f});
+    HitBox<BossHitBox>(root, "HitBoxTail", {0, 0.6f, 0}, {1.8f, 0.6f});
     HitBox<BossHitBox>(root, "HitBoxHead", {0, -0.3f, 0}, {1.0f, 0.8f});
     behavior->phases = {MakePhase<MobPhase>(30, {"HitBoxLegLeft", "HitBoxLegRight"}, 1),
                         MakePhase<MobPhase>(35, {"HitBoxTail"}, 1),

@@ -124,10 +124,11 @@ void BuildRoach(GameObject& root) {
     charge->SetActive(false);
     behavior->attack1Charge = charge;
 
-    // The side plates go first, then the back, then the head.
+    // The side plates go first, then the back, then the head. The head lies below the back and blocks
+    // shots until its own phase, so the back reaches out past it on both sides.
     HitBox<BossHitBox>(root, "HitBoxPlateLeft", {-1.0f, 0.2f, 0}, {0.9f, 1.0f});
     HitBox<BossHitBox>(root, "HitBoxPlateRight", {1.0f, 0.2f, 0}, {0.9f, 1.0f});
-    HitBox<BossHitBox>(root, "HitBoxBack", {0, 0.4f, 0}, {1.0f, 0.8f});
+    HitBox<BossHitBox>(root, "HitBoxBack", {0, 0.4f, 0}, {1.6f, 0.8f});
     HitBox<BossHitBox>(root, "HitBoxHead", {0, -0.5f, 0}, {0.8f, 0.6f});
     behavior->phases = {MakePhase<MobPhase>(30, {"HitBoxPlateLeft", "HitBoxPlateRight"}, 1),
                         MakePhase<MobPhase>(35, {"HitBoxBack"}, 1),
