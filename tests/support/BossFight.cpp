@@ -276,8 +276,11 @@ void ExpectShipsGunsReachEveryPhase(BossFight& fight, double opening, double stu
         ASSERT_TRUE(fight.ReachPhase(phase));
         fight.host.StepSeconds(phase == 0 ? opening : stun);
         const float before = boss->currentPhase->currentPhaseHealth;
-        fight.host.StepSeconds(8);
-        EXPECT_LT(boss->currentPhase->currentPhaseHealth, before - 50) << "the ship's shots hurt it";
+        // A phase with little health may break within the wait: that is a hit too.
+        EXPECT_TRUE(fight.host.StepUntil(
+            [&] { return fight.phaseIndex() != phase || boss->currentPhase->currentPhaseHealth < before - 50; },
+            8))
+            << "the ship's shots hurt it";
     }
 }
 } // namespace testsupport
