@@ -5,7 +5,6 @@
 #include "data/content/Formula.h"
 #include "match/GameController.h"
 
-#include "engine/io/ContentError.h"
 #include "engine/testing/TestHost.h"
 
 #include "support/LevelReadiness.h"
@@ -13,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <set>
 #include <string>
 
@@ -93,26 +91,15 @@ TEST_F(Campaign, LevelDifficultyNeverFalls) {
     }
 }
 
-// A level whose bodies are all in the game loads; one that names a body still to come fails with a
-// content error naming a missing template. The levels waiting for bodies are listed.
-TEST(CampaignLoad, EveryLevelLoadsOrNamesTheBodiesItWaitsFor) {
-    std::string waiting;
+// Every level loads with every body, hazard and entry its waves name.
+TEST(CampaignLoad, EveryLevelLoadsWithAllItsBodies) {
     for (int n = 1; n <= kLevels; ++n) {
         SCOPED_TRACE(n);
         engine::testing::TestHost host{static_cast<uint32_t>(n)};
-        std::vector<std::string> missing;
-        try {
-            testsupport::OpenLevel(host, n);
-            missing = testsupport::MissingTemplates(*GameData::Instance()->levels[n]);
-            EXPECT_TRUE(missing.empty()) << "loaded without " << testsupport::Joined(missing);
-            EXPECT_EQ(GameController::Instance()->waveLists.size(),
-                      GameData::Instance()->levels[n]->levelWaves.size());
-        } catch (const engine::ContentError& e) {
-            missing = testsupport::MissingTemplates(*GameData::Instance()->levels[n]);
-            ASSERT_FALSE(missing.empty()) << e.what();
-            EXPECT_NE(std::string(e.what()).find("Prefabs/"), std::string::npos) << e.what();
-            waiting += " " + std::to_string(n);
-        }
+        testsupport::OpenLevel(host, n);
+        std::vector<std::string> missing = testsupport::MissingTemplates(*GameData::Instance()->levels[n]);
+        EXPECT_TRUE(missing.empty()) << "loaded without " << testsupport::Joined(missing);
+        EXPECT_EQ(GameController::Instance()->waveLists.size(),
+                  GameData::Instance()->levels[n]->levelWaves.size());
     }
-    std::cout << "levels waiting for bodies still to come:" << waiting << "\n";
 }

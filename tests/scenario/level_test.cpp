@@ -9,7 +9,6 @@
 #include "ui/ingame/PopupDieCountDown.h"
 #include "ui/ingame/PopupVictory.h"
 
-#include "engine/io/ContentError.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -204,31 +203,6 @@ TEST_F(LevelPlay, AReviveWithinTheOfferGoesOnToTheWin) {
     ASSERT_TRUE(testsupport::LeaveVictory(host));
     ASSERT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10));
     EXPECT_GT(SavedKeeper()->GetStarRatingByLevel(2), 0);
-}
-
-// The starter levels whose enemies, hazards or bosses are not in the game yet. Each must fail to load
-// with a content error naming what is missing; one that loads has been made playable and leaves
-// this list.
-TEST(StarterLevels, EveryLevelWithKindsNotBuiltFailsToLoad) {
-    struct Case {
-        int level;
-        int inUseLevel;
-        const char* why;
-    };
-    // Every starter level's kinds are built today.
-    const std::vector<Case> cases = {};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        engine::testing::TestHost host;
-        SettingsStore::SetInt("inuselevel", c.inUseLevel);
-        try {
-            testsupport::OpenLevel(host, c.level);
-            host.Step(2);
-            ADD_FAILURE() << "level " << c.level << " loaded";
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("Prefabs/"), std::string::npos) << e.what();
-        }
-    }
 }
 
 TEST_F(LevelPlay, LevelOneInPlayShowsTheShipTheEnemiesAndTheHud) {

@@ -278,7 +278,9 @@ void ExpectShipsGunsReachEveryPhase(BossFight& fight, double opening, double stu
         const float before = boss->currentPhase->currentPhaseHealth;
         // A phase with little health may break within the wait: that is a hit too.
         EXPECT_TRUE(fight.host.StepUntil(
-            [&] { return fight.phaseIndex() != phase || boss->currentPhase->currentPhaseHealth < before - 50; },
+            [&] {
+                return fight.phaseIndex() != phase || boss->currentPhase->currentPhaseHealth < before - 50;
+            },
             8))
             << "the ship's shots hurt it";
     }
