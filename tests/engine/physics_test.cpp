@@ -2,6 +2,7 @@
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -217,6 +218,58 @@ TEST_F(PhysicsTest, CollidersOfOneBodyNeverTouchEachOther) {
     Physics2D::IgnoreLayerCollision(hitBox->layer(), hitBox->layer(), true);
     EXPECT_EQ(contacts,
               (std::vector<std::string>{"boss.Enter(other)", "other.Enter(boss)", "other.Enter(hitBox)"}));
+}
+
+// The contact step keeps each collider's layer, body and simulated flag apart from the objects: every
+// change must reach it by the next step.
+TEST_F(PhysicsTest, LayerAndSimulationChangedMidSceneAreSeenByTheNextStep) {
+    Circle("enemy", {0, 0}, 0.5f, "Enemy");
+    auto* shot = Circle("shot", {0.2f, 0}, 0.2f, "EnemyBullet");
+    auto* body = shot->AddComponent<Rigidbody2D>();
+    const std::vector<std::string> enter{"enemy.Enter(shot)", "shot.Enter(enemy)"};
+    const std::vector<std::string> exit{"enemy.Exit(shot)", "shot.Exit(enemy)"};
+    FixedStep();
+    EXPECT_TRUE(Take().empty()) << "an enemy's bullet passes through enemies";
+    shot->setLayer(LayerMask::NameToLayer("PlayerBullet"));
+    FixedStep();
+    EXPECT_EQ(Take(), enter);
+    body->setSimulated(false);
+    FixedStep();
+    EXPECT_EQ(Take(), exit);
+    body->setSimulated(true);
+    FixedStep();
+    EXPECT_EQ(Take(), enter);
+    shot->setLayer(LayerMask::NameToLayer("EnemyBullet"));
+    FixedStep();
+    EXPECT_EQ(Take(), exit);
+}
+
+TEST_F(PhysicsTest, CollidersOutliveTheirBodyAsIfItHadNeverBeen) {
+    int enemy = LayerMask::NameToLayer("Enemy");
+    Physics2D::IgnoreLayerCollision(enemy, enemy, false);
+    auto* boss = Circle("boss", {0, 0}, 1.f, "Enemy");
+    auto* hitBox = Circle("hitBox", {0.5f, 0}, 0.2f, "Enemy");
+    hitBox->transform()->SetParent(boss->transform());
+    auto* body = boss->AddComponent<Rigidbody2D>();
+    auto* wing = Circle("wing", {-0.5f, 0}, 0.2f, "Enemy");
+    wing->transform()->SetParent(boss->transform());
+    wing->SetActive(false);
+    wing->SetActive(true); // finds the body when enabled again
+    FixedStep();
+    EXPECT_TRUE(Take().empty()) << "one body";
+    EXPECT_EQ(wing->GetComponent<Collider2D>()->attachedRigidbody(), body);
+
+    // A collider that goes first leaves the body's list: the body's later changes pass it by.
+    DestroyImmediate(wing);
+    body->setSimulated(false);
+    body->setSimulated(true);
+    DestroyImmediate(body);
+    FixedStep();
+    auto contacts = Take();
+    Physics2D::IgnoreLayerCollision(enemy, enemy, true);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"boss.Enter(hitBox)", "hitBox.Enter(boss)"}));
+    EXPECT_EQ(boss->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(hitBox->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
 }
 
 TEST_F(PhysicsTest, ShapesFollowRunTimeSizeOffsetScaleAndRotation) {

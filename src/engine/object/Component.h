@@ -78,6 +78,9 @@ private:
     friend class Transform;
     friend class RoutineScheduler;
 
+    // The owner's layer changed (colliders tell the physics world, which keeps it for its step).
+    virtual void LayerChanged() {}
+
     // The flags first: they fill the room the object's identity leaves, and keep a component without
     // fields of its own in one cache line, which the frame loop reads for every component it calls.
     bool active_ = false;

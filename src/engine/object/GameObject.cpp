@@ -20,6 +20,14 @@ Scene* GameObject::scene() const {
     return t->gameObject()->rootScene_;
 }
 
+void GameObject::setLayer(int layer) {
+    if (layer == layer_)
+        return;
+    layer_ = layer;
+    for (auto& slot : components_)
+        slot.component->LayerChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || dying_)
         return;

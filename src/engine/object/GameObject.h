@@ -33,7 +33,7 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == Tags::Find(tag); }
     int tagId() const { return tag_; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -33,12 +33,7 @@ constexpr float kAsyncProgressPerFrame = 0.15f;
 // The list is emptied first: each root leaving it by a search from the front would make unloading
 // quadratic in the number of roots. Roots made while the scene unloads are left in the list.
 void SceneManager::DestroyRoots(Scene& scene) {
-    auto roots = std::exchange(scene.roots_, {});
-    World& world = World::Get();
-    world.HoldCompaction();
-    for (Transform* root : roots)
-        world.DestroyNow(root->gameObject());
-    world.ReleaseCompaction();
+    World::Get().DestroyAll(std::exchange(scene.roots_, {}));
 }
 
 void SceneManager::Register(std::string name, Builder builder) {

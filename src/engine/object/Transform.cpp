@@ -20,6 +20,10 @@ float SafeDivide(float a, float b) {
 }
 } // namespace
 
+// Two whole cache lines: the arena places objects of a size in whole lines on line boundaries, so the
+// local values never straddle two lines.
+static_assert(sizeof(Transform) == 128);
+
 Transform::Transform() {
     receivesCallbacks_ = false;
 }
@@ -32,28 +36,6 @@ Transform::Transform(const Transform& other)
 
 std::unique_ptr<Transform> Transform::CloneTransform() const {
     return std::unique_ptr<Transform>(new Transform(*this));
-}
-
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
-void Transform::setPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-float Transform::rotationZ() const {
-    return parent_ ? parent_->rotationZ() + localRotation_ : localRotation_;
-}
-void Transform::setRotationZ(float degrees) {
-    localRotation_ = parent_ ? degrees - parent_->rotationZ() : degrees;
-}
-
-Vector3 Transform::lossyScale() const {
-    if (!parent_)
-        return localScale_;
-    Vector3 p = parent_->lossyScale();
-    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
 Vector3 Transform::up() const {

@@ -22,13 +22,21 @@ public:
     Vector3 localScale() const { return localScale_; }
     void setLocalScale(Vector3 s) { localScale_ = s; }
 
-    Vector3 position() const;
-    void setPosition(Vector3 world);
-    float rotationZ() const;
-    void setRotationZ(float degrees);
+    // Inline: most objects that move every frame are roots, which answer without walking anything.
+    Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+    void setPosition(Vector3 world) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    }
+    float rotationZ() const { return parent_ ? parent_->rotationZ() + localRotation_ : localRotation_; }
+    void setRotationZ(float degrees) { localRotation_ = parent_ ? degrees - parent_->rotationZ() : degrees; }
     Vector3 eulerAngles() const { return {0, 0, rotationZ()}; }
     void setEulerAngles(Vector3 e) { setRotationZ(e.z); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (!parent_)
+            return localScale_;
+        Vector3 p = parent_->lossyScale();
+        return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+    }
 
     // Unit vectors of the object's local axes in the world.
     Vector3 up() const;
@@ -62,6 +70,10 @@ public:
     // Bumped on every change of the sibling order below this transform's parent (layouts watch it).
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
+    // Asks the cache for what position(), rotationZ() and lossyScale() of a root read, ahead of a
+    // pass that will read them.
+    void Prefetch() const { __builtin_prefetch(&localPosition_); }
+
     // A fresh transform of the same kind with the same local values and no family, for copies.
     virtual std::unique_ptr<Transform> CloneTransform() const;
 
@@ -76,12 +88,14 @@ private:
     void Detach();
     std::vector<Transform*>& siblings() const;
 
+    // What a pass over many objects reads (the local values and the parent) lies in the transform's
+    // second cache line, right after the component's own: a transform is two whole lines.
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
+    uint32_t hierarchyVersion_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    uint64_t hierarchyVersion_ = 0;
 };
 
 } // namespace engine

@@ -166,6 +166,10 @@ template <typename F> void World::RunPhase(Phase phase, F&& call) {
     // pass, and new ones come after the count taken now. Index loop: callbacks may add entries.
     size_t count = list.items.size();
     for (size_t i = 0; i < count; ++i) {
+        // The components lie apart from this list: each is asked for a few entries before its call.
+        if (i + kComponentsAhead < count)
+            if (const Entry& ahead = list.items[i + kComponentsAhead]; ahead.from < pass)
+                __builtin_prefetch(ahead.component);
         const Entry& e = list.items[i];
         if (e.from < pass && e.component->started_)
             call(e.component);
@@ -246,6 +250,27 @@ void World::DestroyNow(GameObject* go) {
     // quadratic, so it waits until holes are half of the list (searches skip them meanwhile).
     if (phaseDepth_ == 0 && compactionHolds_ == 0 && !building() && allHoles_ * 2 > all_.size())
         CompactAll();
+}
+
+void World::DestroyAll(const std::vector<Transform*>& roots) {
+    HoldCompaction();
+    // A big scene does not fit the cache, and each object is a chain of places (transform, object,
+    // component list, components): each link is asked for a few roots before it is read, so that the
+    // destruction of one object overlaps the fetching of the next ones.
+    auto at = [&](size_t i) { return i < roots.size() ? roots[i] : nullptr; };
+    for (size_t i = 0; i < roots.size(); ++i) {
+        if (Transform* t = at(i + 3 * kObjectsAhead))
+            __builtin_prefetch(t);
+        if (Transform* t = at(i + 2 * kObjectsAhead)) {
+            __builtin_prefetch(t->owner_);
+            __builtin_prefetch(reinterpret_cast<const char*>(t->owner_) + 64);
+        }
+        if (Transform* t = at(i + kObjectsAhead))
+            for (const auto& slot : t->owner_->components_)
+                __builtin_prefetch(slot.component.get());
+        DestroyNow(roots[i]->gameObject());
+    }
+    ReleaseCompaction();
 }
 
 void World::ReleaseCompaction() {

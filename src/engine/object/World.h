@@ -27,15 +27,12 @@ public:
     void RunUpdate();
     void RunLateUpdate();
 
-    // While a scene unloads, the lists are compacted once at the end instead of each time their holes
-    // pass half: a compaction rewrites the place of every component left, and those are going too.
-    void HoldCompaction() { ++compactionHolds_; }
-    void ReleaseCompaction();
-
     void QueueDestroy(Object* object, double atGameTime);
     void FlushDestroys();
     void DestroyNow(GameObject* object);
     void DestroyNow(Component* component);
+    // Destroys every object of the list, compacting the lists once at the end (a scene unloading).
+    void DestroyAll(const std::vector<Transform*>& roots);
 
     void ActivateComponent(Component* component);
     void DeactivateComponent(Component* component);
@@ -56,6 +53,10 @@ private:
         uint64_t from;        // takes part in passes numbered above this; kParked while off
     };
     static constexpr uint64_t kParked = ~uint64_t{0};
+    // How far ahead of a pass the components are asked for from memory.
+    static constexpr size_t kComponentsAhead = 8;
+    // How many roots ahead of an unload each link of an object is asked for.
+    static constexpr size_t kObjectsAhead = 2;
     struct CallbackList {
         std::vector<Entry> items;
         size_t holes = 0;
@@ -63,6 +64,10 @@ private:
     };
     enum Phase { kFixed = 0, kUpdate = 1, kLate = 2 };
 
+    // While a scene unloads, the lists are compacted once at the end instead of each time their holes
+    // pass half: a compaction rewrites the place of every component left, and those are going too.
+    void HoldCompaction() { ++compactionHolds_; }
+    void ReleaseCompaction();
     void Unregister(Component* c);
     void Compact(Phase phase);
     void CompactAll();

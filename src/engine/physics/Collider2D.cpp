@@ -1,6 +1,5 @@
 #include "engine/physics/Collider2D.h"
 
-#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -14,27 +13,28 @@ uint64_t NextSerial() {
 }
 } // namespace
 
-Collider2D::Collider2D(Kind kind) : kind_(kind), serial_(NextSerial()) {
-    xf_.SetIdentity();
-}
+Collider2D::Collider2D(Kind kind) : kind_(kind), serial_(NextSerial()) {}
 
 // A copy is a new collider: it gets its own place in the contact order and is not registered yet.
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), kind_(other.kind_), offset_(other.offset_), serial_(NextSerial()) {
-    xf_.SetIdentity();
-}
+    : Component(other), kind_(other.kind_), offset_(other.offset_), serial_(NextSerial()) {}
 
 Collider2D::~Collider2D() {
+    LeaveBody();
     Physics2D::Forget(this);
 }
 
 void Collider2D::setOffset(Vector2 offset) {
     offset_ = offset;
-    dirty_ = true;
+    MarkShapeDirty();
+}
+
+void Collider2D::MarkShapeDirty() {
+    Physics2D::ShapeChanged(this);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return body_.get();
+    return body_;
 }
 
 void Collider2D::OnEnable() {
@@ -46,46 +46,50 @@ void Collider2D::OnDisable() {
     Physics2D::Unregister(this);
 }
 
-void Collider2D::FindBody() {
-    body_ = GetComponentInParent<Rigidbody2D>();
+void Collider2D::LayerChanged() {
+    Physics2D::Refresh(this);
 }
 
-bool Collider2D::Refresh(Rigidbody2D* body) {
-    Transform* t = transform();
-    Vector3 scale = t->lossyScale();
-    if (dirty_ || scale.x != builtScale_.x || scale.y != builtScale_.y) {
-        hasArea_ = BuildShape({scale.x, scale.y});
-        builtScale_ = {scale.x, scale.y};
-        dirty_ = false;
+void Collider2D::FindBody() {
+    AttachTo(GetComponentInParent<Rigidbody2D>());
+}
+
+void Collider2D::AttachTo(Rigidbody2D* body) {
+    if (body == body_)
+        return;
+    LeaveBody();
+    body_ = body;
+    if (body) {
+        nextOfBody_ = body->firstCollider_;
+        body->firstCollider_ = this;
     }
-    placed_ = false;
-    if (!hasArea_)
-        return false;
-    if (body && !body->simulated())
-        return false;
-    Vector3 p = t->position();
-    xf_.p.Set(p.x, p.y);
-    // Most shapes never turn: the sine and cosine are worked out again only when the angle changed.
-    if (float angle = t->rotationZ() * Mathf::Deg2Rad; angle != builtAngle_) {
-        xf_.q.Set(angle);
-        builtAngle_ = angle;
-    }
-    depth_ = p.z;
-    placed_ = true;
-    return true;
+    Physics2D::Refresh(this);
+}
+
+void Collider2D::LeaveBody() {
+    if (!body_)
+        return;
+    Collider2D** link = &body_->firstCollider_;
+    while (*link != this)
+        link = &(*link)->nextOfBody_;
+    *link = nextOfBody_;
+    nextOfBody_ = nullptr;
+    body_ = nullptr;
 }
 
 Rect Collider2D::bounds() const {
-    if (!placed_)
+    b2Transform xf;
+    if (!Physics2D::Placement(this, xf))
         return {};
     b2AABB box;
-    shape()->ComputeAABB(&box, xf_, 0);
+    shape()->ComputeAABB(&box, xf, 0);
     return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
             box.upperBound.y - box.lowerBound.y};
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    return placed_ && shape()->TestPoint(xf_, b2Vec2(point.x, point.y));
+    b2Transform xf;
+    return Physics2D::Placement(this, xf) && shape()->TestPoint(xf, b2Vec2(point.x, point.y));
 }
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
-#include "engine/object/Ref.h"
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_polygon_shape.h>
@@ -45,7 +44,7 @@ protected:
     Collider2D(const Collider2D& other);
 
     // Size or shape changed: the next step rebuilds the shape.
-    void MarkShapeDirty() { dirty_ = true; }
+    void MarkShapeDirty();
     // Builds the shape in the object's frame for the object's world scale; false when it has no area
     // (it then touches nothing).
     virtual bool BuildShape(Vector2 scale) = 0;
@@ -58,24 +57,21 @@ private:
 
     void OnEnable() final;
     void OnDisable() final;
+    void LayerChanged() final;
     void FindBody();
-    // Takes the object's current placement; false when the collider takes no part in this step.
-    // `body` is the attached body as the caller resolved it.
-    bool Refresh(Rigidbody2D* body);
+    // Sets the attached body, and tells the physics world and the bodies concerned.
+    void AttachTo(Rigidbody2D* body);
+    void LeaveBody();
 
     Kind kind_;
     Vector2 offset_;
-    Ref<Rigidbody2D> body_;
-    b2Transform xf_;
-    float builtAngle_ = 0; // radians that xf_'s rotation was made from; the identity is 0
-    float depth_ = 0;
-    Vector2 builtScale_;
-    bool dirty_ = true;
-    bool hasArea_ = false;
-    bool placed_ = false;
+    // The body clears this when it goes, so it never outlives it.
+    Rigidbody2D* body_ = nullptr;
+    Collider2D* nextOfBody_ = nullptr; // the next collider of the same body
     bool registered_ = false;
-    int slot_ = -1; // place in the world's list, kept while parked
-    int proxy_ = -1;
+    // Place in the physics world's list, where the step finds everything it reads of this collider
+    // but its transform (kept while parked).
+    int slot_ = -1;
     // Head of this collider's list of contacts, valid while linkEpoch_ is the world's.
     int firstContact_ = -1;
     uint64_t linkEpoch_ = 0;

@@ -36,6 +36,23 @@ public:
     void Register(Collider2D* c);
     void Unregister(Collider2D* c);
     void Forget(Collider2D* c);
+    void Refresh(Collider2D* c) {
+        if (c->slot_ >= 0)
+            Sync(slots_[static_cast<size_t>(c->slot_)]);
+    }
+    void ShapeChanged(Collider2D* c) {
+        if (c->slot_ >= 0)
+            slots_[static_cast<size_t>(c->slot_)].dirty = true;
+    }
+    bool Placement(const Collider2D* c, b2Transform& xf) const {
+        if (c->slot_ < 0)
+            return false;
+        int proxy = slots_[static_cast<size_t>(c->slot_)].proxy;
+        if (proxy < 0)
+            return false;
+        xf = shapes_[static_cast<size_t>(proxy)].xf;
+        return true;
+    }
     void Build();
     void Step();
     size_t CountPairsBruteForce() const;
@@ -126,15 +143,40 @@ private:
     void EndContact(Contact& e);
 
     static constexpr int kMaxCells = 256;
+    // How far ahead of the build the transforms are asked for: enough slots to cover a fetch from
+    // memory, few enough that the lines are still there when their turn comes.
+    static constexpr size_t kTransformsAhead = 8;
 
     // Every collider that was ever enabled, in the order it first was, with whether it takes part now.
     // The step walks them in this order, which is close to the order they lie in memory: a pool's
     // bullets parked and relaunched keep their places, so a busy scene is read front to back instead
-    // of at random.
+    // of at random. Each slot holds everything the step reads of its collider but the transform, kept
+    // up to date by the collider's notices (enabled, layer, body, simulated flag, shape): a step
+    // reads this list and one line of each transform, not the collider, its object and its body.
     struct Slot {
         Collider2D* collider; // null once destroyed
+        const Transform* transform;
+        const void* owner; // the body, or the object when it has none
+        const b2Shape* shape;
+        b2Rot rotation; // made from builtAngle
+        // A circle's centre in the object's frame and its radius, as last built; radius < 0 for any
+        // other shape.
+        b2Vec2 centre;
+        float radius;
+        float builtAngle; // radians
+        Vector2 builtScale;
+        int proxy; // index in proxies_ since the last build; -1 when not placed
+        int layer;
         bool registered;
+        bool simulated; // no body, or a simulated one
+        bool dirty;     // the shape is built again before the next placement
+        bool hasArea;
+        bool isBox;
     };
+    static Slot MakeSlot(Collider2D* c);
+    void Sync(Slot& s);
+    // Takes the collider's current placement into `xf` and `depth`; false when it has no area.
+    bool Place(Slot& s, b2Transform& xf, float& depth);
     std::vector<Slot> slots_;
     size_t slotHoles_ = 0;
     std::vector<Proxy> proxies_;
@@ -164,16 +206,67 @@ void PhysicsWorld::Register(Collider2D* c) {
     c->registered_ = true;
     if (c->slot_ < 0) {
         c->slot_ = static_cast<int>(slots_.size());
-        slots_.push_back({c, true});
-    } else {
-        slots_[static_cast<size_t>(c->slot_)].registered = true;
+        slots_.push_back(MakeSlot(c));
     }
+    Slot& s = slots_[static_cast<size_t>(c->slot_)];
+    s.registered = true;
+    Sync(s);
+}
+
+PhysicsWorld::Slot PhysicsWorld::MakeSlot(Collider2D* c) {
+    Slot s{};
+    s.collider = c;
+    s.transform = c->transform();
+    s.shape = c->shape();
+    s.rotation.SetIdentity();
+    s.radius = -1;
+    s.proxy = -1;
+    s.dirty = true;
+    s.isBox = c->kind() == Collider2D::Kind::Box;
+    return s;
+}
+
+void PhysicsWorld::Sync(Slot& s) {
+    const Collider2D* c = s.collider;
+    const Rigidbody2D* body = c->body_;
+    s.layer = c->gameObject()->layer();
+    s.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
+    s.simulated = !body || body->simulated();
+}
+
+bool PhysicsWorld::Place(Slot& s, b2Transform& xf, float& depth) {
+    const Transform* t = s.transform;
+    Vector3 scale = t->lossyScale();
+    if (s.dirty || scale.x != s.builtScale.x || scale.y != s.builtScale.y) {
+        s.builtScale = {scale.x, scale.y};
+        s.hasArea = s.collider->BuildShape(s.builtScale);
+        s.dirty = false;
+        if (s.collider->kind() == Collider2D::Kind::Circle) {
+            const auto& circle = static_cast<const b2CircleShape&>(*s.shape);
+            s.centre = circle.m_p;
+            s.radius = circle.m_radius;
+        }
+    }
+    if (!s.hasArea)
+        return false;
+    Vector3 p = t->position();
+    // Most shapes never turn: the sine and cosine are worked out again only when the angle changed.
+    if (float angle = t->rotationZ() * Mathf::Deg2Rad; angle != s.builtAngle) {
+        s.rotation.Set(angle);
+        s.builtAngle = angle;
+    }
+    xf.p.Set(p.x, p.y);
+    xf.q = s.rotation;
+    depth = p.z;
+    return true;
 }
 
 void PhysicsWorld::Forget(Collider2D* c) {
     if (c->slot_ < 0)
         return;
-    slots_[static_cast<size_t>(c->slot_)] = {nullptr, false};
+    Slot& s = slots_[static_cast<size_t>(c->slot_)];
+    s.collider = nullptr;
+    s.registered = false;
     c->slot_ = -1;
     ++slotHoles_;
 }
@@ -182,11 +275,11 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     if (!c->registered_)
         return;
     c->registered_ = false;
-    slots_[static_cast<size_t>(c->slot_)].registered = false;
-    if (c->proxy_ >= 0)
-        proxies_[static_cast<size_t>(c->proxy_)].collider = nullptr;
-    c->proxy_ = -1;
-    c->placed_ = false;
+    Slot& s = slots_[static_cast<size_t>(c->slot_)];
+    s.registered = false;
+    if (s.proxy >= 0)
+        proxies_[static_cast<size_t>(s.proxy)].collider = nullptr;
+    s.proxy = -1;
 
     // Each side still told of a contact hears of its end now, once; a side that leaves during another
     // side's callback is handled by its own nested sweep before it goes. Only this collider's own
@@ -284,37 +377,38 @@ void PhysicsWorld::Build() {
     b2AABB all;
     all.lowerBound.Set(b2_maxFloat, b2_maxFloat);
     all.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
-    for (const Slot& slot : slots_) {
-        if (!slot.registered)
+    for (size_t k = 0; k < slots_.size(); ++k) {
+        // The transforms lie apart from this list: each is asked for a few slots before it is read.
+        if (k + kTransformsAhead < slots_.size())
+            if (const Slot& ahead = slots_[k + kTransformsAhead]; ahead.registered)
+                ahead.transform->Prefetch();
+        Slot& s = slots_[k];
+        if (!s.registered)
             continue;
-        Collider2D* c = slot.collider;
-        c->proxy_ = -1;
-        int layer = c->gameObject()->layer();
-        Rigidbody2D* body = c->body_.get();
-        if (layer < 0 || layer >= LayerMatrix::kLayerCount || !c->Refresh(body))
-            continue;
+        s.proxy = -1;
         Proxy p{};
-        p.collider = c;
-        const ProxyShape& s = shapes_.emplace_back(
-            ProxyShape{c->shape(), c->xf_, c->depth_, c->kind() == Collider2D::Kind::Box});
-        p.radius = -1;
-        if (c->kind() == Collider2D::Kind::Circle) {
+        ProxyShape shape{s.shape, {}, 0, s.isBox};
+        if (s.layer < 0 || s.layer >= LayerMatrix::kLayerCount || !s.simulated ||
+            !Place(s, shape.xf, shape.depth))
+            continue;
+        p.collider = s.collider;
+        p.radius = s.radius;
+        if (s.radius >= 0) {
             // Box2D's circle bounds, without the call into the library.
-            const auto& circle = static_cast<const b2CircleShape&>(*s.shape);
-            p.centre = ShapeTests::Centre(circle, s.xf);
-            p.radius = circle.m_radius;
+            p.centre = b2Mul(shape.xf, s.centre);
             p.box.lowerBound.Set(p.centre.x - p.radius, p.centre.y - p.radius);
             p.box.upperBound.Set(p.centre.x + p.radius, p.centre.y + p.radius);
         } else {
-            s.shape->ComputeAABB(&p.box, s.xf, 0);
+            s.shape->ComputeAABB(&p.box, shape.xf, 0);
         }
-        p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
-        p.layer = layer;
-        p.touches = matrix.MaskOf(layer);
+        p.owner = s.owner;
+        p.layer = s.layer;
+        p.touches = matrix.MaskOf(s.layer);
         all.Combine(p.box);
-        ++layerFill[static_cast<size_t>(layer) + 1];
-        c->proxy_ = static_cast<int>(proxies_.size());
+        ++layerFill[static_cast<size_t>(s.layer) + 1];
+        s.proxy = static_cast<int>(proxies_.size());
         proxies_.push_back(p);
+        shapes_.push_back(shape);
     }
     stamps_.resize(proxies_.size());
     if (proxies_.empty()) {
@@ -332,18 +426,18 @@ void PhysicsWorld::Build() {
     axis(all.lowerBound.y, all.upperBound.y, originY_, cellY_, ny_);
 
     // Counting sort of the proxies into the cells they cover, taken in layer order so that each cell
-    // holds its items grouped by layer.
+    // holds its items grouped by layer. The layer order and the cells come from one pass: a busy
+    // step's proxies do not stay in the nearest cache from one pass to the next.
     for (size_t l = 1; l < layerFill.size(); ++l)
         layerFill[l] += layerFill[l - 1];
     byLayer_.resize(proxies_.size());
-    for (uint32_t i = 0; i < proxies_.size(); ++i)
-        byLayer_[layerFill[static_cast<size_t>(proxies_[i].layer)]++] = i;
-
     size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
     Reserve(cellStart_, cells + 1);
     Reserve(cellFill_, cells);
     cellStart_.assign(cells + 1, 0);
-    for (Proxy& p : proxies_) {
+    for (uint32_t i = 0; i < proxies_.size(); ++i) {
+        Proxy& p = proxies_[i];
+        byLayer_[layerFill[static_cast<size_t>(p.layer)]++] = i;
         p.x0 = static_cast<int16_t>(CellX(p.box.lowerBound.x));
         p.x1 = static_cast<int16_t>(CellX(p.box.upperBound.x));
         p.y0 = static_cast<int16_t>(CellY(p.box.lowerBound.y));
@@ -703,6 +797,18 @@ void Physics2D::Unregister(Collider2D* collider) {
 
 void Physics2D::Forget(Collider2D* collider) {
     W().Forget(collider);
+}
+
+void Physics2D::Refresh(Collider2D* collider) {
+    W().Refresh(collider);
+}
+
+void Physics2D::ShapeChanged(Collider2D* collider) {
+    W().ShapeChanged(collider);
+}
+
+bool Physics2D::Placement(const Collider2D* collider, b2Transform& xf) {
+    return W().Placement(collider, xf);
 }
 
 } // namespace engine

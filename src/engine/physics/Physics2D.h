@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+struct b2Transform;
+
 namespace engine {
 
 class Collider2D;
@@ -83,9 +85,16 @@ public:
 
 private:
     friend class Collider2D;
+    friend class Rigidbody2D;
     static void Register(Collider2D* collider);
     static void Unregister(Collider2D* collider);
     static void Forget(Collider2D* collider);
+    // The collider's layer, body or body's simulated flag changed.
+    static void Refresh(Collider2D* collider);
+    // Its size or shape changed: the next step builds the shape again.
+    static void ShapeChanged(Collider2D* collider);
+    // Where the last step placed it; false when it was not placed.
+    static bool Placement(const Collider2D* collider, b2Transform& xf);
 };
 
 } // namespace engine
