@@ -234,10 +234,10 @@ void UIInGame::SetBossPhases(int phaseCount) {
     Transform* bar = bossHealthBar->transform();
     while (bossHealthPhases.size() < count)
         bossHealthPhases.emplace_back(AddBossPhaseCell(bar, bossHealthPhases.size()));
-    const auto share = 1.f / static_cast<float>(count);
+    const auto n = static_cast<float>(count);
     for (size_t i = 0; i < count; ++i) {
         auto* cell = static_cast<RectTransform*>(bossHealthPhases[i]->transform()->parent());
-        cell->setAnchors({share * static_cast<float>(i), 0}, {share * static_cast<float>(i + 1), 1});
+        cell->setAnchors({static_cast<float>(i) / n, 0}, {static_cast<float>(i + 1) / n, 1});
         cell->setOffsetMin(kBossCellInset);
         cell->setOffsetMax(-kBossCellInset);
     }
