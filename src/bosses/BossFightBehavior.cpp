@@ -4,6 +4,8 @@
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
 
+#include "engine/render/Animator.h"
+
 void BossFightBehavior::StartNewPhase() {
     StartRoutine(PhaseAction(currentPhaseIndex));
 }
@@ -24,4 +26,10 @@ void BossFightBehavior::StartSwingAndBob() {
     if (bossMovement)
         bossMovement->StartMovement(BossMovementType::Swing);
     baseEnemy->Bob(true, false);
+}
+
+void BossFightBehavior::PlayEntryLoop(bool withStart) {
+    if (animator)
+        animator->setEnabled(true);
+    baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, true, withStart);
 }

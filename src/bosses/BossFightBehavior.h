@@ -16,6 +16,9 @@ protected:
     virtual engine::Routine PhaseAction(int phaseIndex) = 0;
     // The side-to-side swing and the bob that most bosses fight with.
     void StartSwingAndBob();
+    // The entry clip on the switched-on animator, looping while the wave brings the boss in; the first
+    // phase ends the loop. `withStart`: the entry opens with a clip of its own first.
+    void PlayEntryLoop(bool withStart = false);
     // The usual PhaseAction: the boss's Phase1Action, Phase2Action and Phase3Action in turn.
     template <class Boss> static engine::Routine ByPhase(Boss& boss, int phaseIndex) {
         if (phaseIndex == 0)

@@ -8,10 +8,8 @@ void PhaseClipsBossBehavior::SpawnBoss() {
     MobBehavior::SpawnBoss();
     if (!baseEnemy)
         return;
-    if (animator)
-        animator->setEnabled(true);
     SetPhase1Animation();
-    baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, true, entryHasStart_);
+    PlayEntryLoop(entryHasStart_);
 }
 
 void PhaseClipsBossBehavior::SetDefaultAnim(engine::AnimatorOverrides& aoc) const {

@@ -52,10 +52,8 @@ void LightBeamSound() {
 
 void FulgurosBehavior::SpawnBoss() {
     MobBehavior::SpawnBoss();
-    if (animator)
-        animator->setEnabled(true);
     SetPhase1Animation();
-    baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, true, false);
+    PlayEntryLoop();
 }
 
 void FulgurosBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {

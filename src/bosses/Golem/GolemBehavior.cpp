@@ -11,7 +11,6 @@
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Animator.h"
 
 namespace {
 const char* const kLeftSpread = "LRandomSpreadShot";
@@ -55,9 +54,7 @@ void GolemBehavior::Start() {
 
 void GolemBehavior::SpawnBoss() {
     MobBehavior::SpawnBoss();
-    if (animator)
-        animator->setEnabled(true);
-    baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, true, false);
+    PlayEntryLoop();
 }
 
 void GolemBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {

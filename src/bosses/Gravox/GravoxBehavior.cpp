@@ -53,11 +53,8 @@ void GravoxBehavior::SpawnBoss() {
     MobBehavior::SpawnBoss();
     if (!baseEnemy)
         return;
-    if (animator)
-        animator->setEnabled(true);
     SetPhase1Animation();
-    // The entry clip loops while the wave brings the boss in; the first phase ends the loop.
-    baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, true, false);
+    PlayEntryLoop();
 }
 
 void GravoxBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {

@@ -50,9 +50,7 @@ void VisionBehavior::SpawnBoss() {
     MobBehavior::SpawnBoss();
     if (!baseEnemy)
         return;
-    if (animator)
-        animator->setEnabled(true);
-    baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, true, false);
+    PlayEntryLoop();
 }
 
 void VisionBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
