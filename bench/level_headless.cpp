@@ -1,9 +1,9 @@
-// Level 1 (Diptera shows itself and leaves), the boss levels 8 (Diptera's whole fight) and 16 (Angel's),
-// with the ship raised to the level's recommended power, the test level -101 with a wave of each fighting
-// formation and the test level -102 with a wave of each hazard, played whole by the scripted pilot, headless
-// with the null renderer at 1/60 s frames: how much faster than real time the game runs on one core, the
-// frame time's median and 99th percentile, and the heap allocations of the steady frames (mid-wave frames in
-// which nothing spawns, dies or drops).
+// Level 1 (Diptera shows itself and leaves), the boss levels 8 (Diptera's whole fight), 16 (Angel's) and
+// 96 (Nox's and MegaSaw's, back to back), with the ship raised to the level's recommended power, the test
+// level -101 with a wave of each fighting formation and the test level -102 with a wave of each hazard,
+// played whole by the scripted pilot, headless with the null renderer at 1/60 s frames: how much faster than
+// real time the game runs on one core, the frame time's median and 99th percentile, and the heap allocations
+// of the steady frames (mid-wave frames in which nothing spawns, dies or drops).
 #include "core/Static.h"
 #include "match/GameController.h"
 #include "match/WaveController.h"
@@ -103,6 +103,7 @@ BENCHMARK(BM_LevelHeadless)
     ->Arg(1)
     ->Arg(8)
     ->Arg(16)
+    ->Arg(96)
     ->Arg(-101)
     ->Arg(-102)
     ->Unit(benchmark::kMillisecond)
