@@ -1,7 +1,8 @@
-// The campaign from level 1 to 96 in order on one save, played by the scripted pilot with test-only
-// cheats: the ship cannot be hit, and its level and evolve are raised until its power reaches the
-// level's recommended power. Every level must be won within a game-time limit with its gold paid and
-// its stars stored.
+// The campaign from level 1 to 96 in order, played by the scripted pilot with test-only cheats: the
+// ship cannot be hit, and its level and evolve are raised until its power reaches the level's
+// recommended power. Every level must be won within a game-time limit with its gold paid and its stars
+// stored. The run is cut into four stretches, each played in order on one save, so that the stretches
+// can run side by side (a whole run takes minutes under the sanitizers).
 #include "data/GameData.h"
 #include "match/GameController.h"
 #include "ships/ShipController.h"
@@ -21,9 +22,12 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <string>
 
 namespace {
-constexpr int kLevels = 96;
+struct Stretch {
+    int first, last;
+};
 constexpr double kLevelLimit = 420; // game seconds a level may take
 
 bool Shown(const engine::Ref<PopupVictory>& popup) {
@@ -35,11 +39,14 @@ std::unique_ptr<DataKeeper> SavedKeeper() {
 }
 } // namespace
 
-TEST(CampaignRun, EveryLevelIsWonInOrderWithItsGoldPaid) {
-    engine::testing::TestHost host{96};
+class CampaignRun : public testing::TestWithParam<Stretch> {};
+
+TEST_P(CampaignRun, EveryLevelIsWonInOrderWithItsGoldPaid) {
+    const auto [first, last] = GetParam();
+    engine::testing::TestHost host{static_cast<uint32_t>(first)};
     auto wallStart = std::chrono::steady_clock::now();
     testsupport::OpenLevel(host, 1); // makes the registry and the save
-    for (int n = 1; n <= kLevels; ++n) {
+    for (int n = first; n <= last; ++n) {
         SCOPED_TRACE(n);
         testsupport::RaiseShipTo(n);
         int goldBefore = SavedKeeper()->Gold();
@@ -72,5 +79,12 @@ TEST(CampaignRun, EveryLevelIsWonInOrderWithItsGoldPaid) {
         std::cout << "level " << n << ": " << seconds << " s of game time\n";
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::cout << kLevels << " levels played in " << wall << " s of wall time\n";
+    std::cout << "levels " << first << " to " << last << " played in " << wall << " s of wall time\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignRun,
+                         testing::Values(Stretch{1, 24}, Stretch{25, 48}, Stretch{49, 72}, Stretch{73, 96}),
+                         [](const testing::TestParamInfo<Stretch>& info) {
+                             return "From" + std::to_string(info.param.first) + "To" +
+                                    std::to_string(info.param.last);
+                         });
