@@ -3,6 +3,7 @@
 #include "bosses/BossMovement.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
+#include "progression/QuestDataCollection.h"
 
 #include "engine/render/Animator.h"
 
@@ -20,6 +21,12 @@ void BossFightBehavior::TakeDamage(float damage) {
     MobBehavior::TakeDamage(damage);
     if (InGameSound* sound = InGameSound::Instance())
         sound->BossGetHit();
+}
+
+void BossFightBehavior::BossDie() {
+    MobBehavior::BossDie();
+    StartRoutine(DeadAnimation());
+    QuestDataCollection::KillBoss();
 }
 
 void BossFightBehavior::StartSwingAndBob() {

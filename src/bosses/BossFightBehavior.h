@@ -9,6 +9,9 @@ public:
     void StartNewPhase() override;
     void HitBoxBroken(engine::Transform* damagedPart, BossHitBox* hitBox) override;
     void TakeDamage(float damage) override;
+    // The framework's end of the fight, then the boss's own death sequence, and the kill counted.
+    void BossDie() override;
+    virtual engine::Routine DeadAnimation() = 0;
 
 protected:
     // The routine that runs phase `phaseIndex` (0 for the first); the template check allows no more

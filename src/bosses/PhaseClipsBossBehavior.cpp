@@ -1,8 +1,12 @@
 #include "bosses/PhaseClipsBossBehavior.h"
 
+#include "bosses/BossMovement.h"
 #include "enemies/BaseEnemy.h"
 
+#include "engine/object/Transform.h"
+
 #include <memory>
+#include <string>
 
 void PhaseClipsBossBehavior::SpawnBoss() {
     MobBehavior::SpawnBoss();
@@ -29,4 +33,24 @@ void PhaseClipsBossBehavior::SetPhaseAnimation(int phase) {
     SetDefaultAnim(*aoc);
     aoc->clips["Idle"] = idleAnims[static_cast<size_t>(phase)];
     animator->setOverrides(std::move(aoc));
+}
+
+engine::Routine PhaseClipsBossBehavior::Stunned(int stunAnimIndex, int changeAnimIndex) {
+    if (bossMovement)
+        bossMovement->PauseMovement();
+    baseEnemy->Bob(false, true);
+    baseEnemy->PlayAnimationState(AnimatorState::Stunned, stunAnimIndex, false, false, false);
+    PlayEffect(bossExplodePhase, transform()->position());
+    co_await engine::WaitForSeconds(stunAnims[static_cast<size_t>(stunAnimIndex)].length);
+    if (changeAnimIndex == 2 || changeAnimIndex == 3) {
+        baseEnemy->PlayAnimationState(AnimatorState::Action, changeAnimIndex, true, false, false);
+        co_await engine::WaitForSeconds(startPhaseAnims[static_cast<size_t>(changeAnimIndex - 1)].length);
+        SetPhaseAnimation(changeAnimIndex - 1);
+        baseEnemy->ExitActionLoop();
+    }
+    for (const std::string& name : currentPhase->hitBoxNames)
+        ActiveInvulnerableHitBox(name);
+    if (bossMovement)
+        bossMovement->PlayMovement();
+    baseEnemy->Bob(true, true);
 }

@@ -21,8 +21,6 @@ public:
     // fight starts.
     void SpawnBoss() override;
     void SetPhase1Animation() { SetPhaseAnimation(0); }
-    void SetPhase2Animation() { SetPhaseAnimation(1); }
-    void SetPhase3Animation() { SetPhaseAnimation(2); }
     // The slots every phase shares; the phase's own idle is set by SetPhaseAnimation.
     void SetDefaultAnim(engine::AnimatorOverrides& aoc) const;
 
@@ -30,6 +28,9 @@ protected:
     // `entryHasStart`: the entry clip opens with a start clip of its own.
     explicit PhaseClipsBossBehavior(bool entryHasStart) : entryHasStart_(entryHasStart) {}
     void SetPhaseAnimation(int phase);
+    // The stun between phases: the stun clip, then the new phase's opening (`changeAnimIndex` 2 or 3)
+    // inside it and its idle swapped in before the boss moves again; the new hit boxes come up at its end.
+    engine::Routine Stunned(int stunAnimIndex, int changeAnimIndex);
 
 private:
     bool entryHasStart_;

@@ -2,7 +2,6 @@
 
 #include "bosses/BossSequences.h"
 #include "enemies/BaseEnemy.h"
-#include "progression/QuestDataCollection.h"
 
 void TemplateBossBehavior::StartBehavior() {
     MobBehavior::StartBehavior();
@@ -17,12 +16,6 @@ void TemplateBossBehavior::PhaseEnd() {
     MobBehavior::PhaseEnd();
     StopAllRoutines();
     baseEnemy->PlayAnimationState(AnimatorState::Idle);
-}
-
-void TemplateBossBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
 }
 
 engine::Routine TemplateBossBehavior::Phase1Action() {

@@ -15,14 +15,13 @@ public:
 
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     engine::Routine Phase1Action();
     engine::Routine Phase2Action();
     engine::Routine Phase3Action();
     engine::Routine Stunned();
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
 protected:
     engine::Routine PhaseAction(int phaseIndex) override;

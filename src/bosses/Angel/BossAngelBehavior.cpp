@@ -5,7 +5,6 @@
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -74,12 +73,6 @@ void BossAngelBehavior::PhaseEnd() {
         leftSword->BrokeAllPieces();
     if (rightSword)
         rightSword->BrokeAllPieces();
-}
-
-void BossAngelBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
 }
 
 void BossAngelBehavior::WaitForPhaseChanging() {

@@ -66,7 +66,6 @@ public:
     void SpawnBoss() override;
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     // The receivers of the animation events (through AngelAnimEvent); the hand is not read.
@@ -97,7 +96,7 @@ public:
     engine::Routine Attack3(engine::Transform* target);
     engine::Routine Attack4(engine::Transform* target, int stabCount, float stabDuration);
     engine::Routine Attack5(float coolDown, float startDelay);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
     // One frame of a hand's aim: `aim` turned towards `toTarget` by at most `turnLimit` degrees, then
     // kept within kAimLimit of `down` (the hand's parent's down direction) on the hand's outer side:

@@ -9,7 +9,6 @@
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 #include "ships/LaserBeam.h"
 
 #include "engine/loop/Time.h"
@@ -81,12 +80,6 @@ void CyclopsBehavior::HitBoxBroken(engine::Transform* damagedPart, BossHitBox* h
     if (hitBox)
         lastExplodeHitBox = SideOf(hitBox->transform()->position().x);
     BossFightBehavior::HitBoxBroken(damagedPart, hitBox);
-}
-
-void CyclopsBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
 }
 
 void CyclopsBehavior::CancelLaser() {

@@ -40,7 +40,6 @@ public:
     void StartBehavior() override;
     void PhaseEnd() override;
     void HitBoxBroken(engine::Transform* damagedPart, BossHitBox* hitBox) override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     engine::Routine Phase1Action();
@@ -51,7 +50,7 @@ public:
     engine::Routine Attack2(float coolDown, int missileCount, float shootDelay);
     engine::Routine Attack3(std::span<const int> attack3Indexes, float laserDuration, float coolDown,
                             float stepDelay);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
     void CancelLaser();
 
     // Which stun follows a hit box broken at world x: 0 left of the centre, 1 from the centre on.

@@ -9,7 +9,6 @@
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 #include "ui/UIInGame.h"
 
 #include "engine/loop/Random.h"
@@ -91,12 +90,6 @@ void DarkValiantBehavior::PhaseEnd() {
     else
         baseEnemy->Bob(false, false);
     missileShooting = mainGunShooting = turretShooting = changingPosition = false;
-}
-
-void DarkValiantBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
 }
 
 engine::Routine DarkValiantBehavior::DeadAnimation() {

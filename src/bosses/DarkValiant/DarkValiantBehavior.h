@@ -50,7 +50,6 @@ public:
     void SpawnBoss() override;
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     engine::Routine Phase1Action();
@@ -68,7 +67,7 @@ public:
     // Back to where the dive began at `speed`; the seconds it takes. A later return replaces an
     // earlier one still under way, so only one move drives the boss.
     float BackToPosition(float speed);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
     // The unit vector from `from` to `to`; straight down when the two are the same point, so a dive
     // at a ship right under the boss still goes somewhere.

@@ -8,7 +8,6 @@
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -142,12 +141,6 @@ void DipteraBehavior::PhaseEnd() {
         mussoShootEffect->Stop();
     if (InGameSound* sound = Sound())
         sound->BossBulletSmall(false);
-}
-
-void DipteraBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
 }
 
 engine::Routine DipteraBehavior::Phase1Action() {

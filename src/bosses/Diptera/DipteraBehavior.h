@@ -43,7 +43,6 @@ public:
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     engine::Routine Phase1Action();
@@ -55,7 +54,7 @@ public:
     engine::Routine Attack3(float coolDown, float step, bool useBothHand, bool isSequence);
     engine::Routine ShootHand(std::vector<engine::Transform*> throwHands,
                               std::vector<engine::Vector3> targetPosition, int animIndex);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
     // Where a hand thrown from `start` towards `target` stops: on the bottom band, or on the side band
     // of the target's side when the line would cross the bottom band beyond it.

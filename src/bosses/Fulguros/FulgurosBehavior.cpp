@@ -8,7 +8,6 @@
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -86,12 +85,6 @@ void FulgurosBehavior::PhaseEnd() {
     circleShot2->StopShot();
     attack4ing = false;
     attack3ing = false;
-}
-
-void FulgurosBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
 }
 
 void FulgurosBehavior::SetDefaultAnim(engine::AnimatorOverrides& aoc) const {

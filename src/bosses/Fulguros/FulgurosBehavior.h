@@ -44,7 +44,6 @@ public:
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     void SetPhase1Animation() { SetPhaseAnimation(phase1Anims); }
@@ -62,7 +61,7 @@ public:
     engine::Routine Attack3(float coolDown, int shardCount);
     engine::Routine Attack4(float coolDown, int shardCount);
     engine::Routine StrikeLightning(int shardCount);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
 protected:
     engine::Routine PhaseAction(int phaseIndex) override;

@@ -6,7 +6,6 @@
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -112,12 +111,6 @@ engine::Routine GolemBehavior::PhaseAction(int phaseIndex) {
 void GolemBehavior::PhaseEnd() {
     MobBehavior::PhaseEnd();
     StopAllRoutines();
-}
-
-void GolemBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
 }
 
 void GolemBehavior::DoActionAttacker(GOLEM_ATTACK_TYPE attackType) {

@@ -35,7 +35,6 @@ public:
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     void DoActionAttacker(GOLEM_ATTACK_TYPE attackType) override;
@@ -50,7 +49,7 @@ public:
     engine::Routine ShootHandMeteor(std::vector<engine::Ref<engine::BaseShot>> shots);
     engine::Routine AttackClap();
     engine::Routine AttackWave();
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
     // Phase 1's pick of a hand from the draw n (1 or 2) and how often each hand attacked in a row,
     // counting the pick in: never one hand three times running.

@@ -9,7 +9,6 @@
 #include "enemies/Curve.h"
 #include "enemies/ToxicThrow.h"
 #include "enemies/ToxicZone.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -78,12 +77,6 @@ void GravoxBehavior::PhaseEnd() {
     MobBehavior::PhaseEnd();
     // A box already in the air flies on by itself and still leaves its zone.
     StopAllRoutines();
-}
-
-void GravoxBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
 }
 
 void GravoxBehavior::SetDefaultAnim(engine::AnimatorOverrides& aoc) const {

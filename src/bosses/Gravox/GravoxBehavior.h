@@ -53,7 +53,6 @@ public:
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     void SetPhase1Animation() { SetPhaseAnimation(phase1Anims); }
@@ -69,7 +68,7 @@ public:
     engine::Routine Attack3(float coolDown);
     engine::Routine ShootToxicBox(engine::Transform* cannon, engine::Vector3 destination, float floatingSpeed,
                                   int attackIndex);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
     engine::Vector2 GetToxicZoneTargetPosition(const engine::Transform* cannon) const;
     // The landing point moved back toward the cannon by each live zone of the scene that lies near it

@@ -1,6 +1,5 @@
 #include "bosses/MegaSaw/MegaSawBehavior.h"
 
-#include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
 #include "bosses/MegaSaw/BouncingSaw.h"
@@ -9,7 +8,6 @@
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -87,12 +85,6 @@ void MegaSawBehavior::PhaseEnd() {
     baseEnemy->PlayAnimationState(AnimatorState::Idle);
 }
 
-void MegaSawBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
-}
-
 engine::Routine MegaSawBehavior::Phase1Action() {
     baseEnemy->ExitActionLoop();
     co_await engine::WaitForSeconds(startPhaseAnims[0].length + kPhase1Lead);
@@ -115,29 +107,6 @@ engine::Routine MegaSawBehavior::Phase3Action() {
     StartRoutine(Attack1(sawCoolDownP3));
     StartRoutine(Attack3(2, 4));
     StartRoutine(Attack4(ebCoolDownP3));
-}
-
-engine::Routine MegaSawBehavior::Stunned(int stunAnimIndex, int changeAnimIndex) {
-    if (bossMovement)
-        bossMovement->PauseMovement();
-    baseEnemy->Bob(false, true);
-    baseEnemy->PlayAnimationState(AnimatorState::Stunned, stunAnimIndex, false, false, false);
-    PlayEffect(bossExplodePhase, transform()->position());
-    co_await engine::WaitForSeconds(stunAnims[static_cast<size_t>(stunAnimIndex)].length);
-    if (changeAnimIndex == 2 || changeAnimIndex == 3) {
-        baseEnemy->PlayAnimationState(AnimatorState::Action, changeAnimIndex, true, false, false);
-        co_await engine::WaitForSeconds(startPhaseAnims[static_cast<size_t>(changeAnimIndex - 1)].length);
-        if (changeAnimIndex == 2)
-            SetPhase2Animation();
-        else
-            SetPhase3Animation();
-        baseEnemy->ExitActionLoop();
-    }
-    for (const std::string& name : currentPhase->hitBoxNames)
-        ActiveInvulnerableHitBox(name);
-    if (bossMovement)
-        bossMovement->PlayMovement();
-    baseEnemy->Bob(true, true);
 }
 
 engine::Routine MegaSawBehavior::Attack1(float coolDown) {

@@ -36,18 +36,16 @@ public:
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     engine::Routine Phase1Action();
     engine::Routine Phase2Action();
     engine::Routine Phase3Action();
-    engine::Routine Stunned(int stunAnimIndex, int changeAnimIndex);
     engine::Routine Attack1(float coolDown);
     engine::Routine Attack2(float coolDown);
     engine::Routine Attack3(float coolDown, int rocketCount);
     engine::Routine Attack4(float coolDown);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
     // Which spread guns a volley of the cycle fires: gun 0, gun 1, then both, then again.
     static std::array<bool, 2> VolleyGuns(int volley);

@@ -9,7 +9,6 @@
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 #include "ui/UIInGame.h"
 
 #include "engine/loop/Time.h"
@@ -111,9 +110,7 @@ void NoxBehavior::PhaseEnd() {
 }
 
 void NoxBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
+    BossFightBehavior::BossDie();
     for (const auto& meteor : meteorRing)
         if (meteor)
             meteor->Explode();

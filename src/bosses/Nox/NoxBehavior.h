@@ -50,7 +50,7 @@ public:
     engine::Routine Stunned(int stunAnimIndex);
     engine::Routine Attack2(float coolDown);
     engine::Routine Attack3(float coolDown);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
     void SetMeteorRespawnCoolDown(float respawnCoolDown);
 
     // The laser's pick: of the meteors it may target, the nearest to `ship`; on equal distances the

@@ -6,7 +6,6 @@
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 #include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
@@ -112,12 +111,6 @@ void OlipedraBehaviour::PhaseEnd() {
     MobBehavior::PhaseEnd();
     // Lasers already burning and a dive already flying finish on their own.
     StopAllRoutines();
-}
-
-void OlipedraBehaviour::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
 }
 
 void OlipedraBehaviour::ResetAttackFlags() {

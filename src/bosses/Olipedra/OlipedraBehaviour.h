@@ -45,7 +45,6 @@ public:
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     engine::Routine Phase1Action();
@@ -60,7 +59,7 @@ public:
     engine::Routine Attack3(float coolDown);
     engine::Routine Attack4(float coolDown, float distanceDive, float timeDive);
     engine::Routine SetMovementDelay(float dtime);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
     // How long a dive waits after the guns: a second when the spread gun came to fire less than a
     // second before, and one more when the straight guns did (times in milliseconds).

@@ -6,7 +6,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Random.h"
 #include "engine/math/Mathf.h"
@@ -106,10 +105,8 @@ void OverlordBehaviour::PhaseEnd() {
 }
 
 void OverlordBehaviour::BossDie() {
-    MobBehavior::BossDie();
     StopMoveFlight();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
+    BossFightBehavior::BossDie();
 }
 
 void OverlordBehaviour::SetDefaultAnim() {

@@ -81,7 +81,7 @@ public:
     engine::Routine Attack2(float coolDown, int bulletCount, float bulletSpeed);
     engine::Routine Attack3(float coolDown);
     engine::Routine Attack4(float coolDown);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
     // The z rotation that turns an object's up axis from one transform towards the other; 0 when
     // either is missing.

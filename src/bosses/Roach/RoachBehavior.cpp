@@ -9,7 +9,6 @@
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 #include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
@@ -102,12 +101,6 @@ void RoachBehavior::PhaseEnd() {
     CancelLasers();
 }
 
-void RoachBehavior::BossDie() {
-    MobBehavior::BossDie();
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
-}
-
 engine::Routine RoachBehavior::Phase1Action() {
     baseEnemy->ExitActionLoop();
     co_await engine::WaitForSeconds(startPhaseAnims[0].length + kEntryMargin);
@@ -133,28 +126,6 @@ engine::Routine RoachBehavior::Phase3Action() {
     StartRoutine(Attack2(3));
     StartRoutine(Attack3(5, EggCount()));
     StartRoutine(Attack4(2, 6));
-}
-
-// Unlike the shared stun, the new phase's opening plays inside it and the idle clip is swapped
-// before the boss moves again; the new hit boxes come up only at its end.
-engine::Routine RoachBehavior::Stunned(int stunAnimIndex, int changeAnimIndex) {
-    if (bossMovement)
-        bossMovement->PauseMovement();
-    baseEnemy->Bob(false, true);
-    baseEnemy->PlayAnimationState(AnimatorState::Stunned, stunAnimIndex, false, false, false);
-    PlayEffect(bossExplodePhase, transform()->position());
-    co_await engine::WaitForSeconds(stunAnims[static_cast<size_t>(stunAnimIndex)].length);
-    if (changeAnimIndex == 2 || changeAnimIndex == 3) {
-        baseEnemy->PlayAnimationState(AnimatorState::Action, changeAnimIndex, true, false, false);
-        co_await engine::WaitForSeconds(startPhaseAnims[static_cast<size_t>(changeAnimIndex - 1)].length);
-        SetPhaseAnimation(changeAnimIndex - 1);
-        baseEnemy->ExitActionLoop();
-    }
-    for (const std::string& name : currentPhase->hitBoxNames)
-        ActiveInvulnerableHitBox(name);
-    if (bossMovement)
-        bossMovement->PlayMovement();
-    baseEnemy->Bob(true, true);
 }
 
 engine::Routine RoachBehavior::Attack1(float coolDown) {

@@ -35,18 +35,16 @@ public:
     void SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) override;
     void StartBehavior() override;
     void PhaseEnd() override;
-    void BossDie() override;
     size_t MaxPhases() const override { return 3; }
 
     engine::Routine Phase1Action();
     engine::Routine Phase2Action();
     engine::Routine Phase3Action();
-    engine::Routine Stunned(int stunAnimIndex, int changeAnimIndex);
     engine::Routine Attack1(float coolDown);
     engine::Routine Attack2(float coolDown);
     engine::Routine Attack3(float coolDown, int fragCount);
     engine::Routine Attack4(float coolDown, int rocketCount);
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
     // Straight up turned by `angle` degrees, counter-clockwise for a throw to the left, clockwise to
     // the right.

@@ -8,7 +8,6 @@
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -80,10 +79,8 @@ void VisionBehavior::PhaseEnd() {
 }
 
 void VisionBehavior::BossDie() {
-    MobBehavior::BossDie();
     attack1InAction = false;
-    StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
+    BossFightBehavior::BossDie();
 }
 
 engine::Routine VisionBehavior::DeadAnimation() {

@@ -53,7 +53,7 @@ public:
     void DropBlade();
     void BladeComeBack(bool playAnim);
     void CancelAllAttack3();
-    engine::Routine DeadAnimation();
+    engine::Routine DeadAnimation() override;
 
 protected:
     engine::Routine PhaseAction(int phaseIndex) override;
