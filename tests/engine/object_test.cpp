@@ -184,6 +184,26 @@ TEST_F(ObjectTest, EachPerFrameCallbackReachesTheClassesThatOverrideItIncludingI
         << "a copy carries its field values (4) and is updated like the original";
 }
 
+TEST_F(ObjectTest, ComponentsAreFoundByTheirClassOrAnyBaseAskedAgainAndAgain) {
+    // The answer for each concrete class is kept after the first ask: the same class asked for on
+    // objects that hold different concrete classes, in turn and more than once, must still be right.
+    auto* plain = GameObject::Create("plain");
+    auto* ticks = plain->AddComponent<Ticks>();
+    auto* derived = GameObject::Create("derived");
+    auto* late = derived->AddComponent<LateOnly>();
+    auto* inherited = derived->AddComponent<InheritsTicks>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(plain->GetComponent<Ticks>(), ticks);
+        EXPECT_EQ(derived->GetComponent<Ticks>(), inherited) << "a subclass is a Ticks";
+        EXPECT_EQ(plain->GetComponent<InheritsTicks>(), nullptr) << "a Ticks is not its subclass";
+        EXPECT_EQ(derived->GetComponent<InheritsTicks>(), inherited);
+        EXPECT_EQ(derived->GetComponent<LateOnly>(), late);
+        EXPECT_EQ(plain->GetComponent<LateOnly>(), nullptr);
+        EXPECT_EQ(derived->GetComponent<Component>(), derived->transform()) << "the transform is first";
+        EXPECT_EQ(derived->GetComponents<Ticks>(), std::vector<Ticks*>{inherited});
+    }
+}
+
 TEST_F(ObjectTest, AfterABigUnloadTheObjectsLeftAreUpdatedOnceAFrameAndCanStillGo) {
     // The unload compacts the frame loop's lists once, at its end: the kept object and the next
     // scene's must keep exact places in them.

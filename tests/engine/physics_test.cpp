@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Scene.h"
+#include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -93,6 +94,40 @@ TEST_F(PhysicsTest, MovingObjectsEnterStayAndExitOnBothSides) {
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(enemy->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
     EXPECT_NE(bullet->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
+}
+
+namespace {
+// Listens for one call only, or for the calls a base class listens for.
+struct ExitsOnly : Component {
+    void OnTriggerExit2D(Collider2D* other) override {
+        journal->push_back(name() + ".OnlyExit(" + other->name() + ")");
+    }
+};
+struct InheritsContacts : Contacts {};
+} // namespace
+
+TEST_F(PhysicsTest, AContactIsToldToEveryComponentThatListens) {
+    auto* enemy = Circle("enemy", {0, 0}, 0.5f, "Enemy");
+    enemy->AddComponent<ExitsOnly>();
+    auto* bullet = GameObject::Create("bullet");
+    bullet->setLayer(LayerMask::NameToLayer("PlayerBullet"));
+    bullet->transform()->setPosition({0, 0.2f});
+    bullet->AddComponent<CircleCollider2D>()->setRadius(0.1f);
+    bullet->AddComponent<Rigidbody2D>();
+    bullet->AddComponent<InheritsContacts>();
+    Ref<GameObject> copy(Instantiate(*bullet));
+    copy->transform()->setPosition({0, -0.2f});
+    FixedStep();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"enemy.Enter(bullet)", "bullet.Enter(enemy)",
+                                                "enemy.Enter(bullet(Clone))", "bullet(Clone).Enter(enemy)"}))
+        << "an override in a base class counts, and a copy listens as its original does";
+    bullet->transform()->setPosition({5, 0});
+    copy->transform()->setPosition({-5, 0});
+    FixedStep();
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"enemy.Exit(bullet)", "enemy.OnlyExit(bullet)", "bullet.Exit(enemy)",
+                                        "enemy.Exit(bullet(Clone))", "enemy.OnlyExit(bullet(Clone))",
+                                        "bullet(Clone).Exit(enemy)"}));
 }
 
 TEST_F(PhysicsTest, LayerMatrixDecidesWhichPairsTouch) {

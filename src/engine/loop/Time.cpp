@@ -4,14 +4,6 @@
 
 namespace engine {
 
-Time::State& Time::state() {
-    static State s;
-    return s;
-}
-
-float Time::deltaTime() {
-    return state().inFixedStep ? kFixedDeltaTime : state().deltaTime;
-}
 float Time::unscaledDeltaTime() {
     return state().inFixedStep ? kFixedDeltaTime : state().unscaledDeltaTime;
 }

@@ -8,7 +8,7 @@ namespace engine {
 // time go on. Inside a fixed step, deltaTime is the fixed step and time is the fixed-step clock.
 class Time {
 public:
-    static float deltaTime();
+    static float deltaTime() { return state_.inFixedStep ? kFixedDeltaTime : state_.deltaTime; }
     static float unscaledDeltaTime();
     static float fixedDeltaTime();
     static float time();
@@ -34,7 +34,11 @@ private:
         int64_t frameCount = 0;
         bool inFixedStep = false;
     };
-    static State& state();
+    // Read by every mover every frame: kept where a call need not go to reach it.
+    static State state_;
+    static State& state() { return state_; }
 };
+
+inline Time::State Time::state_;
 
 } // namespace engine

@@ -15,7 +15,8 @@ class Transform;
 class Collider2D;
 namespace detail {
 struct Task;
-}
+class PhysicsWorld;
+} // namespace detail
 
 // A behaviour attached to a game object. Subclasses override the callbacks publicly (the frame loop
 // checks which per-frame ones a class overrides). The frame loop calls them in this order:
@@ -77,6 +78,7 @@ private:
     friend class World;
     friend class Transform;
     friend class RoutineScheduler;
+    friend class detail::PhysicsWorld;
 
     // The owner's layer changed (colliders tell the physics world, which keeps it for its step).
     virtual void LayerChanged() {}
@@ -94,9 +96,11 @@ private:
     Transform* transform_ = nullptr; // the owner's, which never changes
     detail::Task* routines_ = nullptr;
     // Which of FixedUpdate, Update and LateUpdate the class overrides (bits 0, 1, 2), and its place
-    // in the frame loop's list of each while it is active.
+    // in the frame loop's list of each while it is active; bit 3: whether it overrides any trigger
+    // call, so that a contact is told only to the components that listen.
+    static constexpr uint8_t kHearsTriggers = 0b1000;
     int32_t callbackSlots_[3] = {-1, -1, -1};
-    uint8_t callbacks_ = 0b111;
+    uint8_t callbacks_ = 0b1111;
 };
 
 } // namespace engine

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -55,13 +57,13 @@ public:
 
     template <typename T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.component.get()); t && !c.component->dying_)
+            if (auto* t = As<T>(c.component.get()); t && !c.component->dying_)
                 return t;
         return nullptr;
     }
     template <typename T> void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.component.get()); t && !c.component->dying_)
+            if (auto* t = As<T>(c.component.get()); t && !c.component->dying_)
                 out.push_back(t);
     }
     template <typename T> std::vector<T*> GetComponents() const {
@@ -117,9 +119,14 @@ private:
     // keeps one list per callback, so idle components cost nothing each frame.
     template <typename T> static constexpr uint8_t CallbacksOf() {
         using Base = void (Component::*)();
+        using Trigger = void (Component::*)(Collider2D*);
+        bool hearsTriggers = !std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> ||
+                             !std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> ||
+                             !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>;
         return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : 1) |
                (std::is_same_v<decltype(&T::Update), Base> ? 0 : 2) |
-               (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : 4);
+               (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : 4) |
+               (hearsTriggers ? Component::kHearsTriggers : 0);
     }
     template <typename T> static std::unique_ptr<Component> (*MakeCloner())(const Component&) {
         if constexpr (std::is_copy_constructible_v<T>)
@@ -128,6 +135,25 @@ private:
             };
         else
             return nullptr;
+    }
+    // The component as a T, or null. A dynamic_cast walks the class tree and compares type names
+    // each time, and game code asks for components all through a frame: the answer for each concrete
+    // class is kept after the first ask.
+    template <typename T> static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (!c)
+                return nullptr;
+            static std::vector<std::pair<const std::type_info*, bool>> known;
+            const std::type_info* type = &typeid(*c);
+            for (const auto& [seen, is] : known)
+                if (seen == type)
+                    return is ? static_cast<T*>(c) : nullptr;
+            T* t = dynamic_cast<T*>(c);
+            known.emplace_back(type, t != nullptr);
+            return t;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
     }
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_)

@@ -166,10 +166,17 @@ template <typename F> void World::RunPhase(Phase phase, F&& call) {
     // pass, and new ones come after the count taken now. Index loop: callbacks may add entries.
     size_t count = list.items.size();
     for (size_t i = 0; i < count; ++i) {
-        // The components lie apart from this list: each is asked for a few entries before its call.
+        // The components lie apart from this list: each is asked for a few entries before its call,
+        // and its transform, which most updates read, once the component's own line is in. A parked
+        // entry is asked for too: a prefetch costs less than the test.
+        if (i + 2 * kComponentsAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(list.items[i + 2 * kComponentsAhead].component);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         if (i + kComponentsAhead < count)
-            if (const Entry& ahead = list.items[i + kComponentsAhead]; ahead.from < pass)
-                __builtin_prefetch(ahead.component);
+            if (const Component* ahead = list.items[i + kComponentsAhead].component)
+                ahead->transform_->Prefetch();
         const Entry& e = list.items[i];
         if (e.from < pass && e.component->started_)
             call(e.component);

@@ -176,7 +176,7 @@ private:
     static Slot MakeSlot(Collider2D* c);
     void Sync(Slot& s);
     // Takes the collider's current placement into `xf` and `depth`; false when it has no area.
-    bool Place(Slot& s, b2Transform& xf, float& depth);
+    [[gnu::always_inline]] inline bool Place(Slot& s, b2Transform& xf, float& depth);
     std::vector<Slot> slots_;
     size_t slotHoles_ = 0;
     std::vector<Proxy> proxies_;
@@ -234,7 +234,7 @@ void PhysicsWorld::Sync(Slot& s) {
     s.simulated = !body || body->simulated();
 }
 
-bool PhysicsWorld::Place(Slot& s, b2Transform& xf, float& depth) {
+inline bool PhysicsWorld::Place(Slot& s, b2Transform& xf, float& depth) {
     const Transform* t = s.transform;
     Vector3 scale = t->lossyScale();
     if (s.dirty || scale.x != s.builtScale.x || scale.y != s.builtScale.y) {
@@ -333,7 +333,8 @@ void PhysicsWorld::Deliver(Collider2D* self, ObjectId selfId, Collider2D* other,
         receivers_.emplace_back();
     receivers_[d].clear();
     for (const auto& slot : self->gameObject()->slots())
-        receivers_[d].push_back(slot.component->id());
+        if (slot.component->callbacks_ & Component::kHearsTriggers)
+            receivers_[d].push_back(slot.component->id());
     for (size_t k = 0; k < receivers_[d].size(); ++k) {
         if (!Object::Resolve(selfId) || !Object::Resolve(otherId))
             break;
@@ -368,15 +369,14 @@ void PhysicsWorld::Build() {
         slots_.resize(out);
         slotHoles_ = 0;
     }
-    proxies_.clear();
-    shapes_.clear();
-    Reserve(proxies_, slots_.size());
-    Reserve(shapes_, slots_.size());
+    // Written in place, each entry once: a busy step places thousands, and building each on the side
+    // and copying it in costs as much as placing it. The lists end at the number placed.
+    proxies_.resize(slots_.size());
+    shapes_.resize(slots_.size());
+    uint32_t placed = 0;
     // Counts per layer for the counting sort below, taken while each proxy is at hand.
     std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
-    b2AABB all;
-    all.lowerBound.Set(b2_maxFloat, b2_maxFloat);
-    all.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
+    b2Vec2 lower(b2_maxFloat, b2_maxFloat), upper(-b2_maxFloat, -b2_maxFloat);
     for (size_t k = 0; k < slots_.size(); ++k) {
         // The transforms lie apart from this list: each is asked for a few slots before it is read.
         if (k + kTransformsAhead < slots_.size())
@@ -386,11 +386,13 @@ void PhysicsWorld::Build() {
         if (!s.registered)
             continue;
         s.proxy = -1;
-        Proxy p{};
-        ProxyShape shape{s.shape, {}, 0, s.isBox};
+        ProxyShape& shape = shapes_[placed];
         if (s.layer < 0 || s.layer >= LayerMatrix::kLayerCount || !s.simulated ||
             !Place(s, shape.xf, shape.depth))
             continue;
+        shape.shape = s.shape;
+        shape.isBox = s.isBox;
+        Proxy& p = proxies_[placed];
         p.collider = s.collider;
         p.radius = s.radius;
         if (s.radius >= 0) {
@@ -404,12 +406,14 @@ void PhysicsWorld::Build() {
         p.owner = s.owner;
         p.layer = s.layer;
         p.touches = matrix.MaskOf(s.layer);
-        all.Combine(p.box);
+        lower = b2Min(lower, p.box.lowerBound);
+        upper = b2Max(upper, p.box.upperBound);
         ++layerFill[static_cast<size_t>(s.layer) + 1];
-        s.proxy = static_cast<int>(proxies_.size());
-        proxies_.push_back(p);
-        shapes_.push_back(shape);
+        s.proxy = static_cast<int>(placed++);
     }
+    proxies_.resize(placed);
+    shapes_.resize(placed);
+    b2AABB all{lower, upper};
     stamps_.resize(proxies_.size());
     if (proxies_.empty()) {
         nx_ = ny_ = 0;
