@@ -43,6 +43,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_)
         return;
     activeInHierarchy_ = now;
+    // A pooled object switched on or off is cold: its components are all asked for at once, not
+    // waited for one after another.
+    for (const auto& slot : components_)
+        __builtin_prefetch(slot.component.get());
     auto& world = World::Get();
     // Index loops: callbacks may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {

@@ -85,7 +85,7 @@ void World::ActivateComponent(Component* c) {
         int32_t& slot = c->callbackSlots_[phase];
         if (slot < 0) {
             slot = static_cast<int32_t>(list.items.size());
-            list.items.push_back({c, list.pass});
+            list.items.push_back({c, c->transform_, list.pass});
         } else {
             list.items[static_cast<size_t>(slot)].from = list.pass;
         }
@@ -117,7 +117,7 @@ void World::Forget(Component* c) {
         if (slot < 0)
             continue;
         CallbackList& list = lists_[phase];
-        list.items[static_cast<size_t>(slot)] = {nullptr, kParked};
+        list.items[static_cast<size_t>(slot)] = {nullptr, nullptr, kParked};
         slot = -1;
         ++list.holes;
         if (phaseDepth_ == 0 && compactionHolds_ == 0)
@@ -166,17 +166,16 @@ template <typename F> void World::RunPhase(Phase phase, F&& call) {
     // pass, and new ones come after the count taken now. Index loop: callbacks may add entries.
     size_t count = list.items.size();
     for (size_t i = 0; i < count; ++i) {
-        // The components lie apart from this list: each is asked for a few entries before its call,
-        // and its transform, which most updates read, once the component's own line is in. A parked
-        // entry is asked for too: a prefetch costs less than the test.
-        if (i + 2 * kComponentsAhead < count) {
-            const char* ahead = reinterpret_cast<const char*>(list.items[i + 2 * kComponentsAhead].component);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
+        // The components and their transforms, which most updates read, lie apart from this list:
+        // each is asked for a few entries before its call. A parked entry is asked for too: a
+        // prefetch costs less than the test.
+        if (i + kComponentsAhead < count) {
+            const Entry& ahead = list.items[i + kComponentsAhead];
+            __builtin_prefetch(ahead.component);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.component) + 64);
+            if (ahead.transform)
+                ahead.transform->Prefetch();
         }
-        if (i + kComponentsAhead < count)
-            if (const Component* ahead = list.items[i + kComponentsAhead].component)
-                ahead->transform_->Prefetch();
         const Entry& e = list.items[i];
         if (e.from < pass && e.component->started_)
             call(e.component);

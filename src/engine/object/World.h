@@ -50,7 +50,10 @@ private:
     // A destroyed component leaves a hole; the list is compacted once holes are half of it.
     struct Entry {
         Component* component; // null: a hole
-        uint64_t from;        // takes part in passes numbered above this; kParked while off
+        // The component's transform, kept here so that the pass can ask for it ahead without first
+        // waiting for the component itself.
+        const Transform* transform;
+        uint64_t from; // takes part in passes numbered above this; kParked while off
     };
     static constexpr uint64_t kParked = ~uint64_t{0};
     // How far ahead of a pass the components are asked for from memory.
