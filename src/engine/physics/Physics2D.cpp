@@ -61,8 +61,7 @@ public:
                                                  [](const Contact& e) { return e.is && !e.cancelled; }));
     }
 
-    // Calls `visit(proxy, shape)` once for every placed proxy whose box meets `box`, on the mask and
-    // depths.
+    // Calls `visit(shape)` once for every placed proxy whose box meets `box`, on the mask and depths.
     template <typename Visitor>
     void ForEachNear(const b2AABB& box, int layerMask, float minDepth, float maxDepth, Visitor&& visit);
     // The farthest any placed shape can be from `origin`.
@@ -73,28 +72,29 @@ public:
 private:
     enum class Call { Enter, Stay, Exit };
 
-    // What the pair search reads, in one cache line: a busy step's proxies do not fit in the nearest
-    // cache, and the search visits each several times in the order of the cells. The shape itself,
-    // which two circles never need, is kept apart (ProxyShape, at the same index).
-    struct alignas(64) Proxy {
+    // What the pair search reads of each proxy, in half a cache line: a busy step's proxies do not
+    // fit in the nearest cache, and the search visits each several times in the order of the cells.
+    // The rest, which only a pair whose boxes meet needs, is kept apart (ProxyShape, same index).
+    struct alignas(32) Proxy {
         b2AABB box;
-        // A circle's centre in the world and radius, so that the pair test of two circles reads
-        // nothing but the two proxies; radius < 0 for any other shape.
-        b2Vec2 centre;
-        float radius;
-        int layer;
-        uint32_t touches;       // layers this one touches
         int16_t x0, y0, x1, y1; // the cells it covers (at most 256 a side)
-        const void* owner;      // the body, or the object when it has none
-        Collider2D* collider;   // null once the collider has left since the grid was built
+        int layer;
+        uint32_t touches; // layers this one touches
     };
-    static_assert(sizeof(Proxy) == 64);
-    struct ProxyShape {
+    static_assert(sizeof(Proxy) == 32);
+    struct alignas(64) ProxyShape {
         const b2Shape* shape;
         b2Transform xf;
         float depth;
         bool isBox;
+        // A circle's centre in the world and radius, so that the pair test of two circles needs no
+        // shape; radius < 0 for any other shape.
+        b2Vec2 centre;
+        float radius;
+        const void* owner;    // the body, or the object when it has none
+        Collider2D* collider; // null once the collider has left since the grid was built
     };
+    static_assert(sizeof(ProxyShape) == 64);
 
     struct Contact {
         Collider2D* a; // created first
@@ -113,11 +113,13 @@ private:
 
     bool Touch(uint32_t i, uint32_t j) const {
         const Proxy &p = proxies_[i], &q = proxies_[j];
-        if (!((p.touches >> q.layer & 1u) && p.owner != q.owner && b2TestOverlap(p.box, q.box)))
+        if (!((p.touches >> q.layer & 1u) && b2TestOverlap(p.box, q.box)))
             return false;
-        if (p.radius >= 0 && q.radius >= 0)
-            return ShapeTests::Circles(p.centre, p.radius, q.centre, q.radius);
         const ProxyShape &a = shapes_[i], &b = shapes_[j];
+        if (a.owner == b.owner)
+            return false;
+        if (a.radius >= 0 && b.radius >= 0)
+            return ShapeTests::Circles(a.centre, a.radius, b.centre, b.radius);
         return ShapeTests::Overlap(*a.shape, a.isBox, a.xf, *b.shape, b.isBox, b.xf);
     }
     static Contact MakeContact(Collider2D* x, Collider2D* y) {
@@ -278,7 +280,7 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     Slot& s = slots_[static_cast<size_t>(c->slot_)];
     s.registered = false;
     if (s.proxy >= 0)
-        proxies_[static_cast<size_t>(s.proxy)].collider = nullptr;
+        shapes_[static_cast<size_t>(s.proxy)].collider = nullptr;
     s.proxy = -1;
 
     // Each side still told of a contact hears of its end now, once; a side that leaves during another
@@ -392,18 +394,18 @@ void PhysicsWorld::Build() {
             continue;
         shape.shape = s.shape;
         shape.isBox = s.isBox;
+        shape.collider = s.collider;
+        shape.owner = s.owner;
+        shape.radius = s.radius;
         Proxy& p = proxies_[placed];
-        p.collider = s.collider;
-        p.radius = s.radius;
         if (s.radius >= 0) {
             // Box2D's circle bounds, without the call into the library.
-            p.centre = b2Mul(shape.xf, s.centre);
-            p.box.lowerBound.Set(p.centre.x - p.radius, p.centre.y - p.radius);
-            p.box.upperBound.Set(p.centre.x + p.radius, p.centre.y + p.radius);
+            shape.centre = b2Mul(shape.xf, s.centre);
+            p.box.lowerBound.Set(shape.centre.x - s.radius, shape.centre.y - s.radius);
+            p.box.upperBound.Set(shape.centre.x + s.radius, shape.centre.y + s.radius);
         } else {
             s.shape->ComputeAABB(&p.box, shape.xf, 0);
         }
-        p.owner = s.owner;
         p.layer = s.layer;
         p.touches = matrix.MaskOf(s.layer);
         lower = b2Min(lower, p.box.lowerBound);
@@ -496,7 +498,7 @@ void PhysicsWorld::FindPairs() {
                         uint32_t j = cellItems_[k];
                         const Proxy& q = proxies_[j];
                         if (CornerCell(p, q) == cellIndex && Touch(i, j))
-                            found_.push_back(MakeContact(p.collider, q.collider));
+                            found_.push_back(MakeContact(shapes_[i].collider, shapes_[j].collider));
                     }
                 }
             }
@@ -517,7 +519,7 @@ size_t PhysicsWorld::CountPairsBruteForce() const {
     size_t count = 0;
     for (size_t i = 0; i < proxies_.size(); ++i)
         for (size_t j = i + 1; j < proxies_.size(); ++j)
-            if (proxies_[i].collider && proxies_[j].collider &&
+            if (shapes_[i].collider && shapes_[j].collider &&
                 Touch(static_cast<uint32_t>(i), static_cast<uint32_t>(j)))
                 ++count;
     return count;
@@ -595,11 +597,11 @@ void PhysicsWorld::ForEachNear(const b2AABB& box, int layerMask, float minDepth,
                     continue;
                 stamps_[index] = stamp_;
                 const Proxy& p = proxies_[index];
-                if (!p.collider || !(mask >> p.layer & 1u) || !b2TestOverlap(p.box, box))
+                if (!(mask >> p.layer & 1u) || !b2TestOverlap(p.box, box))
                     continue;
                 const ProxyShape& s = shapes_[index];
-                if (s.depth >= minDepth && s.depth <= maxDepth)
-                    visit(p, s);
+                if (s.collider && s.depth >= minDepth && s.depth <= maxDepth)
+                    visit(s);
             }
         }
 }
@@ -623,9 +625,9 @@ void OverlapAll(const b2Shape& query, const b2Transform& xf, int layerMask, floa
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
     out.clear();
-    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p, const auto& s) {
+    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& s) {
         if (ShapeTests::Overlap(query, queryIsBox, xf, *s.shape, s.isBox, s.xf))
-            out.push_back(p.collider);
+            out.push_back(s.collider);
     });
     std::sort(out.begin(), out.end(), BySerial);
 }
@@ -643,10 +645,10 @@ Collider2D* OverlapFirst(const b2Shape& query, const b2Transform& xf, int layerM
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
     Collider2D* first = nullptr;
-    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p, const auto& s) {
-        if ((!first || BySerial(p.collider, first)) &&
+    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& s) {
+        if ((!first || BySerial(s.collider, first)) &&
             ShapeTests::Overlap(query, queryIsBox, xf, *s.shape, s.isBox, s.xf))
-            first = p.collider;
+            first = s.collider;
     });
     return first;
 }
@@ -682,14 +684,14 @@ void RaycastInto(std::vector<RaycastHit2D>& hits, Vector2 origin, Vector2 direct
     b2AABB box;
     box.lowerBound = b2Min(input.p1, input.p2);
     box.upperBound = b2Max(input.p1, input.p2);
-    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& p, const auto& s) {
+    W().ForEachNear(box, layerMask, minDepth, maxDepth, [&](const auto& s) {
         if (s.shape->TestPoint(s.xf, input.p1)) {
-            hits.push_back({p.collider, origin, -dir, 0, 0});
+            hits.push_back({s.collider, origin, -dir, 0, 0});
             return;
         }
         b2RayCastOutput output;
         if (s.shape->RayCast(&output, input, s.xf, 0))
-            hits.push_back({p.collider,
+            hits.push_back({s.collider,
                             origin + dir * (output.fraction * distance),
                             {output.normal.x, output.normal.y},
                             output.fraction * distance,
@@ -734,9 +736,9 @@ void Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, std::vec
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, float minDepth, float maxDepth) {
     b2Vec2 p(point.x, point.y);
     Collider2D* first = nullptr;
-    W().ForEachNear(b2AABB{p, p}, layerMask, minDepth, maxDepth, [&](const auto& proxy, const auto& shape) {
-        if ((!first || BySerial(proxy.collider, first)) && shape.shape->TestPoint(shape.xf, p))
-            first = proxy.collider;
+    W().ForEachNear(b2AABB{p, p}, layerMask, minDepth, maxDepth, [&](const auto& shape) {
+        if ((!first || BySerial(shape.collider, first)) && shape.shape->TestPoint(shape.xf, p))
+            first = shape.collider;
     });
     return first;
 }
