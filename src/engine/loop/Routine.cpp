@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Component.h"
+#include "engine/object/World.h"
 
 #include <memory>
 #include <vector>
@@ -303,7 +304,7 @@ size_t RoutineScheduler::RunningCount() {
     return S().live;
 }
 detail::Task*& RoutineScheduler::RoutineListOf(Component* owner) {
-    return owner->routines_;
+    return World::Get().RecordOf(owner).routines;
 }
 
 void RoutineScheduler::Clear() {

@@ -6,10 +6,19 @@
 
 namespace engine {
 
+Component::Component() {
+    World::Get().NewRecord(this);
+}
+
 Component::~Component() = default;
 
 Component::Component(const Component& other)
-    : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
+    : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_) {
+    World::Get().NewRecord(this);
+}
+
+// A component of up to three words fits one cache line with its base.
+static_assert(sizeof(Component) == 40);
 
 const std::string& Component::name() const {
     return owner_->name();
@@ -25,7 +34,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled || !receivesCallbacks_)
+    if (enabled_ == enabled || !receivesCallbacks())
         return;
     enabled_ = enabled;
     if (!owner_ || !owner_->activeInHierarchy() || World::Get().building())

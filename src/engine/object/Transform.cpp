@@ -25,13 +25,13 @@ float SafeDivide(float a, float b) {
 static_assert(sizeof(Transform) == 128);
 
 Transform::Transform() {
-    receivesCallbacks_ = false;
+    callbacks_ = 0;
 }
 
 Transform::Transform(const Transform& other)
     : Component(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
       localScale_(other.localScale_) {
-    receivesCallbacks_ = false;
+    callbacks_ = 0;
 }
 
 std::unique_ptr<Transform> Transform::CloneTransform() const {
