@@ -107,6 +107,8 @@ public:
         std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
     };
     const std::vector<Slot>& slots() const { return components_; }
+    // Whether any component overrides a trigger call: a contact of an object without one tells no one.
+    bool hasTriggerListeners() const { return triggerListeners_ > 0; }
 
 private:
     friend class World;
@@ -173,6 +175,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool dying_ = false;
+    uint16_t triggerListeners_ = 0;
     uint32_t allIndex_ = 0;
     Transform* transform_ = nullptr;
     std::vector<Slot> components_;

@@ -312,6 +312,8 @@ void World::DestroyNow(Component* c) {
     if (it != slots.end()) {
         Forget(c);
         c->Retire();
+        if (c->callbacks_ & Component::kHearsTriggers)
+            --go->triggerListeners_;
         slots.erase(it);
     }
 }

@@ -50,7 +50,7 @@ public:
         int proxy = slots_[static_cast<size_t>(c->slot_)].proxy;
         if (proxy < 0)
             return false;
-        xf = shapes_[static_cast<size_t>(proxy)].xf;
+        xf = slots_[static_cast<size_t>(c->slot_)].xf;
         return true;
     }
     void Build();
@@ -61,7 +61,7 @@ public:
                                                  [](const Contact& e) { return e.is && !e.cancelled; }));
     }
 
-    // Calls `visit(shape)` once for every placed proxy whose box meets `box`, on the mask and depths.
+    // Calls `visit(slot)` once for every placed collider whose box meets `box`, on the mask and depths.
     template <typename Visitor>
     void ForEachNear(const b2AABB& box, int layerMask, float minDepth, float maxDepth, Visitor&& visit);
     // The farthest any placed shape can be from `origin`.
@@ -72,29 +72,16 @@ public:
 private:
     enum class Call { Enter, Stay, Exit };
 
-    // What the pair search reads of each proxy, in half a cache line: a busy step's proxies do not
-    // fit in the nearest cache, and the search visits each several times in the order of the cells.
-    // The rest, which only a pair whose boxes meet needs, is kept apart (ProxyShape, same index).
+    // What the pair search reads of each placed collider, in half a cache line: a busy step's proxies
+    // do not fit in the nearest cache, and the search visits each several times in the order of the
+    // cells. The rest, which only a pair whose boxes meet needs, is read from the collider's slot.
     struct alignas(32) Proxy {
         b2AABB box;
         int16_t x0, y0, x1, y1; // the cells it covers (at most 256 a side)
         int layer;
-        uint32_t touches; // layers this one touches
+        uint32_t slot;
     };
     static_assert(sizeof(Proxy) == 32);
-    struct alignas(64) ProxyShape {
-        const b2Shape* shape;
-        b2Transform xf;
-        float depth;
-        bool isBox;
-        // A circle's centre in the world and radius, so that the pair test of two circles needs no
-        // shape; radius < 0 for any other shape.
-        b2Vec2 centre;
-        float radius;
-        const void* owner;    // the body, or the object when it has none
-        Collider2D* collider; // null once the collider has left since the grid was built
-    };
-    static_assert(sizeof(ProxyShape) == 64);
 
     struct Contact {
         Collider2D* a; // created first
@@ -113,14 +100,19 @@ private:
 
     bool Touch(uint32_t i, uint32_t j) const {
         const Proxy &p = proxies_[i], &q = proxies_[j];
-        if (!((p.touches >> q.layer & 1u) && b2TestOverlap(p.box, q.box)))
+        if (!((touches_[static_cast<size_t>(p.layer)] >> q.layer & 1u) && b2TestOverlap(p.box, q.box)))
             return false;
-        const ProxyShape &a = shapes_[i], &b = shapes_[j];
+        const Slot &a = slots_[p.slot], &b = slots_[q.slot];
         if (a.owner == b.owner)
             return false;
         if (a.radius >= 0 && b.radius >= 0)
-            return ShapeTests::Circles(a.centre, a.radius, b.centre, b.radius);
+            return ShapeTests::Circles(a.worldCentre, a.radius, b.worldCentre, b.radius);
         return ShapeTests::Overlap(*a.shape, a.isBox, a.xf, *b.shape, b.isBox, b.xf);
+    }
+    // Whether the proxy's collider is still where the last build placed it.
+    bool Live(uint32_t i) const {
+        const Slot& s = slots_[proxies_[i].slot];
+        return s.collider && s.proxy == static_cast<int>(i);
     }
     static Contact MakeContact(Collider2D* x, Collider2D* y) {
         if (y->serial() < x->serial())
@@ -153,18 +145,20 @@ private:
     // The step walks them in this order, which is close to the order they lie in memory: a pool's
     // bullets parked and relaunched keep their places, so a busy scene is read front to back instead
     // of at random. Each slot holds everything the step reads of its collider but the transform, kept
-    // up to date by the collider's notices (enabled, layer, body, simulated flag, shape): a step
-    // reads this list and one line of each transform, not the collider, its object and its body.
+    // up to date by the collider's notices (enabled, layer, body, simulated flag, shape), and the
+    // placement of the last build: a step reads this list and one line of each transform, not the
+    // collider, its object and its body.
     struct Slot {
         Collider2D* collider; // null once destroyed
         const Transform* transform;
         const void* owner; // the body, or the object when it has none
         const b2Shape* shape;
-        b2Rot rotation; // made from builtAngle
-        // A circle's centre in the object's frame and its radius, as last built; radius < 0 for any
-        // other shape.
-        b2Vec2 centre;
+        b2Transform xf; // the last build's placement; its rotation made from builtAngle
+        // A circle's centre in the object's frame and in the world, and its radius, as last built and
+        // placed; radius < 0 for any other shape.
+        b2Vec2 centre, worldCentre;
         float radius;
+        float depth;      // the last build's
         float builtAngle; // radians
         Vector2 builtScale;
         int proxy; // index in proxies_ since the last build; -1 when not placed
@@ -177,13 +171,13 @@ private:
     };
     static Slot MakeSlot(Collider2D* c);
     void Sync(Slot& s);
-    // Takes the collider's current placement into `xf` and `depth`; false when it has no area.
-    [[gnu::always_inline]] inline bool Place(Slot& s, b2Transform& xf, float& depth);
+    // Takes the collider's current placement into the slot; false when it has no area.
+    [[gnu::always_inline]] inline bool Place(Slot& s);
     std::vector<Slot> slots_;
     size_t slotHoles_ = 0;
     std::vector<Proxy> proxies_;
-    std::vector<ProxyShape> shapes_;
-    std::vector<uint32_t> byLayer_; // proxy indices in layer order
+    std::array<uint32_t, LayerMatrix::kLayerCount> touches_{}; // the layers each layer touches
+    std::vector<uint32_t> byLayer_;                            // proxy indices in layer order
     std::vector<uint32_t> cellStart_, cellFill_, cellItems_;
     float originX_ = 0, originY_ = 0, cellX_ = 1, cellY_ = 1;
     int nx_ = 0, ny_ = 0;
@@ -220,7 +214,7 @@ PhysicsWorld::Slot PhysicsWorld::MakeSlot(Collider2D* c) {
     s.collider = c;
     s.transform = c->transform();
     s.shape = c->shape();
-    s.rotation.SetIdentity();
+    s.xf.SetIdentity();
     s.radius = -1;
     s.proxy = -1;
     s.dirty = true;
@@ -236,7 +230,7 @@ void PhysicsWorld::Sync(Slot& s) {
     s.simulated = !body || body->simulated();
 }
 
-inline bool PhysicsWorld::Place(Slot& s, b2Transform& xf, float& depth) {
+inline bool PhysicsWorld::Place(Slot& s) {
     const Transform* t = s.transform;
     Vector3 scale = t->lossyScale();
     if (s.dirty || scale.x != s.builtScale.x || scale.y != s.builtScale.y) {
@@ -254,12 +248,11 @@ inline bool PhysicsWorld::Place(Slot& s, b2Transform& xf, float& depth) {
     Vector3 p = t->position();
     // Most shapes never turn: the sine and cosine are worked out again only when the angle changed.
     if (float angle = t->rotationZ() * Mathf::Deg2Rad; angle != s.builtAngle) {
-        s.rotation.Set(angle);
+        s.xf.q.Set(angle);
         s.builtAngle = angle;
     }
-    xf.p.Set(p.x, p.y);
-    xf.q = s.rotation;
-    depth = p.z;
+    s.xf.p.Set(p.x, p.y);
+    s.depth = p.z;
     return true;
 }
 
@@ -279,8 +272,6 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     c->registered_ = false;
     Slot& s = slots_[static_cast<size_t>(c->slot_)];
     s.registered = false;
-    if (s.proxy >= 0)
-        shapes_[static_cast<size_t>(s.proxy)].collider = nullptr;
     s.proxy = -1;
 
     // Each side still told of a contact hears of its end now, once; a side that leaves during another
@@ -326,7 +317,7 @@ void PhysicsWorld::EndContact(Contact& e) {
 
 void PhysicsWorld::Deliver(Collider2D* self, ObjectId selfId, Collider2D* other, ObjectId otherId,
                            Call call) {
-    if (!Object::Resolve(selfId) || !Object::Resolve(otherId))
+    if (!Object::Resolve(selfId) || !Object::Resolve(otherId) || !self->gameObject()->hasTriggerListeners())
         return;
     // Callbacks may add, remove or destroy components and objects: the receivers are taken first and
     // each is looked up again before its call. Nested deliveries use their own list.
@@ -372,9 +363,10 @@ void PhysicsWorld::Build() {
         slotHoles_ = 0;
     }
     // Written in place, each entry once: a busy step places thousands, and building each on the side
-    // and copying it in costs as much as placing it. The lists end at the number placed.
+    // and copying it in costs as much as placing it. The list ends at the number placed.
     proxies_.resize(slots_.size());
-    shapes_.resize(slots_.size());
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer)
+        touches_[static_cast<size_t>(layer)] = matrix.MaskOf(layer);
     uint32_t placed = 0;
     // Counts per layer for the counting sort below, taken while each proxy is at hand.
     std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
@@ -388,33 +380,25 @@ void PhysicsWorld::Build() {
         if (!s.registered)
             continue;
         s.proxy = -1;
-        ProxyShape& shape = shapes_[placed];
-        if (s.layer < 0 || s.layer >= LayerMatrix::kLayerCount || !s.simulated ||
-            !Place(s, shape.xf, shape.depth))
+        if (s.layer < 0 || s.layer >= LayerMatrix::kLayerCount || !s.simulated || !Place(s))
             continue;
-        shape.shape = s.shape;
-        shape.isBox = s.isBox;
-        shape.collider = s.collider;
-        shape.owner = s.owner;
-        shape.radius = s.radius;
         Proxy& p = proxies_[placed];
         if (s.radius >= 0) {
             // Box2D's circle bounds, without the call into the library.
-            shape.centre = b2Mul(shape.xf, s.centre);
-            p.box.lowerBound.Set(shape.centre.x - s.radius, shape.centre.y - s.radius);
-            p.box.upperBound.Set(shape.centre.x + s.radius, shape.centre.y + s.radius);
+            s.worldCentre = b2Mul(s.xf, s.centre);
+            p.box.lowerBound.Set(s.worldCentre.x - s.radius, s.worldCentre.y - s.radius);
+            p.box.upperBound.Set(s.worldCentre.x + s.radius, s.worldCentre.y + s.radius);
         } else {
-            s.shape->ComputeAABB(&p.box, shape.xf, 0);
+            s.shape->ComputeAABB(&p.box, s.xf, 0);
         }
         p.layer = s.layer;
-        p.touches = matrix.MaskOf(s.layer);
+        p.slot = static_cast<uint32_t>(k);
         lower = b2Min(lower, p.box.lowerBound);
         upper = b2Max(upper, p.box.upperBound);
         ++layerFill[static_cast<size_t>(s.layer) + 1];
         s.proxy = static_cast<int>(placed++);
     }
     proxies_.resize(placed);
-    shapes_.resize(placed);
     b2AABB all{lower, upper};
     stamps_.resize(proxies_.size());
     if (proxies_.empty()) {
@@ -487,7 +471,7 @@ void PhysicsWorld::FindPairs() {
             groups[groupCount - 1].end = m + 1;
         }
         for (size_t g = 0; g < groupCount; ++g) {
-            uint32_t touches = proxies_[cellItems_[groups[g].begin]].touches;
+            uint32_t touches = touches_[static_cast<size_t>(groups[g].layer)];
             for (size_t h = g; h < groupCount; ++h) {
                 if (!(touches >> groups[h].layer & 1u))
                     continue;
@@ -498,7 +482,7 @@ void PhysicsWorld::FindPairs() {
                         uint32_t j = cellItems_[k];
                         const Proxy& q = proxies_[j];
                         if (CornerCell(p, q) == cellIndex && Touch(i, j))
-                            found_.push_back(MakeContact(shapes_[i].collider, shapes_[j].collider));
+                            found_.push_back(MakeContact(slots_[p.slot].collider, slots_[q.slot].collider));
                     }
                 }
             }
@@ -519,7 +503,7 @@ size_t PhysicsWorld::CountPairsBruteForce() const {
     size_t count = 0;
     for (size_t i = 0; i < proxies_.size(); ++i)
         for (size_t j = i + 1; j < proxies_.size(); ++j)
-            if (shapes_[i].collider && shapes_[j].collider &&
+            if (Live(static_cast<uint32_t>(i)) && Live(static_cast<uint32_t>(j)) &&
                 Touch(static_cast<uint32_t>(i), static_cast<uint32_t>(j)))
                 ++count;
     return count;
@@ -599,8 +583,8 @@ void PhysicsWorld::ForEachNear(const b2AABB& box, int layerMask, float minDepth,
                 const Proxy& p = proxies_[index];
                 if (!(mask >> p.layer & 1u) || !b2TestOverlap(p.box, box))
                     continue;
-                const ProxyShape& s = shapes_[index];
-                if (s.collider && s.depth >= minDepth && s.depth <= maxDepth)
+                const Slot& s = slots_[p.slot];
+                if (Live(index) && s.depth >= minDepth && s.depth <= maxDepth)
                     visit(s);
             }
         }
