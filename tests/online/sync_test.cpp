@@ -247,7 +247,10 @@ TEST(CloudBackup, DeviceLimitAtItsBoundaries) {
             auto it =
                 std::find(sync->syncedDeviceIDs.begin(), sync->syncedDeviceIDs.end(), Static::GetDeviceId());
             ASSERT_NE(it, sync->syncedDeviceIDs.end());
-            EXPECT_EQ(sync->syncedDeviceIDTimes[it - sync->syncedDeviceIDs.begin()], now);
+            // Stamped by the wall clock during the check: a loaded machine may pass a second or two.
+            int stamped = sync->syncedDeviceIDTimes[it - sync->syncedDeviceIDs.begin()];
+            EXPECT_GE(stamped, now);
+            EXPECT_LE(stamped, now + 5);
             EXPECT_EQ(std::count(sync->syncedDeviceIDs.begin(), sync->syncedDeviceIDs.end(), "old-device"),
                       0);
         }
