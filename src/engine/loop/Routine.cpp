@@ -3,7 +3,6 @@
 #include "engine/io/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Component.h"
-#include "engine/object/World.h"
 
 #include <memory>
 #include <vector>
@@ -304,7 +303,7 @@ size_t RoutineScheduler::RunningCount() {
     return S().live;
 }
 detail::Task*& RoutineScheduler::RoutineListOf(Component* owner) {
-    return World::Get().RecordOf(owner).routines;
+    return owner->routines_;
 }
 
 void RoutineScheduler::Clear() {

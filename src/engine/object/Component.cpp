@@ -6,19 +6,10 @@
 
 namespace engine {
 
-Component::Component() {
-    World::Get().NewRecord(this);
-}
-
 Component::~Component() = default;
 
 Component::Component(const Component& other)
-    : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_) {
-    World::Get().NewRecord(this);
-}
-
-// A component of up to three words fits one cache line with its base.
-static_assert(sizeof(Component) == 40);
+    : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
 
 const std::string& Component::name() const {
     return owner_->name();
@@ -34,7 +25,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled || !receivesCallbacks())
+    if (enabled_ == enabled || !receivesCallbacks_)
         return;
     enabled_ = enabled;
     if (!owner_ || !owner_->activeInHierarchy() || World::Get().building())

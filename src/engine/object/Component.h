@@ -24,7 +24,7 @@ class PhysicsWorld;
 // Update), FixedUpdate per fixed step, Update, LateUpdate per frame, OnDisable, OnDestroy.
 class Component : public Object {
 public:
-    Component();
+    Component() = default;
     ~Component() override;
 
     GameObject* gameObject() const { return owner_; }
@@ -83,26 +83,24 @@ private:
     // The owner's layer changed (colliders tell the physics world, which keeps it for its step).
     virtual void LayerChanged() {}
 
-    // Which of FixedUpdate, Update and LateUpdate the class overrides (bits 0, 1, 2); whether it
-    // overrides any trigger call, so that a contact is told only to the components that listen; and
-    // whether it takes callbacks at all (transforms, which the frame loop skips, do not).
-    static constexpr uint8_t kHearsTriggers = 0b1000;
-    static constexpr uint8_t kReceivesCallbacks = 0b10000;
-    bool receivesCallbacks() const { return callbacks_ & kReceivesCallbacks; }
-
-    // The flags first: they fill the room the object's identity leaves. The base is five words, so
-    // that a component with up to three words of its own fits one cache line, which the frame loop
-    // reads for every component it calls; what the frame loop and the routines keep of a component
-    // (its places in the callback lists, its routines) lives in the world's record of it.
+    // The flags first: they fill the room the object's identity leaves, and keep a component without
+    // fields of its own in one cache line, which the frame loop reads for every component it calls.
     bool active_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool pendingStart_ = false;
     bool dying_ = false;
-    uint8_t callbacks_ = 0b11111;
+    bool receivesCallbacks_ = true; // false for transforms, which the frame loop skips
     GameObject* owner_ = nullptr;
     Transform* transform_ = nullptr; // the owner's, which never changes
+    detail::Task* routines_ = nullptr;
+    // Which of FixedUpdate, Update and LateUpdate the class overrides (bits 0, 1, 2), and its place
+    // in the frame loop's list of each while it is active; bit 3: whether it overrides any trigger
+    // call, so that a contact is told only to the components that listen.
+    static constexpr uint8_t kHearsTriggers = 0b1000;
+    int32_t callbackSlots_[3] = {-1, -1, -1};
+    uint8_t callbacks_ = 0b1111;
 };
 
 } // namespace engine

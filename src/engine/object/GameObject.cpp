@@ -54,7 +54,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         if (now) {
             if (c->enabled_)
                 world.ActivateComponent(c);
-            else if (!c->awoken_ && c->receivesCallbacks()) {
+            else if (!c->awoken_ && c->receivesCallbacks_) {
                 c->awoken_ = true;
                 c->Awake();
             }

@@ -128,7 +128,7 @@ private:
         return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : 1) |
                (std::is_same_v<decltype(&T::Update), Base> ? 0 : 2) |
                (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : 4) |
-               (hearsTriggers ? Component::kHearsTriggers : 0) | Component::kReceivesCallbacks;
+               (hearsTriggers ? Component::kHearsTriggers : 0);
     }
     template <typename T> static std::unique_ptr<Component> (*MakeCloner())(const Component&) {
         if constexpr (std::is_copy_constructible_v<T>)

@@ -25,13 +25,13 @@ float SafeDivide(float a, float b) {
 static_assert(sizeof(Transform) == 128);
 
 Transform::Transform() {
-    callbacks_ = 0;
+    receivesCallbacks_ = false;
 }
 
 Transform::Transform(const Transform& other)
     : Component(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
       localScale_(other.localScale_) {
-    callbacks_ = 0;
+    receivesCallbacks_ = false;
 }
 
 std::unique_ptr<Transform> Transform::CloneTransform() const {

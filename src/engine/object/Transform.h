@@ -3,7 +3,6 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 
-#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -89,17 +88,14 @@ private:
     void Detach();
     std::vector<Transform*>& siblings() const;
 
-    std::vector<Transform*> children_;
     // What a pass over many objects reads (the local values and the parent) lies in the transform's
-    // second cache line, on its own: the children fill the first line after the component's base,
-    // and the room left at the end makes a transform two whole lines, which the arena places on line
-    // boundaries.
+    // second cache line, right after the component's own: a transform is two whole lines.
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     uint32_t hierarchyVersion_ = 0;
     Transform* parent_ = nullptr;
-    std::byte unusedRoom_[24]{};
+    std::vector<Transform*> children_;
 };
 
 } // namespace engine

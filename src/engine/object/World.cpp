@@ -13,15 +13,6 @@ World& World::Get() {
     return world;
 }
 
-void World::NewRecord(const Component* c) {
-    // By the index in the object table: a place freed there is taken again, so the table grows only
-    // with the most objects alive at once.
-    size_t index = c->id().index;
-    if (index >= records_.size())
-        records_.resize(index + 1);
-    records_[index] = {};
-}
-
 GameObject* World::NewObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     auto* go = new GameObject();
     go->name_ = std::move(name);
@@ -75,7 +66,7 @@ void World::EndBuild() {
 }
 
 void World::ActivateComponent(Component* c) {
-    if (!c->receivesCallbacks())
+    if (!c->receivesCallbacks_)
         return;
     if (!c->awoken_) {
         c->awoken_ = true;
@@ -91,7 +82,7 @@ void World::ActivateComponent(Component* c) {
         if (!(c->callbacks_ & (1 << phase)))
             continue;
         CallbackList& list = lists_[phase];
-        int32_t& slot = RecordOf(c).callbackSlots[phase];
+        int32_t& slot = c->callbackSlots_[phase];
         if (slot < 0) {
             slot = static_cast<int32_t>(list.items.size());
             list.items.push_back({c, c->transform_, list.pass});
@@ -116,13 +107,13 @@ void World::DeactivateComponent(Component* c) {
 void World::Unregister(Component* c) {
     c->active_ = false;
     for (int phase = kFixed; phase <= kLate; ++phase)
-        if (int32_t slot = RecordOf(c).callbackSlots[phase]; slot >= 0)
+        if (int32_t slot = c->callbackSlots_[phase]; slot >= 0)
             lists_[phase].items[static_cast<size_t>(slot)].from = kParked;
 }
 
 void World::Forget(Component* c) {
     for (int phase = kFixed; phase <= kLate; ++phase) {
-        int32_t& slot = RecordOf(c).callbackSlots[phase];
+        int32_t& slot = c->callbackSlots_[phase];
         if (slot < 0)
             continue;
         CallbackList& list = lists_[phase];
@@ -143,7 +134,7 @@ void World::Compact(Phase phase) {
     for (const Entry& e : list.items) {
         if (!e.component)
             continue;
-        RecordOf(e.component).callbackSlots[phase] = static_cast<int32_t>(out);
+        e.component->callbackSlots_[phase] = static_cast<int32_t>(out);
         list.items[out++] = e;
     }
     list.items.resize(out);
@@ -249,7 +240,7 @@ void World::DestroyNow(GameObject* go) {
         Component* c = slot.component.get();
         c->dying_ = true;
         RoutineScheduler::StopAllOf(c);
-        if (c->awoken_ && c->receivesCallbacks())
+        if (c->awoken_ && c->receivesCallbacks_)
             c->OnDestroy();
     }
     go->transform_->Detach();
@@ -298,7 +289,7 @@ void World::ReleaseCompaction() {
 }
 
 void World::DestroyNow(Component* c) {
-    if (!c || c->dying_ || !c->receivesCallbacks())
+    if (!c || c->dying_ || !c->receivesCallbacks_)
         return;
     GameObject* go = c->owner_;
     if (c->enabled_ && go->activeInHierarchy_)

@@ -34,14 +34,6 @@ public:
     // Destroys every object of the list, compacting the lists once at the end (a scene unloading).
     void DestroyAll(const std::vector<Transform*>& roots);
 
-    // What the frame loop and the routines keep of a component, out of the component itself.
-    struct ComponentRecord {
-        int32_t callbackSlots[3] = {-1, -1, -1}; // its place in each callback list, or -1
-        detail::Task* routines = nullptr;        // its running routines
-    };
-    void NewRecord(const Component* component);
-    ComponentRecord& RecordOf(const Component* component) { return records_[component->id().index]; }
-
     void ActivateComponent(Component* component);
     void DeactivateComponent(Component* component);
     // Takes a component that is going away out of the callback lists.
@@ -84,7 +76,6 @@ private:
     void CompactAll();
     template <typename F> void RunPhase(Phase phase, F&& call);
 
-    std::vector<ComponentRecord> records_;
     std::vector<GameObject*> all_;
     size_t allHoles_ = 0;
     CallbackList lists_[3];

@@ -23,11 +23,9 @@ public:
     void OnDisable() override { moving_ = false; }
 
 private:
-    // The flag first, where the base leaves room: a mover is one cache line, read every frame.
-    bool moving_ = false;
     Vector2 direction_;
     float angle_ = 0, speed_ = 0, acceleration_ = 0;
+    bool moving_ = false;
 };
-static_assert(sizeof(BulletMover) == 64);
 
 } // namespace engine
