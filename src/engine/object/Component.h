@@ -99,6 +99,7 @@ private:
     // in the frame loop's list of each while it is active; bit 3: whether it overrides any trigger
     // call, so that a contact is told only to the components that listen.
     static constexpr uint8_t kHearsTriggers = 0b1000;
+    bool hearsTriggers() const { return receivesCallbacks_ && (callbacks_ & kHearsTriggers); }
     int32_t callbackSlots_[3] = {-1, -1, -1};
     uint8_t callbacks_ = 0b1111;
 };

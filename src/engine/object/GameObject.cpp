@@ -86,7 +86,7 @@ void GameObject::Attach(std::unique_ptr<Component> component,
     c->owner_ = this;
     c->transform_ = transform_;
     components_.push_back({std::move(component), clone});
-    if (c->callbacks_ & Component::kHearsTriggers)
+    if (c->hearsTriggers())
         ++triggerListeners_;
     if (activeInHierarchy_ && !World::Get().building()) {
         if (c->enabled_)

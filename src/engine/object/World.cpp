@@ -303,7 +303,7 @@ void World::DestroyNow(Component* c) {
     if (it != slots.end()) {
         Forget(c);
         c->Retire();
-        if (c->callbacks_ & Component::kHearsTriggers)
+        if (c->hearsTriggers())
             --go->triggerListeners_;
         slots.erase(it);
     }

@@ -47,10 +47,10 @@ public:
     bool Placement(const Collider2D* c, b2Transform& xf) const {
         if (c->slot_ < 0)
             return false;
-        int proxy = slots_[static_cast<size_t>(c->slot_)].proxy;
-        if (proxy < 0)
+        const Slot& s = slots_[static_cast<size_t>(c->slot_)];
+        if (s.proxy < 0)
             return false;
-        xf = slots_[static_cast<size_t>(c->slot_)].xf;
+        xf = s.xf;
         return true;
     }
     void Build();
@@ -326,7 +326,7 @@ void PhysicsWorld::Deliver(Collider2D* self, ObjectId selfId, Collider2D* other,
         receivers_.emplace_back();
     receivers_[d].clear();
     for (const auto& slot : self->gameObject()->slots())
-        if (slot.component->callbacks_ & Component::kHearsTriggers)
+        if (slot.component->hearsTriggers())
             receivers_[d].push_back(slot.component->id());
     for (size_t k = 0; k < receivers_[d].size(); ++k) {
         if (!Object::Resolve(selfId) || !Object::Resolve(otherId))

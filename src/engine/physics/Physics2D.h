@@ -18,9 +18,10 @@ class Collider2D;
 // scratch, the pairs that the layer matrix lets touch are tested with Box2D's exact shape tests, and
 // the result is compared with the previous step's: new pairs get OnTriggerEnter2D, lasting ones
 // OnTriggerStay2D, ended ones OnTriggerExit2D. Each callback goes to every component of the one
-// object and then of the other, pairs in the order of the colliders' creation, so one seed gives one
-// run. A collider that is disabled, parked or destroyed while touching gets its exits at that moment,
-// once per pair. Colliders of one object, or of one Rigidbody2D, never touch each other.
+// object that overrides a trigger call, and then of the other, pairs in the order of the colliders'
+// creation, so one seed gives one run. A collider that is disabled, parked or destroyed while touching
+// gets its exits at that moment, once per pair. Colliders of one object, or of one Rigidbody2D, never
+// touch each other.
 //
 // Queries read the placement of the last step (or of SyncTransforms): a collider enabled or moved
 // since then is found where it was. Results come in the colliders' creation order; depth is the
