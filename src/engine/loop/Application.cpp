@@ -63,7 +63,7 @@ void Application::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Application::Step(double realSeconds) {
-    auto& t = Time::state();
+    auto& t = Time::state_;
     auto& world = World::Get();
     realSeconds = std::max(0.0, realSeconds);
     double unscaled = std::min<double>(realSeconds, Time::kMaximumDeltaTime);
@@ -156,7 +156,7 @@ void Application::ReportSaveFailure() {
 void Application::Reset() {
     SceneManager::UnloadAll();
     RoutineScheduler::Clear();
-    Time::state() = {};
+    Time::state_ = {};
     L().fixedAccumulator = 0;
     L().lastSettingsSave = 0;
     L().quit = false;

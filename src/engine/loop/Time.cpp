@@ -5,7 +5,7 @@
 namespace engine {
 
 float Time::unscaledDeltaTime() {
-    return state().inFixedStep ? kFixedDeltaTime : state().unscaledDeltaTime;
+    return state_.inFixedStep ? kFixedDeltaTime : state_.unscaledDeltaTime;
 }
 float Time::fixedDeltaTime() {
     return kFixedDeltaTime;
@@ -14,34 +14,34 @@ float Time::time() {
     return static_cast<float>(timeAsDouble());
 }
 double Time::timeAsDouble() {
-    return state().inFixedStep ? state().fixedTime : state().time;
+    return state_.inFixedStep ? state_.fixedTime : state_.time;
 }
 float Time::unscaledTime() {
-    return static_cast<float>(state().unscaledTime);
+    return static_cast<float>(state_.unscaledTime);
 }
 double Time::unscaledTimeAsDouble() {
-    return state().unscaledTime;
+    return state_.unscaledTime;
 }
 float Time::realtimeSinceStartup() {
-    return static_cast<float>(state().realtime);
+    return static_cast<float>(state_.realtime);
 }
 double Time::realtimeAsDouble() {
-    return state().realtime;
+    return state_.realtime;
 }
 float Time::timeScale() {
-    return state().timeScale;
+    return state_.timeScale;
 }
 void Time::setTimeScale(float scale) {
-    state().timeScale = std::max(0.f, scale);
+    state_.timeScale = std::max(0.f, scale);
 }
 int64_t Time::frameCount() {
-    return state().frameCount;
+    return state_.frameCount;
 }
 float Time::maximumDeltaTime() {
     return kMaximumDeltaTime;
 }
 bool Time::inFixedTimeStep() {
-    return state().inFixedStep;
+    return state_.inFixedStep;
 }
 
 } // namespace engine

@@ -36,7 +36,6 @@ private:
     };
     // Read by every mover every frame: kept where a call need not go to reach it.
     static State state_;
-    static State& state() { return state_; }
 };
 
 inline Time::State Time::state_;
