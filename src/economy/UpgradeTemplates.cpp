@@ -240,7 +240,7 @@ void BuildUpgrade(GameObject& root) {
     screen->btn_tab_upgrade_ship = TabButton("btn_tab_upgrade_ship", tabs, {0, 0.5f}, {10, 0}, screen);
     screen->btn_tab_upgrade_pilot = TabButton("btn_tab_upgrade_pilot", tabs, {1, 0.5f}, {-10, 0}, screen);
     screen->pilotTrainingTutFocusController = TutFocusController::Create(
-        screen->btn_tab_upgrade_pilot->transform(), {TutorialData::PilotTraining}, 0, 1, false);
+        screen->btn_tab_upgrade_pilot->transform(), {TutorialData::PilotTraining}, 1, 2, false);
 
     RectTransform* page = UIBuilder::Node("g_Upgrade", content, UIBuilder::kTop, {0, -100}, {720, 1000});
     page->setSizeDelta({720, 1000});
