@@ -43,7 +43,7 @@ TEST(Coral, AttacksTakeTurnsAndTheEggOpensItsSecondStage) {
         two = two || (coral->isAttackAimed + coral->isAttackBubble + coral->isAttackEgg > 1);
     }
     EXPECT_FALSE(two);
-    EXPECT_GT(fight.ColourAtBody("coral.png", 0x26, 0xa6, 0x9a), 200) << "the teal body";
+    EXPECT_GT(fight.ColourAtBody("coral.png", 0xff, 0x70, 0x43), 200) << "the coral body";
     // A bubble slows by 15 % of its start speed a second: 40 % of it is left when the store takes it
     // back after 4 s.
     BubbleBullet* bubble = nullptr;
