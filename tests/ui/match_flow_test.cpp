@@ -2,6 +2,8 @@
 // the defeat and a retry through the level confirmation, played in the real level scene.
 #include "ui/ingame_fixture.h"
 
+#include "app/GameScenes.h"
+#include "app/SceneInGame.h"
 #include "core/SoundManager.h"
 #include "shell/LayerManager.h"
 #include "ui/ingame/PopupDefeat.h"
@@ -65,6 +67,23 @@ TEST_F(MatchFlow, PauseByButtonBackKeyAndFocusLossAndResume) {
     ScriptedPilot::Fly();
     EXPECT_TRUE(
         host.StepUntil([&] { return (Ship().myTransform()->position() - before).magnitude() > 0.5f; }, 5));
+}
+
+// A window is focused as it opens, before the level scene has started: the level still begins, as it
+// does without a window, and a later focus still pauses it.
+TEST_F(MatchFlow, TheWindowsFirstFocusDoesNotHoldTheLevel) {
+    RegisterGameScenes();
+    SetSceneInGameLevel(1);
+    host.LoadScene("SceneInGame");
+    SetSceneInGameLevel(std::nullopt);
+    Application::NotifyFocus(true);
+    EXPECT_TRUE(host.StepUntil([] { return GameController::Instance()->waveTiming; }, 20))
+        << "the ship never left its parking place";
+    EXPECT_TRUE(Playing());
+    Application::NotifyFocus(false);
+    Application::NotifyFocus(true);
+    host.Step();
+    EXPECT_TRUE(Paused());
 }
 
 // Level 3: the first revive is free, the second costs 2 crystals, the third (4) cannot be paid, so the
