@@ -19,6 +19,8 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {
@@ -131,6 +133,31 @@ TEST_F(MatchFlow, RevivesThenSurrenderThenRetry) {
     HoldFire::Begin();
     EXPECT_EQ(Match().currentLevelNumber, 3);
     EXPECT_EQ(Navi().reviveCount, UINaviInGame::kRevivesPerLevel);
+}
+
+// The wave clock stands still while the ship is dead: neither the death, nor the revive offer, nor the
+// defeat over it count against the wave; after a revive it goes on from where it stood.
+TEST_F(MatchFlow, TheWaveClockStandsStillBehindTheDeathAndItsPopups) {
+    OpenLevel(3, [](DataKeeper& keeper) { keeper.AddFreeRevive(-keeper.GetNumberFreeRevive()); });
+    HoldFire::Begin();
+    ASSERT_TRUE(host.StepUntil([] { return Match().waveTiming && Match().waveTimer > 3; }, 20));
+    Kill();
+    const float atDeath = Match().waveTimer;
+    ASSERT_TRUE(host.StepUntil([&] { return OfferShown(); }, 5));
+    ASSERT_TRUE(Tap("btn_Revive")) << "the first revive of level 3 is free";
+    ASSERT_TRUE(host.StepUntil([] { return !Ship().isDead; }, 5));
+    EXPECT_NEAR(Match().waveTimer, atDeath, 0.05f) << "the death and the offer did not count";
+    host.StepSeconds(2);
+    EXPECT_NEAR(Match().waveTimer, atDeath + 2, 0.05f) << "it goes on after the revive";
+
+    Kill();
+    const float atSecondDeath = Match().waveTimer;
+    ASSERT_TRUE(host.StepUntil([&] { return OfferShown(); }, 5));
+    ASSERT_TRUE(Tap("btn_Surrender"));
+    ASSERT_TRUE(Shown(Navi().popupLose));
+    host.StepSeconds(10);
+    EXPECT_NEAR(Match().waveTimer, atSecondDeath, 0.05f) << "nor does the defeat";
+    EXPECT_EQ(Match().waveTimerText->text(), fmt::format("{:02.0f}", atSecondDeath));
 }
 
 // The defeat's count-up: from 0 % at 50 points a second, stopping at the last frame value below the
