@@ -18,6 +18,8 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <fmt/format.h>
 
@@ -158,6 +160,31 @@ TEST_F(MatchFlow, TheWaveClockStandsStillBehindTheDeathAndItsPopups) {
     host.StepSeconds(10);
     EXPECT_NEAR(Match().waveTimer, atSecondDeath, 0.05f) << "nor does the defeat";
     EXPECT_EQ(Match().waveTimerText->text(), fmt::format("{:02.0f}", atSecondDeath));
+}
+
+// The ship's death bursts into a short explosion that is spent before the ship flies back in; the
+// revive parks what is left of it.
+TEST_F(MatchFlow, TheShipsDeathExplodesAndLeavesNothingAfterTheRevive) {
+    OpenLevel(1);
+    host.StepSeconds(2);
+    Kill();
+    host.StepSeconds(0.2);
+    // The one taken out of the pool, beside the pool's folder of the same name.
+    GameObject* effect = nullptr;
+    for (GameObject* object : GameObject::All())
+        if (object && object->name() == "CharacterDie" && object->activeInHierarchy() &&
+            !object->transform()->parent())
+            effect = object;
+    ASSERT_TRUE(effect) << "no effect where the ship died";
+    auto* burst = effect->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(burst) << "a flat shape, not an explosion";
+    EXPECT_GT(burst->particleCount(), 10);
+    EXPECT_FALSE(effect->GetComponentInChildren<SpriteRenderer>());
+    host.StepSeconds(1.2);
+    for (ParticleSystem* part : effect->GetComponentsInChildren<ParticleSystem>())
+        EXPECT_FALSE(part->IsAlive()) << "spent within a second and a half";
+    ASSERT_TRUE(host.StepUntil([] { return !Ship().isDead; }, 5)) << "level 1 revives the ship itself";
+    EXPECT_FALSE(effect->activeInHierarchy()) << "the revive parks it";
 }
 
 // The defeat's count-up: from 0 % at 50 points a second, stopping at the last frame value below the
