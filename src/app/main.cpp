@@ -11,6 +11,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Random.h"
+#include "engine/net/Http.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Renderer.h"
 
@@ -53,6 +54,7 @@ constexpr int kBadCommandLine = 2;
 constexpr int kContentError = 3;
 constexpr int kDataFolderInUse = 4;
 constexpr int kSaveFailed = 5;
+constexpr double kLeavingNetworkSeconds = 2;
 
 int Run(const CommandLine& options) {
     // The save folders sit beside the data folder ("../da/"), so both go inside the one given.
@@ -112,6 +114,8 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "The game could not be saved on leaving (see above).\n");
         status = kSaveFailed;
     }
+    // The backup sent on leaving, and whatever else is in flight, gets a moment to go out.
+    Http::FinishPending(kLeavingNetworkSeconds);
     if (!options.screenshot.empty() && !Renderer::SaveScreenshot(options.screenshot) && status == 0)
         status = kFailure;
     SceneManager::UnloadAll();

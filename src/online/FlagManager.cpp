@@ -3,6 +3,7 @@
 #include "core/TSingleton.h"
 #include "online/Flags.h"
 #include "online/GameServerConfig.h"
+#include "online/NetworkJson.h"
 
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
@@ -93,10 +94,10 @@ void FlagManager::SendLookup() {
 
 std::string FlagManager::CountryOf(const HttpResponse& reply) {
     // A reply that is not JSON, or names no country, leaves the country unknown for good.
-    nlohmann::json info = nlohmann::json::parse(reply.body, nullptr, false);
+    std::optional<nlohmann::json> info = NetworkJson::ParseObject(reply.body);
     std::string country;
-    if (reply.Succeeded() && info.is_object())
-        if (auto it = info.find("country"); it != info.end() && it->is_string())
+    if (reply.Succeeded() && info)
+        if (auto it = info->find("country"); it != info->end() && it->is_string())
             country = it->get<std::string>();
     std::transform(country.begin(), country.end(), country.begin(),
                    [](unsigned char c) { return std::tolower(c); });

@@ -2,9 +2,12 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "online/GameServerConfig.h"
+#include "support/LocalGameServer.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <csignal>
@@ -143,4 +146,25 @@ TEST_F(ProgramTest, ASignalLeavesTheHeadlessGameAsTheCloseButtonDoes) {
         for (size_t i = 0; i < files.size(); ++i)
             EXPECT_GT(fs::last_write_time(files[i]), before[i]) << files[i];
     }
+}
+
+TEST_F(ProgramTest, LeavingSendsTheBackupBeforeTheProgramEnds) {
+    testsupport::LocalGameServer server;
+    std::string data = (root / "data").string();
+    {
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        ASSERT_EQ(first.Wait(), 0) << first.Output();
+    }
+    // A device that went through a restore check backs the save up each time the game is left.
+    const fs::path settingsFile = root / "data" / "files" / "settings.json";
+    std::optional<std::string> text = engine::ReadFile(settingsFile);
+    ASSERT_TRUE(text);
+    nlohmann::json settings = nlohmann::json::parse(*text);
+    settings["datasynced"] = 1;
+    settings[GameServerConfig::kServerKey] = server.BaseUrl();
+    ASSERT_TRUE(engine::WriteFileAtomic(settingsFile, settings.dump()));
+    ProgramRun run({"--headless", "--frames", "120", "--data-dir", data});
+    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    std::vector<int64_t> types = server.RequestTypes();
+    EXPECT_EQ(std::count(types.begin(), types.end(), 2), 1) << run.Output();
 }
