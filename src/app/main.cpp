@@ -76,6 +76,11 @@ int Run(const CommandLine& options) {
         break;
     }
     Resources::RequireRoot();
+    std::string optionError;
+    if (!CheckLevelOption(options, optionError)) {
+        std::fprintf(stderr, "%s\n%s", optionError.c_str(), CommandLineUsage());
+        return kBadCommandLine;
+    }
     SettingsStore::Reload();
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 

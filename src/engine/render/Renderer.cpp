@@ -260,8 +260,15 @@ std::vector<uint8_t> Renderer::CapturePng() {
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
-    std::vector<uint8_t> png = CapturePng();
     std::string error;
+    // A mistyped folder is reported, not made: the picture would be written somewhere unexpected.
+    std::error_code ec;
+    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+        Log::Error("screenshot {} not written: the folder {} does not exist", file.string(),
+                   file.parent_path().string());
+        return false;
+    }
+    std::vector<uint8_t> png = CapturePng();
     if (!png.empty() &&
         WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
                         &error))
