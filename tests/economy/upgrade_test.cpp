@@ -405,3 +405,29 @@ TEST_F(UpgradeTab, EveryTrainingRankShowsAboveTheDetailAndAShortScreenDragsToThe
     EXPECT_TRUE(Inside(wealth(), ScreenRect(Find("GridView"))));
     engine::Device::SetScreenSize({720, 1280});
 }
+
+// The way to the boxes from a shortage of pieces opened the loot-box tab before its level.
+TEST_F(UpgradeTab, ThePiecesShortageNeverOpensTheLockedLootBoxTab) {
+    // Evolving is open at level 10, the loot boxes only at 13.
+    BootHome([](DataKeeper& keeper) {
+        keeper.SetCurrentLevelUnlock(10);
+        for (UNLOCK_PROGRESS seen : {UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP, UNLOCK_PROGRESS::UNLOCK_EVOLVESHIP,
+                                     UNLOCK_PROGRESS::UNLOCK_SHOP, UNLOCK_PROGRESS::UNLOCK_QUEST})
+            keeper.SetFirstTimeProgression(ToString(seen));
+    });
+    Open();
+    ASSERT_TRUE(Tap("btn_evolve"));
+    host.Step(20);
+    ASSERT_TRUE(Active("PopupNotEnought(Clone)"));
+    ASSERT_TRUE(Tap("btnCenter"));
+    host.StepSeconds(0.5);
+    EXPECT_TRUE(UIPlayerInfor::Instance()->curTab() == TAB_TYPE::TAB_UPGRADE);
+    EXPECT_FALSE(LootBoxController::Instance() &&
+                 LootBoxController::Instance()->gameObject()->activeInHierarchy());
+    GameObject* tip = Find("Tooltip(Clone)");
+    ASSERT_NE(tip, nullptr) << "the lock's tooltip instead";
+    std::string said;
+    for (engine::Text* text : tip->GetComponentsInChildren<engine::Text>())
+        said += text->text();
+    EXPECT_NE(said.find("13"), std::string::npos) << said;
+}
