@@ -126,7 +126,7 @@ void BuildPilotTab(GameObject& root) {
     tab->txt_card_require = Label("CardRequire", learn, UIBuilder::kBottom, {20, 6}, {60, 30}, 24);
     UIKit::Bind(tab->btnLearn.get(), tab, &TabPilotTraining::Learn_OnClick);
     tab->pilotTrainingTutFocusController =
-        TutFocusController::Create(learn, {TutorialData::PilotTraining}, 1, 0, true);
+        TutFocusController::Create(learn, {TutorialData::PilotTraining}, 2, 0, true);
     RectTransform* area = UIBuilder::Node("areaToolTip", detail, {1, 1}, {-16, -16}, {56, 56});
     UIBuilder::AddButton(area, "button_info", "?", 30);
     area->gameObject()->AddComponent<BuffTooltip>();

@@ -80,8 +80,8 @@ TEST_F(UpgradeTab, TheGridTheDetailAndTheChoiceOfShip) {
     UIUpgradeController* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(MissingSprites(screen->gameObject()).empty()) << MissingSprites(screen->gameObject()).front();
-    ASSERT_EQ(screen->listShipInView.size(), 8u);
-    EXPECT_EQ(screen->listItemUpgrade->transform()->childCount(), 2) << "eight ships, two rows of four";
+    ASSERT_EQ(screen->listShipInView.size(), 9u);
+    EXPECT_EQ(screen->listItemUpgrade->transform()->childCount(), 3) << "nine ships, three rows of four";
     EXPECT_EQ(CellLevel(screen, 0), "15/15");
     EXPECT_EQ(screen->currentItemShipChoose, 0);
     EXPECT_TRUE(FaceShown(screen, 3)) << "the evolve cap shows the maximum face";
