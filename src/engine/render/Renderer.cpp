@@ -100,7 +100,10 @@ bool Renderer::Init(Backend backend, Vector2Int windowSize) {
     s.painter = std::make_unique<Painter>(s.renderer, screen);
     if (!s.hooked) {
         s.hooked = true;
-        Application::AddHook(FramePhase::Draw, [] { DrawFrame(); });
+        Application::AddHook(FramePhase::Draw, [] {
+            if (S().window)
+                DrawFrame();
+        });
     }
     return true;
 }
@@ -234,6 +237,8 @@ std::optional<Picture> Renderer::ReadFrame() {
         Log::Error("no frame to read: the null back end draws nothing");
         return std::nullopt;
     }
+    if (!s.window)
+        DrawFrame();
     // Under a logical size SDL reads only the letterboxed screen, and in logical units, so a resized
     // window would come out squeezed into a corner; the whole output is read without it.
     int logicalWidth = 0, logicalHeight = 0;
@@ -260,6 +265,10 @@ std::vector<uint8_t> Renderer::CapturePng() {
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    return SaveScreenshot(file, CapturePng());
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file, const std::vector<uint8_t>& png) {
     std::string error;
     // A mistyped folder is reported, not made: the picture would be written somewhere unexpected.
     std::error_code ec;
@@ -268,7 +277,6 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
                    file.parent_path().string());
         return false;
     }
-    std::vector<uint8_t> png = CapturePng();
     if (!png.empty() &&
         WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
                         &error))
