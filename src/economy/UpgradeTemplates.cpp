@@ -259,8 +259,9 @@ void BuildUpgrade(GameObject& root) {
     screen->listItemUpgrade = list->gameObject();
     screen->rowUpgrade = UpgradeTemplates::kRowUpgrade;
 
-    RectTransform* pilot =
-        UIBuilder::Node("g_Pilot_Training", content, UIBuilder::kTop, {0, -100}, {720, 1000});
+    // Below the sub-tabs and no lower than the content, which ends above the tab bar.
+    RectTransform* pilot = UIBuilder::Stretch("g_Pilot_Training", content);
+    pilot->StretchToParent(0, 0, 0, 100);
     W::Fader(pilot->gameObject());
     if (const Template* training = Templates::Load(ProgressionTemplates::kPilotTrainingTab))
         Instantiate(*training, pilot);
