@@ -77,6 +77,9 @@ ItemBooster* BoosterSlot(Transform* row, BOOSTER_TYPE type, float x) {
         ->raycastTarget = false;
     slot->g_bought = bought->gameObject();
     slot->boosterTutFocusController = TutFocusController::Create(rect, {TutorialData::Booster}, 0, 1, false);
+    // Its tip at the slot's right edge, clear of the count and price lines.
+    if (slot->boosterTutFocusController)
+        slot->boosterTutFocusController->PlacePointer({1, 0.5f}, {0, 1}, {-10, 10});
     return slot;
 }
 

@@ -175,10 +175,7 @@ void TabArrows(UINavigatorController* nav, Transform* tab, TAB_TYPE type) {
         if (!focus)
             continue;
         nav->*arrow.field = focus;
-        auto* pointer = dynamic_cast<RectTransform*>(focus->focusObject->transform());
-        pointer->setAnchors({0.5f, 1}, {0.5f, 1});
-        pointer->setAnchoredPosition({24, 64});
-        pointer->setLocalRotationZ(135);
+        focus->PlacePointer({0.5f, 1}, {1, 0}, {24, 64}, 135);
     }
 }
 
