@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 using namespace engine;
 
@@ -76,6 +77,11 @@ int Run(const CommandLine& options) {
         break;
     }
     Resources::RequireRoot();
+    std::string optionError;
+    if (!CheckLevelOption(options, optionError)) {
+        std::fprintf(stderr, "%s\n%s", optionError.c_str(), CommandLineUsage());
+        return kBadCommandLine;
+    }
     SettingsStore::Reload();
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
@@ -109,6 +115,10 @@ int Run(const CommandLine& options) {
         double delta = options.headless ? 1.0 / 60 : WaitForNextFrame(last);
         Application::Step(delta);
     }
+    // The picture is of the last frame, before leaving opens anything over it.
+    std::vector<uint8_t> screenshot;
+    if (!options.screenshot.empty())
+        screenshot = Renderer::CapturePng();
     int status = 0;
     if (!Application::Leave()) {
         std::fprintf(stderr, "The game could not be saved on leaving (see above).\n");
@@ -116,7 +126,8 @@ int Run(const CommandLine& options) {
     }
     // The backup sent on leaving, and whatever else is in flight, gets a moment to go out.
     Http::FinishPending(kLeavingNetworkSeconds);
-    if (!options.screenshot.empty() && !Renderer::SaveScreenshot(options.screenshot) && status == 0)
+    if (!options.screenshot.empty() && !Renderer::SaveScreenshot(options.screenshot, screenshot) &&
+        status == 0)
         status = kFailure;
     SceneManager::UnloadAll();
     Audio::Shutdown();

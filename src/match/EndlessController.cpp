@@ -603,7 +603,7 @@ int EndlessController::StopWaveTiming() {
 
 Routine EndlessController::WaveTimer() {
     while (waveTiming) {
-        waveTimer += Time::deltaTime();
+        waveTimer += WaveClockDelta();
         if (waveTimerText)
             waveTimerText->setText(fmt::format("{:02.0f}", waveTimer));
         if (waveTimer >= maxTimePerWave && !difficultIncreaseTriggered) {

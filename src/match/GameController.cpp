@@ -240,7 +240,7 @@ Routine GameController::WaveTimer() {
     if (untimed && waveTimerText)
         waveTimerText->setText("∞");
     while (waveTiming) {
-        waveTimer += Time::deltaTime();
+        waveTimer += WaveClockDelta();
         if (!untimed && waveTimerText)
             waveTimerText->setText(fmt::format("{:02.0f}", waveTimer));
         if (waveTimer >= maxTimePerWave && !difficultIncreaseTriggered) {
@@ -250,6 +250,11 @@ Routine GameController::WaveTimer() {
         }
         co_await NextFrame();
     }
+}
+
+float GameController::WaveClockDelta() const {
+    const ShipController* ship = PlayerShip();
+    return gameOver || (ship && ship->isDead) ? 0 : Time::deltaTime();
 }
 
 int GameController::StopWaveTiming() {

@@ -66,7 +66,7 @@ void ShipTestController::LoadTestLevel(int levelNumber) {
 
 Routine ShipTestController::WaveTimer() {
     while (waveTiming) {
-        waveTimer += Time::deltaTime();
+        waveTimer += WaveClockDelta();
         if (waveTimerText)
             waveTimerText->setText(fmt::format("{:02.0f}", waveTimer));
         // The test waves never grow harder; the clock still counts toward the rating.

@@ -46,6 +46,7 @@ namespace {
 constexpr std::string_view kControlStyleKey = "ControlStyle";
 constexpr float kRevivedProtection = 1.5f;
 constexpr float kDeathToLose = 2;
+constexpr float kDeathEffectParking = 5; // after the loss, in real seconds
 constexpr float kExitDelay = 0.8f;
 constexpr float kFlyOutToWin = 2.2f;
 constexpr float kStrongMagnetTime = 10;
@@ -232,8 +233,9 @@ void ShipController::OnTriggerEnter2D(engine::Collider2D* other) {
 engine::Routine ShipController::ShipDie() {
     ForEachShip(&BaseShip::ShipDie);
     Pooling* pool = Pooling::Instance();
-    engine::Ref<engine::GameObject> effect =
-        pool->SpawnObject("CharacterDie", mytransform->position(), true, "Effects/");
+    deathEffect_ = pool->SpawnObject("CharacterDie", mytransform->position(), true, "Effects/");
+    // Parked again in any case, even when a revive cuts the death short.
+    pool->ReturnObject("CharacterDie", deathEffect_, kDeathToLose + kDeathEffectParking);
     if (InGameSound* sound = InGameSound::Instance())
         sound->ShipExplode();
     isDead = true;
@@ -245,7 +247,6 @@ engine::Routine ShipController::ShipDie() {
     Show(ships, false);
     DisableAllHitBox();
     co_await engine::WaitForSeconds(kDeathToLose);
-    pool->ReturnObject("CharacterDie", effect, 5);
     if (GameController* match = Match())
         match->GameLose();
 }
@@ -253,6 +254,9 @@ engine::Routine ShipController::ShipDie() {
 void ShipController::Revive() {
     // A revive ends the death: its pending loss would revive the ship a second time.
     StopRoutine(death_);
+    if (deathEffect_)
+        Pooling::Instance()->ReturnObject("CharacterDie", deathEffect_.get(), 0);
+    deathEffect_ = nullptr;
     invulnerable = true;
     Show(ships, true);
     moveAble = false;

@@ -169,6 +169,7 @@ private:
 
     // One count-down per effect: a new one replaces the old, a cancel stops it.
     engine::RoutineHandle death_;
+    engine::Ref<engine::GameObject> deathEffect_;
     engine::RoutineHandle overloadRoutine_, lightningRoutine_, shieldCountDown_, shieldBreak_, magnetRoutine_;
     bool exitStarted_ = false;
 };

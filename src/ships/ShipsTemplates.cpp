@@ -353,6 +353,21 @@ void RegisterCoin(int digit) {
 
 // ---- Effects ----
 
+// The ship's end: a burst of fire with a ring of the ship's cyan sparks, spent within a second, so that
+// nothing of it is left on the field by the time the ship flies back in.
+void BuildShipExplosion(GameObject& root) {
+    auto tune = [](engine::ParticleSystem* burst, int count, float speed, float lifetime) {
+        burst->duration = 0.15f;
+        burst->rateOverTime = 0;
+        burst->burstCount = count;
+        burst->startSpeed = speed;
+        burst->startLifetime = lifetime;
+        burst->endSizeFactor = 0.2f;
+    };
+    tune(AddBurst(root, {1, 0.6f, 0.2f, 1}, 0.45f, true), 36, 2.5f, 0.8f);
+    tune(AddBurst(*Child(root, "Sparks"), {0.55f, 0.9f, 1, 1}, 0.15f, true), 24, 5, 0.6f);
+}
+
 void BuildPowerUpTrail(GameObject& root) {
     AddSprite(root, "fx_power_up", "Effect");
     Child(root, "Core");
@@ -395,7 +410,7 @@ void RegisterShipsTemplates() {
     RegisterDot("ValiantRailGun_Hit", "fx_rail_hit");
     RegisterDot("BulletExplode", "fx_bullet_explode");
     RegisterDot("Fx_Enemies_Shield_Hit", "fx_shield_hit");
-    RegisterDot("CharacterDie", "fx_ship_explode");
+    engine::Templates::Register("Prefabs/Effects/CharacterDie", BuildShipExplosion);
     RegisterDot("Fx_powerUp_Damage_Exp", "fx_power_up_exp");
     engine::Templates::Register("Prefabs/Effects/Fx_powerUp_Damage", BuildPowerUpTrail);
     RegisterShipTypesTemplates();

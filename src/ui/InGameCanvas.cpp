@@ -3,6 +3,7 @@
 #include "core/UIBuilder.h"
 #include "economy/EconomyTemplates.h"
 #include "match/GameController.h"
+#include "match/WaveTextEvent.h"
 #include "online/RatingController.h"
 #include "progression/BuffTooltip.h"
 #include "progression/ProgressionTemplates.h"
@@ -13,6 +14,7 @@
 #include "ui/PopupEndTestShip.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
+#include "ui/effects/BannerFade.h"
 #include "ui/effects/FloatingText.h"
 #include "ui/ingame/PopupDefeat.h"
 #include "ui/ingame/PopupDieCountDown.h"
@@ -34,6 +36,7 @@
 #include "engine/gui/Toggle.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
+#include "engine/render/Animator.h"
 
 #include <fmt/format.h>
 
@@ -114,6 +117,15 @@ GameObject* Overlay(Transform* root, const std::string& name, const std::string&
     return node->gameObject();
 }
 
+// A banner whose clips play its in and out sounds and switch the boss-warning loop.
+GameObject* AnimateBanner(RectTransform* banner) {
+    GameObject* object = banner->gameObject();
+    object->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    object->AddComponent<Animator>(WaveTextEvent::BannerAnimator());
+    object->AddComponent<WaveTextEvent>();
+    return object;
+}
+
 void BuildHud(RectTransform* root, GameController& match) {
     auto* hud = root->gameObject()->AddComponent<UIInGame>();
     RectTransform* banner = UIBuilder::Node("WaveBanner", root, UIBuilder::kCenter, {0, 260}, {680, 120});
@@ -121,6 +133,7 @@ void BuildHud(RectTransform* root, GameController& match) {
     hud->waveTextShadow =
         HudLabel(banner, "Shadow", UIBuilder::kCenter, {4, -4}, {680, 120}, 56, Color{0, 0, 0, 0.6f});
     hud->waveText = UIBuilder::Label(banner, "", 56);
+    AnimateBanner(banner)->AddComponent<BannerFade>();
     banner->gameObject()->SetActive(false);
     hud->warningUI = Overlay(root, "WarningUI", "txt_hud_overtime", UIBuilder::kTop, {0, -200}, {680, 60},
                              Color{1, 0.45f, 0.3f, 1});
@@ -201,7 +214,8 @@ void BuildWarning(RectTransform* canvas, UINaviInGame* navi) {
     RectTransform* banner = UIBuilder::Node("PopupWarning", canvas, UIBuilder::kCenter, {0, 200}, {680, 140});
     UIBuilder::AddImage(banner, "hud_panel")->raycastTarget = false;
     UIKit::KeyLabel(banner, "txt_hud_boss_warning", 44, Color{1, 0.35f, 0.3f, 1});
-    banner->gameObject()->AddComponent<PopupWarning>();
+    // It stays for its own time; its clip only plays the sounds.
+    AnimateBanner(banner)->AddComponent<PopupWarning>();
     banner->gameObject()->SetActive(false);
     navi->popupWarning = banner->gameObject();
 }

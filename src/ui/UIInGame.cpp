@@ -16,6 +16,7 @@
 #include "engine/io/Device.h"
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 
 #include <fmt/format.h>
@@ -88,6 +89,9 @@ const std::string& UIInGame::BannerText() const {
 void UIInGame::RestartBanner() {
     SetActive(waveBanner, false);
     SetActive(waveBanner, true);
+    // The switch-on put its animator back at rest: the announcement comes in, stays and goes.
+    if (auto* animator = waveBanner ? waveBanner->GetComponent<Animator>() : nullptr)
+        animator->SetTrigger("WaveIn");
 }
 
 void UIInGame::SetBannerText(const std::string& text) {
@@ -129,7 +133,7 @@ void UIInGame::WaveEndText(int rating) {
         return;
     Localized(key, waveTextShadow.get());
     SetBannerText(Localized(key, waveText.get()));
-    SetActive(waveBanner, true);
+    RestartBanner();
 }
 
 void UIInGame::WarningUI(bool show) {

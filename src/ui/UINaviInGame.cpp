@@ -3,6 +3,7 @@
 #include "core/InGameSound.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
+#include "match/EndlessController.h"
 #include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
 #include "progression/QuestInGame.h"
@@ -80,6 +81,7 @@ void UINaviInGame::Start() {
     UIConfig::Instance().GetCampaignRewardConfig().GetRewardLevel2(curLevel);
     if (UIPlayerInfor* play = UiCalls::Play(); play && UiCalls::InScene("SceneTestShip"))
         play->isTestRide = true;
+    started_ = true;
 }
 
 bool UINaviInGame::isLevelPassed() const {
@@ -87,8 +89,10 @@ bool UINaviInGame::isLevelPassed() const {
 }
 
 int UINaviInGame::EndlessWaveNumber() {
-    GameController* match = Match();
-    return match ? match->currentWaveIndex + 1 : 1;
+    // An endless run builds its waves one at a time and counts them itself; the wave list of a level
+    // stays at its first entry there.
+    auto* run = dynamic_cast<EndlessController*>(Match());
+    return run ? run->CurrentWaveNumber() : 1;
 }
 
 // ---------------------------------------------------------------- death and results
@@ -216,7 +220,9 @@ bool UINaviInGame::MatchHeld() const {
 }
 
 void UINaviInGame::OnApplicationFocus(bool focus) {
-    if (MatchHeld())
+    // A window is given the focus as it opens, before the scene has started: pausing then would stop
+    // the time under a menu that the start switches off again, and the level would never begin.
+    if (!started_ || MatchHeld())
         return;
     if (!focus)
         Time::setTimeScale(0);

@@ -96,6 +96,7 @@ public:
 
 private:
     static inline engine::Ref<UINaviInGame> instance;
+    bool started_ = false;
     engine::Routine DeathRoutine();
     engine::Routine ShowEffPowerUp(int id);
     engine::Routine ClearWatchingAds();

@@ -4,19 +4,28 @@
 #include "core/InGameSound.h"
 #include "core/SoundManager.h"
 #include "data/GameData.h"
+#include "data/content/Formula.h"
+#include "data/content/ShipData.h"
 #include "match/EndlessController.h"
+#include "online/AnalyticDataCollector.h"
+#include "online/LeaderboardStatic.h"
+#include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupGameOverEndless.h"
+#include "ui/ingame/PopupMenuInGame.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/gui/Text.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/TestHost.h"
 
 #include "support/EndlessScene.h"
+#include "support/LevelScene.h"
 #include "support/ScreenshotImage.h"
 #include "support/ScriptedPilot.h"
+#include "support/TapByName.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +48,24 @@ void Shielded() {
     if (EndlessController* run = TheRun())
         if (ShipController* ship = run->PlayerShip())
             ship->invulnerable = true;
+}
+
+int StartWave() {
+    const ShipInfo& ship = UIPlayerInfor::Instance()->CurrentChosenShip();
+    float rarity = GameData::Instance()->ships.at(ShipData::IdOf(ship.shipId))->rarityMod;
+    return Formula::GetEndlessStartWaveNumber(ship.level, ship.evolve, rarity);
+}
+
+// The run's end counts the wave it reached everywhere: the popup, the stored best, the analytics' end
+// and what the leaderboard is sent.
+void ExpectTheRunEndedAt(int wave) {
+    PopupGameOverEndless& popup = *UINaviInGame::Instance()->popupGameOverEndless;
+    EXPECT_EQ(popup.curWavePass, wave);
+    EXPECT_NE(popup.lb_wave->text().find(std::to_string(wave)), std::string::npos) << popup.lb_wave->text();
+    EXPECT_EQ(GameData::Instance()->dataKeeper->GetHighestEndlessPassedWave(), wave);
+    EXPECT_EQ(AnalyticDataCollector::Instance().endlessDeadPoint, wave);
+    LeaderboardStatic::SetMyDataLeaderboard();
+    EXPECT_EQ(LeaderboardStatic::myUserProfile.endless, wave);
 }
 } // namespace
 
@@ -101,6 +128,17 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
         120);
     ASSERT_TRUE(ended) << "the ramming pilot never died";
     EXPECT_TRUE(run.GameOver());
+    EXPECT_EQ(run.CurrentWaveNumber(), StartWave() + 10);
+    ExpectTheRunEndedAt(run.CurrentWaveNumber());
+    // Ten waves past the start: the first two milestones are paid and marked.
+    host.StepSeconds(5.5);
+    const auto& flags = GameData::Instance()->dataKeeper->EndlessRewardReceived();
+    ASSERT_TRUE(flags);
+    EXPECT_NE((*flags)[0], 0);
+    EXPECT_NE((*flags)[1], 0);
+    EXPECT_EQ((*flags)[2], 0);
+    EXPECT_EQ(navi.popupGameOverEndless->listViewReward->transform()->childCount(),
+              (run.collectedGold > 0 ? 1 : 0) + 2);
     std::cout << "stand-in bodies: " << standIns.Names().size() << "; wave " << run.CurrentWaveNumber()
               << " after " << engine::Time::time() << " s of game time\n";
 }
@@ -128,4 +166,32 @@ TEST(EndlessPlay, TheFirstWaveShowsTheShipTheWaveAndItsNumber) {
                                    testsupport::Rgb{216, 67, 21}, testsupport::Rgb{255, 138, 101}})
         warm += shot.Count(upperHalf, creep);
     EXPECT_GT(warm, 200) << "warm creeps above it";
+}
+
+// The pause menu reads the wave being fought, and leaving from it ends the run there.
+TEST(EndlessPlay, ThePauseMenuShowsTheWaveAndLeavingEndsTheRunAtIt) {
+    testsupport::StandInBodies standIns;
+    engine::testing::TestHost host{21};
+    testsupport::OpenEndless(host);
+    EndlessController& run = *TheRun();
+    ScriptedPilot::Fly();
+    ASSERT_TRUE(host.StepUntil(
+        [&] {
+            Shielded();
+            return run.realWave == 3 && run.waveTiming;
+        },
+        240));
+    const int wave = StartWave() + 2;
+    ASSERT_EQ(run.CurrentWaveNumber(), wave);
+    testsupport::LiftPilot(host);
+    ASSERT_TRUE(testsupport::TapByName(host, "btnPause"));
+    host.Step(2);
+    UINaviInGame& navi = *UINaviInGame::Instance();
+    ASSERT_TRUE(navi.popupMenu->activeInHierarchy());
+    const std::string label = navi.popupMenu->GetComponent<PopupMenuInGame>()->level_infor->text();
+    EXPECT_NE(label.find(std::to_string(wave)), std::string::npos) << label;
+    ASSERT_TRUE(testsupport::TapByName(host, "btnMainMenu"));
+    host.Step(2);
+    ASSERT_TRUE(navi.popupGameOverEndless->gameObject()->activeInHierarchy());
+    ExpectTheRunEndedAt(wave);
 }

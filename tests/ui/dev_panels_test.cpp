@@ -1,6 +1,7 @@
 #include "ui/home_fixture.h"
 
 #include "core/Static.h"
+#include "shell/ButtonPressed.h"
 #include "shell/StartingScene.h"
 #include "shell/dev/ConfigTestPanel.h"
 #include "shell/dev/TestCode.h"
@@ -8,6 +9,7 @@
 #include "shell/dev/TestLayer.h"
 #include "shell/dev/TestPanel.h"
 
+#include "engine/gui/Button.h"
 #include "engine/gui/InputField.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/Toggle.h"
@@ -107,11 +109,16 @@ TEST_F(DevFixture, TheConfigurationPanelHoldsTheStartUpAndAppliesItsFields) {
     panel.ApplyButton();
     EXPECT_EQ(keeper.LastPlayedLevel(), 96);
     EXPECT_EQ(keeper.GetMaxLevel(), 97);
+    EXPECT_EQ(keeper.GetCurrentLevelUnlockProgression(), 96);
 
-    // Load lets the start-up go on to the home screen.
+    // Load lets the start-up go on to the home screen, where what those levels unlock is open.
     ASSERT_TRUE(Tap("btnLoad"));
     EXPECT_FALSE(Active("ConfigTestPanel"));
-    EXPECT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10));
+    ASSERT_TRUE(
+        host.StepUntil([] { return ActiveScene() == "HomeScene" && UINavigatorController::Instance(); }, 10));
+    host.Step(2);
+    for (const auto& tab : UINavigatorController::Instance()->listTabs)
+        EXPECT_FALSE(tab->GetComponent<ButtonPressed>()->notActive) << tab->gameObject()->name();
 }
 
 TEST_F(HomeFixture, TheOtherDeveloperToolsOpenWhatExistsAndSkipTheRest) {

@@ -2,7 +2,9 @@
 // boss warning, and the reward flight effect.
 #include "ui/ingame_fixture.h"
 
+#include "core/InGameSound.h"
 #include "core/QuestEventDispatcher.h"
+#include "core/SoundManager.h"
 #include "core/UIBuilder.h"
 #include "ui/ItemUI.h"
 #include "ui/UIInGame.h"
@@ -10,6 +12,9 @@
 #include "ui/effects/FloatingText.h"
 #include "ui/popups/PopupTemplates.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"
@@ -19,6 +24,20 @@
 using namespace engine;
 
 namespace {
+int TimesPlayed(std::string_view clip) {
+    int n = 0;
+    for (const auto& play : engine::Audio::recorder()->plays())
+        n += play.clip == clip;
+    return n;
+}
+
+bool Looping(SoundManager::Clip clip) {
+    for (const auto& source : SoundManager::Instance()->LoopAudioSources())
+        if (source && source->clip == clip && source->isPlaying())
+            return true;
+    return false;
+}
+
 int reports = 0;
 void CountReport(const std::any&) {
     ++reports;
@@ -109,6 +128,61 @@ TEST_F(HudWidgets, TheBossWarningHidesItselfAfterItsTime) {
     EXPECT_TRUE(Shown(Navi().popupWarning));
     host.StepSeconds(0.4);
     EXPECT_FALSE(Shown(Navi().popupWarning));
+}
+
+// The wave banner comes in with its sound, stays a moment and goes with its sound, leaving the field
+// clear while the wave is fought; a rating does the same at the wave's end.
+TEST_F(HudWidgets, TheWaveBannerAndTheRatingComeAndGoWithTheirSounds) {
+    engine::Audio::Init(engine::Audio::Backend::Null);
+    OpenLevel(2);
+    GameController& match = Match();
+    UIInGame& hud = *UIInGame::Instance();
+    ScriptedPilot::Fly();
+    ASSERT_TRUE(host.StepUntil([&] { return match.waveTiming; }, 20)) << "the first wave never started";
+    EXPECT_TRUE(Shown(hud.waveBanner)) << "the wave is announced";
+    EXPECT_NE(hud.BannerText().find("1/"), std::string::npos) << hud.BannerText();
+    int in = TimesPlayed("text_in"), out = TimesPlayed("text_out");
+    EXPECT_GE(in, 1);
+    // Gone within two seconds, while the wave is still being fought.
+    auto leaves = [&] {
+        return host.StepUntil([&] { return !Shown(hud.waveBanner); }, 2) && match.waveTiming;
+    };
+    EXPECT_TRUE(leaves()) << "the announcement stays over the wave";
+    EXPECT_EQ(TimesPlayed("text_out"), out + 1);
+
+    ASSERT_TRUE(host.StepUntil([&] { return !match.waveTiming; }, 60)) << "the pilot never cleared wave 1";
+    ASSERT_GT(match.coolRatingCount, 0) << "a quick wave is rated";
+    host.StepSeconds(0.2);
+    EXPECT_TRUE(Shown(hud.waveBanner)) << "the rating shows";
+    EXPECT_EQ(hud.BannerText().find("1/"), std::string::npos) << hud.BannerText();
+    ASSERT_TRUE(host.StepUntil([&] { return match.waveTiming; }, 5)) << "the second wave never started";
+    EXPECT_NE(hud.BannerText().find("2/"), std::string::npos) << hud.BannerText();
+    EXPECT_TRUE(leaves()) << "the next announcement goes the same way";
+}
+
+// The boss warning sounds its loop while it shows and takes the place of a wave banner still fading.
+TEST_F(HudWidgets, TheBossWarningTakesTheBannersPlaceAndSoundsItsLoop) {
+    OpenLevel(2);
+    UIInGame& hud = *UIInGame::Instance();
+    InGameSound& sound = *InGameSound::Instance();
+    hud.WaveEndText(1);
+    ASSERT_TRUE(Shown(hud.waveBanner));
+    Navi().ShowPopupWarning();
+    host.Step();
+    EXPECT_FALSE(Shown(hud.waveBanner)) << "no rating under the warning";
+    host.StepSeconds(0.5);
+    EXPECT_TRUE(Looping(sound.boss_warning));
+    host.StepSeconds(2.2);
+    EXPECT_FALSE(Looping(sound.boss_warning)) << "the loop ends with the warning's clip";
+    EXPECT_TRUE(Shown(Navi().popupWarning)) << "the banner itself stays its time";
+
+    // Hidden early, it takes the loop with it.
+    host.StepSeconds(3);
+    Navi().ShowPopupWarning();
+    host.StepSeconds(0.5);
+    ASSERT_TRUE(Looping(sound.boss_warning));
+    Navi().HideWarning();
+    EXPECT_FALSE(Looping(sound.boss_warning));
 }
 
 // A gold effect's icons start within 0.79 s, arrive at the counter by 1.09 s, and the effect goes at

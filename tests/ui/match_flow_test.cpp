@@ -2,6 +2,8 @@
 // the defeat and a retry through the level confirmation, played in the real level scene.
 #include "ui/ingame_fixture.h"
 
+#include "app/GameScenes.h"
+#include "app/SceneInGame.h"
 #include "core/SoundManager.h"
 #include "shell/LayerManager.h"
 #include "ui/ingame/PopupDefeat.h"
@@ -16,6 +18,10 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -67,6 +73,23 @@ TEST_F(MatchFlow, PauseByButtonBackKeyAndFocusLossAndResume) {
         host.StepUntil([&] { return (Ship().myTransform()->position() - before).magnitude() > 0.5f; }, 5));
 }
 
+// A window is focused as it opens, before the level scene has started: the level still begins, as it
+// does without a window, and a later focus still pauses it.
+TEST_F(MatchFlow, TheWindowsFirstFocusDoesNotHoldTheLevel) {
+    RegisterGameScenes();
+    SetSceneInGameLevel(1);
+    host.LoadScene("SceneInGame");
+    SetSceneInGameLevel(std::nullopt);
+    Application::NotifyFocus(true);
+    EXPECT_TRUE(host.StepUntil([] { return GameController::Instance()->waveTiming; }, 20))
+        << "the ship never left its parking place";
+    EXPECT_TRUE(Playing());
+    Application::NotifyFocus(false);
+    Application::NotifyFocus(true);
+    host.Step();
+    EXPECT_TRUE(Paused());
+}
+
 // Level 3: the first revive is free, the second costs 2 crystals, the third (4) cannot be paid, so the
 // player gives up; the defeat counts the share up, and Retry goes through the confirmation to a new match.
 TEST_F(MatchFlow, RevivesThenSurrenderThenRetry) {
@@ -112,6 +135,56 @@ TEST_F(MatchFlow, RevivesThenSurrenderThenRetry) {
     HoldFire::Begin();
     EXPECT_EQ(Match().currentLevelNumber, 3);
     EXPECT_EQ(Navi().reviveCount, UINaviInGame::kRevivesPerLevel);
+}
+
+// The wave clock stands still while the ship is dead: neither the death, nor the revive offer, nor the
+// defeat over it count against the wave; after a revive it goes on from where it stood.
+TEST_F(MatchFlow, TheWaveClockStandsStillBehindTheDeathAndItsPopups) {
+    OpenLevel(3, [](DataKeeper& keeper) { keeper.AddFreeRevive(-keeper.GetNumberFreeRevive()); });
+    HoldFire::Begin();
+    ASSERT_TRUE(host.StepUntil([] { return Match().waveTiming && Match().waveTimer > 3; }, 20));
+    Kill();
+    const float atDeath = Match().waveTimer;
+    ASSERT_TRUE(host.StepUntil([&] { return OfferShown(); }, 5));
+    ASSERT_TRUE(Tap("btn_Revive")) << "the first revive of level 3 is free";
+    ASSERT_TRUE(host.StepUntil([] { return !Ship().isDead; }, 5));
+    EXPECT_NEAR(Match().waveTimer, atDeath, 0.05f) << "the death and the offer did not count";
+    host.StepSeconds(2);
+    EXPECT_NEAR(Match().waveTimer, atDeath + 2, 0.05f) << "it goes on after the revive";
+
+    Kill();
+    const float atSecondDeath = Match().waveTimer;
+    ASSERT_TRUE(host.StepUntil([&] { return OfferShown(); }, 5));
+    ASSERT_TRUE(Tap("btn_Surrender"));
+    ASSERT_TRUE(Shown(Navi().popupLose));
+    host.StepSeconds(10);
+    EXPECT_NEAR(Match().waveTimer, atSecondDeath, 0.05f) << "nor does the defeat";
+    EXPECT_EQ(Match().waveTimerText->text(), fmt::format("{:02.0f}", atSecondDeath));
+}
+
+// The ship's death bursts into a short explosion that is spent before the ship flies back in; the
+// revive parks what is left of it.
+TEST_F(MatchFlow, TheShipsDeathExplodesAndLeavesNothingAfterTheRevive) {
+    OpenLevel(1);
+    host.StepSeconds(2);
+    Kill();
+    host.StepSeconds(0.2);
+    // The one taken out of the pool, beside the pool's folder of the same name.
+    GameObject* effect = nullptr;
+    for (GameObject* object : GameObject::All())
+        if (object && object->name() == "CharacterDie" && object->activeInHierarchy() &&
+            !object->transform()->parent())
+            effect = object;
+    ASSERT_TRUE(effect) << "no effect where the ship died";
+    auto* burst = effect->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(burst) << "a flat shape, not an explosion";
+    EXPECT_GT(burst->particleCount(), 10);
+    EXPECT_FALSE(effect->GetComponentInChildren<SpriteRenderer>());
+    host.StepSeconds(1.2);
+    for (ParticleSystem* part : effect->GetComponentsInChildren<ParticleSystem>())
+        EXPECT_FALSE(part->IsAlive()) << "spent within a second and a half";
+    ASSERT_TRUE(host.StepUntil([] { return !Ship().isDead; }, 5)) << "level 1 revives the ship itself";
+    EXPECT_FALSE(effect->activeInHierarchy()) << "the revive parks it";
 }
 
 // The defeat's count-up: from 0 % at 50 points a second, stopping at the last frame value below the

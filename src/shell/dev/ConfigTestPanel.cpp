@@ -56,7 +56,10 @@ void ConfigTestPanel::ApplyButton() {
         Clear(crystalIF);
     }
     if (auto level = WholeNumber(levelUnlockIF)) {
-        keeper.SetCurrentPlayProgress(std::clamp(*level, 0, kMaxLevel));
+        // As if every level up to it had been won: what those levels unlock is open too.
+        int progress = std::clamp(*level, 0, kMaxLevel);
+        keeper.SetCurrentPlayProgress(progress);
+        keeper.SetCurrentLevelUnlock(progress);
         Clear(levelUnlockIF);
     }
     if (shipUnlockIF && !shipUnlockIF->text().empty())

@@ -9,6 +9,7 @@ public:
     float timeShow = 5.5f;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Show();
 
 private:
