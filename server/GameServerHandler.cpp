@@ -59,12 +59,12 @@ template <typename T> bool ListFits(const std::optional<std::vector<T>>& list) {
     return !list || list->size() <= GameServerHandler::kMaxProfileList;
 }
 
-// Keeps the first copy of each id, in order.
-std::vector<std::string> Distinct(const std::vector<std::string>& ids) {
+// The first `most` distinct ids, in order; each id is compared with at most `most` kept ones.
+std::vector<std::string> Distinct(const std::vector<std::string>& ids, size_t most) {
     std::vector<std::string> kept;
-    for (const std::string& id : ids)
-        if (std::find(kept.begin(), kept.end(), id) == kept.end())
-            kept.push_back(id);
+    for (size_t i = 0; i < ids.size() && kept.size() < most; ++i)
+        if (std::find(kept.begin(), kept.end(), ids[i]) == kept.end())
+            kept.push_back(ids[i]);
     return kept;
 }
 
@@ -195,11 +195,8 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
         auto request = Read<ReadLeaderboardFriendRequest>(body);
         if (!request || !request->fId)
             return StatusOnly(kMalformed);
-        std::vector<std::string> ids = Distinct(*request->fId);
-        if (ids.size() > static_cast<size_t>(kMaxListSize))
-            ids.resize(kMaxListSize);
         ReadLeaderboardResponse reply;
-        reply.records = WithinCaps(store_.Profiles(ids));
+        reply.records = WithinCaps(store_.Profiles(Distinct(*request->fId, kMaxListSize)));
         return Answer(reply, kOk);
     }
     default:

@@ -6,8 +6,11 @@
 #include "shell/UtilsFunction.h"
 
 #include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -18,6 +21,20 @@ GameObject* Child(GameObject* parent, int index) {
     return parent->transform()->GetChild(index)->gameObject();
 }
 } // namespace
+
+// The rank's text (and its background with it) grows on both sides of the rank's centre: the
+// server's rank text is cut to stay inside the row, only the background's border may pass its edge.
+float ItemLeaderboard::RankRoom(GameObject* number) const {
+    auto* row = dynamic_cast<RectTransform*>(transform());
+    auto* rank = dynamic_cast<RectTransform*>(number->transform());
+    if (!row || !rank || rank->screenRect().width <= 0)
+        return -1;
+    Rect outer = row->screenRect(), inner = rank->screenRect();
+    float canvasPerPixel = rank->rect().width / inner.width;
+    float centre = inner.x + inner.width / 2;
+    float half = std::min(centre - outer.x, outer.x + outer.width - centre);
+    return std::max(0.0f, 2 * half * canvasPerPixel);
+}
 
 void ItemLeaderboard::SetUserProfileData(const UserProfile& userData) {
     userProfile = userData;
@@ -34,7 +51,7 @@ void ItemLeaderboard::DrawCommon() {
             flag->setSprite(sprite);
             flag->setEnabled(!sprite.empty());
         }
-    nameText->setText(userProfile.name);
+    nameText->setTextCutToWidth(userProfile.name);
     levelText->setText("LEVEL: " + std::to_string(userProfile.level));
     starsTex->setText("STARS: " + std::to_string(userProfile.stars));
     endlessText->setText("ENDLESS: " + std::to_string(userProfile.endless));
@@ -81,7 +98,7 @@ void ItemLeaderboard::LoadViewMyUserProfile(const std::optional<std::string>& my
     }
     medal->SetActive(false);
     number->SetActive(true);
-    label->GetComponent<Text>()->setText(text);
+    label->GetComponent<Text>()->setTextCutToWidth(text, RankRoom(number));
     if (auto* fit = number->GetComponent<FixWidthBgText>())
         fit->UpdateWidthBG();
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     void DrawCommon();
+    float RankRoom(engine::GameObject* number) const;
     // Medal and name colour of place index 0 to 2, on the given medal image and its sources.
     void ShowMedal(engine::GameObject* medal, engine::Image* image, engine::GameObject* sources, int index);
 };

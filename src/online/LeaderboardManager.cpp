@@ -19,10 +19,10 @@ void Toast(const std::string& message) {
     CreateToastMessage::Instance().ShowMessage(message, LeaderboardManager::kToastSeconds);
 }
 
-void SetChildText(GameObject* row, int index, const std::string& text) {
-    if (index < row->transform()->childCount())
-        if (auto* label = row->transform()->GetChild(index)->gameObject()->GetComponent<Text>())
-            label->setText(text);
+Text* ChildText(GameObject* row, int index) {
+    if (index >= row->transform()->childCount())
+        return nullptr;
+    return row->transform()->GetChild(index)->gameObject()->GetComponent<Text>();
 }
 } // namespace
 
@@ -45,11 +45,12 @@ void LeaderboardManager::PetchOnClick() {
             for (const UserProfile& profile : *response->records) {
                 GameObject* row = Instantiate(*itemBase, contentView.get());
                 row->setName(profile.id);
-                SetChildText(row, 0, profile.name);
-                SetChildText(row, 1,
-                             "Level:" + std::to_string(profile.level) +
-                                 " - Stars: " + std::to_string(profile.stars) +
-                                 " - Endless: " + std::to_string(profile.endless));
+                if (Text* name = ChildText(row, 0))
+                    name->setTextCutToWidth(profile.name);
+                if (Text* figures = ChildText(row, 1))
+                    figures->setText("Level:" + std::to_string(profile.level) +
+                                     " - Stars: " + std::to_string(profile.stars) +
+                                     " - Endless: " + std::to_string(profile.endless));
                 if (row->transform()->childCount() > 2)
                     LoadSpriteImageFromUrl(profile.avatar, row->transform()->GetChild(2)->gameObject());
                 row->SetActive(true);

@@ -12,7 +12,7 @@
 using namespace engine;
 
 void UserInfoOtherController::SetUserProfile(const UserProfile& userData) {
-    lb_user_name->setText(userData.name);
+    lb_user_name->setTextCutToWidth(userData.name);
     userProfile = userData;
     lb_campaign_stars->setText(std::to_string(userData.stars));
     lb_campaign_max_level->setText(std::to_string(userData.level));

@@ -12,14 +12,17 @@
 #include "online/LeaderboardStatic.h"
 #include "online/UserInfoOtherController.h"
 #include "online/records/PushLeaderboardRequest.h"
+#include "online/records/ReadLeaderboardResponse.h"
 #include "online/records/TransferIdLeaderboardRequest.h"
 #include "online/records/UseGiftcodeRequest.h"
 #include "ui/screens/TabPlayMode.h"
 
 #include "engine/formats/MsgPackRecord.h"
 #include "engine/gui/RectTransform.h"
+#include "support/LocalHttpServer.h"
 
 #include <algorithm>
+#include <filesystem>
 
 using onlinetest::Device;
 using testsupport::LocalGameServer;
@@ -110,6 +113,66 @@ TEST(Leaderboards, BothPlayersRankAndThePopupShowsMedalsForTheFirstThree) {
     ASSERT_TRUE(CreateUserInfoOther::Instance().IsActive());
     auto* other = engine::FindObjectOfType<UserInfoOtherController>();
     EXPECT_EQ(other->lb_user_name->text(), "Pilot other-0");
+}
+
+TEST(Leaderboards, NamesAndTheRankFromOutsideAreCutToTheirFieldWithAnEllipsis) {
+    // A server without limits, answering every request with five profiles named by a megabyte each
+    // and a rank as long.
+    ReadLeaderboardResponse reply;
+    reply.status = 0;
+    reply.records.emplace();
+    for (int i = 0; i < 5; ++i) {
+        UserProfile p = Profile("long-" + std::to_string(i), 50 - i);
+        p.name = std::string(1 << 20, 'W');
+        reply.records->push_back(p);
+    }
+    reply.rank = std::string(1 << 20, '7');
+    const std::string body = engine::MsgPackRecord::Encode(reply);
+    testsupport::LocalHttpServer unlimited;
+    unlimited.server().Post("/api2/jux/pack", [&body](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "application/x-msgpack");
+    });
+    unlimited.Start();
+    LocalGameServer unused;
+    Device device(unused,
+                  [&] { engine::SettingsStore::SetString(GameServerConfig::kServerKey, unlimited.Url("")); });
+    ASSERT_TRUE(device.Until([] {
+        return LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__.size() == 5 && LeaderboardStatic::myRankGlobal;
+    }));
+    device.host.EnableDrawing();
+    CreateLeaderboard::Instance().Init();
+    device.host.StepSeconds(0.5);
+    auto shot = device.host.dataPath() / "leaderboard_long_names.png";
+    ASSERT_TRUE(device.host.Screenshot(shot));
+    if (const char* keep = std::getenv("STARLANE_SHOTS"))
+        std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    auto* board = engine::FindObjectOfType<LeaderboardController>();
+    ASSERT_NE(board, nullptr);
+    auto expectCut = [](engine::Text* label, float width, const std::string& what) {
+        const std::string& text = label->text();
+        EXPECT_LT(text.size(), 200u) << what;
+        EXPECT_TRUE(text.ends_with("\u2026")) << what;
+        EXPECT_GT(text.size(), 6u) << what << ": as much as fits is kept";
+        EXPECT_LE(label->preferredWidth(), width) << what;
+    };
+    ASSERT_EQ(board->contentViewGlobal->childCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        engine::Text* name = board->contentViewGlobal->GetChild(row)
+                                 ->gameObject()
+                                 ->GetComponent<ItemLeaderboard>()
+                                 ->nameText.get();
+        expectCut(name, name->rectTransform()->rect().width, "row " + std::to_string(row));
+    }
+    ItemLeaderboard* mine = board->myItemLeaderboard.get();
+    auto* rank = Child(Child(mine->rankObj.get(), 1), 0)->GetComponent<engine::Text>();
+    expectCut(rank, static_cast<engine::RectTransform*>(mine->transform())->rect().width, "my rank");
+
+    device.TapOn(board->contentViewGlobal->GetChild(0)->gameObject()->GetComponent<ItemLeaderboard>());
+    device.host.Step();
+    auto* other = engine::FindObjectOfType<UserInfoOtherController>();
+    ASSERT_NE(other, nullptr);
+    expectCut(other->lb_user_name.get(), other->lb_user_name->rectTransform()->rect().width, "profile");
 }
 
 TEST(Leaderboards, CyclesEvery301FramesWhileAListIsEmptyAndEvery300SecondsOnceFull) {

@@ -22,6 +22,18 @@ float Measure(TTF_Font* font, const std::string& s) {
     return static_cast<float>(w);
 }
 
+constexpr size_t kMostCutCharacters = 128;
+constexpr std::string_view kEllipsis = "\u2026";
+
+// The bytes of the first `characters` UTF-8 characters of text (all of it when it is shorter).
+size_t PrefixBytes(std::string_view text, size_t characters) {
+    size_t seen = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == characters)
+            return i;
+    return text.size();
+}
+
 int Column(TextAnchor a) {
     return static_cast<int>(a) % 3;
 }
@@ -45,6 +57,34 @@ void Text::DropTexture() {
 
 void Text::setText(std::string text) {
     text_ = std::move(text);
+}
+
+void Text::setTextCutToWidth(std::string_view text, float width) {
+    std::string line(text.substr(0, PrefixBytes(text, kMostCutCharacters)));
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    RectTransform* rt = rectTransform();
+    if (width < 0)
+        width = rt ? rt->rect().width : -1;
+    TTF_Font* f = FontLibrary::Get(font, fontStyle, fontSize);
+    auto fits = [&](const std::string& s) { return width < 0 || !f || Measure(f, s) <= width; };
+    if (line.size() == text.size() && fits(line)) {
+        setText(std::move(line));
+        return;
+    }
+    // The most characters that fit with the ellipsis after them.
+    auto cut = [&](size_t characters) {
+        return line.substr(0, PrefixBytes(line, characters)) + std::string(kEllipsis);
+    };
+    size_t fewest = 0, most = kMostCutCharacters;
+    while (fewest < most) {
+        size_t tried = (fewest + most + 1) / 2;
+        if (fits(cut(tried)))
+            fewest = tried;
+        else
+            most = tried - 1;
+    }
+    setText(cut(fewest));
 }
 
 void Text::LayOut() {

@@ -5,6 +5,7 @@
 #include "engine/render/RendererTexture.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Texture;
@@ -36,6 +37,11 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // Outside text (a player's name, a server's answer) on one line: cut, with an ellipsis, to what
+    // fits in width canvas units (the rectangle's width when negative), before the layout measures
+    // it; line breaks become spaces. Measuring costs the text's length, so a text is first cut to far
+    // more characters than any line shows.
+    void setTextCutToWidth(std::string_view text, float width = -1);
     std::string font = "Default";
     int fontSize = 32;
     FontStyle fontStyle = FontStyle::Normal;
