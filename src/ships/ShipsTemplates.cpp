@@ -46,7 +46,7 @@ using engine::Vector3;
 namespace {
 
 using namespace ShipTemplateParts;
-// ---- The values the design leaves to the templates ----
+// ---- The rig's places, the Valiant's clips and the player's weapons ----
 // The rig: where a revived ship comes to rest and where it starts from, below the screen.
 constexpr Vector3 kInScreenPosition{0, -4.2f, 0};
 constexpr Vector3 kStartPosition{0, -8.4f, 0};

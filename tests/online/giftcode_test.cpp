@@ -166,7 +166,7 @@ TEST(GiftCodes, AnHttpErrorTriesTheFallbackExactlyOnce) {
     EXPECT_EQ(CountOfType(fallback, 14), 2u);
 }
 
-TEST(GiftCodes, EveryFaultEndsInTheDesignsToastAndNothingGranted) {
+TEST(GiftCodes, EveryFaultEndsInItsToastAndNothingGranted) {
     using Fault = LocalGameServer::Fault;
     struct Case {
         Fault fault;
