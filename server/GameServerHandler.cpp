@@ -21,6 +21,7 @@
 
 #include "engine/formats/MsgPackRecord.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -54,23 +55,37 @@ bool IsAdminType(int64_t type) {
     return type == 7 || type == 8 || type == 9 || type == 11;
 }
 
-// Whether the player may redeem the code now; the code itself when so.
-std::optional<Giftcode> Redeemable(GameServerStore& store, const std::string& code, const std::string& player,
-                                   int64_t nowMs) {
-    std::optional<Giftcode> found = store.FindGiftcode(code);
-    if (!found || !found->enable || found->expiredTime <= nowMs)
-        return std::nullopt;
-    switch (found->type) {
-    case GiftcodeType::ONE_TIME:
-        return found->used ? std::nullopt : found;
-    case GiftcodeType::MULTI_TIME:
-        return store.HasUsed(found->code, player) ? std::nullopt : found;
-    case GiftcodeType::LIMIT_AMOUNT:
-        return found->remain > 0 ? found : std::nullopt;
-    }
-    return std::nullopt;
+template <typename T> bool ListFits(const std::optional<std::vector<T>>& list) {
+    return !list || list->size() <= GameServerHandler::kMaxProfileList;
+}
+
+// Keeps the first copy of each id, in order.
+std::vector<std::string> Distinct(const std::vector<std::string>& ids) {
+    std::vector<std::string> kept;
+    for (const std::string& id : ids)
+        if (std::find(kept.begin(), kept.end(), id) == kept.end())
+            kept.push_back(id);
+    return kept;
+}
+
+// Drops the stored profiles that break the caps (kept from before they were enforced), so that no
+// reply grows past what the limits allow.
+std::vector<UserProfile> WithinCaps(std::vector<UserProfile> profiles) {
+    std::erase_if(profiles, [](const UserProfile& p) { return !GameServerHandler::FitsCaps(p); });
+    return profiles;
 }
 } // namespace
+
+bool GameServerHandler::FitsCaps(const UserProfile& p) {
+    return p.id.size() <= kMaxIdBytes && p.name.size() <= kMaxNameBytes &&
+           p.country.size() <= kMaxCountryBytes && p.avatar.size() <= kMaxAvatarBytes && ListFits(p.ships) &&
+           ListFits(p.list_ship_evolve) && ListFits(p.list_ship_level);
+}
+
+bool GameServerHandler::FitsCaps(const Giftcode& c) {
+    return c.code.size() <= kMaxIdBytes && c.title.size() <= kMaxNameBytes &&
+           c.content.size() <= kMaxGiftContentBytes && c.description.size() <= kMaxGiftContentBytes;
+}
 
 GameServerHandler::GameServerHandler(GameServerStore& store, bool adminEnabled)
     : nowMs(LocalNowMs), store_(store), adminEnabled_(adminEnabled) {}
@@ -110,7 +125,7 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
     }
     case 4: {
         auto request = Read<PushLeaderboardRequest>(body);
-        if (!request || !request->data || request->data->id.empty())
+        if (!request || !request->data || request->data->id.empty() || !FitsCaps(*request->data))
             return StatusOnly(kMalformed);
         store_.PushProfile(*request->data);
         return Answer(PushLeaderboardResponse{}, kOk);
@@ -120,7 +135,8 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
         if (!request)
             return StatusOnly(kMalformed);
         ReadLeaderboardResponse reply;
-        reply.records = store_.TopProfiles(request->country, std::min(request->size, kMaxListSize));
+        reply.records =
+            WithinCaps(store_.TopProfiles(request->country, std::min(request->size, kMaxListSize)));
         if (std::optional<int> place = store_.Place(request->id, request->country))
             reply.rank = std::to_string(*place);
         return Answer(reply, kOk);
@@ -134,7 +150,7 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
     }
     case 7: {
         auto request = Read<SaveGiftcodeRequest>(body);
-        if (!request || !request->data || request->data->code.empty())
+        if (!request || !request->data || request->data->code.empty() || !FitsCaps(*request->data))
             return StatusOnly(kMalformed);
         store_.SaveGiftcode(*request->data);
         return Answer(SaveGiftcodeResponse{}, kOk);
@@ -165,12 +181,8 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
         if (!request || request->id.empty())
             return StatusOnly(kMalformed);
         UseGiftcodeResponse reply;
-        reply.data = Redeemable(store_, request->code, request->id, nowMs());
-        if (!reply.data)
-            return Answer(reply, kRefused);
-        if (type == 10)
-            store_.RecordUse(*reply.data, request->id, nowMs());
-        return Answer(reply, kOk);
+        reply.data = store_.Redeem(request->code, request->id, nowMs(), type == 10);
+        return Answer(reply, reply.data ? kOk : kRefused);
     }
     case 11: {
         auto request = Read<BlockUser>(body);
@@ -183,11 +195,11 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
         auto request = Read<ReadLeaderboardFriendRequest>(body);
         if (!request || !request->fId)
             return StatusOnly(kMalformed);
-        std::vector<std::string> ids = *request->fId;
+        std::vector<std::string> ids = Distinct(*request->fId);
         if (ids.size() > static_cast<size_t>(kMaxListSize))
             ids.resize(kMaxListSize);
         ReadLeaderboardResponse reply;
-        reply.records = store_.Profiles(ids);
+        reply.records = WithinCaps(store_.Profiles(ids));
         return Answer(reply, kOk);
     }
     default:

@@ -59,6 +59,27 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// One transaction, rolled back unless committed: a step that throws or refuses midway leaves no half
+// of its writes behind.
+class GameServerStore::Transaction {
+public:
+    explicit Transaction(sqlite3* db) : db_(db) { Statement(db_, "BEGIN IMMEDIATE").Run(); }
+    ~Transaction() {
+        if (!committed_)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit() {
+        Statement(db_, "COMMIT").Run();
+        committed_ = true;
+    }
+
+private:
+    sqlite3* db_;
+    bool committed_ = false;
+};
+
 namespace {
 constexpr const char* kRankOrder = " ORDER BY level DESC, stars DESC, endless DESC, id ASC";
 constexpr const char* kGiftColumns =
@@ -114,6 +135,7 @@ void GameServerStore::Exec(const char* sql) {
 }
 
 void GameServerStore::SaveBackup(const std::string& id, int deviceType, const std::string& document) {
+    std::lock_guard lock(mutex_);
     Statement(db_, "INSERT OR REPLACE INTO backups (id, device_type, document) VALUES (?1, ?2, ?3)")
         .Bind(1, id)
         .Bind(2, deviceType)
@@ -122,6 +144,7 @@ void GameServerStore::SaveBackup(const std::string& id, int deviceType, const st
 }
 
 std::optional<std::string> GameServerStore::LoadBackup(const std::string& id) {
+    std::lock_guard lock(mutex_);
     Statement s(db_, "SELECT document FROM backups WHERE id = ?1");
     s.Bind(1, id);
     if (!s.Step())
@@ -130,6 +153,11 @@ std::optional<std::string> GameServerStore::LoadBackup(const std::string& id) {
 }
 
 void GameServerStore::PushProfile(const UserProfile& profile) {
+    std::lock_guard lock(mutex_);
+    Upsert(profile);
+}
+
+void GameServerStore::Upsert(const UserProfile& profile) {
     Statement(
         db_,
         "INSERT INTO profiles (id, level, stars, endless, country, profile) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
@@ -144,6 +172,7 @@ void GameServerStore::PushProfile(const UserProfile& profile) {
 }
 
 std::vector<UserProfile> GameServerStore::TopProfiles(const std::string& country, int count) {
+    std::lock_guard lock(mutex_);
     std::string sql =
         std::string("SELECT profile FROM profiles WHERE blocked = 0 AND (?1 = '' OR country = ?1)") +
         kRankOrder + " LIMIT ?2";
@@ -153,6 +182,7 @@ std::vector<UserProfile> GameServerStore::TopProfiles(const std::string& country
 }
 
 std::optional<int> GameServerStore::Place(const std::string& id, const std::string& country) {
+    std::lock_guard lock(mutex_);
     Statement me(db_, "SELECT level, stars, endless FROM profiles WHERE id = ?1 AND blocked = 0 AND (?2 = '' "
                       "OR country = ?2)");
     me.Bind(1, id).Bind(2, country);
@@ -167,6 +197,7 @@ std::optional<int> GameServerStore::Place(const std::string& id, const std::stri
 }
 
 std::vector<UserProfile> GameServerStore::Profiles(const std::vector<std::string>& ids) {
+    std::lock_guard lock(mutex_);
     std::vector<UserProfile> profiles;
     for (const std::string& id : ids) {
         Statement s(db_, "SELECT profile FROM profiles WHERE id = ?1 AND blocked = 0");
@@ -178,6 +209,7 @@ std::vector<UserProfile> GameServerStore::Profiles(const std::vector<std::string
 }
 
 void GameServerStore::TransferProfile(const std::string& oldId, const std::string& newId) {
+    std::lock_guard lock(mutex_);
     Statement old(db_, "SELECT profile, blocked FROM profiles WHERE id = ?1");
     old.Bind(1, oldId);
     if (!old.Step() || oldId == newId)
@@ -187,13 +219,20 @@ void GameServerStore::TransferProfile(const std::string& oldId, const std::strin
     if (!profile)
         return;
     profile->id = newId;
+    Transaction move(db_);
     Statement(db_, "DELETE FROM profiles WHERE id = ?1").Bind(1, oldId).Run();
-    PushProfile(*profile);
+    Upsert(*profile);
     if (blocked)
-        SetBlocked(newId, true);
+        MarkBlocked(newId, true);
+    move.Commit();
 }
 
 bool GameServerStore::SetBlocked(const std::string& id, bool blocked) {
+    std::lock_guard lock(mutex_);
+    return MarkBlocked(id, blocked);
+}
+
+bool GameServerStore::MarkBlocked(const std::string& id, bool blocked) {
     Statement(db_, "UPDATE profiles SET blocked = ?2 WHERE id = ?1")
         .Bind(1, id)
         .Bind(2, blocked ? 1 : 0)
@@ -202,6 +241,7 @@ bool GameServerStore::SetBlocked(const std::string& id, bool blocked) {
 }
 
 void GameServerStore::SaveGiftcode(const Giftcode& code) {
+    std::lock_guard lock(mutex_);
     std::string sql = std::string("INSERT OR REPLACE INTO giftcodes (") + kGiftColumns +
                       ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
     Statement(db_, sql.c_str())
@@ -220,6 +260,11 @@ void GameServerStore::SaveGiftcode(const Giftcode& code) {
 }
 
 std::optional<Giftcode> GameServerStore::FindGiftcode(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    return Find(code);
+}
+
+std::optional<Giftcode> GameServerStore::Find(const std::string& code) {
     std::string sql = std::string("SELECT ") + kGiftColumns + " FROM giftcodes WHERE code = ?1";
     Statement s(db_, sql.c_str());
     s.Bind(1, code);
@@ -229,6 +274,7 @@ std::optional<Giftcode> GameServerStore::FindGiftcode(const std::string& code) {
 }
 
 std::vector<Giftcode> GameServerStore::Giftcodes(int skip, int limit) {
+    std::lock_guard lock(mutex_);
     std::string sql = std::string("SELECT ") + kGiftColumns +
                       " FROM giftcodes ORDER BY created_time, code LIMIT ?1 OFFSET ?2";
     Statement s(db_, sql.c_str());
@@ -240,28 +286,63 @@ std::vector<Giftcode> GameServerStore::Giftcodes(int skip, int limit) {
 }
 
 void GameServerStore::DeleteGiftcode(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    Transaction remove(db_);
     Statement(db_, "DELETE FROM giftcodes WHERE code = ?1").Bind(1, code).Run();
     Statement(db_, "DELETE FROM giftcode_uses WHERE code = ?1").Bind(1, code).Run();
+    remove.Commit();
 }
 
-bool GameServerStore::HasUsed(const std::string& code, const std::string& playerId) {
-    Statement s(db_, "SELECT 1 FROM giftcode_uses WHERE code = ?1 AND player = ?2");
-    s.Bind(1, code).Bind(2, playerId);
-    return s.Step();
+std::optional<Giftcode> GameServerStore::Redeem(const std::string& code, const std::string& playerId,
+                                                int64_t nowMs, bool spend) {
+    std::lock_guard lock(mutex_);
+    Transaction redeem(db_);
+    std::optional<Giftcode> found = Find(code);
+    if (!found || !found->enable || found->expiredTime <= nowMs)
+        return std::nullopt;
+    bool allowed = false;
+    switch (found->type) {
+    case GiftcodeType::ONE_TIME:
+        allowed = !found->used;
+        break;
+    case GiftcodeType::MULTI_TIME: {
+        Statement used(db_, "SELECT 1 FROM giftcode_uses WHERE code = ?1 AND player = ?2");
+        used.Bind(1, found->code).Bind(2, playerId);
+        allowed = !used.Step();
+        break;
+    }
+    case GiftcodeType::LIMIT_AMOUNT:
+        allowed = found->remain > 0;
+        break;
+    }
+    if (!allowed || (spend && !Spend(*found, playerId, nowMs)))
+        return std::nullopt;
+    redeem.Commit();
+    return found;
 }
 
-void GameServerStore::RecordUse(const Giftcode& code, const std::string& playerId, int64_t nowMs) {
+// Each use changes one row only while the code still allows it, and the changed-row count says
+// whether this use was the one that did.
+bool GameServerStore::Spend(const Giftcode& code, const std::string& playerId, int64_t nowMs) {
     Statement(db_, "INSERT OR IGNORE INTO giftcode_uses (code, player) VALUES (?1, ?2)")
         .Bind(1, code.code)
         .Bind(2, playerId)
         .Run();
-    if (code.type == GiftcodeType::ONE_TIME)
-        Statement(db_, "UPDATE giftcodes SET used = 1, used_time = ?2 WHERE code = ?1")
+    bool firstForPlayer = sqlite3_changes(db_) > 0;
+    switch (code.type) {
+    case GiftcodeType::ONE_TIME:
+        Statement(db_, "UPDATE giftcodes SET used = 1, used_time = ?2 WHERE code = ?1 AND used = 0")
             .Bind(1, code.code)
             .Bind(2, nowMs)
             .Run();
-    else if (code.type == GiftcodeType::LIMIT_AMOUNT)
+        return sqlite3_changes(db_) > 0;
+    case GiftcodeType::MULTI_TIME:
+        return firstForPlayer;
+    case GiftcodeType::LIMIT_AMOUNT:
         Statement(db_, "UPDATE giftcodes SET remain = remain - 1 WHERE code = ?1 AND remain > 0")
             .Bind(1, code.code)
             .Run();
+        return sqlite3_changes(db_) > 0;
+    }
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "online/records/UserProfile.h"
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,8 @@ struct sqlite3;
 // The local game server's data in one SQLite file (":memory:" for a throw-away store): backups by id,
 // player profiles with a blocked flag, gift codes and who used them. Every statement is prepared with
 // bound parameters; no outside text ever becomes SQL. A failure of the database throws StoreError.
+// The server's worker threads share one store: every call holds the store's lock, so each is one
+// step on the one connection and never sees another half done.
 class GameServerStore {
 public:
     struct StoreError : std::runtime_error {
@@ -44,12 +47,22 @@ public:
     std::optional<Giftcode> FindGiftcode(const std::string& code);
     std::vector<Giftcode> Giftcodes(int skip, int limit);
     void DeleteGiftcode(const std::string& code);
-    bool HasUsed(const std::string& code, const std::string& playerId);
-    // Records the use and, by the code's type, marks it used or counts one redemption off.
-    void RecordUse(const Giftcode& code, const std::string& playerId, int64_t nowMs);
+    // The code when the player may redeem it now (enabled, not expired, and by its type: not used yet,
+    // not used by this player, or redemptions left); none otherwise. With spend the use is recorded in
+    // the same transaction, and only the player whose use changed the code gets it back: of players
+    // racing for one use, exactly one wins.
+    std::optional<Giftcode> Redeem(const std::string& code, const std::string& playerId, int64_t nowMs,
+                                   bool spend);
 
 private:
     class Statement;
+    class Transaction;
     void Exec(const char* sql);
+    std::optional<Giftcode> Find(const std::string& code);
+    void Upsert(const UserProfile& profile);
+    bool MarkBlocked(const std::string& id, bool blocked);
+    // Spends one use of a redeemable code; false when another use got there first.
+    bool Spend(const Giftcode& code, const std::string& playerId, int64_t nowMs);
     sqlite3* db_ = nullptr;
+    std::mutex mutex_;
 };

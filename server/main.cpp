@@ -2,9 +2,8 @@
 // one SQLite file.
 //   starlane-server [--port 8080] [--db starlane-server.db] [--admin]
 #include "GameServerHandler.h"
+#include "GameServerHttp.h"
 #include "GameServerStore.h"
-
-#include <httplib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -30,15 +29,11 @@ int main(int argc, char** argv) {
     try {
         GameServerStore store(db);
         GameServerHandler handler(store, admin);
-        httplib::Server server;
-        server.set_payload_max_length(GameServerHandler::kMaxBodyBytes);
-        server.Post("/api2/jux/pack", [&](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(handler.Handle(request.body), "application/x-msgpack");
-        });
+        GameServerHttp server(handler, GameServerHttp::Limits{});
         std::printf("starlane-server on 127.0.0.1:%d, data in %s%s\n", port, db.c_str(),
                     admin ? ", admin requests served" : "");
         std::fflush(stdout);
-        if (!server.listen("127.0.0.1", port)) {
+        if (!server.Listen("127.0.0.1", port)) {
             std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
             return 1;
         }

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "data/content/SaveLoad.h"
+
 #include "engine/formats/ParseNumber.h"
 
 #include <cstring>
@@ -65,6 +67,11 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--data-dir") {
             if (!value(v))
                 return false;
+            // An empty folder name would quietly mean the default folder, the player's own data.
+            if (v.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
             out.dataDir = v;
         } else if (arg == "--window") {
             if (!value(v))
@@ -81,4 +88,11 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         }
     }
     return true;
+}
+
+bool CheckLevelOption(const CommandLine& options, std::string& error) {
+    if (!options.level || SaveLoad::LoadLevel().ContainsKey(*options.level))
+        return true;
+    error = "--level " + std::to_string(*options.level) + ": there is no such level";
+    return false;
 }

@@ -20,4 +20,7 @@ struct CommandLine {
 
 // False with a message for an unknown option or a bad value.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+// Once the assets can be read: false with a message when --level names no level of the level table,
+// which makes it a bad command line rather than a fault of the content.
+bool CheckLevelOption(const CommandLine& options, std::string& error);
 const char* CommandLineUsage();

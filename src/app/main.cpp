@@ -11,6 +11,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Random.h"
+#include "engine/net/Http.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Renderer.h"
 
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 using namespace engine;
 
@@ -53,6 +55,7 @@ constexpr int kBadCommandLine = 2;
 constexpr int kContentError = 3;
 constexpr int kDataFolderInUse = 4;
 constexpr int kSaveFailed = 5;
+constexpr double kLeavingNetworkSeconds = 2;
 
 int Run(const CommandLine& options) {
     // The save folders sit beside the data folder ("../da/"), so both go inside the one given.
@@ -74,6 +77,11 @@ int Run(const CommandLine& options) {
         break;
     }
     Resources::RequireRoot();
+    std::string optionError;
+    if (!CheckLevelOption(options, optionError)) {
+        std::fprintf(stderr, "%s\n%s", optionError.c_str(), CommandLineUsage());
+        return kBadCommandLine;
+    }
     SettingsStore::Reload();
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
@@ -107,12 +115,19 @@ int Run(const CommandLine& options) {
         double delta = options.headless ? 1.0 / 60 : WaitForNextFrame(last);
         Application::Step(delta);
     }
+    // The picture is of the last frame, before leaving opens anything over it.
+    std::vector<uint8_t> screenshot;
+    if (!options.screenshot.empty())
+        screenshot = Renderer::CapturePng();
     int status = 0;
     if (!Application::Leave()) {
         std::fprintf(stderr, "The game could not be saved on leaving (see above).\n");
         status = kSaveFailed;
     }
-    if (!options.screenshot.empty() && !Renderer::SaveScreenshot(options.screenshot) && status == 0)
+    // The backup sent on leaving, and whatever else is in flight, gets a moment to go out.
+    Http::FinishPending(kLeavingNetworkSeconds);
+    if (!options.screenshot.empty() && !Renderer::SaveScreenshot(options.screenshot, screenshot) &&
+        status == 0)
         status = kFailure;
     SceneManager::UnloadAll();
     Audio::Shutdown();

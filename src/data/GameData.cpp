@@ -7,6 +7,7 @@
 #include "data/content/Formula.h"
 
 #include "engine/io/ContentError.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
@@ -65,6 +66,7 @@ void GameData::LoadAll() {
 
 void GameData::Init() {
     UIConfig::Instance().Init();
+    engine::FinishInterruptedWrites(Static::strPathSavedData());
     userData.Load(Static::strPathSavedData());
 }
 

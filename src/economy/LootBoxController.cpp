@@ -282,7 +282,7 @@ void LootBoxController::ShowShortage() {
         LayerManager::CreateLayer<ShopCrystalSupplyController>();
         ShopCrystalSupplyController::TabId = 0;
         if (UINavigatorController* navigator = UINavigatorController::Instance())
-            navigator->SwitchTab(TAB_TYPE::TAB_SHOP);
+            navigator->OpenTabOrShowLock(TAB_TYPE::TAB_SHOP);
     });
     Click();
 }

@@ -607,7 +607,7 @@ void UIUpgradeController::DoEvolve() {
     } else if (!isShipMaxEvolve) {
         PopupNotEnought::ShowShortage("txt_tooltip_not_enought_piece", "btn_gotogacha", [] {
             if (UINavigatorController* navigator = UINavigatorController::Instance())
-                navigator->SwitchTab(TAB_TYPE::TAB_GACHA);
+                navigator->OpenTabOrShowLock(TAB_TYPE::TAB_GACHA);
         });
     }
     if (OutGameSound* sound = OutGameSound::Instance())

@@ -30,7 +30,10 @@ using namespace engine;
 namespace {
 using W = EconomyWidgets;
 const Color kGold = EconomyWidgets::kGold;
-constexpr Vector2 kCellSize{140, 140};
+// Three rows of four ship cells fit between the detail panel and the tab bar.
+constexpr Vector2 kCellSize{106, 106};
+constexpr float kCellSpacing = 40;
+constexpr float kRowSpacing = 8;
 constexpr int kStarSlots = 4;
 constexpr int kBarSegments = 7;
 // The evolve and unlock effects: the ship changes its look at kChangeAt, the clip ends at kClipSeconds;
@@ -89,8 +92,8 @@ std::shared_ptr<const AnimatorController> EffectClip() {
 void BuildCell(Transform* row, int k) {
     RectTransform* cell = UIBuilder::Node("Cell" + std::to_string(k), row, {0, 0.5f}, {0, 0}, kCellSize);
     UIBuilder::AddButton(cell, "bg_cell_common", "");
-    W::Picture("Icon", cell, UIBuilder::kCenter, {0, 8}, {110, 110}, "ship_valiant");
-    W::Plain(UIBuilder::Node("Level", cell, UIBuilder::kBottom, {0, 4}, {140, 30}), 22, kGold);
+    W::Picture("Icon", cell, UIBuilder::kCenter, {0, 10}, {78, 78}, "ship_valiant");
+    W::Plain(UIBuilder::Node("Level", cell, UIBuilder::kBottom, {0, 2}, {kCellSize.x, 26}), 20, kGold);
     W::Picture("Selected", cell, UIBuilder::kCenter, {0, 0}, kCellSize + Vector2{10, 10}, "frame_selected");
     Image* pulse = W::Picture("CanEvolve", cell, {1, 1}, {-6, -6}, {34, 34}, "can_evolve_mark");
     auto* item = cell->gameObject()->AddComponent<ItemUpgrade>();
@@ -103,11 +106,12 @@ void BuildCell(Transform* row, int k) {
 
 void BuildRow(GameObject& root) {
     auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({4 * kCellSize.x + 3 * 16, kCellSize.y});
+    const int cells = UIUpgradeController::kCellsPerRow;
+    rect->setSizeDelta({cells * kCellSize.x + (cells - 1) * kCellSpacing, kCellSize.y});
     auto* layout = root.AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 16;
+    layout->spacing = kCellSpacing;
     layout->childAlignment = TextAnchor::MiddleLeft;
-    for (int k = 0; k < UIUpgradeController::kCellsPerRow; ++k)
+    for (int k = 0; k < cells; ++k)
         BuildCell(rect, k);
 }
 
@@ -240,22 +244,24 @@ void BuildUpgrade(GameObject& root) {
     screen->btn_tab_upgrade_ship = TabButton("btn_tab_upgrade_ship", tabs, {0, 0.5f}, {10, 0}, screen);
     screen->btn_tab_upgrade_pilot = TabButton("btn_tab_upgrade_pilot", tabs, {1, 0.5f}, {-10, 0}, screen);
     screen->pilotTrainingTutFocusController = TutFocusController::Create(
-        screen->btn_tab_upgrade_pilot->transform(), {TutorialData::PilotTraining}, 0, 1, false);
+        screen->btn_tab_upgrade_pilot->transform(), {TutorialData::PilotTraining}, 1, 2, false);
 
     RectTransform* page = UIBuilder::Node("g_Upgrade", content, UIBuilder::kTop, {0, -100}, {720, 1000});
     page->setSizeDelta({720, 1000});
     W::Fader(page->gameObject());
     screen->g_Upgrade = page->gameObject();
     BuildDetail(screen, page);
-    RectTransform* list = UIBuilder::Node("listItemUpgrade", page, UIBuilder::kTop, {0, -585}, {660, 290});
+    RectTransform* list = UIBuilder::Node("listItemUpgrade", page, UIBuilder::kTop, {0, -580},
+                                          {660, 3 * kCellSize.y + 2 * kRowSpacing});
     auto* rows = list->gameObject()->AddComponent<VerticalLayoutGroup>();
-    rows->spacing = 10;
+    rows->spacing = kRowSpacing;
     rows->childAlignment = TextAnchor::UpperCenter;
     screen->listItemUpgrade = list->gameObject();
     screen->rowUpgrade = UpgradeTemplates::kRowUpgrade;
 
-    RectTransform* pilot =
-        UIBuilder::Node("g_Pilot_Training", content, UIBuilder::kTop, {0, -100}, {720, 1000});
+    // Below the sub-tabs and no lower than the content, which ends above the tab bar.
+    RectTransform* pilot = UIBuilder::Stretch("g_Pilot_Training", content);
+    pilot->StretchToParent(0, 0, 0, 100);
     W::Fader(pilot->gameObject());
     if (const Template* training = Templates::Load(ProgressionTemplates::kPilotTrainingTab))
         Instantiate(*training, pilot);

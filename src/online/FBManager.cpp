@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"
 #include "online/BMain.h"
+#include "online/NetworkJson.h"
 #include "online/SyncDataManager.h"
 #include "shell/FaderScene.h"
 #include "ui/screens/UINavigatorController.h"
@@ -31,13 +32,6 @@ SocialNetwork& Sdk() {
 // A profile picture is far smaller; a larger download is refused.
 constexpr size_t kMaxPictureBytes = 4 * 1024 * 1024;
 constexpr int kPictureTimeoutSeconds = 20;
-
-std::optional<nlohmann::json> ParseObject(const std::string& text) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
-        return std::nullopt;
-    return parsed;
-}
 
 std::string AsText(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
@@ -201,7 +195,7 @@ void FBManager::GetUserName(std::function<void(const std::string&)> action, bool
 
 void FBManager::ReadUserName(const std::string& rawText,
                              const std::function<void(const std::string&)>& action) {
-    std::optional<nlohmann::json> reply = ParseObject(rawText);
+    std::optional<nlohmann::json> reply = NetworkJson::ParseObject(rawText);
     if (!reply || !reply->contains("name") || !reply->contains("id"))
         return;
     myName = AsText((*reply)["name"]);
@@ -228,7 +222,7 @@ void FBManager::GetFriendsInfo() {
 }
 
 void FBManager::GetInfoCallback(const std::string& rawText) {
-    if (std::optional<nlohmann::json> reply = ParseObject(rawText)) {
+    if (std::optional<nlohmann::json> reply = NetworkJson::ParseObject(rawText)) {
         if (reply->contains("name")) {
             SettingsStore::SetString("fbname", AsText((*reply)["name"]));
             EventDispatcher::Instance()->PostEvent(EventID::SET_INFO_PILOT, std::any());

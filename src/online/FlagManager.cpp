@@ -3,7 +3,9 @@
 #include "core/TSingleton.h"
 #include "online/Flags.h"
 #include "online/GameServerConfig.h"
+#include "online/NetworkJson.h"
 
+#include "engine/io/ContentError.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
@@ -18,6 +20,34 @@
 #include <memory>
 
 using namespace engine;
+
+namespace {
+// The shipped table of country names: a missing file only means no flags, but a row of the wrong
+// form is a content error naming the row and its key.
+std::vector<CodeInfo> ReadFlagTable() {
+    std::vector<CodeInfo> rows;
+    std::optional<nlohmann::json> table = Resources::LoadJson(FlagManager::kTableAsset);
+    if (!table) {
+        Log::Error("Content fault in {}: file missing", FlagManager::kTableAsset);
+        return rows;
+    }
+    std::string file = Resources::PathOf(FlagManager::kTableAsset, ".json").string();
+    if (!table->is_array())
+        throw ContentError(file + ": not an array of {\"name\", \"code\"} rows");
+    for (size_t i = 0; i < table->size(); ++i) {
+        const nlohmann::json& row = (*table)[i];
+        auto text = [&](const char* key) {
+            auto it = row.is_object() ? row.find(key) : row.end();
+            if (!row.is_object() || it == row.end() || !it->is_string())
+                throw ContentError(fmt::format("{}: row {}: \"{}\" is not a text", file, i, key));
+            return it->get<std::string>();
+        };
+        rows.push_back({text("name"), text("code")});
+    }
+    return rows;
+}
+
+} // namespace
 
 FlagManager* FlagManager::Instance() {
     return TSingleton<FlagManager>::Instance();
@@ -43,16 +73,7 @@ void FlagManager::LoadResourceData() {
             sprites = flags->sprites;
         DestroyImmediate(made);
     }
-    std::vector<CodeInfo> rows;
-    nlohmann::json table =
-        nlohmann::json::parse(Resources::LoadText(kTableAsset).value_or(""), nullptr, false);
-    if (table.is_array()) {
-        for (const auto& row : table)
-            if (row.is_object() && row.value("code", nlohmann::json()).is_string())
-                rows.push_back({row.value("name", ""), row.value("code", "")});
-    } else {
-        Log::Error("Content fault in {}: not an array of {{\"name\", \"code\"}} rows", kTableAsset);
-    }
+    std::vector<CodeInfo> rows = ReadFlagTable();
     for (const std::string& sprite : sprites) {
         auto row =
             std::find_if(rows.begin(), rows.end(), [&](const CodeInfo& r) { return r.code == sprite; });
@@ -93,10 +114,10 @@ void FlagManager::SendLookup() {
 
 std::string FlagManager::CountryOf(const HttpResponse& reply) {
     // A reply that is not JSON, or names no country, leaves the country unknown for good.
-    nlohmann::json info = nlohmann::json::parse(reply.body, nullptr, false);
+    std::optional<nlohmann::json> info = NetworkJson::ParseObject(reply.body);
     std::string country;
-    if (reply.Succeeded() && info.is_object())
-        if (auto it = info.find("country"); it != info.end() && it->is_string())
+    if (reply.Succeeded() && info)
+        if (auto it = info->find("country"); it != info->end() && it->is_string())
             country = it->get<std::string>();
     std::transform(country.begin(), country.end(), country.begin(),
                    [](unsigned char c) { return std::tolower(c); });

@@ -95,7 +95,7 @@ void GiftCodeController::SendUseGiftcodeRequest(const std::string& code) {
                             }
                             // Only an unreachable main server leads to the fallback, and only once.
                             GameServer::Request(
-                                *this, GameServerConfig::FallbackEndpoint(), request, kSender,
+                                *this, GameServerConfig::FallbackEndpoint(), request, kFallbackSender,
                                 [this, code](const GameServerReply& late) { OnReply(code, late); });
                         });
 }

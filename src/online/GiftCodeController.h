@@ -20,7 +20,10 @@ public:
     static constexpr size_t GIFTCODE_LENGHT = 6;
     static constexpr float kLoadingTimeOut = 10;
     static constexpr int kMaxRedeemRequests = 100;
-    static constexpr GameServer::Copy kSender{10, "Request Gift Code Successful", true};
+    // The main server gets half of the overlay's time, so that when it hangs the fallback still has
+    // its turn before the overlay gives up.
+    static constexpr GameServer::Copy kSender{5, "Request Gift Code Successful", true};
+    static constexpr GameServer::Copy kFallbackSender{10, "Request Gift Code Successful", true};
     static constexpr const char* kCannotConnect = "Cannot connect to server. Please try again later!";
     static constexpr const char* kInvalid = "Invalid code!";
     static constexpr const char* kEmpty = "Please enter your gift code!";

@@ -7,6 +7,7 @@
 #include "core/UIBuilder.h"
 #include "core/UIFader.h"
 #include "core/UIFaderPopup.h"
+#include "data/config/UIConfig.h"
 #include "online/CreateGiftCode.h"
 #include "online/CreateLeaderboard.h"
 #include "online/CreatePopupReceivedGiftCode.h"
@@ -55,8 +56,7 @@ const Color kPanelText = Color::white();
 const Color kDim{0, 0, 0, 0.7f};
 constexpr const char* kLeaderboardItem = "UI/Leaderboard/ItemLeaderboard";
 constexpr const char* kGiftSlot = "UI/GiftCode/SlotItem";
-// Ship ids 0 to 7 have a place in the profile views.
-constexpr int kShipEntries = 8;
+constexpr float kShipCell = 116;
 constexpr int kNameLength = 20;
 constexpr int kCodeLength = 24;
 constexpr const char* kAdminItemSelect = "UI/Admin/ItemSelect";
@@ -308,15 +308,19 @@ GameObject* SkillWidget(Transform* parent, const char* name, const char* key, Ve
 // One entry per ship id: child 0 the picture (its child 0 the level, child 1 the stars), child 1 the
 // cover over a ship not in the profile.
 GameObject* ShipList(Transform* parent, Vector2 position) {
+    // Two rows of five: the nine ships fit above the name field.
     RectTransform* list = UIBuilder::Node("ListShips", parent, kTop, position, {640, 300});
     auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {140, 140};
-    grid->spacing = {12, 12};
+    grid->cellSize = {kShipCell, kShipCell};
+    grid->spacing = {8, 28};
+    grid->childAlignment = TextAnchor::UpperCenter;
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 4;
-    for (int id = 0; id < kShipEntries; ++id) {
+    grid->constraintCount = 5;
+    // Every ship of the upgrade table has its place, owned or not.
+    const int ships = UIConfig::Instance().GetUpgradeConfig().GetSumShip();
+    for (int id = 0; id < ships; ++id) {
         RectTransform* entry =
-            UIBuilder::Node("Ship" + std::to_string(id), list, kCenter, {0, 0}, {140, 140});
+            UIBuilder::Node("Ship" + std::to_string(id), list, kCenter, {0, 0}, {kShipCell, kShipCell});
         UIBuilder::AddImage(entry, "item_cell")->raycastTarget = false;
         RectTransform* picture = UIBuilder::Node("Picture", entry, kCenter, {0, 8}, {100, 100});
         UIBuilder::AddImage(picture, "icon_ship")->raycastTarget = false;

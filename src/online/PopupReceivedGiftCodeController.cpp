@@ -5,6 +5,7 @@
 #include "data/config/UIConfig.h"
 #include "online/CreatePopupReceivedGiftCode.h"
 #include "online/GameServerConfig.h"
+#include "online/NetworkJson.h"
 #include "shell/UIPlayerInfor.h"
 
 #include "engine/gui/GridLayoutGroup.h"
@@ -52,9 +53,10 @@ GridRows RowsFor(size_t n) {
 std::vector<ItemCystalsPacksValue> PopupReceivedGiftCodeController::ParseContent(const std::string& content,
                                                                                  int cap) {
     std::vector<ItemCystalsPacksValue> items;
-    nlohmann::json node = nlohmann::json::parse(content, nullptr, false);
-    if (!node.is_object())
+    std::optional<nlohmann::json> parsed = NetworkJson::ParseObject(content);
+    if (!parsed)
         return items;
+    const nlohmann::json& node = *parsed;
     for (int i = 0; i < kItemNameCount; ++i) {
         auto item = static_cast<ITEM_NAME>(i);
         auto entry = node.find(ToString(item));

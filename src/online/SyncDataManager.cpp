@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/content/SaveLoad.h"
 #include "online/GameServerConfig.h"
+#include "online/NetworkJson.h"
 #include "online/PopupManager.h"
 #include "progression/QuestKeeper.h"
 
@@ -12,6 +13,7 @@
 #include "engine/object/GameObject.h"
 
 #include <filesystem>
+#include <memory>
 
 using namespace engine;
 using nlohmann::json;
@@ -57,9 +59,9 @@ bool DocumentReads(const std::string& text) {
     if (text.empty())
         return false;
     try {
-        return json::parse(Static::Decrypt(text)).is_object();
+        return NetworkJson::ParseObject(Static::Decrypt(text)).has_value();
     } catch (const std::exception&) {
-        return false;
+        return false; // scrambled text that does not unscramble
     }
 }
 
@@ -68,6 +70,11 @@ template <typename T> int IndexOf(const std::vector<T>& list, const T& value) {
         if (list[i] == value)
             return static_cast<int>(i);
     return -1;
+}
+
+// The server's document, held while the player answers, by every copy of the answer handler at once.
+std::shared_ptr<const json> Keep(json document) {
+    return std::make_shared<const json>(std::move(document));
 }
 
 // Drops, from the last entry to the first, every entry older than window seconds.
@@ -207,11 +214,10 @@ bool SyncDataManager::MyBackupTime() {
 }
 
 std::optional<json> SyncDataManager::ParseDocument(const SyncData::LoadResponse& reply) {
-    json document = json::parse(reply.data->data, nullptr, false);
-    if (!document.is_object()) {
-        Log::Warning("The server's backup document is not a JSON object; nothing is restored");
-        return std::nullopt;
-    }
+    std::optional<json> document = NetworkJson::ParseObject(reply.data->data);
+    if (!document)
+        Log::Warning("The server's backup document is not a JSON object within the save files' limits; "
+                     "nothing is restored");
     return document;
 }
 
@@ -335,8 +341,9 @@ void SyncDataManager::CheckRestoreFB(Action action, const std::string& fbId, boo
             if (backupFirst)
                 BackupWithRegistry();
             SettingsStore::SetInt("fbsync", 1);
-            OfferServerSave(*document, [this, action, backupFirst, document = *document](bool takeServer) {
-                bool restored = takeServer && SaveDataFromServer(document);
+            auto offered = Keep(std::move(*document));
+            OfferServerSave(*offered, [this, action, backupFirst, offered](bool takeServer) {
+                bool restored = takeServer && SaveDataFromServer(*offered);
                 if (!takeServer && backupFirst)
                     BackupWithRegistry();
                 MarkSynced(true);
@@ -394,8 +401,9 @@ void SyncDataManager::CheckRestoreDeviceId(Action action, bool replaceData) {
                 return;
             }
             Log::Info("Use device");
-            OfferServerSave(*document, [this, action, document = *document](bool takeServer) {
-                bool restored = takeServer && SaveDataFromServer(document);
+            auto offered = Keep(std::move(*document));
+            OfferServerSave(*offered, [this, action, offered](bool takeServer) {
+                bool restored = takeServer && SaveDataFromServer(*offered);
                 MarkSynced(false);
                 Finish(action, restored);
             });

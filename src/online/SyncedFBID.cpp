@@ -1,5 +1,7 @@
 #include "online/SyncedFBID.h"
 
+#include "online/NetworkJson.h"
+
 #include <algorithm>
 
 std::string SyncedFBID::ToJson() const {
@@ -12,9 +14,10 @@ std::string SyncedFBID::ToJson() const {
 
 SyncedFBID SyncedFBID::FromJson(const std::string& text) {
     SyncedFBID entry;
-    nlohmann::json node = nlohmann::json::parse(text, nullptr, false);
-    if (!node.is_object())
+    std::optional<nlohmann::json> parsed = NetworkJson::ParseObject(text);
+    if (!parsed)
         return entry;
+    const nlohmann::json& node = *parsed;
     if (auto id = node.find("deviceID"); id != node.end() && id->is_string())
         entry.deviceID = id->get<std::string>();
     auto ids = node.find("syncedFBIDs");

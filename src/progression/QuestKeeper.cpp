@@ -14,11 +14,11 @@
 #include "progression/QuestSpend.h"
 #include "progression/QuestTestRide.h"
 
+#include "engine/formats/ParseJson.h"
 #include "engine/io/Log.h"
 
-#include <filesystem>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
 
 namespace {
 DataKeeper* Keeper() {
@@ -61,7 +61,7 @@ struct StoredQuests {
 // Throws when the text is not JSON or not the store's form (an object whose lists are arrays and whose
 // flags are true or false).
 StoredQuests ReadStore(const std::string& text) {
-    nlohmann::json root = nlohmann::json::parse(text);
+    nlohmann::json root = engine::ParseJson<nlohmann::json>(text);
     if (!root.is_object())
         throw std::invalid_argument("the quest file is not a JSON object");
     StoredQuests stored;
@@ -90,27 +90,13 @@ QuestKeeper::QuestKeeper() {
 }
 
 void QuestKeeper::LoadData() {
-    std::string folder = Static::strPathSavedData();
-    SaveLoad::SavedText saved = SaveLoad::ReadText(folder, kFileName);
     isHasAchievements = false;
     std::optional<StoredQuests> stored;
-    std::string damage = saved.state == SaveLoad::SavedText::State::Damaged ? saved.error : "";
-    if (saved.state == SaveLoad::SavedText::State::Read && !saved.text.empty()) {
-        try {
-            stored = ReadStore(saved.text);
-        } catch (const std::exception& e) {
-            damage = e.what();
-        }
-    }
-    if (!damage.empty()) {
-        // Kept where the next save cannot overwrite it; the quests start again, but the achievements
-        // resume at the rungs the save's finish counts record.
-        engine::Log::Error("{}{}: {}", folder, kFileName, damage);
-        std::error_code ec;
-        std::filesystem::rename(folder + kFileName, folder + kFileName + kDamagedSuffix, ec);
-        if (ec)
-            engine::Log::Error("cannot keep {}{} aside: {}", folder, kFileName, ec.message());
-    }
+    auto read = [&stored](const std::string& text) { stored = ReadStore(text); };
+    // A damaged file is kept aside; the quests start again, but the achievements resume at the
+    // rungs the save's finish counts record.
+    bool damaged = SaveLoad::LoadPlayerFile(Static::strPathSavedData(), kFileName, read) ==
+                   SaveLoad::PlayerFile::SetAside;
     if (stored) {
         isHasAdsQuest = stored->isHasAdsQuest;
         isHasDailyGift = stored->isHasDailyGift;
@@ -130,7 +116,7 @@ void QuestKeeper::LoadData() {
     if (stored && isHasAchievements) {
         Rebuild(stored->achievements, listAchievementsQuest);
     } else {
-        CreateNewAchievementsQuest(damage.empty());
+        CreateNewAchievementsQuest(!damaged);
         madeAnything = true;
     }
     if (madeAnything)
@@ -262,10 +248,12 @@ std::string QuestKeeper::GetQuestJson() const {
     return root.dump();
 }
 
-void QuestKeeper::SaveQuest() {
+bool QuestKeeper::SaveQuest() {
     std::string error;
-    if (!SaveLoad::SaveText(Static::strPathSavedData(), kFileName, GetQuestJson(), &error))
-        engine::Log::Error("cannot write {}: {}", kFileName, error);
+    if (SaveLoad::SaveText(Static::strPathSavedData(), kFileName, GetQuestJson(), &error))
+        return true;
+    engine::Log::Error("cannot write {}: {}", kFileName, error);
+    return false;
 }
 
 void QuestKeeper::RemoveDailyQuest(int id) {

@@ -13,7 +13,6 @@
 class QuestKeeper {
 public:
     static constexpr const char* kFileName = "uq.txt";
-    static constexpr const char* kDamagedSuffix = ".damaged";
 
     QuestKeeper();
 
@@ -33,7 +32,8 @@ public:
     // or condition names no member.
     std::shared_ptr<IQuest> GetQuestFromData(const IQuest& questData);
     void CheckRefeshDailyQuest();
-    void SaveQuest();
+    // False (and logged, naming the file) when the quest file could not be written.
+    bool SaveQuest();
     std::string GetQuestJson() const;
     void RemoveDailyQuest(int id);
     void RemoveDailyGiftQuest();

@@ -7,9 +7,10 @@ void QuestKiller::RegisterHandlers() {
 }
 
 void QuestKiller::OnNewRung() {
-    // Every rung of a test-ride quest draws its ship anew.
+    // Every rung of a test-ride quest draws its ship anew, among the ships up to the Cryo: the quest
+    // texts and their balance know those eight.
     if (Is(QUEST_KILLER::RANDOM_SHIP))
-        valTarget = static_cast<float>(Static::rng.Next(kShipNameCount));
+        valTarget = static_cast<float>(Static::rng.Next(static_cast<int>(SHIP_NAME::CRYO) + 1));
 }
 
 void QuestKiller::NotiEnemyKilled(const std::any& param) {

@@ -13,7 +13,9 @@
 
 #include "engine/gui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/RectMask2D.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/ScrollRect.h"
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
@@ -22,8 +24,12 @@
 using namespace engine;
 
 namespace {
-constexpr float kGridTop = 290;
 constexpr float kRowStep = 104;
+constexpr int kTrainings = 5;
+// The detail card along the bottom; the rows scroll in the space above it.
+constexpr float kDetailBottom = 10;
+constexpr float kDetailHeight = 300;
+constexpr float kGridMargin = 10;
 constexpr float kRankSpacing = 190;
 constexpr Vector2 kCellSize{90, 90};
 
@@ -67,25 +73,39 @@ GameObject* TrainingRow(RectTransform* parent, TRANING_TYPE type, float y) {
     return first;
 }
 
+// The rows in a view of their own between the top and the detail card, so that a screen too short for
+// all five still reaches the last ones by dragging.
+RectTransform* TrainingGrid(RectTransform* tab) {
+    RectTransform* view = UIBuilder::Stretch("GridView", tab);
+    view->StretchToParent(0, kDetailBottom + kDetailHeight + kGridMargin, 0, kGridMargin);
+    UIBuilder::AddImage(view, "white")->color = Color{1, 1, 1, 0};
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    RectTransform* grid =
+        UIBuilder::Node("Grid", view, UIBuilder::kTop, {0, 0}, {720, kTrainings * kRowStep + kGridMargin});
+    scroll->content = grid;
+    return grid;
+}
+
 void BuildPilotTab(GameObject& root) {
     auto* rect = dynamic_cast<RectTransform*>(root.transform());
     rect->StretchToParent();
     UIBuilder::AddImage(rect, "training_bg");
     auto* tab = root.AddComponent<TabPilotTraining>();
-    UIKit::KeyText(UIBuilder::Node("Title", rect, UIBuilder::kTop, {0, -215}, {680, 60}),
-                   "btn_tab_upgrade_pilot", 40)
-        ->fontStyle = FontStyle::Bold;
-    RectTransform* grid = UIBuilder::Stretch("Grid", rect);
-    for (int t = 0; t < 5; ++t) {
-        GameObject* first = TrainingRow(grid, static_cast<TRANING_TYPE>(t), -kGridTop - t * kRowStep);
+    RectTransform* grid = TrainingGrid(rect);
+    for (int t = 0; t < kTrainings; ++t) {
+        GameObject* first = TrainingRow(grid, static_cast<TRANING_TYPE>(t), -kGridMargin - t * kRowStep);
         if (t == 0)
             tab->firstCell = first;
     }
+    // In the grid, so that it scrolls with the cell it marks.
     tab->img_select_training =
-        Picture("img_select_training", rect, UIBuilder::kCenter, {0, 0}, {108, 108}, "training_select")
+        Picture("img_select_training", grid, UIBuilder::kCenter, {0, 0}, {108, 108}, "training_select")
             ->gameObject();
 
-    RectTransform* detail = UIBuilder::Node("Detail", rect, UIBuilder::kBottom, {0, 150}, {690, 300});
+    RectTransform* detail =
+        UIBuilder::Node("Detail", rect, UIBuilder::kBottom, {0, kDetailBottom}, {690, kDetailHeight});
     UIBuilder::AddImage(detail, "training_detail_bg")->raycastTarget = false;
     tab->img_cur_slot_card =
         Picture("img_cur_slot_card", detail, {0, 1}, {20, -20}, {120, 120}, "training_slot_off");
@@ -106,7 +126,7 @@ void BuildPilotTab(GameObject& root) {
     tab->txt_card_require = Label("CardRequire", learn, UIBuilder::kBottom, {20, 6}, {60, 30}, 24);
     UIKit::Bind(tab->btnLearn.get(), tab, &TabPilotTraining::Learn_OnClick);
     tab->pilotTrainingTutFocusController =
-        TutFocusController::Create(learn, {TutorialData::PilotTraining}, 1, 0, true);
+        TutFocusController::Create(learn, {TutorialData::PilotTraining}, 2, 0, true);
     RectTransform* area = UIBuilder::Node("areaToolTip", detail, {1, 1}, {-16, -16}, {56, 56});
     UIBuilder::AddButton(area, "button_info", "?", 30);
     area->gameObject()->AddComponent<BuffTooltip>();

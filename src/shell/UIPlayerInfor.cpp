@@ -340,6 +340,6 @@ void UIPlayerInfor::OnApplicationFocus(bool focus) {
         engine::Log::Error("SaveUserData Error: {}", e.what());
         engine::Application::ReportSaveFailure();
     }
-    if (GameData* data = GameData::Instance(); data && data->questKeeper)
-        data->questKeeper->SaveQuest();
+    if (GameData* data = GameData::Instance(); data && data->questKeeper && !data->questKeeper->SaveQuest())
+        engine::Application::ReportSaveFailure();
 }

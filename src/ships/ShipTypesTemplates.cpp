@@ -425,14 +425,15 @@ void RegisterProjectiles() {
          {std::pair{"TempestBullet", "bullet_tempest"}, std::pair{"TempestSideBullet", "bullet_tempest_side"},
           std::pair{"TempestMiddleBullet", "bullet_tempest_super"},
           std::pair{"TempestSuperBullet", "bullet_tempest_super"}})
-        engine::Templates::Register(std::string("Prefabs/Bullets/") + name, [sprite](GameObject& root) {
+        // Captured under a name of its own: clang 14 cannot capture a structured binding.
+        engine::Templates::Register(std::string("Prefabs/Bullets/") + name, [pic = sprite](GameObject& root) {
             root.setTag("Bullet");
             root.setLayer(Layer("PlayerBullet"));
             root.AddComponent<engine::BoxCollider2D>()->setSize({0.12f, 0.4f});
             auto* bullet = root.AddComponent<TempestBullet>();
             bullet->bullletExplodeName = "TempestBulletHit";
             GameObject* img = Child(root, "Img");
-            AddSprite(*img, sprite, "PlayerBullet");
+            AddSprite(*img, pic, "PlayerBullet");
             GameObject* ray = Child(root, "Ray", {0, -0.2f, 0});
             AddSprite(*ray, "bullet_tempest_ray", "PlayerBullet", -1);
             bullet->img = img;

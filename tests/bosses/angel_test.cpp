@@ -275,7 +275,8 @@ TEST(AngelFight, ShufflesItsSlashesTransformsImpalesDivesAndIsWon) {
     EXPECT_TRUE(spread) << "the spread shot fires in the first phase";
     for (size_t i = 0; i < 6; i += 2)
         EXPECT_EQ(watch.attacks[i] + watch.attacks[i + 1], 3) << "one of each in every two, from " << i;
-    EXPECT_GT(fight.ColourAtBody("angel.png", 0xb3, 0xe5, 0xfc, 1.6f), 300) << "the pale blue body";
+    EXPECT_GT(fight.ColourAtBody("angel.png", 0xff, 0xb3, 0x00, 1.6f), 300)
+        << "the amber body, unlike the player's pale blues";
 
     // The first phase ends while a blade is out.
     ASSERT_TRUE(host.StepUntil(

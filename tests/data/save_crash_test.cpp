@@ -1,10 +1,12 @@
 #include "save_fixture.h"
 
 #include "data/content/SaveLoad.h"
+#include "engine/io/Files.h"
 
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,11 +26,22 @@ void SaveGeneration(DataKeeper& keeper, int generation) {
     keeper.SaveAllData();
 }
 
+// A save leaves something in the folder only while it is under way: its temporaries, and its commit
+// record once they are all down.
+bool SaveUnderWay(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".tmp.") != std::string::npos ||
+            entry.path().filename() == engine::kCommitRecordName)
+            return true;
+    return false;
+}
+
 } // namespace
 
-// A child saves in a loop and is killed at a random moment, over and over. After every kill each document
-// must read back whole (no damage) as the save it held before or a later one, never an older one.
-TEST_F(SaveFixture, KilledWhileSavingLeavesEveryDocumentWhole) {
+// A child saves in a loop and is killed at a random moment, over and over. After every kill the six
+// documents must read back whole (no damage) and all from one save: the one before or a later one,
+// never an older one, and never gold from one save with the ship of another.
+TEST_F(SaveFixture, KilledWhileSavingLeavesTheSixDocumentsOfOneSave) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     {
         DataKeeper keeper(false, Services());
@@ -64,8 +77,13 @@ TEST_F(SaveFixture, KilledWhileSavingLeavesEveryDocumentWhole) {
         int status = 0;
         waitpid(child, &status, 0);
 
+        if (SaveUnderWay(DocumentFolder()))
+            ++killedMidSave;
         std::vector<std::string> errors;
-        engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { errors.emplace_back(line); });
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error)
+                errors.emplace_back(line);
+        });
         DataKeeper after(false, Services());
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         ASSERT_TRUE(errors.empty()) << "round " << round << ": " << errors.front();
@@ -80,10 +98,11 @@ TEST_F(SaveFixture, KilledWhileSavingLeavesEveryDocumentWhole) {
             ASSERT_GE(now[doc], seen[doc]) << "round " << round << ": document 0" << doc << " went back";
         ASSERT_EQ(after.playerInapp->inappDatas.size(), static_cast<size_t>(1 + now[3] % 5));
         ASSERT_EQ(after.trackingData->playerFbName.size(), static_cast<size_t>(now[4] % 3000));
-        if (*std::min_element(now.begin(), now.end()) != *std::max_element(now.begin(), now.end()))
-            ++killedMidSave;
+        ASSERT_EQ(*std::min_element(now.begin(), now.end()), *std::max_element(now.begin(), now.end()))
+            << "round " << round << ": documents of different saves";
+        EXPECT_FALSE(SaveUnderWay(DocumentFolder())) << "round " << round << ": the start tidied the folder";
         seen = now;
-        next = *std::max_element(now.begin(), now.end()) + 1;
+        next = now[0] + 1;
     }
     // Some kills must really land inside a save for the test to mean anything.
     EXPECT_GT(killedMidSave, 0);

@@ -158,8 +158,11 @@ TEST_F(SaveFixture, DamagedDocumentIsKeptAsideAndTheOthersLoad) {
     EXPECT_EQ(engine::ReadFile(folder + "00.damaged"), cut) << "the next save leaves the kept copy alone";
 }
 
-TEST_F(SaveFixture, OneFailedWriteDoesNotStopTheOthers) {
+// The documents of one save change together: gold paid in "00" for an upgrade kept in "01" must not be
+// kept without it.
+TEST_F(SaveFixture, AFailedWriteLeavesTheWholeSaveAsItWas) {
     DataKeeper keeper(false, Services());
+    ASSERT_TRUE(keeper.SaveAllData());
     keeper.AddGold(50);
     keeper.SetCurrentSelectedShipId(4);
     keeper.EarnTrainingCard(3);
@@ -167,11 +170,14 @@ TEST_F(SaveFixture, OneFailedWriteDoesNotStopTheOthers) {
     std::filesystem::create_directories(DocumentFolder() + "02.tmp." + std::to_string(::getpid()));
     EXPECT_FALSE(keeper.SaveAllData());
     EXPECT_TRUE(Logged("02"));
+    std::filesystem::remove(DocumentFolder() + "02.tmp." + std::to_string(::getpid()));
 
     DataKeeper loaded(false, Services());
-    EXPECT_EQ(loaded.Gold(), 150) << "the document before the failing one";
-    EXPECT_EQ(loaded.TrainingCardAmount(), 3) << "the documents after the failing one";
+    EXPECT_EQ(loaded.Gold(), 100) << "the document before the failing one";
+    EXPECT_EQ(loaded.TrainingCardAmount(), 0) << "the documents after the failing one";
     EXPECT_EQ(loaded.CurrentSelectedShipId(), 0);
+    ASSERT_TRUE(keeper.SaveAllData()) << "the next save writes the whole set";
+    EXPECT_EQ(DataKeeper(false, Services()).CurrentSelectedShipId(), 4);
 }
 
 TEST_F(SaveFixture, CloudFormsReplaceRecordsAsTheLoaderDoes) {
@@ -195,17 +201,25 @@ TEST_F(SaveFixture, CloudFormsReplaceRecordsAsTheLoaderDoes) {
     EXPECT_TRUE(Logged("SetPlayerInappFromJson"));
 }
 
-// A float that no whole-number field can hold (its conversion is undefined) makes the document damaged,
-// in a file and in a cloud copy alike; a float within range reads cut to its whole part as before.
+// A number that no whole-number field can hold (a float's conversion is undefined, a whole number's
+// wraps: 4294967291 would be -5 gold) makes the document damaged, in a file and in a cloud copy alike; a
+// float within range reads cut to its whole part as before.
 TEST_F(SaveFixture, NumbersBeyondAWholeNumberFieldGiveAFreshRecord) {
     std::string folder = DocumentFolder();
-    ASSERT_TRUE(SaveLoad::SaveText(folder, "00", Static::Encrypt("{\"gold\":3e9}")));
-    ASSERT_TRUE(SaveLoad::SaveText(folder, "05", "{\"gunUpgrade\":[1,2,1e30]}"));
-    DataKeeper loaded(false, Services());
-    EXPECT_EQ(loaded.Gold(), 100);
-    EXPECT_EQ(loaded.pilotTraining->gunUpgrade, (std::vector<int>{0, 0, 0})) << "lists of whole numbers too";
-    EXPECT_TRUE(std::filesystem::exists(folder + "00.damaged"));
-    EXPECT_TRUE(std::filesystem::exists(folder + "05.damaged"));
+    for (const char* gold : {"3e9", "4294967291", "99999999999", "-2147483649", "18446744073709551615"}) {
+        SCOPED_TRACE(gold);
+        ASSERT_TRUE(
+            SaveLoad::SaveText(folder, "00", Static::Encrypt(std::string("{\"gold\":") + gold + "}")));
+        ASSERT_TRUE(SaveLoad::SaveText(folder, "05", "{\"gunUpgrade\":[1,1,4294967297]}"));
+        DataKeeper loaded(false, Services());
+        EXPECT_EQ(loaded.Gold(), 100);
+        EXPECT_EQ(loaded.pilotTraining->gunUpgrade, (std::vector<int>{0, 0, 0}))
+            << "lists of whole numbers too";
+        EXPECT_TRUE(std::filesystem::exists(folder + "00.damaged"));
+        EXPECT_TRUE(std::filesystem::exists(folder + "05.damaged"));
+    }
+    ASSERT_TRUE(SaveLoad::SaveText(folder, "00", Static::Encrypt("{\"gold\":2147483647}")));
+    EXPECT_EQ(DataKeeper(false, Services()).Gold(), 2147483647) << "the largest that fits still reads";
 
     DataKeeper restored(true, Services());
     restored.SetPlayerDataFromJson("{\"gold\":-1e30}");
@@ -213,6 +227,25 @@ TEST_F(SaveFixture, NumbersBeyondAWholeNumberFieldGiveAFreshRecord) {
     EXPECT_TRUE(Logged("SetPlayerDataFromJson"));
     restored.SetPlayerDataFromJson("{\"gold\":250.75}");
     EXPECT_EQ(restored.Gold(), 250);
+}
+
+// A stored time is 32 bits from a file: one before 1970 reads as never set, and every difference to now
+// is taken without wrapping (the smallest one made the daily quests never refresh again).
+TEST_F(SaveFixture, StoredTimesBefore1970ReadAsNeverSet) {
+    ASSERT_TRUE(SaveLoad::SaveText(DocumentFolder(), "04",
+                                   Static::Encrypt(R"({"dailyQuestCreateTime":-2147483648,)"
+                                                   R"("weeklyQuestCreateTime":-2147483648,)"
+                                                   R"("lastWatchAdsTime":-2147483648,)"
+                                                   R"("supplyShopCreateTime":-2147483648,)"
+                                                   R"("subscriptionStartTime":-2147483648,)"
+                                                   R"("subscriptionEndTime":-2147483647})")));
+    DataKeeper keeper(false, Services());
+    EXPECT_TRUE(keeper.IsRefreshDailyQuest());
+    EXPECT_TRUE(keeper.IsRefreshWeekyQuest());
+    EXPECT_EQ(keeper.TimesSinceLastWatchAdsQuest(), 1700000000);
+    EXPECT_TRUE(keeper.IsRefreshSupplyShop());
+    EXPECT_TRUE(keeper.IsActiveSubscription());
+    EXPECT_EQ(keeper.NumberDayBonusSubscriptionPack(), 0);
 }
 
 TEST_F(SaveFixture, EmptyKeeperWritesOnlyTheRecordsItHolds) {

@@ -122,3 +122,38 @@ TEST_F(HostileFiles, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
         ExpectOthersAsBefore(target, before);
     }
 }
+
+// A stored number that indexes a table or counts something held, outside its range: the document is
+// damaged when it is read (kept aside, a fresh one in its place), so nothing fails later where the number
+// is used (an evolve of 4 aborted every level start).
+TEST_F(HostileFiles, IndicesAndCountsOutsideTheirTablesMakeTheDocumentDamaged) {
+    struct Case {
+        const char* file;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"01", R"({"ships":[{"shipId":0,"shipName":0,"power":1,"evolve":4,"level":1}]})"},
+        {"01", R"({"ships":[{"shipId":0,"shipName":0,"power":1,"evolve":-1,"level":1}]})"},
+        {"01", R"({"ships":[{"shipId":0,"shipName":0,"power":1,"evolve":99,"level":1}]})"},
+        {"01", R"({"ships":[{"shipId":8,"shipName":0,"power":1,"evolve":0,"level":1}]})"},
+        {"01", R"({"ships":[{"shipId":0,"shipName":-3,"power":1,"evolve":0,"level":1}]})"},
+        {"01", R"({"ships":[{"shipId":0,"shipName":0,"power":1,"evolve":0,"level":61}]})"},
+        {"02", R"({"currentSelectedShipId":8})"},
+        {"00", R"({"itemInfos":[{"itemName":"VALIANT_PIECES","quantity":-5}]})"},
+        {"00", R"({"booster":{"shieldBoosterCount":-1}})"},
+        {"05", R"({"gunUpgrade":[1,0,0,0,0,0]})"},
+        {"05", R"({"wealth":[2,0,0]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        fs::remove_all(fs::path(DocumentFolder()).parent_path().parent_path());
+        ASSERT_TRUE(SaveLoad::SaveText(DocumentFolder(), c.file, Static::Encrypt(c.text)));
+        DataKeeper keeper(false, Services());
+        EXPECT_TRUE(fs::exists(DocumentFolder() + c.file + ".damaged"));
+        EXPECT_EQ(keeper.GetShipCount(), 1);
+        EXPECT_EQ(keeper.GetShipEvolve(0), 0);
+        EXPECT_EQ(keeper.CurrentSelectedShipId(), 0);
+        EXPECT_EQ(keeper.GetGunUpgradeLevel(), 0);
+        EXPECT_EQ(keeper.BoosterShieldCount(), 0);
+    }
+}

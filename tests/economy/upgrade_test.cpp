@@ -13,6 +13,7 @@
 #include "economy/UIUpgradeController.h"
 #include "economy/UpdateInfoPilot.h"
 #include "economy/UpgradeTemplates.h"
+#include "progression/ItemPilotTraining.h"
 #include "shell/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
@@ -20,6 +21,7 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
+#include "engine/io/Device.h"
 #include "engine/object/Template.h"
 #include "engine/render/Animator.h"
 
@@ -78,8 +80,8 @@ TEST_F(UpgradeTab, TheGridTheDetailAndTheChoiceOfShip) {
     UIUpgradeController* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(MissingSprites(screen->gameObject()).empty()) << MissingSprites(screen->gameObject()).front();
-    ASSERT_EQ(screen->listShipInView.size(), 8u);
-    EXPECT_EQ(screen->listItemUpgrade->transform()->childCount(), 2) << "eight ships, two rows of four";
+    ASSERT_EQ(screen->listShipInView.size(), 9u);
+    EXPECT_EQ(screen->listItemUpgrade->transform()->childCount(), 3) << "nine ships, three rows of four";
     EXPECT_EQ(CellLevel(screen, 0), "15/15");
     EXPECT_EQ(screen->currentItemShipChoose, 0);
     EXPECT_TRUE(FaceShown(screen, 3)) << "the evolve cap shows the maximum face";
@@ -346,4 +348,86 @@ TEST_F(UpgradeTab, TheProfileCardCountsLevelsWonAndFollowsTheChosenShip) {
     Boot([](DataKeeper& keeper) { WinLevels(keeper, 96); });
     EXPECT_EQ(card()->levelCampaign->text(), "96");
     EXPECT_EQ(card()->stars->text(), std::to_string(Keeper().TotalStar()));
+}
+
+namespace {
+engine::Rect ScreenRect(GameObject* object) {
+    return dynamic_cast<engine::RectTransform*>(object->transform())->screenRect();
+}
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+} // namespace
+
+// Missile and Wealth, the last rows, sat behind the detail card with no way to drag them up.
+TEST_F(UpgradeTab, EveryTrainingRankShowsAboveTheDetailAndAShortScreenDragsToTheLast) {
+    for (engine::Vector2Int screen : {engine::Vector2Int{720, 1280}, engine::Vector2Int{450, 800}}) {
+        SCOPED_TRACE(screen.x);
+        engine::Device::SetScreenSize(screen);
+        Boot();
+        Open();
+        ASSERT_TRUE(Tap("btn_tab_upgrade_pilot"));
+        host.StepSeconds(0.5);
+        ASSERT_TRUE(Active("GridView")) << "the rows' own view";
+        engine::Rect view = ScreenRect(Find("GridView")), detail = ScreenRect(Find("Detail"));
+        auto cells = Find("Grid")->GetComponentsInChildren<ItemPilotTraining>();
+        ASSERT_EQ(cells.size(), 15u);
+        for (ItemPilotTraining* cell : cells) {
+            engine::Rect at = ScreenRect(cell->gameObject());
+            EXPECT_TRUE(Inside(at, view))
+                << static_cast<int>(cell->tranining_type) << "/" << cell->levelPilot;
+            EXPECT_FALSE(at.Overlaps(detail)) << static_cast<int>(cell->tranining_type);
+        }
+    }
+    // A wider screen is shorter in canvas units: the last row starts out of the view.
+    engine::Device::SetScreenSize({900, 1280});
+    host.Step(2);
+    auto wealth = [] {
+        for (ItemPilotTraining* cell : Find("Grid")->GetComponentsInChildren<ItemPilotTraining>())
+            if (cell->tranining_type == TRANING_TYPE::PILOT_WEALTH)
+                return ScreenRect(cell->gameObject());
+        return engine::Rect{};
+    };
+    engine::Rect view = ScreenRect(Find("GridView"));
+    ASSERT_FALSE(Inside(wealth(), view));
+    engine::Vector2 from = view.center();
+    host.PointerDown(from);
+    host.Step();
+    for (int step = 1; step <= 10; ++step) {
+        host.PointerMove({from.x, from.y + step * 40});
+        host.Step();
+    }
+    host.PointerUp({from.x, from.y + 400});
+    host.StepSeconds(1);
+    EXPECT_TRUE(Inside(wealth(), ScreenRect(Find("GridView"))));
+    engine::Device::SetScreenSize({720, 1280});
+}
+
+// The way to the boxes from a shortage of pieces opened the loot-box tab before its level.
+TEST_F(UpgradeTab, ThePiecesShortageNeverOpensTheLockedLootBoxTab) {
+    // Evolving is open at level 10, the loot boxes only at 13.
+    BootHome([](DataKeeper& keeper) {
+        keeper.SetCurrentLevelUnlock(10);
+        for (UNLOCK_PROGRESS seen : {UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP, UNLOCK_PROGRESS::UNLOCK_EVOLVESHIP,
+                                     UNLOCK_PROGRESS::UNLOCK_SHOP, UNLOCK_PROGRESS::UNLOCK_QUEST})
+            keeper.SetFirstTimeProgression(ToString(seen));
+    });
+    Open();
+    ASSERT_TRUE(Tap("btn_evolve"));
+    host.Step(20);
+    ASSERT_TRUE(Active("PopupNotEnought(Clone)"));
+    ASSERT_TRUE(Tap("btnCenter"));
+    host.StepSeconds(0.5);
+    EXPECT_TRUE(UIPlayerInfor::Instance()->curTab() == TAB_TYPE::TAB_UPGRADE);
+    EXPECT_FALSE(LootBoxController::Instance() &&
+                 LootBoxController::Instance()->gameObject()->activeInHierarchy());
+    GameObject* tip = Find("Tooltip(Clone)");
+    ASSERT_NE(tip, nullptr) << "the lock's tooltip instead";
+    std::string said;
+    for (engine::Text* text : tip->GetComponentsInChildren<engine::Text>())
+        said += text->text();
+    EXPECT_NE(said.find("13"), std::string::npos) << said;
 }

@@ -11,7 +11,10 @@
 
 #include <functional>
 
+#include <algorithm>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -153,6 +156,67 @@ TEST(Files, AFolderThatCannotBeMadeIsTheReportedCause) {
     EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
 }
 
+namespace {
+// A folder holding a set of files "a" and "b" as one earlier save left them.
+struct SetFolder {
+    testsupport::TempDataDir dir;
+    std::filesystem::path folder = dir.path() / "set";
+    SetFolder() { EXPECT_TRUE(WriteFilesTogether(folder, {{"a", "old a"}, {"b", "old b"}})); }
+    std::string Temporary(const char* name, long pid) const {
+        return (folder / name).string() + ".tmp." + std::to_string(pid);
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+} // namespace
+
+// What a kill leaves of a set: its temporaries and perhaps the commit record and some of the renames.
+// The next start either finishes the set (the record is down) or drops it (it is not).
+TEST(Files, AnInterruptedSetIsFinishedOrDroppedWholeAtTheNextStart) {
+    constexpr long kKilled = 4242;
+    {
+        SetFolder set;
+        ASSERT_TRUE(WriteFileAtomic(set.Temporary("a", kKilled), "new a"));
+        ASSERT_TRUE(WriteFileAtomic(set.Temporary("b", kKilled), "new b"));
+        ASSERT_TRUE(WriteFileAtomic(set.folder / kCommitRecordName, "4242\na\nb\n"));
+        std::filesystem::rename(set.Temporary("a", kKilled), set.folder / "a"); // killed after one rename
+        FinishInterruptedWrites(set.folder);
+        EXPECT_EQ(ReadFile(set.folder / "a"), "new a");
+        EXPECT_EQ(ReadFile(set.folder / "b"), "new b");
+        EXPECT_EQ(set.Names(), (std::vector<std::string>{"a", "b"}));
+    }
+    {
+        SetFolder set;
+        ASSERT_TRUE(WriteFileAtomic(set.Temporary("a", kKilled), "new a"));
+        ASSERT_TRUE(WriteFileAtomic(set.Temporary("b", kKilled), "new"));
+        // Leftovers of single writes go too; other files that merely look alike stay.
+        ASSERT_TRUE(WriteFileAtomic(set.Temporary("settings.json", 7), "x"));
+        ASSERT_TRUE(WriteFileAtomic(set.folder / "a.tmp.7.damaged", "kept"));
+        FinishInterruptedWrites(set.folder);
+        EXPECT_EQ(ReadFile(set.folder / "a"), "old a");
+        EXPECT_EQ(ReadFile(set.folder / "b"), "old b");
+        EXPECT_EQ(set.Names(), (std::vector<std::string>{"a", "a.tmp.7.damaged", "b"}));
+    }
+}
+
+TEST(Files, ASetWithAWriteThatFailsChangesNoFile) {
+    SetFolder set;
+    // A folder where this process's temporary file of "b" would go makes that one write fail.
+    std::filesystem::create_directories(set.Temporary("b", ::getpid()));
+    std::string error;
+    EXPECT_FALSE(WriteFilesTogether(set.folder, {{"a", "new a"}, {"b", "new b"}}, &error));
+    EXPECT_NE(error.find("b.tmp."), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(set.folder / "a"), "old a");
+    EXPECT_EQ(ReadFile(set.folder / "b"), "old b");
+    std::filesystem::remove(set.Temporary("b", ::getpid()));
+    EXPECT_EQ(set.Names(), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(SettingsStore, ADamagedFileIsKeptAsideEveryTimeAndDefaultsReplaceIt) {
     testsupport::TempDataDir dir;
     const std::string damages[] = {
@@ -238,4 +302,43 @@ TEST(DataFolderLock, OneHolderPerFolder) {
     std::string error;
     EXPECT_EQ(other.Acquire(folder / "plain" / "sub", &error), DataFolderLock::Result::Unavailable);
     EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+}
+
+// A folder the player may only read, without a lock file yet: the message names the folder's refusal,
+// not the lock file that is missing. Root may write anywhere, so a child gives its rights away first.
+TEST(DataFolderLock, AReadOnlyFolderIsTheReportedCause) {
+    testsupport::TempDataDir dir;
+    auto folder = dir.path() / "readonly";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                    std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    for (auto up = folder.parent_path();
+         up != std::filesystem::temp_directory_path() && up.has_relative_path(); up = up.parent_path())
+        std::filesystem::permissions(up, std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::add);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (RunningAsRoot() && ::setuid(65534) != 0)
+            ::_exit(2);
+        DataFolderLock lock;
+        std::string error;
+        lock.Acquire(folder, &error);
+        (void)!::write(report[1], error.data(), error.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string error;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(report[0], chunk, sizeof chunk)) > 0;)
+        error.append(chunk, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
 }

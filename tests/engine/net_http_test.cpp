@@ -146,6 +146,20 @@ TEST_F(HttpTest, CallbackMayStartTheNextRequest) {
     EXPECT_EQ(hits.load(), 2);
 }
 
+TEST_F(HttpTest, FinishingOnLeavingDeliversWhatEndsInTimeAndGivesUpAtItsBound) {
+    std::optional<HttpResponse> quick, slow;
+    Http::Post(server.Url("/echo"), "bye", {}, [&](const HttpResponse& r) { quick = r; });
+    Http::Get(server.Url("/slow"), [&](const HttpResponse& r) { slow = r; });
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Http::FinishPending(0.4));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(quick->body, "|bye");
+    EXPECT_FALSE(slow) << "a request that takes longer is left behind";
+    EXPECT_TRUE(Http::FinishPending(3));
+    EXPECT_TRUE(slow && slow->Succeeded());
+}
+
 TEST_F(HttpTest, PictureIsDownloadedAndDecoded) {
     bool done = false;
     std::optional<Picture> picture;

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCatalogue.h"
@@ -42,6 +43,37 @@ TEST(Render, HeadlessScreenshotShowsThePlaceholderSprites) {
     expectColour({-2.4f, 3.2f, 0}, {0xef, 0x53, 0x50}, "an enemy");
     expectColour({1.5f, 0, 0}, {0xff, 0xd5, 0x4f}, "the coin");
     expectColour({3.4f, -5.9f, 0}, {8, 10, 28}, "background");
+}
+
+namespace {
+struct DrawCounter : Drawable {
+    int draws = 0;
+    void Draw(Painter&, const Camera*) override { ++draws; }
+};
+} // namespace
+
+// A software frame costs far more than a headless step: only the frame a screenshot is taken of is
+// drawn, and each screenshot draws the state as it is then.
+TEST(Render, OffscreenDrawsOnlyTheFramesThatAreTaken) {
+    engine::testing::TestHost host;
+    SceneManager::Register("Counted", [] { GameObject::Create("Main Camera")->AddComponent<Camera>(); });
+    host.LoadScene("Counted");
+    auto* counter = GameObject::Create("counter")->AddComponent<DrawCounter>();
+    host.EnableDrawing();
+    host.Step(3);
+    EXPECT_EQ(counter->draws, 0);
+    ASSERT_TRUE(host.Screenshot(host.dataPath() / "first.png"));
+    EXPECT_EQ(counter->draws, 1);
+    host.Step(5);
+    EXPECT_EQ(counter->draws, 1) << "the steps after a screenshot draw nothing";
+
+    Camera::main()->backgroundColor = Color::FromBytes(200, 40, 40);
+    auto second = host.dataPath() / "second.png";
+    ASSERT_TRUE(host.Screenshot(second));
+    EXPECT_EQ(counter->draws, 2);
+    testsupport::ScreenshotImage shot(second);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.Count({0, 0, 720, 1280}, {200, 40, 40}), 720 * 1280) << "the state now, not a stale frame";
 }
 
 TEST(Render, CameraConvertsBothWaysAndUnknownSpritesAreLabelledBoxes) {

@@ -166,6 +166,21 @@ TEST(GiftCodes, AnHttpErrorTriesTheFallbackExactlyOnce) {
     EXPECT_EQ(CountOfType(fallback, 14), 2u);
 }
 
+TEST(GiftCodes, WhenTheMainServerHangsTheFallbacksAnswerStillComesInsideTheOverlaysTime) {
+    LocalGameServer main, fallback;
+    AddCode(fallback, "GIFT01", kGold);
+    main.SetFault(LocalGameServer::Fault::Hang);
+    Device device(main, [&] { fallback.UseAsFallback(); });
+    int gold = device.keeper().Gold();
+    OpenAndType(device, "GIFT01")->ConfirmGiftCode();
+    // Game time at the pace of real time: the overlay's time-out and the senders' run together.
+    ASSERT_TRUE(testsupport::StepUntilReal(
+        device.host, [] { return CreatePopupReceivedGiftCode::Instance().IsActive(); },
+        GiftCodeController::kLoadingTimeOut - 0.5, 0));
+    EXPECT_EQ(device.keeper().Gold(), gold + 5000);
+    EXPECT_EQ(CountOfType(fallback, 14), 1u);
+}
+
 TEST(GiftCodes, EveryFaultEndsInItsToastAndNothingGranted) {
     using Fault = LocalGameServer::Fault;
     struct Case {

@@ -344,6 +344,43 @@ TEST(CloudBackup, EveryFaultEndsInNoRestoreAfterTwoRetries) {
     }
 }
 
+TEST(CloudBackup, ADeeplyNestedOrHugeBackupIsNoRestoreNotACrash) {
+    // Anyone may write anyone's backup: a document nested far deeper than any save, or larger than a
+    // save file may be.
+    json deep = Document({}, {});
+    std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    std::string topLevel = deep.dump();
+    topLevel.insert(topLevel.size() - 1, R"(,"x":)" + nested);
+    json huge = deep;
+    huge["sd"] = std::string(engine::kMaxPlayerFileBytes, 'x');
+    struct Case {
+        const char* what;
+        std::string document;
+        bool underSocialId;
+    };
+    const Case cases[] = {{"nested, device id", topLevel, false},
+                          {"nested, social id", topLevel, true},
+                          {"huge", huge.dump(), false}};
+    for (const Case& c : cases) {
+        LocalGameServer server;
+        Device device(server);
+        SyncDataManager* sync = MakeManager();
+        device.host.Step();
+        server.store().SaveBackup(c.underSocialId ? "fb-9" : Static::GetDeviceId(), 1, c.document);
+        int gold = device.keeper().Gold();
+        Outcome outcome;
+        if (c.underSocialId)
+            sync->CheckRestoreFB(outcome.action(), "fb-9", false);
+        else
+            sync->CheckRestoreDeviceId(outcome.action(), false);
+        ASSERT_TRUE(device.Until([&] { return outcome.called; })) << c.what;
+        EXPECT_FALSE(outcome.restored) << c.what;
+        EXPECT_FALSE(PopupManager::Existing() && PopupManager::Existing()->panel->activeSelf())
+            << c.what << ": nothing to offer";
+        EXPECT_EQ(device.keeper().Gold(), gold) << c.what;
+    }
+}
+
 TEST(SaveRestorePopups, PlainDialogSizesAndButtons) {
     LocalGameServer server;
     Device device(server);

@@ -137,9 +137,14 @@ TEST_F(QuestStore, ARecordThatDoesNotRebuildIsSkippedAndLogged) {
 TEST_F(QuestStore, ADamagedFileIsKeptAsideAndTheAchievementsResumeAtTheirRungs) {
     keeper().CountFinishQuest("KILLER", "ANY_ENEMY_ACHIEVEMENTS");
     keeper().CountFinishQuest("KILLER", "ANY_ENEMY_ACHIEVEMENTS");
-    for (const std::string& text : {std::string("not json {"), std::string("{\"listDailyQuest\":7}"),
-                                    std::string("[1,2]"), std::string("{\"isHasDailyGift\":\"yes\"}")}) {
-        SCOPED_TRACE(text);
+    // Nested a hundred thousand deep, in either list or inside a record, the file once crashed every start.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text :
+         {std::string("not json {"), std::string("{\"listDailyQuest\":7}"), std::string("[1,2]"),
+          std::string("{\"isHasDailyGift\":\"yes\"}"), "{\"listDailyQuest\":" + deep + "}",
+          "{\"listAchievementsQuest\":" + deep + "}",
+          "{\"listDailyQuest\":[{\"curProgress\":" + deep + "}]}"}) {
+        SCOPED_TRACE(text.substr(0, 40));
         ASSERT_TRUE(SaveLoad::SaveText(Static::strPathSavedData(), QuestKeeper::kFileName, text));
         QuestKeeper& again = Restart();
         EXPECT_EQ(

@@ -91,6 +91,7 @@ TEST_F(HomeFixture, ScreenshotsOfTheQuestPagesTheCalendarTheBuffDetailAndThePilo
         Shot pilot(host, "pilot_training");
         EXPECT_GT(pilot.Count({0, 0, 720, 1280}, kTrainingBg), 200000) << "the pilot tab";
         EXPECT_GT(pilot.Count({15, 150, 690, 300}, {0x1b, 0x22, 0x38}), 60000) << "its detail area";
-        EXPECT_GT(pilot.Count({250, 1010, 220, 60}, kWhite), 300) << "its title";
+        // The five rows of rank cells all stand above the detail area.
+        EXPECT_GT(pilot.Count({0, 700, 720, 560}, {0x37, 0x47, 0x4f}), 15 * 4000) << "the rank cells";
     }
 }

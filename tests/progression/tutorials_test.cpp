@@ -10,8 +10,11 @@
 #include "ui/screens/TabPlayMode.h"
 
 #include "engine/gui/RectTransform.h"
+#include "engine/io/Device.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 using TD = TutorialData;
@@ -180,4 +183,111 @@ TEST_F(UnlockTutorials, TheOverlayComesToTheFrontAndItsRoutinesRaiseTheUpgradeCo
     EXPECT_NE(up->GetComponent<SortingUI>(), nullptr) << "the level-up button raised over the cover";
     overlay->ShowCongradeUpgrade();
     EXPECT_EQ(Recorded("UNLOCK_UPGRADESHIP"), 1);
+}
+
+// The pointers of the home scene and the level confirmation, walked as a player would: the head of the
+// queue points at the control that starts it, and pressing that control hands on to the next pointer.
+struct Pointers : HomeFixture {
+    // Every feature open, so that no unlock tutorial covers the screens and no tab is locked.
+    void SetUp() override { Static::isUnlockAll = true; }
+    void TearDown() override {
+        Static::isUnlockAll = false;
+        engine::Device::SetScreenSize({720, 1280});
+    }
+
+    struct Press {
+        const char* control;
+        bool pointed; // a pointer shows on it before the press
+    };
+    struct Walk {
+        TD tutorial;
+        std::vector<Press> presses;
+        int stepAfter; // the step left when the walk ends short of the tutorial's end; -1 when it ends
+        bool forMap = false;
+        TAB_TYPE firstTab = TAB_TYPE::TAB_PLAY;
+    };
+    static bool Pointing(const std::string& control) {
+        engine::GameObject* object = Find(control);
+        if (!object)
+            return false;
+        for (TutFocusController* focus : object->GetComponentsInChildren<TutFocusController>(true))
+            if (focus->IsShowing())
+                return true;
+        return false;
+    }
+    void Run(const Walk& walk) {
+        BootHome(
+            [&walk](DataKeeper& keeper) {
+                keeper.ChangeEnableTutorial(true);
+                keeper.GetTutorialQueue() = {walk.tutorial};
+                keeper.GetTutorialSuccess().clear();
+                keeper.SetTutorialStep(0);
+                keeper.AddGold(1000000);
+                keeper.AddCrystal(1000);
+                keeper.EarnTrainingCard(10);
+                keeper.AddBoosterGun(1);
+                keeper.AddUnlockShip(1, SHIP_NAME::SPITFIRE);
+                UIPlayerInfor::Instance()->curTab(walk.firstTab);
+            },
+            walk.forMap);
+        for (const Press& press : walk.presses) {
+            SCOPED_TRACE(press.control);
+            EXPECT_EQ(Pointing(press.control), press.pointed);
+            ASSERT_TRUE(Tap(press.control));
+            host.StepSeconds(1.5);
+        }
+        const auto& success = Keeper().GetTutorialSuccess();
+        const bool finished = std::find(success.begin(), success.end(), walk.tutorial) != success.end();
+        EXPECT_EQ(finished, walk.stepAfter < 0);
+        if (walk.stepAfter >= 0)
+            EXPECT_EQ(Keeper().GetTutorialStep(), walk.stepAfter);
+    }
+};
+
+TEST_F(Pointers, EachTutorialPointsTheWayFromItsFirstControlToItsLast) {
+    const Walk walks[] = {
+        {TD::UpgradeShip, {{"TabUpgrade", true}, {"btn_level_up_gold", true}}, -1},
+        // Opened for the first time, the upgrade screen moves this one past its sub-tab at once.
+        {TD::PilotTraining, {{"TabUpgrade", true}, {"btn_tab_upgrade_pilot", false}, {"btnLearn", true}}, -1},
+        {TD::EvolveShip, {{"TabUpgrade", true}}, 1},
+        {TD::UnlockShip, {{"TabUpgrade", true}}, 1},
+        {TD::Gacha, {{"TabGacha", true}, {"btnOpen1Box", true}}, -1},
+        {TD::DailyQuest, {{"TabQuest", true}}, 2},
+        {TD::Achievement, {{"TabQuest", true}}, 2},
+        {TD::BackToCampaign, {{"btnPlay", true}}, -1},
+        {TD::BackToCampaign, {{"TabPlay", true}, {"btnPlay", true}}, -1, false, TAB_TYPE::TAB_UPGRADE},
+        {TD::SelectNewShip, {{"btnSelectShip", true}}, -1, true},
+        {TD::Booster, {{"Level1", false}, {"Booster2", true}, {"btnPlayLevel", true}}, -1, true},
+        {TD::Endless, {{"btnEndless", true}, {"btnPlayEndless", true}}, -1},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(static_cast<int>(walk.tutorial));
+        Run(walk);
+    }
+}
+
+// The upgrade tab's pointer, drawn above its tab at both window sizes (kept in $STARLANE_SHOTS when set).
+TEST_F(Pointers, TheTabBarPointerIsDrawnOverItsTab) {
+    Run({TD::UpgradeShip, {}, 0});
+    for (engine::Vector2Int size : {engine::Vector2Int{720, 1280}, engine::Vector2Int{450, 800}}) {
+        engine::Device::SetScreenSize(size);
+        host.EnableDrawing();
+        host.Step(2);
+        const std::string name = "tab_bar_pointer_" + std::to_string(size.x);
+        std::filesystem::path file = host.dataPath() / (name + ".png");
+        ASSERT_TRUE(host.Screenshot(file));
+        if (const char* keep = std::getenv("STARLANE_SHOTS"))
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        testsupport::ScreenshotImage shot(file);
+        auto* focus = Find("TabUpgrade")->GetComponentsInChildren<TutFocusController>()[0];
+        const engine::Rect pointer =
+            dynamic_cast<engine::RectTransform*>(focus->focusObject->transform())->screenRect();
+        const engine::Rect tab =
+            dynamic_cast<engine::RectTransform*>(Find("TabUpgrade")->transform())->screenRect();
+        EXPECT_GT(shot.Count(pointer, {0xff, 0xeb, 0x3b}), size.x / 2)
+            << name << ": the pointer in its colour";
+        EXPECT_GE(pointer.y, tab.y + tab.height / 2) << name << ": above the tab's middle";
+        EXPECT_LE(pointer.y + pointer.height, static_cast<float>(size.y)) << name << ": on screen";
+    }
 }

@@ -1,6 +1,8 @@
 // Whole levels played through the level scene by the scripted pilot, seeded, at 1/60 s frames; what
 // is checked is what the player sees and is paid, read back from the saved files.
+#include "core/Static.h"
 #include "data/GameData.h"
+#include "data/content/SaveLoad.h"
 #include "match/GameController.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,4 +223,17 @@ TEST_F(LevelPlay, LevelOneInPlayShowsTheShipTheEnemiesAndTheHud) {
     EXPECT_GT(shot.Count(lowerHalf, {79, 195, 247}), 200) << "the cyan ship low on the screen";
     EXPECT_GT(shot.Count(upperHalf, {255, 112, 67}), 200) << "warm creeps above it";
     EXPECT_GT(shot.Count(all, {11, 16, 48}), static_cast<int>(all.width * all.height / 3)) << "navy backdrop";
+}
+
+// A save whose ship has an evolve no table has (a hand-edited or hostile "01"): the level still
+// starts, with the document kept aside and the ship as a new save has it.
+TEST_F(LevelPlay, AStoredEvolveOutsideItsTableStartsTheLevelWithAFreshShip) {
+    ASSERT_TRUE(
+        SaveLoad::SaveText(Static::strPathSavedRData(), DataKeeper::kPlayerShipFile,
+                           R"({"ships":[{"shipId":0,"shipName":0,"power":120,"evolve":4,"level":1}]})"));
+    testsupport::OpenLevel(host, 1);
+    host.StepSeconds(1);
+    ASSERT_NE(Match().PlayerShip(), nullptr);
+    EXPECT_EQ(GameData::Instance()->dataKeeper->GetShipEvolve(0), 0);
+    EXPECT_TRUE(std::filesystem::exists(Static::strPathSavedRData() + "01.damaged"));
 }

@@ -2,15 +2,20 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "online/GameServerConfig.h"
+#include "support/LocalGameServer.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using testsupport::ProgramRun;
@@ -47,6 +52,7 @@ TEST_F(ProgramTest, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
         int status;
         std::string says;
         std::string never = "\x01";
+        std::function<void()> check = nullptr;
     };
     std::string data = (root / "data").string();
     const auto noDisplay = std::map<std::string, std::optional<std::string>>{
@@ -96,6 +102,50 @@ TEST_F(ProgramTest, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
          [&] { engine::WriteFileAtomic(data, "x"); },
          5,
          "could not be saved on leaving"},
+        {"a quest file that cannot be written",
+         {"--headless", "--frames", "30", "--data-dir", data},
+         {},
+         [&] { fs::create_directories(fs::path(data) / "da" / "aa" / "uq.txt" / "in the way"); },
+         5,
+         "uq.txt"},
+        {"a level that the table lacks",
+         {"--headless", "--frames", "5", "--data-dir", data, "--scene", "SceneInGame", "--level", "500"},
+         {},
+         nullptr,
+         2,
+         "--level 500: there is no such level",
+         "content error"},
+        {"an empty data folder name",
+         {"--headless", "--frames", "5", "--data-dir", ""},
+         {},
+         nullptr,
+         2,
+         "--data-dir needs a folder"},
+        {"a screenshot into a missing folder",
+         {"--headless", "--frames", "5", "--data-dir", data, "--screenshot",
+          (root / "none" / "s.png").string()},
+         {},
+         nullptr,
+         1,
+         "the folder " + (root / "none").string() + " does not exist",
+         "\x01",
+         [&] { EXPECT_FALSE(fs::exists(root / "none")); }},
+        {"leftovers of a killed save",
+         {"--headless", "--frames", "30", "--data-dir", data},
+         {},
+         [&] {
+             for (const char* leftover :
+                  {"da/00/01.tmp.999999", "da/aa/ud.txt.tmp.12", "files/settings.json.tmp.3"})
+                 engine::WriteFileAtomic(fs::path(data) / leftover, "cut");
+         },
+         0,
+         "",
+         "\x01",
+         [&] {
+             for (const char* leftover :
+                  {"da/00/01.tmp.999999", "da/aa/ud.txt.tmp.12", "files/settings.json.tmp.3"})
+                 EXPECT_FALSE(fs::exists(fs::path(data) / leftover)) << leftover;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,6 +159,84 @@ TEST_F(ProgramTest, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
         EXPECT_EQ(run.Wait(), c.status) << run.Output();
         EXPECT_NE(run.Output().find(c.says), std::string::npos) << run.Output();
         EXPECT_EQ(run.Output().find(c.never), std::string::npos) << run.Output();
+        if (c.check)
+            c.check();
+    }
+}
+
+// Damaged copies of the assets folder: every fault is a content error naming the file (and the key,
+// where one is wrong), and none hangs the start or reads without end.
+TEST_F(ProgramTest, DamagedContentFilesAreContentErrorsNamingFileAndKey) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> damage;
+        std::vector<std::string> says;
+        bool drawn = false; // fonts are opened only for a frame that is drawn
+    };
+    auto replaceText = [](const char* from, const char* to) {
+        return [=](const fs::path& file) {
+            std::string text = *engine::ReadFile(file);
+            ASSERT_NE(text.find(from), std::string::npos) << file;
+            text.replace(text.find(from), std::string(from).size(), to);
+            ASSERT_TRUE(engine::WriteFileAtomic(file, text));
+        };
+    };
+    auto replaceBy = [](std::function<void(const fs::path&)> make) {
+        return [=](const fs::path& file) {
+            fs::remove(file);
+            make(file);
+        };
+    };
+    const auto fifo = replaceBy([](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); });
+    const auto zero = replaceBy([](const fs::path& file) { fs::create_symlink("/dev/zero", file); });
+    const Case cases[] = {
+        {"a recipe type that is a number",
+         "Audio/recipes.json",
+         replaceText(R"("type": "tone")", R"("type": 1)"),
+         {"recipes.json", "\"type\" is not a text"}},
+        {"a clip's wave that is a number",
+         "Audio/recipes.json",
+         replaceText(R"("wave": "square")", R"("wave": 7)"),
+         {"recipes.json", "\"wave\" is not a text"}},
+        {"a flag name that is null",
+         "Data/dataFlag.json",
+         replaceText(R"("name": "Viet Nam")", R"("name": null)"),
+         {"dataFlag.json", "row 0", "\"name\""}},
+        {"a pipe for the level table", "Data/levels.txt", fifo, {"levels.txt", "not a regular file"}},
+        {"a pipe for the sprite catalogue",
+         "Render/sprites.json",
+         fifo,
+         {"sprites.json", "not a regular file"}},
+        {"a pipe for a language",
+         "Data/Localization/English.json",
+         fifo,
+         {"English.json", "not a regular file"}},
+        {"a pipe for the recipes", "Audio/recipes.json", fifo, {"recipes.json", "not a regular file"}},
+        {"a pipe for the fonts", "Render/fonts.json", fifo, {"fonts.json", "not a regular file"}, true},
+        {"the level table linked to /dev/zero",
+         "Data/levels.txt",
+         zero,
+         {"levels.txt", "not a regular file"}},
+        {"a sprite catalogue over its cap",
+         "Render/sprites.json",
+         [](const fs::path& file) { fs::resize_file(file, engine::Resources::kMaxContentDocumentBytes + 1); },
+         {"sprites.json", "is larger than"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove_all(root / "data", ec);
+        fs::remove_all(root / "assets", ec);
+        c.damage(CopyAssets() / c.file);
+        std::vector<std::string> arguments = {"--headless", "--frames", "30", "--data-dir",
+                                              (root / "data").string()};
+        if (c.drawn)
+            arguments.insert(arguments.end(), {"--screenshot", (root / "shot.png").string()});
+        ProgramRun run(arguments, {{"STARLANE_ASSETS", (root / "assets").string()}});
+        EXPECT_EQ(run.Wait(60), 3) << run.Output();
+        for (const std::string& text : c.says)
+            EXPECT_NE(run.Output().find(text), std::string::npos) << text << "\n" << run.Output();
     }
 }
 
@@ -143,4 +271,25 @@ TEST_F(ProgramTest, ASignalLeavesTheHeadlessGameAsTheCloseButtonDoes) {
         for (size_t i = 0; i < files.size(); ++i)
             EXPECT_GT(fs::last_write_time(files[i]), before[i]) << files[i];
     }
+}
+
+TEST_F(ProgramTest, LeavingSendsTheBackupBeforeTheProgramEnds) {
+    testsupport::LocalGameServer server;
+    std::string data = (root / "data").string();
+    {
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        ASSERT_EQ(first.Wait(), 0) << first.Output();
+    }
+    // A device that went through a restore check backs the save up each time the game is left.
+    const fs::path settingsFile = root / "data" / "files" / "settings.json";
+    std::optional<std::string> text = engine::ReadFile(settingsFile);
+    ASSERT_TRUE(text);
+    nlohmann::json settings = nlohmann::json::parse(*text);
+    settings["datasynced"] = 1;
+    settings[GameServerConfig::kServerKey] = server.BaseUrl();
+    ASSERT_TRUE(engine::WriteFileAtomic(settingsFile, settings.dump()));
+    ProgramRun run({"--headless", "--frames", "120", "--data-dir", data});
+    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    std::vector<int64_t> types = server.RequestTypes();
+    EXPECT_EQ(std::count(types.begin(), types.end(), 2), 1) << run.Output();
 }

@@ -5,9 +5,13 @@
 
 #include "support/ScreenshotImage.h"
 
+#include "engine/io/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteCatalogue.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -19,10 +23,10 @@ struct Look {
     testsupport::Rgb body;
 };
 const Look kLooks[] = {
-    {"Ship02", "Spitfire", {0xff, 0x70, 0x43}}, {"Ship03", "RedTail", {0xe5, 0x39, 0x35}},
-    {"Ship04", "Fizard", {0x66, 0xbb, 0x6a}},   {"Ship05", "Proximo", {0xec, 0x40, 0x7a}},
-    {"Ship06", "Tempest", {0x5c, 0x6b, 0xc0}},  {"Ship07", "Corvus", {0x7e, 0x57, 0xc2}},
-    {"Ship08", "Cryo", {0xe0, 0xf7, 0xfa}},     {"Ship09", "Corsair", {0xff, 0xb3, 0x00}},
+    {"Ship02", "Spitfire", {0x00, 0xe5, 0xff}}, {"Ship03", "RedTail", {0x26, 0xa6, 0x9a}},
+    {"Ship04", "Fizard", {0xa5, 0xd6, 0xa7}},   {"Ship05", "Proximo", {0x1d, 0xe9, 0xb6}},
+    {"Ship06", "Tempest", {0x64, 0xb5, 0xf6}},  {"Ship07", "Corvus", {0xff, 0xff, 0xff}},
+    {"Ship08", "Cryo", {0xb2, 0xeb, 0xf2}},     {"Ship09", "Corsair", {0x69, 0xf0, 0xae}},
 };
 
 class ShipLook : public ShipTypeScene, public ::testing::WithParamInterface<int> {};
@@ -49,5 +53,55 @@ TEST_P(ShipLook, EvolveThreeFiringInItsColour) {
 
 INSTANTIATE_TEST_SUITE_P(EveryNewShip, ShipLook, ::testing::Range(0, 8),
                          [](const auto& info) { return std::string(kLooks[info.param].name); });
+
+// Hue in degrees (0 to 360), saturation and value of a colour.
+struct Hsv {
+    float hue, saturation, value;
+};
+Hsv ToHsv(engine::Color c) {
+    const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b}), span = high - low;
+    float hue = 0;
+    if (span > 0)
+        hue = high == c.r   ? 60 * std::fmod((c.g - c.b) / span + 6, 6.f)
+              : high == c.g ? 60 * ((c.b - c.r) / span + 2)
+                            : 60 * ((c.r - c.g) / span + 4);
+    return {hue, high > 0 ? span / high : 0, high};
+}
+// Cyan, sky blue, teal and pale green, or near white: the player's side.
+bool Cool(engine::Color c) {
+    const Hsv x = ToHsv(c);
+    return (x.saturation < 0.15f && x.value > 0.85f) || (x.hue >= 100 && x.hue <= 215);
+}
+// Red, orange, gold, magenta: the enemies' side.
+bool Warm(engine::Color c) {
+    const Hsv x = ToHsv(c);
+    return x.saturation > 0.3f && (x.hue < 60 || x.hue > 300);
+}
+
+// Everything a ship flies with (its models, shots, clones, shields and hits) reads cool, and the Angel
+// warm, so that the ship is never lost among the enemies or against the boss it dives past.
+TEST(ShipPalette, ShipsAndTheirShotsAreCoolAndTheAngelIsWarm) {
+    const char* const ships[] = {"valiant", "spitfire", "redtail", "fizard", "proximo",
+                                 "tempest", "corvus",   "cryo",    "corsair"};
+    const nlohmann::json catalogue = engine::Resources::RequireJson("Render/sprites");
+    for (const auto& [name, entry] : catalogue.items()) {
+        // Goods and the loot boxes are menu pictures with their own colours; the Dark Valiant is a boss.
+        if (name.starts_with("item_") || name.starts_with("box_") || name.find("dark_valiant") != name.npos)
+            continue;
+        const engine::SpriteShape& shape = engine::SpriteCatalogue::Get(name);
+        const bool outlined = shape.outline.a > 0;
+        if (std::any_of(std::begin(ships), std::end(ships),
+                        [&name](const char* ship) { return name.find(ship) != std::string::npos; })) {
+            EXPECT_TRUE(Cool(shape.color)) << name;
+            EXPECT_TRUE(!outlined || Cool(shape.outline)) << name << " outline";
+        }
+        if (name.find("angel") != std::string::npos) {
+            EXPECT_TRUE(Warm(shape.color)) << name;
+            EXPECT_TRUE(!outlined || Warm(shape.outline)) << name << " outline";
+        }
+    }
+    for (const char* ship : ships)
+        EXPECT_TRUE(engine::SpriteCatalogue::Has(std::string("ship_") + ship + "_e0")) << ship;
+}
 
 } // namespace

@@ -19,17 +19,23 @@
 namespace testsupport {
 
 namespace {
-// A loopback port that was free a moment ago and has no listener now.
-std::string ClosedPortUrl() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+// A socket bound to a free loopback port, and that port's address.
+std::string BindLoopback(int fd) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     socklen_t length = sizeof address;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
     return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+// A loopback port that was free a moment ago and has no listener now.
+std::string ClosedPortUrl() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::string url = BindLoopback(fd);
+    ::close(fd);
+    return url;
 }
 
 // The reply re-packed without its "status" entry.
@@ -53,7 +59,10 @@ std::string WithoutStatus(const std::string& reply) {
 
 LocalGameServer::LocalGameServer(bool admin, const std::string& dbPath)
     : store_(std::make_unique<GameServerStore>(dbPath)),
-      handler_(std::make_unique<GameServerHandler>(*store_, admin)), closedPortUrl_(ClosedPortUrl()) {
+      handler_(std::make_unique<GameServerHandler>(*store_, admin)), closedPortUrl_(ClosedPortUrl()),
+      hangingSocket_(::socket(AF_INET, SOCK_STREAM, 0)), hangingPortUrl_(BindLoopback(hangingSocket_)) {
+    // The kernel completes the connections in the backlog; nothing ever reads or answers them.
+    ::listen(hangingSocket_, 16);
     http_.server().Post("/api2/jux/pack",
                         [this](const httplib::Request& request, httplib::Response& response) {
                             std::string reply;
@@ -86,9 +95,15 @@ LocalGameServer::LocalGameServer(bool admin, const std::string& dbPath)
     http_.Start();
 }
 
+LocalGameServer::~LocalGameServer() {
+    ::close(hangingSocket_);
+}
+
 std::string LocalGameServer::BaseUrl() const {
     if (fault_.load() == Fault::Refuse)
         return closedPortUrl_;
+    if (fault_.load() == Fault::Hang)
+        return hangingPortUrl_;
     std::string url = http_.Url("");
     return url;
 }
@@ -125,11 +140,15 @@ std::string LocalGameServer::Handle(const std::string& body) {
 
 bool StepUntilReal(engine::testing::TestHost& host, const std::function<bool()>& done, double maxSeconds,
                    double frameSeconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto deadline = last + std::chrono::duration<double>(maxSeconds);
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
+        auto now = Clock::now();
+        if (now > deadline)
             return false;
-        host.Step(1, frameSeconds);
+        host.Step(1, frameSeconds > 0 ? frameSeconds : std::chrono::duration<double>(now - last).count());
+        last = now;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

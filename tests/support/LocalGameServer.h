@@ -24,6 +24,7 @@ public:
     enum class Fault {
         None,
         Refuse,   // nothing listens: the connection is refused
+        Hang,     // the connection is taken and the request never answered
         Http500,  // HTTP 500 with a body
         Garbage,  // 200 with bytes that are no MessagePack map
         Empty,    // 200 with an empty body
@@ -32,8 +33,12 @@ public:
     };
 
     explicit LocalGameServer(bool admin = true, const std::string& dbPath = ":memory:");
+    ~LocalGameServer();
+    LocalGameServer(const LocalGameServer&) = delete;
+    LocalGameServer& operator=(const LocalGameServer&) = delete;
 
-    // "http://127.0.0.1:<port>"; under Refuse the address of a port where nothing listens.
+    // "http://127.0.0.1:<port>"; under Refuse the address of a port where nothing listens, under Hang
+    // that of one where nothing answers.
     std::string BaseUrl() const;
     // Points the game's setting for the game server (or the fallback one) here.
     void UseAsServer() const;
@@ -58,11 +63,14 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;
     std::string closedPortUrl_;
+    int hangingSocket_;
+    std::string hangingPortUrl_;
     LocalHttpServer http_;
 };
 
 // Steps the host's frames (each of frameSeconds game time) while real time passes, until done() holds
-// or maxSeconds of real time have gone; HTTP replies come in real time.
+// or maxSeconds of real time have gone; HTTP replies come in real time. With frameSeconds 0 each frame
+// takes the real time since the one before, so that game time keeps pace with the network's.
 bool StepUntilReal(engine::testing::TestHost& host, const std::function<bool()>& done, double maxSeconds = 5,
                    double frameSeconds = 1.0 / 60);
 

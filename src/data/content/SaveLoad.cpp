@@ -257,6 +257,17 @@ bool SaveLoad::SaveText(const std::string& folder, const std::string& fileName, 
                                    error);
 }
 
+bool SaveLoad::SaveTexts(const std::string& folder, const std::vector<NamedText>& texts, std::string* error) {
+    std::vector<std::string> framed;
+    framed.reserve(texts.size());
+    std::vector<engine::FileToWrite> files;
+    for (const NamedText& text : texts) {
+        framed.push_back(engine::Nrbf::WriteString(text.text));
+        files.push_back({text.fileName, framed.back()});
+    }
+    return engine::WriteFilesTogether(std::filesystem::path(folder), files, error);
+}
+
 std::string SaveLoad::LoadText(const std::string& folder, const std::string& fileName) {
     SavedText saved = ReadText(folder, fileName);
     return saved.state == SavedText::State::Read ? saved.text : std::string();

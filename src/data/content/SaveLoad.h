@@ -83,6 +83,14 @@ public:
     // false with the reason in *error; the old file is left as it was.
     static bool SaveText(const std::string& folder, const std::string& fileName, const std::string& text,
                          std::string* error = nullptr);
+    // Writes several framed save files of one folder so that they change together (see
+    // engine::WriteFilesTogether): after a crash the folder holds either all of them or none.
+    struct NamedText {
+        std::string fileName;
+        std::string text;
+    };
+    static bool SaveTexts(const std::string& folder, const std::vector<NamedText>& texts,
+                          std::string* error = nullptr);
     // The text of a framed save file, or "" when the file is missing (the folder is then created) or
     // holds anything but a framed text.
     static std::string LoadText(const std::string& folder, const std::string& fileName);

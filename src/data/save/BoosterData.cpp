@@ -1,5 +1,7 @@
 #include "data/save/BoosterData.h"
 
+#include <limits>
+
 void to_json(SaveJson::Json& json, const BoosterData& record) {
     json = SaveJson::Json::object();
     json["shieldBoosterCount"] = record.shieldBoosterCount;
@@ -9,7 +11,8 @@ void to_json(SaveJson::Json& json, const BoosterData& record) {
 
 void from_json(const SaveJson::Json& json, BoosterData& record) {
     SaveJson::RequireObject(json, "BoosterData");
-    SaveJson::Read(json, "shieldBoosterCount", record.shieldBoosterCount);
-    SaveJson::Read(json, "overloadBoosterCount", record.overloadBoosterCount);
-    SaveJson::Read(json, "gunBoosterCount", record.gunBoosterCount);
+    constexpr int kMost = std::numeric_limits<int>::max();
+    SaveJson::ReadWithin(json, "shieldBoosterCount", record.shieldBoosterCount, 0, kMost);
+    SaveJson::ReadWithin(json, "overloadBoosterCount", record.overloadBoosterCount, 0, kMost);
+    SaveJson::ReadWithin(json, "gunBoosterCount", record.gunBoosterCount, 0, kMost);
 }

@@ -4,6 +4,7 @@
 #include "data/content/SaveLoad.h"
 #include "data/save/UserDataMap.h"
 #include "engine/io/ContentError.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -29,6 +32,23 @@ int Now() {
 }
 int TodayMidnight() {
     return static_cast<int>(Static::LocalMidnightInSecond());
+}
+
+// A stored moment is 32 bits from a file, so it may hold anything: one before 1970 is taken as never
+// set (0, what a new save holds). Differences are taken in 64 bits, where they cannot wrap.
+int Moment(int stored) {
+    return std::max(stored, 0);
+}
+int64_t SecondsSince(int stored) {
+    return int64_t{Now()} - Moment(stored);
+}
+// To an expiry time, which may be negative on purpose (-1: never ends).
+int64_t SecondsUntil(int stored) {
+    return int64_t{stored} - Now();
+}
+int ToInt(int64_t seconds) {
+    return static_cast<int>(
+        std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Adds a signed amount to a count; taking more than is held is refused and changes nothing.
@@ -55,6 +75,23 @@ template <typename Row, typename Match> Row* FindRow(std::vector<Row>& rows, Mat
 
 int RandomInt(int low, int highInclusive) {
     return Static::rng.Next(low, highInclusive + 1);
+}
+
+// An empty keeper's missing record is not written: that would replace the stored one by nothing.
+template <typename Record>
+void AddDocument(std::vector<SaveLoad::NamedText>& texts, const char* fileName,
+                 const std::optional<Record>& record) {
+    if (record)
+        texts.push_back({fileName, Static::Encrypt(SaveJson::Json(*record).dump())});
+}
+
+bool SaveDocuments(const std::vector<SaveLoad::NamedText>& texts) {
+    std::string folder = Static::strPathSavedRData();
+    std::string error;
+    if (SaveLoad::SaveTexts(folder, texts, &error))
+        return true;
+    engine::Log::Error("cannot save the documents in {}: {}", folder, error);
+    return false;
 }
 
 } // namespace
@@ -107,6 +144,7 @@ void DataKeeper::LoadDocument(const std::string& url, const char* fileName, std:
 }
 
 void DataKeeper::LoadData() {
+    engine::FinishInterruptedWrites(Static::strPathSavedRData());
     LoadPlayerData("");
     LoadPlayerShip("");
     LoadPlayerProgress("");
@@ -136,26 +174,22 @@ void DataKeeper::LoadPilotTraining(const std::string& url) {
 
 template <typename Record>
 bool DataKeeper::SaveDocument(const char* fileName, const std::optional<Record>& record) {
-    // An empty keeper's missing record is not written: that would replace the stored one by nothing.
-    if (!record)
-        return true;
-    std::string folder = Static::strPathSavedRData();
-    std::string error;
-    if (SaveLoad::SaveText(folder, fileName, Static::Encrypt(SaveJson::Json(*record).dump()), &error))
-        return true;
-    engine::Log::Error("cannot save {}{}: {}", folder, fileName, error);
-    return false;
+    std::vector<SaveLoad::NamedText> texts;
+    AddDocument(texts, fileName, record);
+    return SaveDocuments(texts);
 }
 
 bool DataKeeper::SaveAllData() {
-    // Every document is attempted, so one failing file never costs the others their progress.
-    bool saved = SavePlayerData1();
-    saved = SavePlayerShip1() && saved;
-    saved = SavePlayerProgress1() && saved;
-    saved = SavePlayerInapp1() && saved;
-    saved = SaveTrackingData1() && saved;
-    saved = SavePilotTraining1() && saved;
-    return saved;
+    // One set: gold paid and the upgrade it bought live in different documents, and a crash between
+    // two of them must not keep one without the other.
+    std::vector<SaveLoad::NamedText> texts;
+    AddDocument(texts, kPlayerDataFile, playerData);
+    AddDocument(texts, kPlayerShipFile, playerShip);
+    AddDocument(texts, kPlayerProgressFile, playerProgress);
+    AddDocument(texts, kPlayerInappFile, playerInapp);
+    AddDocument(texts, kTrackingDataFile, trackingData);
+    AddDocument(texts, kPilotTrainingFile, pilotTraining);
+    return SaveDocuments(texts);
 }
 
 bool DataKeeper::SavePlayerData1() {
@@ -484,11 +518,11 @@ void DataKeeper::AddBuffTime(const std::string& buffName, float hours) {
     int now = Now();
     if (row->expireTime < now) {
         row->startTime = now;
-        row->expireTime = now + seconds;
+        row->expireTime = engine::Mathf::SaturatingAdd(now, seconds);
     } else {
-        row->expireTime += seconds;
+        row->expireTime = engine::Mathf::SaturatingAdd(row->expireTime, seconds);
     }
-    row->totalBuffTime += seconds;
+    row->totalBuffTime = engine::Mathf::SaturatingAdd(row->totalBuffTime, seconds);
 }
 
 void DataKeeper::ResetBuff(const std::string& buffName) {
@@ -508,7 +542,7 @@ int DataKeeper::GetBuffRemainTime(const std::string& buffName) {
     BuffInfo* row = GetBuffInfo(buffName);
     if (!row)
         return 0;
-    return std::max(row->expireTime - Now(), 0);
+    return ToInt(std::max<int64_t>(SecondsUntil(row->expireTime), 0));
 }
 
 float DataKeeper::GetBuffRemainHour(const std::string& buffName) {
@@ -836,7 +870,7 @@ std::optional<std::vector<int>>& DataKeeper::EndlessRewardReceived() {
 int DataKeeper::NumEndlessRewardReceived() {
     EndlessRewardTracking& tracking = TD().endlessRewardTracking;
     // A stored day without its array (a hand-edited document) starts the day afresh like a new day does.
-    if (tracking.rewards && Now() - tracking.receivedRewardTime <= kDay - 1) {
+    if (tracking.rewards && SecondsSince(tracking.receivedRewardTime) <= kDay - 1) {
         const auto& rewards = *tracking.rewards;
         auto firstOpen = std::find(rewards.begin(), rewards.end(), 0);
         return static_cast<int>(firstOpen - rewards.begin());
@@ -915,7 +949,7 @@ void DataKeeper::CreateNewDailyQuestTime() {
 }
 
 bool DataKeeper::IsRefreshDailyQuest() {
-    if (Now() - TD().dailyQuestCreateTime < kDay + 1)
+    if (SecondsSince(TD().dailyQuestCreateTime) < kDay + 1)
         return false;
     TD().countSendGiftCode = 0;
     return true;
@@ -927,7 +961,7 @@ void DataKeeper::CreateNewWeeklyQuestTime() {
 }
 
 bool DataKeeper::IsRefreshWeekyQuest() {
-    return Now() - TD().weeklyQuestCreateTime > kWeek;
+    return SecondsSince(TD().weeklyQuestCreateTime) > kWeek;
 }
 
 // ---- Tutorials ----
@@ -1026,13 +1060,13 @@ void DataKeeper::SetTimeWatchAdsQuest() {
     TD().lastWatchAdsTime = Now();
 }
 int DataKeeper::TimesSinceLastWatchAdsQuest() {
-    return Now() - TD().lastWatchAdsTime;
+    return ToInt(SecondsSince(TD().lastWatchAdsTime));
 }
 void DataKeeper::SetTimeWatchAdsGacha() {
     TD().lastWatchAdsTimeGacha = Now();
 }
 int DataKeeper::TimesSinceLastWatchAdsGacha() {
-    return Now() - TD().lastWatchAdsTimeGacha;
+    return ToInt(SecondsSince(TD().lastWatchAdsTimeGacha));
 }
 void DataKeeper::SetViewedNotiAdsSupplyBox() {
     TD().isViewedNotiAdsSupplyBox = true;
@@ -1051,15 +1085,13 @@ void DataKeeper::CreateNewSupplyShopTime() {
 }
 
 bool DataKeeper::IsRefreshSupplyShop() {
-    int now = Now();
-    int created = TD().supplyShopCreateTime;
-    if (now < created)
-        return true;
-    return now - created > Static::resetSupplyShopTime;
+    int64_t since = SecondsSince(TD().supplyShopCreateTime);
+    // Negative when the clock was set back.
+    return since < 0 || since > Static::resetSupplyShopTime;
 }
 
 int DataKeeper::GetTimeRemainSupplyShopReset() {
-    return TD().supplyShopCreateTime - Now() + kSupplyShopPeriodShown;
+    return ToInt(kSupplyShopPeriodShown - SecondsSince(TD().supplyShopCreateTime));
 }
 
 // ---- Gift codes, name and friends ----
@@ -1217,7 +1249,8 @@ void DataKeeper::Purchase(const std::string& productId, float value, float price
     } else {
         int seconds = static_cast<int>(expireDays * 24 * 60 * 60);
         int now = Now();
-        row->expireTime = row->expireTime < now ? now + seconds : row->expireTime + seconds;
+        row->expireTime =
+            engine::Mathf::SaturatingAdd(row->expireTime < now ? now : row->expireTime, seconds);
     }
     PI().totalPayment += price;
     PI().totalValues += value;
@@ -1251,7 +1284,7 @@ bool DataKeeper::CheckExpiredPack(const std::string& productId) {
         return true;
     if (row->expireTime < 0)
         return false;
-    return row->expireTime - Now() <= 0;
+    return SecondsUntil(row->expireTime) <= 0;
 }
 
 void DataKeeper::PurchaseDailyGiftPack(const std::string& productId, int rewardDays) {
@@ -1281,7 +1314,7 @@ int DataKeeper::GetDaysForDailyCrystalPack(const std::string& productId) {
         FindRow(PI().dailyGiftPacks, [&](const DailyGiftPack& p) { return p.productId == productId; });
     if (!product || !pack)
         return 0;
-    int days = std::max((Now() - pack->recieveCrystalTime) / kDay, 0);
+    int days = ToInt(std::max<int64_t>(SecondsSince(pack->recieveCrystalTime) / kDay, 0));
     if (product->expireTime < 0)
         return days;
     if (product->expireTime == 0 || pack->remainDays <= 0)
@@ -1389,38 +1422,39 @@ int DataKeeper::GetSumRevivePerHour() {
 void DataKeeper::CreateSubscriptionPackPurchaseTime() {
     int now = Now();
     TD().subscriptionStartTime = now;
-    TD().subscriptionEndTime = now + kSubscriptionPeriod;
+    TD().subscriptionEndTime = engine::Mathf::SaturatingAdd(now, kSubscriptionPeriod);
 }
 
 bool DataKeeper::IsActiveSubscription() {
-    return Now() - TD().subscriptionEndTime > 0;
+    return SecondsSince(TD().subscriptionEndTime) > 0;
 }
 
 int DataKeeper::NumberDayBonusSubscriptionPack() {
     const TrackingData& data = TD();
-    if (data.subscriptionStartTime >= data.subscriptionEndTime)
+    if (Moment(data.subscriptionStartTime) >= Moment(data.subscriptionEndTime))
         return 0;
-    int elapsed = Now() - data.subscriptionStartTime;
+    int64_t elapsed = SecondsSince(data.subscriptionStartTime);
     if (elapsed > kSubscriptionPeriod - 1)
         return 30;
     if (elapsed < kDay)
         return 0;
-    return elapsed / kDay;
+    return static_cast<int>(elapsed / kDay);
 }
 
 void DataKeeper::SetDayBonusSubscriptionPackWhenReceved() {
     TrackingData& data = TD();
-    if (data.subscriptionStartTime >= data.subscriptionEndTime)
+    if (Moment(data.subscriptionStartTime) >= Moment(data.subscriptionEndTime))
         return;
-    int elapsed = Now() - data.subscriptionStartTime;
+    int64_t elapsed = SecondsSince(data.subscriptionStartTime);
     if (elapsed > kSubscriptionPeriod - 1)
         data.subscriptionStartTime = data.subscriptionEndTime;
     else if (elapsed > kDay - 1)
-        data.subscriptionStartTime += elapsed / kDay * kDay;
+        data.subscriptionStartTime =
+            Moment(data.subscriptionStartTime) + static_cast<int>(elapsed / kDay * kDay);
 }
 
 std::string DataKeeper::GetTimeBonusSubscriptionRemain() {
-    return Static::FormatTime(TD().subscriptionEndTime - Now());
+    return Static::FormatTime(SecondsUntil(TD().subscriptionEndTime));
 }
 
 void DataKeeper::CountPurchasedIAP() {

@@ -63,8 +63,9 @@ public:
     void LoadPlayerInapp(const std::string& url);
     void LoadTrackingData(const std::string& url);
     void LoadPilotTraining(const std::string& url);
-    // Writes every record the keeper holds; a failed write is logged with the file's name and does not
-    // stop the others. True when all were written.
+    // Writes every record the keeper holds as one set: the documents change together or not at all
+    // (a document that could not be read in this run is left out). A failure is logged with the
+    // file's name. True when all were written.
     bool SaveAllData();
     bool SavePlayerData1();
     bool SavePlayerShip1();

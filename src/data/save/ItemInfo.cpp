@@ -1,5 +1,7 @@
 #include "data/save/ItemInfo.h"
 
+#include <limits>
+
 void to_json(SaveJson::Json& json, const ItemInfo& record) {
     json = SaveJson::Json::object();
     json["itemName"] = record.itemName;
@@ -9,5 +11,5 @@ void to_json(SaveJson::Json& json, const ItemInfo& record) {
 void from_json(const SaveJson::Json& json, ItemInfo& record) {
     SaveJson::RequireObject(json, "ItemInfo");
     SaveJson::Read(json, "itemName", record.itemName);
-    SaveJson::Read(json, "quantity", record.quantity);
+    SaveJson::ReadWithin(json, "quantity", record.quantity, 0, std::numeric_limits<int>::max());
 }

@@ -8,6 +8,8 @@
 // Save document "05": the five pilot trainings (entry i is 1 once rank i + 1 is learned) and the
 // training cards. The arrays are absent until a new save makes them.
 struct PilotTraining {
+    static constexpr int kRanks = 3;
+
     std::optional<std::vector<int>> gunUpgrade;
     std::optional<std::vector<int>> overload;
     std::optional<std::vector<int>> shield;

@@ -1,5 +1,7 @@
 #include "data/save/PlayerProgress.h"
 
+#include "data/types/ShipName.h"
+
 void to_json(SaveJson::Json& json, const PlayerProgress& record) {
     json = SaveJson::Json::object();
     json["levelProgress"] = record.levelProgress;
@@ -18,6 +20,6 @@ void from_json(const SaveJson::Json& json, PlayerProgress& record) {
     SaveJson::Read(json, "lastPlayedLevel", record.lastPlayedLevel);
     SaveJson::Read(json, "maxEndlessPassedWave", record.maxEndlessPassedWave);
     SaveJson::Read(json, "sessionCount", record.sessionCount);
-    SaveJson::Read(json, "currentSelectedShipId", record.currentSelectedShipId);
+    SaveJson::ReadWithin(json, "currentSelectedShipId", record.currentSelectedShipId, 0, kShipNameCount - 1);
     SaveJson::Read(json, "weeklyPassedEndlessWaves", record.weeklyPassedEndlessWaves);
 }

@@ -5,11 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The JSON mapping of the save records: keys are the field names, written in field order, and a key that
@@ -49,16 +52,42 @@ public:
         field = it->template get<T>();
     }
 
+    // Read for a number that indexes a table or counts something held: outside low..high the
+    // document is damaged, rather than the game failing later where the number is used.
+    template <typename T> static void ReadWithin(const Json& json, const char* key, T& field, T low, T high) {
+        Read(json, key, field);
+        RequireWithin(field, key, low, high);
+    }
+    template <typename T> static void RequireWithin(T value, const char* key, T low, T high) {
+        if (value < low || value > high)
+            throw std::runtime_error(std::string(key) + ": " + std::to_string(static_cast<long long>(value)) +
+                                     " is outside " + std::to_string(static_cast<long long>(low)) + " to " +
+                                     std::to_string(static_cast<long long>(high)));
+    }
+
 private:
     template <typename T> struct IsVector : std::false_type {};
     template <typename T> struct IsVector<std::vector<T>> : std::true_type {};
+
+    // A stored number that T holds as it is: get_to would wrap a larger whole number silently.
+    template <typename T> static bool FitsWholeNumber(const Json& value) {
+        using Limits = std::numeric_limits<T>;
+        if (value.is_number_float())
+            return engine::FitsInteger<T>(value.get<double>());
+        if (value.is_number_unsigned())
+            return value.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+        if (value.is_number_integer())
+            return std::cmp_greater_equal(value.get<int64_t>(), Limits::min()) &&
+                   std::cmp_less_equal(value.get<int64_t>(), Limits::max());
+        return true;
+    }
 
     // Whole numbers, enumerations and lists of them; the records inside lists check their own fields.
     template <typename T> static void RequireInRange(const Json& value, const char* key) {
         if constexpr (std::is_enum_v<T>) {
             RequireInRange<std::underlying_type_t<T>>(value, key);
         } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-            if (value.is_number_float() && !engine::FitsInteger<T>(value.get<double>()))
+            if (!FitsWholeNumber<T>(value))
                 throw std::runtime_error(std::string(key) + ": " + value.dump() + " is out of range");
         } else if constexpr (IsVector<T>::value) {
             if (value.is_array())

@@ -11,9 +11,11 @@ void to_json(SaveJson::Json& json, const ShipInfo& record) {
 
 void from_json(const SaveJson::Json& json, ShipInfo& record) {
     SaveJson::RequireObject(json, "ShipInfo");
-    SaveJson::Read(json, "shipId", record.shipId);
+    SaveJson::ReadWithin(json, "shipId", record.shipId, 0, kShipNameCount - 1);
     SaveJson::Read(json, "shipName", record.shipName);
+    SaveJson::RequireWithin(static_cast<int>(record.shipName), "shipName", 0, kShipNameCount - 1);
     SaveJson::Read(json, "power", record.power);
-    SaveJson::Read(json, "evolve", record.evolve);
-    SaveJson::Read(json, "level", record.level);
+    SaveJson::ReadWithin(json, "evolve", record.evolve, 0, Static::maxEvolve);
+    // A record read without "level" keeps the constructed 0, as documents of old builds did.
+    SaveJson::ReadWithin(json, "level", record.level, 0, ShipInfo::kMaxLevel);
 }

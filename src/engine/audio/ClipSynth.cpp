@@ -36,10 +36,20 @@ float Number(const std::string& clip, const nlohmann::json& recipe, const char* 
     return v;
 }
 
+std::string Text(const std::string& clip, const nlohmann::json& recipe, const char* key,
+                 const char* fallback) {
+    auto it = recipe.find(key);
+    if (it == recipe.end())
+        return fallback;
+    if (!it->is_string())
+        Fail(clip, std::string("\"") + key + "\" is not a text");
+    return it->get<std::string>();
+}
+
 enum class Wave { Sine, Square, Triangle, Saw };
 
 Wave WaveOf(const std::string& clip, const nlohmann::json& recipe) {
-    std::string name = recipe.value("wave", std::string("sine"));
+    std::string name = Text(clip, recipe, "wave", "sine");
     if (name == "sine")
         return Wave::Sine;
     if (name == "square")
@@ -87,7 +97,7 @@ ClipSynth::Plan ClipSynth::Read(const std::string& clip, const nlohmann::json& r
     if (!recipe.is_object())
         Fail(clip, "the recipe is not an object");
     Plan plan;
-    std::string type = recipe.value("type", std::string());
+    std::string type = Text(clip, recipe, "type", "");
     plan.volume = Number(clip, recipe, "volume", 0.5f, false, 0, 1);
     if (type == "tone") {
         plan.type = Type::Tone;

@@ -23,6 +23,15 @@ struct Library {
     std::map<std::string, std::array<std::string, 4>, std::less<>> families;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open;
     std::set<std::string> reported;
+
+    // At exit too, so that the leak checker's report names only real leaks.
+    ~Library() { CloseFonts(); }
+    void CloseFonts() {
+        for (auto& [_, font] : open)
+            if (font)
+                TTF_CloseFont(font);
+        open.clear();
+    }
 };
 
 Library& L() {
@@ -93,10 +102,7 @@ TTF_Font* FontLibrary::Get(std::string_view name, FontStyle style, int pixelSize
 }
 
 void FontLibrary::CloseAll() {
-    for (auto& [_, font] : L().open)
-        if (font)
-            TTF_CloseFont(font);
-    L().open.clear();
+    L().CloseFonts();
 }
 
 } // namespace engine

@@ -186,15 +186,30 @@ void Text::DrawGraphic(Painter& painter, float groupAlpha) {
     RectTransform* rt = rectTransform();
     Rect r = rt->rect();
     float extra = r.height > 0 ? box.size.y / (r.height * scale) : rt->lossyScale().y / scale;
-    Vector2 size = textureSize_ * extra;
-    Rect area = box.rect();
+    Rect at = Place(box.rect(), textureSize_ * extra);
+    painter.DrawTexture(texture_.get(), {std::round(at.x), std::round(at.y), at.width, at.height}, tint,
+                        box.rotation);
+}
+
+Rect Text::Place(Rect area, Vector2 size) const {
     float x = Column(alignment) == 0   ? area.x
               : Column(alignment) == 1 ? area.center().x - size.x / 2
                                        : area.xMax() - size.x;
     float y = Row(alignment) == 0   ? area.yMax() - size.y
               : Row(alignment) == 1 ? area.center().y - size.y / 2
                                     : area.y;
-    painter.DrawTexture(texture_.get(), {std::round(x), std::round(y), size.x, size.y}, tint, box.rotation);
+    return {x, y, size.x, size.y};
+}
+
+Rect Text::drawnRect() {
+    LayOut();
+    ScreenBox box = screenBox();
+    if (text_.empty())
+        return Place(box.rect(), {0, 0});
+    Rect r = rectTransform()->rect();
+    float pixelsPerUnit = r.height > 0 ? box.size.y / r.height : rectTransform()->lossyScale().y;
+    float widest = widths_.empty() ? 0 : *std::max_element(widths_.begin(), widths_.end());
+    return Place(box.rect(), Vector2{widest, preferredHeight()} * pixelsPerUnit);
 }
 
 } // namespace engine

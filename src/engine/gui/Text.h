@@ -49,6 +49,9 @@ public:
     float preferredHeight();
     // The lines as laid out in the current rectangle.
     const std::vector<std::string>& lines();
+    // Where the laid-out lines fall on screen, in pixels: the block the alignment places in the
+    // rectangle, which may stick out of it when the text is too long.
+    Rect drawnRect();
 
     void DrawGraphic(Painter& painter, float groupAlpha) override;
 
@@ -61,6 +64,8 @@ private:
         bool operator==(const Layout&) const = default;
     };
     void LayOut();
+    // A block of the given size placed in the screen area by the alignment.
+    Rect Place(Rect area, Vector2 size) const;
     float canvasScale() const;
     void DropTexture();
 

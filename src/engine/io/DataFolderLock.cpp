@@ -26,13 +26,17 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& fold
                     "cannot create the data folder " + folder.string() + ": " + ec.message());
     std::string file = (folder / kFileName).string();
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A folder the player may read but not write still gets its lock.
+    int why = errno;
+    // A folder the player may read but not write still gets its lock, if the lock file is there.
     if (fd < 0)
         fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Where it is not, the reason is the folder that refused it (read-only), not the missing file.
+    if (fd < 0 && errno != ENOENT)
+        why = errno;
     if (fd < 0)
-        return fail(Result::Unavailable, "cannot open " + file + ": " + std::strerror(errno));
+        return fail(Result::Unavailable, "cannot open " + file + ": " + std::strerror(why));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int why = errno;
+        why = errno;
         ::close(fd);
         if (why == EWOULDBLOCK)
             return fail(Result::InUse,

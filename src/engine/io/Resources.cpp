@@ -47,9 +47,33 @@ std::filesystem::path Resources::PathOf(std::string_view path, std::string_view 
     return Root() / (std::string(path) + std::string(extension));
 }
 
+namespace {
+// The largest asset of each kind, far above the shipped ones (the level table, the largest, is
+// under 200 KB), so that a file swapped for something huge is refused before it is read.
+size_t SizeCapOf(std::string_view extension) {
+    return extension == ".json" ? Resources::kMaxContentDocumentBytes : Resources::kMaxContentTableBytes;
+}
+} // namespace
+
+// The asset's bytes; nothing when there is no such file. A file in its place that cannot be read,
+// or is too large, or is not a regular file (a pipe would hang the start) is a content error.
+std::optional<std::string> Resources::ReadAsset(std::string_view path, std::string_view extension) {
+    FileContents file = ReadRegularFile(PathOf(path, extension), SizeCapOf(extension));
+    switch (file.state) {
+    case FileContents::State::Missing:
+        return std::nullopt;
+    case FileContents::State::Read:
+        return std::move(file.bytes);
+    case FileContents::State::TooLarge:
+    case FileContents::State::Unreadable:
+        break;
+    }
+    throw ContentError(file.error);
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     for (const char* ext : {".txt", ".json", ".bytes"})
-        if (auto text = ReadFile(PathOf(path, ext)))
+        if (auto text = ReadAsset(path, ext))
             return text;
     return std::nullopt;
 }
@@ -57,7 +81,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     for (const char* ext : {".json", ".txt"}) {
         auto file = PathOf(path, ext);
-        auto text = ReadFile(file);
+        auto text = ReadAsset(path, ext);
         if (!text)
             continue;
         try {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,7 +21,13 @@ public:
     // A missing assets folder is one content error naming it, rather than one for its first file.
     static void RequireRoot();
 
-    // A text asset (.txt, then .json, then .bytes), or nothing when none exists.
+    // Size caps of the assets: JSON documents (settings of the engine and the game) and the
+    // content tables (.txt, .bytes). A larger file is a ContentError.
+    static constexpr size_t kMaxContentDocumentBytes = size_t{4} << 20;
+    static constexpr size_t kMaxContentTableBytes = size_t{16} << 20;
+
+    // A text asset (.txt, then .json, then .bytes), or nothing when none exists. An asset that is
+    // there but is not a regular file, cannot be read or is larger than its cap is a ContentError.
     static std::optional<std::string> LoadText(std::string_view path);
     // A JSON data asset (.json, then .txt); nothing when missing. A parse error (nesting deeper than
     // kMaxJsonDepth among them) names the file and is raised as ContentError, since assets ship with
@@ -30,6 +37,9 @@ public:
     static nlohmann::json RequireJson(std::string_view path);
     // Where an asset of that name lives, whether or not it exists (the .txt form).
     static std::filesystem::path PathOf(std::string_view path, std::string_view extension = ".txt");
+
+private:
+    static std::optional<std::string> ReadAsset(std::string_view path, std::string_view extension);
 };
 
 } // namespace engine

@@ -20,6 +20,7 @@ struct Store {
 // The file's values; a damaged file (too large, not a JSON object) is set aside and gives the defaults.
 nlohmann::json ReadValues() {
     auto path = SettingsStore::FilePath();
+    FinishInterruptedWrites(path.parent_path());
     FileContents file = ReadFileAtMost(path, kMaxPlayerFileBytes);
     std::string damage = file.error;
     if (file.state == FileContents::State::Missing)

@@ -7,6 +7,8 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 
 namespace engine {
@@ -265,6 +267,22 @@ void Http::Poll() {
 size_t Http::PendingCount() {
     State& s = state();
     return s.transfers.size() + s.early.size();
+}
+
+bool Http::FinishPending(double maxSeconds) {
+    using Clock = std::chrono::steady_clock;
+    constexpr long long kSliceMs = 20;
+    auto deadline = Clock::now() + std::chrono::duration<double>(maxSeconds);
+    Poll();
+    while (PendingCount() > 0) {
+        long long left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        curl_multi_poll(state().multi, nullptr, 0, static_cast<int>(std::min(left, kSliceMs)), nullptr);
+        Poll();
+    }
+    return true;
 }
 
 bool Http::IsNetworkReachable() {

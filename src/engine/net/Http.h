@@ -66,6 +66,10 @@ public:
     // Moves every transfer on without blocking and delivers the answers of those that ended.
     static void Poll();
     static size_t PendingCount();
+    // Polls, waiting on the transfers, until none is left or maxSeconds of real time have passed;
+    // true when none is left. For leaving: the requests of the last frames get a bounded time to go
+    // out, since no frame will poll them again.
+    static bool FinishPending(double maxSeconds);
 
     // Whether the device has a network link other than the loopback one. Tests pin the answer.
     static bool IsNetworkReachable();

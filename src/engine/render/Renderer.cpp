@@ -100,7 +100,10 @@ bool Renderer::Init(Backend backend, Vector2Int windowSize) {
     s.painter = std::make_unique<Painter>(s.renderer, screen);
     if (!s.hooked) {
         s.hooked = true;
-        Application::AddHook(FramePhase::Draw, [] { DrawFrame(); });
+        Application::AddHook(FramePhase::Draw, [] {
+            if (S().window)
+                DrawFrame();
+        });
     }
     return true;
 }
@@ -234,6 +237,8 @@ std::optional<Picture> Renderer::ReadFrame() {
         Log::Error("no frame to read: the null back end draws nothing");
         return std::nullopt;
     }
+    if (!s.window)
+        DrawFrame();
     // Under a logical size SDL reads only the letterboxed screen, and in logical units, so a resized
     // window would come out squeezed into a corner; the whole output is read without it.
     int logicalWidth = 0, logicalHeight = 0;
@@ -260,8 +265,18 @@ std::vector<uint8_t> Renderer::CapturePng() {
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
-    std::vector<uint8_t> png = CapturePng();
+    return SaveScreenshot(file, CapturePng());
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file, const std::vector<uint8_t>& png) {
     std::string error;
+    // A mistyped folder is reported, not made: the picture would be written somewhere unexpected.
+    std::error_code ec;
+    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+        Log::Error("screenshot {} not written: the folder {} does not exist", file.string(),
+                   file.parent_path().string());
+        return false;
+    }
     if (!png.empty() &&
         WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
                         &error))

@@ -108,7 +108,6 @@ void TestHost::EnableDrawing() {
 bool TestHost::Screenshot(const std::filesystem::path& file) {
     if (Renderer::backend() == Renderer::Backend::Null)
         EnableDrawing();
-    Renderer::DrawFrame();
     return Renderer::SaveScreenshot(file);
 }
 

@@ -34,7 +34,7 @@ public:
     // Down, one frame, up, one frame.
     void Tap(Vector2 screen);
 
-    // Draws frames offscreen from now on, so that Screenshot has something to save.
+    // Gives the renderer an offscreen surface, on which Screenshot draws; steps still draw nothing.
     void EnableDrawing();
     // Draws the current state and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file);

@@ -158,7 +158,9 @@ void ItemBooster::SwitchSelected() {
 void ItemBooster::SelectItem() {
     try {
         if (canActive) {
-            if (boosterTutFocusController && boosterTutFocusController->IsShowing())
+            // Only the slot to try shows its pointer; the others keep theirs hidden with its holder.
+            if (boosterTutFocusController && boosterTutFocusController->gameObject()->activeSelf() &&
+                boosterTutFocusController->IsShowing())
                 boosterTutFocusController->ChangeTutorialStep();
             SwitchSelected();
             if (UIPlayerInfor* play = UiCalls::Play())

@@ -2,6 +2,7 @@
 
 #include "core/UIBuilder.h"
 #include "economy/EconomyTemplates.h"
+#include "progression/TutFocusController.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
 #include "ui/popups/ItemBooster.h"
@@ -74,6 +75,7 @@ ItemBooster* BoosterSlot(Transform* row, BOOSTER_TYPE type, float x) {
     UIBuilder::AddImage(UIBuilder::Node("Gold", bought, UIBuilder::kCenter, {58, 0}, {30, 30}), "icon_gold")
         ->raycastTarget = false;
     slot->g_bought = bought->gameObject();
+    slot->boosterTutFocusController = TutFocusController::Create(rect, {TutorialData::Booster}, 0, 1, false);
     return slot;
 }
 
@@ -164,6 +166,9 @@ void BuildLevelConfirm(GameObject& root) {
     UIKit::Bind(confirm->btnPlay.get(), confirm, &PopupLevelConfirm::Play_OnClick);
     confirm->btn_tooltip_star = PressArea("TooltipNotEnoughStar", confirm->btnPlay->transform());
     UIKit::Bind(confirm->btn_tooltip_star.get(), confirm, &PopupLevelConfirm::ShowToolTipNotEnoughtStar);
+    // A booster chosen, the booster tutorial ends on Play.
+    confirm->boosterStartTutFocusController =
+        TutFocusController::Create(confirm->btnPlay->transform(), {TutorialData::Booster}, 1, 0, true);
 }
 
 void BuildShipCell(GameObject& root) {

@@ -4,6 +4,7 @@
 #include "economy/EconomyTemplates.h"
 #include "progression/BuffTooltip.h"
 #include "progression/ProgressionTemplates.h"
+#include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
@@ -141,6 +142,48 @@ void Header(UINavigatorController* nav, RectTransform* root) {
     nav->goLeaderboard = board->gameObject();
 }
 
+// The tab bar's tutorial arrows: which tutorial each serves on its tab, and the step it hands on to,
+// where the tab's screen holds the next point. The level-up button, the pilot sub-tab and the first
+// loot box wait at 1; the quest claim buttons at 2, as the quest screen opens on the sub-tab with the
+// finished quest by itself. The upgrade screen's evolve and unlock points, and the home screen's
+// campaign button, start at 0 themselves: those arrows hand on at the same step.
+struct TabArrow {
+    TAB_TYPE tab;
+    Ref<TutFocusController> UINavigatorController::*field;
+    TutorialData tutorial;
+    int stepNext;
+};
+const TabArrow kTabArrows[] = {
+    {TAB_TYPE::TAB_PLAY, &UINavigatorController::playTutFocusController, TutorialData::BackToCampaign, 0},
+    {TAB_TYPE::TAB_UPGRADE, &UINavigatorController::updateTutFocusController, TutorialData::UpgradeShip, 1},
+    {TAB_TYPE::TAB_UPGRADE, &UINavigatorController::evolveShipTutFocusController, TutorialData::EvolveShip,
+     0},
+    {TAB_TYPE::TAB_UPGRADE, &UINavigatorController::pilotTrainingTutFocusController,
+     TutorialData::PilotTraining, 1},
+    {TAB_TYPE::TAB_UPGRADE, &UINavigatorController::unlockTutFocusController, TutorialData::UnlockShip, 0},
+    {TAB_TYPE::TAB_QUEST, &UINavigatorController::questTutFocusController, TutorialData::DailyQuest, 2},
+    {TAB_TYPE::TAB_QUEST, &UINavigatorController::achievementTutFocusController, TutorialData::Achievement,
+     2},
+    {TAB_TYPE::TAB_GACHA, &UINavigatorController::gachaTutFocusController, TutorialData::Gacha, 1},
+};
+
+// The bar sits on the screen's bottom edge, so its arrows hang above their tab, pointing down at it.
+void TabArrows(UINavigatorController* nav, Transform* tab, TAB_TYPE type) {
+    for (const TabArrow& arrow : kTabArrows) {
+        if (arrow.tab != type)
+            continue;
+        TutFocusController* focus =
+            TutFocusController::Create(tab, {arrow.tutorial}, 0, arrow.stepNext, false);
+        if (!focus)
+            continue;
+        nav->*arrow.field = focus;
+        auto* pointer = dynamic_cast<RectTransform*>(focus->focusObject->transform());
+        pointer->setAnchors({0.5f, 1}, {0.5f, 1});
+        pointer->setAnchoredPosition({24, 64});
+        pointer->setLocalRotationZ(135);
+    }
+}
+
 Image* Dot(Transform* tab) {
     RectTransform* dot = UIBuilder::Node("Dot", tab, {1, 1}, {-10, -10}, {24, 24});
     Image* image = UIBuilder::AddImage(dot, "noti_dot");
@@ -179,6 +222,7 @@ void TabBar(UINavigatorController* nav, RectTransform* root) {
         RectTransform* lock = UIBuilder::Node("Lock", rect, UIBuilder::kCenter, {28, -20}, {36, 36});
         UIBuilder::AddImage(lock, "lock_small")->raycastTarget = false;
         lock->gameObject()->SetActive(false);
+        TabArrows(nav, rect, spec.type);
         nav->listTabs.push_back(tab);
         UIBuilder::Node(spec.name, tut, UIBuilder::kCenter, {0, 0},
                         {UINavigatorController::WIDTH_TAB_SMALL, 124});

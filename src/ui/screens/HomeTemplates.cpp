@@ -11,6 +11,7 @@
 #include "online/PopupUserInfor.h"
 #include "online/ServiceTemplates.h"
 #include "progression/BuffTooltip.h"
+#include "progression/TutFocusController.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
 #include "ui/popups/PopupTemplates.h"
@@ -135,6 +136,12 @@ void BuildHome(GameObject& root) {
                                         "button_endless", "lb_title_endless", 36);
     home->btnEndless->gameObject()->AddComponent<BuffTooltip>();
     UIKit::Bind(home->btnEndless.get(), home, &UIHomeController::Endless_OnClick);
+    // The way back to the campaign ends on its button; the endless tutorial hands on, at the same
+    // step, to the endless tab's play button.
+    home->campaignTutFocusController =
+        TutFocusController::Create(home->btnPlay->transform(), {TutorialData::BackToCampaign}, 0, 0, true);
+    home->endlessTutFocusController =
+        TutFocusController::Create(home->btnEndless->transform(), {TutorialData::Endless}, 0, 0, false);
     RectTransform* lock =
         UIBuilder::Node("Lock", home->btnEndless->transform(), {1, 0.5f}, {-24, 0}, {48, 48});
     home->img_lock_endless = UIBuilder::AddImage(lock, "lock_small");
@@ -231,6 +238,8 @@ GameObject* Campaign(RectTransform* content) {
     Button* ship = UIBuilder::AddButton(UIBuilder::Node("btnSelectShip", tab, {0, 0}, {20, 20}, {130, 130}),
                                         "button_ship_select", "");
     UIKit::Bind(ship, campaign, &UICampaignController::SelectShip_Onclick);
+    campaign->selectShipTutFocusController =
+        TutFocusController::Create(ship->transform(), {TutorialData::SelectNewShip}, 0, 0, true);
     RectTransform* preview =
         UIBuilder::Node("Ship", ship->transform(), UIBuilder::kCenter, {0, 0}, {100, 100});
     campaign->img_ShipSelected = UIBuilder::AddImage(preview, "ship_valiant_preview");
@@ -297,6 +306,8 @@ GameObject* Endless(RectTransform* content) {
     Button* play = UIKit::KeyButton("btnPlayEndless", tab, UIBuilder::kBottom, {0, 30}, {380, 110},
                                     "button_primary", "btn_play", 44);
     UIKit::Bind(play, endless, &UIEndLessController::PlayEndless_OnClick);
+    endless->endlessTutFocusController =
+        TutFocusController::Create(play->transform(), {TutorialData::Endless}, 0, 0, true);
     return tab->gameObject();
 }
 

@@ -61,6 +61,21 @@ bool FeatureOpen(UNLOCK_PROGRESS feature) {
     return UIConfig::Instance().GetUnlockConfig().CheckAbleUnlockProgression(feature, UnlockLevel());
 }
 
+// The tabs that open with the campaign, and the feature that opens each.
+constexpr std::pair<TAB_TYPE, UNLOCK_PROGRESS> kTabLocks[] = {
+    {TAB_TYPE::TAB_SHOP, UNLOCK_PROGRESS::UNLOCK_SHOP},
+    {TAB_TYPE::TAB_UPGRADE, UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP},
+    {TAB_TYPE::TAB_QUEST, UNLOCK_PROGRESS::UNLOCK_QUEST},
+    {TAB_TYPE::TAB_GACHA, UNLOCK_PROGRESS::UNLOCK_GACHA},
+};
+
+const UNLOCK_PROGRESS* LockOf(TAB_TYPE tab) {
+    for (const auto& [locked, feature] : kTabLocks)
+        if (locked == tab)
+            return &feature;
+    return nullptr;
+}
+
 bool TutorialDue(UNLOCK_PROGRESS feature) {
     CheckLiveTime* live = CheckLiveTime::Instance();
     return live && live->IsShowTutProgression(feature);
@@ -294,6 +309,13 @@ void UINavigatorController::SwitchTab(TAB_TYPE type) {
     ShowTabSelected(tab);
 }
 
+void UINavigatorController::OpenTabOrShowLock(TAB_TYPE type) {
+    if (const UNLOCK_PROGRESS* feature = LockOf(type); feature && !FeatureOpen(*feature))
+        ShowToolTipLockTab(type);
+    else
+        SwitchTab(type);
+}
+
 void UINavigatorController::ShowFirstTab() {
     UIPlayerInfor* play = UIPlayerInfor::Instance();
     TAB_TYPE tab = play ? play->curTab() : TAB_TYPE::TAB_PLAY;
@@ -418,13 +440,7 @@ void UINavigatorController::CheckTutorial() {
              play->curTab() == TAB_TYPE::TAB_PLAY)
         TabPlayMode::Instance()->CheckTutUnlock();
 
-    const std::pair<TAB_TYPE, UNLOCK_PROGRESS> locks[] = {
-        {TAB_TYPE::TAB_SHOP, UNLOCK_PROGRESS::UNLOCK_SHOP},
-        {TAB_TYPE::TAB_UPGRADE, UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP},
-        {TAB_TYPE::TAB_QUEST, UNLOCK_PROGRESS::UNLOCK_QUEST},
-        {TAB_TYPE::TAB_GACHA, UNLOCK_PROGRESS::UNLOCK_GACHA},
-    };
-    for (auto [tab, feature] : locks) {
+    for (auto [tab, feature] : kTabLocks) {
         if (FeatureOpen(feature))
             UnlockTab(tab);
         else
@@ -481,25 +497,12 @@ void UINavigatorController::ShowToolTipLockTab(TAB_TYPE type) {
     Tooltip* tip = LockTooltip();
     if (!tip)
         return;
-    UNLOCK_PROGRESS feature;
-    switch (type) {
-    case TAB_TYPE::TAB_UPGRADE:
-        feature = UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP;
-        break;
-    case TAB_TYPE::TAB_GACHA:
-        feature = UNLOCK_PROGRESS::UNLOCK_GACHA;
-        break;
-    case TAB_TYPE::TAB_SHOP:
-        feature = UNLOCK_PROGRESS::UNLOCK_SHOP;
-        break;
-    case TAB_TYPE::TAB_QUEST:
-        feature = UNLOCK_PROGRESS::UNLOCK_QUEST;
-        break;
-    default:
+    const UNLOCK_PROGRESS* feature = LockOf(type);
+    if (!feature) {
         TimedTooltip::Show(tip, GetPosTab(type) + ScreenOffset::Of({0, 2}), nullptr);
         return;
     }
-    std::string text = GetToolTipContentProgression(feature, tip->TextContent());
+    std::string text = GetToolTipContentProgression(*feature, tip->TextContent());
     TimedTooltip::Show(tip, GetPosTab(type) + ScreenOffset::Of({0, 2}), &text);
 }
 
@@ -635,7 +638,10 @@ void UINavigatorController::ShowPlayerInfor_OnClick() {
 }
 
 void UINavigatorController::ShowPackFromHomeOnClick() {
-    SwitchTab_OnClick(btnTabShop.get());
+    if (FeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP))
+        SwitchTab_OnClick(btnTabShop.get());
+    else
+        ShowToolTipLockTab(TAB_TYPE::TAB_SHOP);
 }
 
 void UINavigatorController::Setting_OnClick() {

@@ -79,7 +79,10 @@ public:
     virtual void SwitchTab_OnClick(engine::Button* pSender);
 
     void SwitchTab(TAB_TYPE type);
-    void QuickOpenGacha() { SwitchTab(TAB_TYPE::TAB_GACHA); }
+    // What another screen's button leading to a tab does: the tab, or while it is still locked the
+    // tooltip that says when it opens.
+    void OpenTabOrShowLock(TAB_TYPE type);
+    void QuickOpenGacha() { OpenTabOrShowLock(TAB_TYPE::TAB_GACHA); }
     void SwitchToPlay(MODE_PLAY mode, bool isFromInGame);
     void CheckTutorial();
     // The text that tells at which level a feature opens; "" for a feature without one.

@@ -1,0 +1,198 @@
+#include "support/LayoutCheck.h"
+
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Selectable.h"
+#include "engine/gui/Text.h"
+#include "engine/io/Device.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/SpriteCatalogue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace testsupport {
+
+namespace {
+using engine::Rect;
+
+// Rounding and the fonts' line gaps are not faults: a few pixels of slack on every edge.
+constexpr float kSlack = 3;
+// A picture this opaque hides what is under it.
+constexpr float kOpaque = 0.5f;
+
+Rect Intersection(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+bool Meets(Rect a, Rect b) {
+    Rect both = Intersection(a, b);
+    return both.width > kSlack && both.height > kSlack;
+}
+bool Inside(Rect inner, Rect outer) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
+}
+bool Covers(Rect outer, Rect inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
+           inner.yMax() <= outer.yMax();
+}
+
+// One thing drawn: where it shows on screen and how opaque it is.
+struct Drawn {
+    engine::Graphic* graphic;
+    engine::Text* text;   // or null
+    engine::Image* image; // or null
+    Rect area;            // the text's lines, or the rectangle; cut to the mask
+    float alpha;
+    bool hidden = false;
+};
+
+std::string PathOf(const engine::GameObject* object) {
+    std::string path = object->name();
+    const engine::Transform* up = object->transform()->parent();
+    for (int depth = 0; up && depth < 3; ++depth, up = up->parent())
+        path = up->gameObject()->name() + "/" + path;
+    return path;
+}
+
+std::string Describe(const Drawn& d) {
+    if (d.text)
+        return "text \"" + d.text->text() + "\" (" + PathOf(d.graphic->gameObject()) + ")";
+    return "picture \"" + (d.image ? d.image->sprite() : std::string()) + "\" (" +
+           PathOf(d.graphic->gameObject()) + ")";
+}
+
+float AlphaOf(const engine::Canvas::Entry& entry) {
+    float alpha = entry.alpha * entry.graphic->color.a * entry.graphic->stateTint.a;
+    if (auto* image = dynamic_cast<engine::Image*>(entry.graphic); image && !image->picture()) {
+        if (image->sprite().empty() || !engine::SpriteCatalogue::Has(image->sprite()))
+            return alpha;
+        alpha *= engine::SpriteCatalogue::Get(image->sprite()).color.a;
+    }
+    return alpha;
+}
+
+// Everything the canvases draw now, back to front, with what is not on screen left out.
+std::vector<Drawn> Gather() {
+    const engine::Vector2Int size = engine::Device::ScreenSize();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    std::vector<Drawn> drawn;
+    for (engine::Canvas* canvas : engine::Canvas::Sorted()) {
+        canvas->Rebuild();
+        for (const engine::Canvas::Entry& entry : canvas->entries()) {
+            auto* text = dynamic_cast<engine::Text*>(entry.graphic);
+            auto* image = dynamic_cast<engine::Image*>(entry.graphic);
+            if (text && text->text().find_first_not_of(" \n") == std::string::npos)
+                continue;
+            if (image && image->type == engine::Image::Type::Filled && image->fillAmount() <= 0)
+                continue;
+            Rect area = text ? text->drawnRect() : entry.graphic->rectTransform()->screenRect();
+            // What the mask cuts off is meant not to show; the screen's edges are checked apart.
+            if (entry.clipped)
+                area = Intersection(area, entry.clip);
+            float alpha = AlphaOf(entry);
+            if (alpha < 0.05f || area.width < 1 || area.height < 1 || !Meets(area, screen))
+                continue;
+            drawn.push_back({entry.graphic, text, image, area, alpha});
+        }
+    }
+    return drawn;
+}
+
+bool IsBelow(const engine::GameObject* child, const engine::GameObject* ancestor) {
+    for (const engine::Transform* up = child->transform(); up; up = up->parent())
+        if (up->gameObject() == ancestor)
+            return true;
+    return false;
+}
+
+// A simple picture that is mostly opaque hides, or partly covers, what lies under it.
+bool Hides(const Drawn& d) {
+    return d.image && d.image->type == engine::Image::Type::Simple && d.alpha >= kOpaque;
+}
+
+void MarkHidden(std::vector<Drawn>& drawn) {
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size() && !drawn[i].hidden; ++j)
+            if (Hides(drawn[j]) && Covers(drawn[j].area, drawn[i].area))
+                drawn[i].hidden = true;
+}
+
+// The box the text is written on: the nearest parent with a visible box or rounded box.
+const Drawn* PanelOf(const Drawn& text, const std::vector<Drawn>& drawn) {
+    for (const engine::Transform* up = text.graphic->transform()->parent(); up; up = up->parent()) {
+        auto found = std::find_if(drawn.begin(), drawn.end(), [up](const Drawn& d) {
+            return d.image && d.graphic->gameObject() == up->gameObject();
+        });
+        if (found == drawn.end() || found->image->sprite().empty() ||
+            !engine::SpriteCatalogue::Has(found->image->sprite()))
+            continue;
+        auto kind = engine::SpriteCatalogue::Get(found->image->sprite()).kind;
+        if (kind == engine::SpriteShape::Kind::Box || kind == engine::SpriteShape::Kind::RoundBox)
+            return &*found;
+    }
+    return nullptr;
+}
+
+// A drop shadow is the same text again, a few pixels off.
+bool IsShadow(const Drawn& a, const Drawn& b) {
+    return a.text->text() == b.text->text() && std::abs(a.area.width - b.area.width) < kSlack &&
+           std::abs(a.area.height - b.area.height) < kSlack;
+}
+
+void CheckText(size_t index, const std::vector<Drawn>& drawn, const Rect& screen,
+               std::vector<std::string>& faults) {
+    const Drawn& text = drawn[index];
+    if (!Inside(text.area, screen))
+        faults.push_back(Describe(text) + " leaves the screen");
+    if (const Drawn* panel = PanelOf(text, drawn); panel && !Inside(text.area, panel->area))
+        faults.push_back(Describe(text) + " leaves its panel " + Describe(*panel));
+    for (size_t j = index + 1; j < drawn.size(); ++j) {
+        const Drawn& other = drawn[j];
+        if (other.hidden || !Meets(text.area, other.area))
+            continue;
+        if (other.text && !IsShadow(text, other))
+            faults.push_back(Describe(text) + " overlaps " + Describe(other));
+        else if (Hides(other) && !IsBelow(other.graphic->gameObject(), text.graphic->gameObject()))
+            faults.push_back(Describe(text) + " is covered by " + Describe(other));
+    }
+}
+
+void CheckPicture(const Drawn& d, std::vector<std::string>& faults) {
+    const engine::GameObject* object = d.graphic->gameObject();
+    if (d.image && !d.image->picture() && !d.image->sprite().empty() &&
+        !engine::SpriteCatalogue::Has(d.image->sprite()))
+        faults.push_back(Describe(d) + " is not in the sprite catalogue");
+    auto* control = object->GetComponent<engine::Selectable>();
+    if (!control)
+        return;
+    engine::Graphic* face =
+        control->targetGraphic ? control->targetGraphic.get() : object->GetComponent<engine::Graphic>();
+    if (face != d.graphic)
+        return;
+    if (!d.image || (!d.image->picture() && d.image->sprite().empty()))
+        faults.push_back("button " + PathOf(object) + " has no picture");
+}
+} // namespace
+
+std::vector<std::string> LayoutFaults() {
+    const engine::Vector2Int size = engine::Device::ScreenSize();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    std::vector<Drawn> drawn = Gather();
+    MarkHidden(drawn);
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].hidden)
+            continue;
+        if (drawn[i].text)
+            CheckText(i, drawn, screen, faults);
+        else
+            CheckPicture(drawn[i], faults);
+    }
+    return faults;
+}
+
+} // namespace testsupport

@@ -1,0 +1,255 @@
+// Every screen read through the layout check at the two window sizes the game is played at most: no
+// text over another, none out of its panel or the screen or under a picture, and every button and
+// cell with a picture of the catalogue. With $STARLANE_SHOTS set, each screen is also saved there as a
+// picture to look at.
+#include "engine/gui_fixture.h"
+#include "ui/home_fixture.h"
+#include "ui/ingame_fixture.h"
+
+#include "core/Static.h"
+#include "support/LayoutCheck.h"
+#include "ui/screens/CreateCredits.h"
+
+#include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
+#include "engine/io/Device.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+// Who mends a screen that does not read yet; a screen not yet mended has its faults listed, not
+// failed on, until its owner marks it.
+enum class Owner { W40a, W40b, W38b };
+const char* NameOf(Owner owner) {
+    return owner == Owner::W40a ? "w40a" : owner == Owner::W40b ? "w40b" : "w38b";
+}
+
+template <typename Fixture> struct Screen {
+    const char* name;
+    Owner owner;
+    bool mended;
+    std::function<void(Fixture&)> open;
+};
+
+std::string SizeName(Vector2Int size) {
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+// Reads what is on screen now; a screen marked mended fails on any fault.
+void Read(engine::testing::TestHost& host, const char* name, Owner owner, bool mended) {
+    std::vector<std::string> faults = testsupport::LayoutFaults();
+    std::string all;
+    for (const std::string& fault : faults)
+        all += "\n  " + fault;
+    if (mended)
+        EXPECT_TRUE(faults.empty()) << name << ":" << all;
+    else if (!faults.empty())
+        std::printf("[ known    ] %s (%s): %zu faults%s\n", name, NameOf(owner), faults.size(), all.c_str());
+    if (const char* keep = std::getenv("STARLANE_SHOTS")) {
+        std::string file = std::string(name) + "_" + SizeName(Device::ScreenSize()) + ".png";
+        for (char& c : file)
+            if (c == ' ' || c == ':')
+                c = '_';
+        host.Screenshot(std::filesystem::path(keep) / file);
+    }
+}
+
+// The window size for the whole test, put back after it.
+struct WindowSize {
+    Vector2Int before = Device::ScreenSize();
+    explicit WindowSize(Vector2Int size) { Device::SetScreenSize(size); }
+    ~WindowSize() { Device::SetScreenSize(before); }
+};
+
+const auto kSizes = ::testing::Values(Vector2Int{450, 800}, Vector2Int{720, 1280});
+std::string SizeParam(const ::testing::TestParamInfo<Vector2Int>& info) {
+    return SizeName(info.param);
+}
+
+void OpenEverything(DataKeeper& keeper) {
+    keeper.SetCurrentLevelUnlock(Static::maxLevel);
+    for (int level = 1; level <= 20; ++level) {
+        keeper.PlayLevel(level);
+        keeper.UpdateLevelProgress(level, true, 3);
+    }
+}
+
+// Taps one thing, and a second after it another.
+std::function<void(HomeFixture&)> Taps(std::vector<const char*> names) {
+    return [names](HomeFixture& f) {
+        for (const char* name : names) {
+            EXPECT_TRUE(f.Tap(name)) << name;
+            f.host.StepSeconds(1);
+        }
+    };
+}
+} // namespace
+
+// The check itself, on a panel with one fault of each kind and the things that are none.
+struct LayoutCheck : GuiTest {
+    Text* Label(Transform* parent, Vector2 position, const char* text, const char* name) {
+        Text* label =
+            Box(parent, {0.5f, 0.5f}, position, {200, 50}, name)->gameObject()->AddComponent<Text>(text);
+        label->wordWrap = false;
+        return label;
+    }
+};
+
+TEST_F(LayoutCheck, NamesEachFaultAndNothingElse) {
+    RectTransform* panel = Box(root, {0.5f, 0.5f}, {0, 0}, {400, 400}, "Panel");
+    panel->gameObject()->AddComponent<Image>("placeholder_panel");
+    Label(panel, {0, 150}, "Title", "Title");
+    Label(panel, {0, 152}, "Title", "Shadow"); // its drop shadow
+    Label(panel, {-60, 50}, "Left", "Left");
+    Label(panel, {-20, 50}, "Right", "Right");
+    Label(panel, {0, -50}, "Too long for this panel", "Long");
+    Label(root, {0.f, 640}, "Above the screen", "Off");
+    Box(panel, {0.5f, 0.5f}, {0, -150}, {60, 60}, "Cell")
+        ->gameObject()
+        ->AddComponent<Image>("no_such_sprite");
+    Box(panel, {0.5f, 0.5f}, {100, -150}, {60, 60}, "Plain")
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->gameObject()
+        ->AddComponent<Button>();
+    // Under a dimmer nothing is read; a badge on a label covers it.
+    Label(root, {0, -450}, "Under", "Under");
+    Box(root, {0.5f, 0.5f}, {0, -450}, {300, 100}, "Dimmer")
+        ->gameObject()
+        ->AddComponent<Image>("white")
+        ->color = {0, 0, 0, 0.8f};
+    Label(root, {0, -550}, "Badge", "Badged");
+    Box(root, {0.5f, 0.5f}, {0, -550}, {30, 30}, "Badge")->gameObject()->AddComponent<Image>("white");
+    host.Step();
+
+    std::vector<std::string> faults = testsupport::LayoutFaults();
+    auto has = [&faults](const std::string& what) {
+        return std::count_if(faults.begin(), faults.end(),
+                             [&what](const std::string& f) { return f.find(what) != std::string::npos; });
+    };
+    EXPECT_EQ(has("\"Left\" (Canvas/Panel/Left) overlaps text \"Right\""), 1);
+    EXPECT_EQ(has("\"Too long for this panel\" (Canvas/Panel/Long) leaves its panel"), 1);
+    EXPECT_EQ(has("\"Above the screen\" (Canvas/Off) leaves the screen"), 1);
+    EXPECT_EQ(has("picture \"no_such_sprite\" (Canvas/Panel/Cell) is not in the sprite catalogue"), 1);
+    EXPECT_EQ(has("button Canvas/Panel/Plain has no picture"), 1);
+    EXPECT_EQ(has("\"Badge\" (Canvas/Badged) is covered by picture \"white\" (Canvas/Badge)"), 1);
+    EXPECT_EQ(faults.size(), 6u) << ::testing::PrintToString(faults);
+}
+
+struct HomeLayout : HomeFixture, ::testing::WithParamInterface<Vector2Int> {
+    WindowSize size{GetParam()};
+    void ReadAll(const std::vector<Screen<HomeFixture>>& screens) {
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(screen.name);
+            BootHome(OpenEverything);
+            if (std::getenv("STARLANE_SHOTS"))
+                host.EnableDrawing();
+            screen.open(*this);
+            host.StepSeconds(1);
+            Read(host, screen.name, screen.owner, screen.mended);
+        }
+    }
+};
+
+TEST_P(HomeLayout, EveryHomeTab) {
+    ReadAll({
+        {"home", Owner::W40a, false, [](HomeFixture&) {}},
+        {"campaign map", Owner::W40a, false, Taps({"btnPlay"})},
+        {"endless tab", Owner::W40b, false, Taps({"btnPlay", "btn_Endless"})},
+        {"upgrade ships", Owner::W40a, false, Taps({"TabUpgrade"})},
+        {"upgrade pilot training", Owner::W40b, false, Taps({"TabUpgrade", "btn_tab_upgrade_pilot"})},
+        {"quests daily", Owner::W40b, false, Taps({"TabQuest"})},
+        {"quests achievements", Owner::W40b, false, Taps({"TabQuest", "btnAchievements"})},
+        {"loot boxes", Owner::W40b, false, Taps({"TabGacha"})},
+        {"shop packs", Owner::W40b, false, Taps({"TabShop", "btn_tab_packshop"})},
+        {"shop supplies", Owner::W40a, false, Taps({"TabShop", "btn_tab_supplyshop"})},
+    });
+}
+
+TEST_P(HomeLayout, EveryHomePopup) {
+    ReadAll({
+        {"settings", Owner::W40a, false, Taps({"btnSetting"})},
+        {"language", Owner::W40a, false, Taps({"btnSetting", "btnLanguage"})},
+        {"gift code", Owner::W40a, false, Taps({"btnSetting", "btnGiftCode"})},
+        {"credits", Owner::W40b, false, Taps({"btnSetting", "btnCredits"})},
+        {"quit", Owner::W40a, false, [](HomeFixture& f) { f.BackKey(); }},
+        {"leaderboard", Owner::W40a, false, Taps({"btnLeaderboard"})},
+        {"profile", Owner::W40a, false, Taps({"btnProfile"})},
+        {"cloud save", Owner::W40a, false, Taps({"btnSaveFb"})},
+        {"news", Owner::W40a, false, Taps({"btnAnnounce"})},
+        {"daily gift", Owner::W40a, false,
+         [](HomeFixture& f) {
+             CheckLiveTime::Instance()->isDailyGiftShowed = false;
+             f.BootHome();
+         }},
+        {"level confirmation", Owner::W40a, false, Taps({"btnPlay", "Level21"})},
+        {"ship chooser", Owner::W38b, false, Taps({"btnPlay", "Level21", "btnSelectShip"})},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, HomeLayout, kSizes, SizeParam);
+
+struct InGameLayout : InGameFixture, ::testing::WithParamInterface<Vector2Int> {
+    WindowSize size{GetParam()};
+};
+
+TEST_P(InGameLayout, EveryInGamePopup) {
+    const Screen<InGameFixture> screens[] = {
+        {"in-game hud", Owner::W40b, false, [](InGameFixture& f) { f.host.StepSeconds(3); }},
+        {"revive", Owner::W40a, false,
+         [](InGameFixture& f) {
+             f.Kill();
+             f.host.StepUntil([&f] { return f.Shown(f.Navi().popupDieCountDown); }, 5);
+         }},
+        {"defeat", Owner::W40a, false,
+         [](InGameFixture& f) {
+             f.Kill();
+             f.host.StepUntil([&f] { return f.Shown(f.Navi().popupDieCountDown); }, 5);
+             f.Tap("btn_Surrender");
+             f.host.StepSeconds(2);
+         }},
+        {"victory", Owner::W40a, false,
+         [](InGameFixture& f) {
+             f.Navi().ShowPopupVictory(true, true, false, {150, 200});
+             f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8);
+         }},
+        {"in-game level confirmation", Owner::W40a, false,
+         [](InGameFixture& f) {
+             f.Navi().ShowPopupVictory(true, true, false, {150, 200});
+             f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8);
+             f.Tap("btnNext");
+         }},
+        {"endless game over", Owner::W40b, false,
+         [](InGameFixture& f) {
+             f.Navi().ShowPopupLoseEndless(40, {300});
+             f.host.StepSeconds(6);
+         }},
+        // Last: the pause holds the game's clock.
+        {"pause", Owner::W40a, false, [](InGameFixture& f) { f.Tap("btnPause"); }},
+    };
+    OpenLevel(2, [](DataKeeper& keeper) {
+        keeper.PlayLevel(1);
+        keeper.UpdateLevelProgress(1, true, 3);
+    });
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        testsupport::OpenLevel(host, 2);
+        if (std::getenv("STARLANE_SHOTS"))
+            host.EnableDrawing();
+        ScriptedPilot::Fly();
+        host.StepSeconds(1);
+        testsupport::LiftPilot(host);
+        screen.open(*this);
+        host.StepSeconds(0.5);
+        Read(host, screen.name, screen.owner, screen.mended);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, InGameLayout, kSizes, SizeParam);
