@@ -14,13 +14,13 @@
 #include "progression/PopupDailyGift.h"
 #include "progression/PopupOpenDailyGift.h"
 #include "progression/PopupQuestProgress.h"
-#include "progression/QuestClaimEffect.h"
 #include "progression/QuestInGame.h"
 #include "progression/TrainingTemplates.h"
 #include "progression/TutFocusController.h"
 #include "progression/Tutorial.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/LayerManager.h"
+#include "ui/effects/CoinEffectController.h"
 #include "ui/widgets/UIKit.h"
 
 #include "engine/gui/CanvasGroup.h"
@@ -31,6 +31,8 @@
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -176,19 +178,22 @@ void BuildQuestRow(GameObject& root) {
     row->achievementTutFocusController =
         TutFocusController::Create(row->btn_claim->transform(), {TutorialData::Achievement}, 2, 0, true);
 
-    row->templateFxGold = "UI/Quest/FxClaimGold";
-    row->templateFxCrystal = "UI/Quest/FxClaimCrystal";
-    row->templateFxClaimQuestMisc = "UI/Quest/FxClaimMisc";
+    row->templateFxGold = ProgressionTemplates::kClaimEffectGold;
+    row->templateFxCrystal = ProgressionTemplates::kClaimEffectCrystal;
+    row->templateFxClaimQuestMisc = ProgressionTemplates::kClaimEffectMisc;
     UIKit::Bind(row->btn_claim.get(), row, &ItemQuest::CLaim_OnClick);
     UIKit::Bind(row->btnDoing.get(), row, &ItemQuest::Doing_OnClick);
     UIKit::Bind(row->btnWatchAds.get(), row, &ItemQuest::Doing_OnClick);
     UIKit::Bind(row->btn_open.get(), row, &ItemQuest::Open_OnClick);
 }
 
-void BuildClaimEffect(GameObject& root, const std::string& sprite) {
-    RectTransform* rect = Root(root, {90, 90});
-    Picture("Icon", rect, UIBuilder::kCenter, {0, 0}, {76, 76}, sprite);
-    root.AddComponent<QuestClaimEffect>();
+// A claimed gold or crystal reward: a handful of its coins that fly to their counter.
+void BuildClaimEffect(GameObject& root, const std::string& sprite, REWARD_QUEST kind) {
+    RectTransform* rect = Root(root, {120, 120});
+    for (int i = 0; i < 5; ++i)
+        Picture(fmt::format("Icon{}", i), rect, UIBuilder::kCenter, {-30.f + 15 * i, (i % 2) * 20.f - 10},
+                {44, 44}, sprite);
+    root.AddComponent<CoinEffectController>()->rwQuest = kind;
 }
 
 // Any other reward travels in its slot, both pictures set from the item when the claim is made.
@@ -197,7 +202,7 @@ void BuildClaimEffectMisc(GameObject& root) {
     Image* slot = Picture("Slot", rect, UIBuilder::kCenter, {0, 0}, {86, 86}, "bg_cell_common");
     Picture("Icon", slot->transform(), UIBuilder::kCenter, {0, 0}, {70, 70}, "item_gold_small_amount");
     slot->gameObject()->AddComponent<ChangeSlotItemEffectClaim>();
-    root.AddComponent<QuestClaimEffect>();
+    root.AddComponent<CoinEffectController>()->rwQuest = REWARD_QUEST::OTHER;
 }
 
 // A caption of the language tables for a template that the level scene builds while its managers may
@@ -411,11 +416,13 @@ void RegisterAll() {
     RegisterUI(kTutFocus, BuildTutFocus);
     RegisterUI(kQuestTab, BuildQuestTab);
     RegisterUI(kQuestRow, BuildQuestRow);
-    RegisterUI("UI/Quest/FxClaimGold",
-               [](GameObject& root) { BuildClaimEffect(root, "item_gold_small_amount"); });
-    RegisterUI("UI/Quest/FxClaimCrystal",
-               [](GameObject& root) { BuildClaimEffect(root, "item_crystal_small_amount"); });
-    RegisterUI("UI/Quest/FxClaimMisc", BuildClaimEffectMisc);
+    RegisterUI(kClaimEffectGold, [](GameObject& root) {
+        BuildClaimEffect(root, "item_gold_small_amount", REWARD_QUEST::GOLD);
+    });
+    RegisterUI(kClaimEffectCrystal, [](GameObject& root) {
+        BuildClaimEffect(root, "item_crystal_small_amount", REWARD_QUEST::CRYSTAL);
+    });
+    RegisterUI(kClaimEffectMisc, BuildClaimEffectMisc);
     RegisterUI(kQuestProgress, BuildQuestProgress);
     RegisterUI(kQuestProgressRow, BuildQuestProgressRow);
     RegisterUI(kQuestInGame, BuildQuestInGame);

@@ -5,7 +5,6 @@
 #include "progression/TutFocusController.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
-#include "ui/effects/CoinEffectController.h"
 #include "ui/popups/ItemBooster.h"
 #include "ui/popups/ItemSelectShip.h"
 #include "ui/popups/ItemSelectShipInMap.h"
@@ -243,18 +242,6 @@ void BuildSlider(GameObject& root) {
     root.AddComponent<SliderSelectShip>()->cellTemplate = PopupTemplates::kSliderCell;
 }
 
-// A reward effect: a few icons of the kind that fly to its counter.
-void BuildCoinEffect(GameObject& root, REWARD_QUEST kind, const char* icon) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({120, 120});
-    for (int i = 0; i < 5; ++i)
-        UIBuilder::AddImage(UIBuilder::Node(fmt::format("Icon{}", i), rect, UIBuilder::kCenter,
-                                            {-30.f + 15 * i, (i % 2) * 20.f - 10}, {40, 40}),
-                            icon)
-            ->raycastTarget = false;
-    root.AddComponent<CoinEffectController>()->rwQuest = kind;
-}
-
 void RegisterUI(const char* path, std::function<void(GameObject&)> build) {
     Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
 }
@@ -270,12 +257,6 @@ void RegisterAll() {
     RegisterUI(kShipCell, BuildShipCell);
     RegisterUI(kSliderCell, BuildSliderCell);
     RegisterUI(kSliderSelectShip, BuildSlider);
-    RegisterUI(kCoinEffectGold,
-               [](GameObject& root) { BuildCoinEffect(root, REWARD_QUEST::GOLD, "icon_gold"); });
-    RegisterUI(kCoinEffectCrystal,
-               [](GameObject& root) { BuildCoinEffect(root, REWARD_QUEST::CRYSTAL, "icon_crystal"); });
-    RegisterUI(kCoinEffectOther,
-               [](GameObject& root) { BuildCoinEffect(root, REWARD_QUEST::OTHER, "item_random_booster"); });
 }
 
 void AddLayers(LayerManager& manager) {

@@ -62,7 +62,9 @@ Text* Counter(UINavigatorController* nav, const char* name, RectTransform* heade
               Color color, bool isGold) {
     RectTransform* box = UIBuilder::Node(name, header, {0, 0.5f}, {x, 0}, {230, 60});
     UIBuilder::AddImage(box, "counter_bg");
-    UIBuilder::AddImage(UIBuilder::Node("Icon", box, {0, 0.5f}, {0, 0}, {56, 56}), icon)->raycastTarget =
+    // Named for the claimed rewards that fly to it.
+    const char* iconName = isGold ? "icon_gold" : "icon_ruby";
+    UIBuilder::AddImage(UIBuilder::Node(iconName, box, {0, 0.5f}, {0, 0}, {56, 56}), icon)->raycastTarget =
         false;
     Text* label = UIBuilder::AddText(UIBuilder::Node("Amount", box, {0, 0.5f}, {62, 0}, {150, 60}), "0", 30,
                                      TextAnchor::MiddleLeft, color);
@@ -229,6 +231,8 @@ void TabBar(UINavigatorController* nav, RectTransform* root) {
         case TAB_TYPE::TAB_UPGRADE:
             nav->spIconTabUpgradeActive = icon + "_on", nav->spIconTabUpgradeInActive = icon + "_off";
             nav->img_noti_upgrade = dot;
+            // Where claimed pieces, cards and boxes fly: the tab that spends them.
+            UIBuilder::Node("pos_fx_quest_to_upgrade", rect, UIBuilder::kCenter, {0, 0}, {1, 1});
             break;
         case TAB_TYPE::TAB_QUEST:
             nav->spIconTabQuestActive = icon + "_on", nav->spIconTabQuestInActive = icon + "_off";
