@@ -7,6 +7,7 @@
 #include "ui/ingame_fixture.h"
 
 #include "core/Static.h"
+#include "progression/QuestKeeper.h"
 #include "support/LayoutCheck.h"
 #include "ui/screens/CreateCredits.h"
 
@@ -187,7 +188,11 @@ TEST_P(HomeLayout, EveryHomePopup) {
         {"daily gift", Owner::W40a, false,
          [](HomeFixture& f) {
              CheckLiveTime::Instance()->isDailyGiftShowed = false;
-             f.BootHome();
+             GameData::Instance()->questKeeper->isHasDailyGift = true;
+             Static::indexShowPopupOnHome = 0;
+             // The calendar waits while the upgrade tutorial is due.
+             f.BootHome([](DataKeeper& keeper) { keeper.SetFirstTimeProgression("UNLOCK_UPGRADESHIP"); });
+             EXPECT_TRUE(f.Active("PopupDailyGift(Clone)"));
          }},
         {"level confirmation", Owner::W40a, false, Taps({"btnPlay", "Level21"})},
         {"ship chooser", Owner::W38b, false, Taps({"btnPlay", "Level21", "btnSelectShip"})},
@@ -218,7 +223,7 @@ TEST_P(InGameLayout, EveryInGamePopup) {
         {"victory", Owner::W40a, false,
          [](InGameFixture& f) {
              f.Navi().ShowPopupVictory(true, true, false, {150, 200});
-             f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8);
+             EXPECT_TRUE(f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8));
          }},
         {"in-game level confirmation", Owner::W40a, false,
          [](InGameFixture& f) {
