@@ -40,15 +40,6 @@ void OpenLevels(DataKeeper& keeper, int won) {
     keeper.SetFirstTimeProgression("UNLOCK_UPGRADESHIP");
 }
 
-// A tab's caption is named after its key, which is often the tab's own name: the button is the one.
-Button* ButtonNamed(const char* name) {
-    for (GameObject* object : GameObject::All())
-        if (object && object->name() == name && object->activeInHierarchy())
-            if (auto* button = object->GetComponent<Button>())
-                return button;
-    return nullptr;
-}
-
 PopupLevelConfirm* LevelConfirm() {
     GameObject* popup = GameObject::Find("Popup_level_booster(Clone)");
     return popup ? popup->GetComponent<PopupLevelConfirm>() : nullptr;
@@ -133,12 +124,10 @@ TEST_F(HomeFixture, TheSelectedSubTabIsTheBrightOne) {
         SCOPED_TRACE(c.selected);
         BootHome();
         for (const char* name : c.open) {
-            Button* button = ButtonNamed(name);
-            ASSERT_NE(button, nullptr) << name;
-            host.Tap(dynamic_cast<RectTransform*>(button->transform())->screenRect().center());
+            ASSERT_TRUE(testsupport::TapButton(host, name)) << name;
             host.StepSeconds(0.5);
         }
-        Button *selected = ButtonNamed(c.selected), *other = ButtonNamed(c.other);
+        Button *selected = testsupport::ButtonNamed(c.selected), *other = testsupport::ButtonNamed(c.other);
         ASSERT_TRUE(selected && other);
         EXPECT_FALSE(selected->interactable);
         EXPECT_GT(brightness(selected), brightness(other) + 0.5f);

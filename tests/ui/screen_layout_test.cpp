@@ -86,7 +86,7 @@ void OpenEverything(DataKeeper& keeper) {
 std::function<void(HomeFixture&)> Taps(std::vector<const char*> names) {
     return [names](HomeFixture& f) {
         for (const char* name : names) {
-            EXPECT_TRUE(f.Tap(name)) << name;
+            EXPECT_TRUE(testsupport::TapButton(f.host, name)) << name;
             f.host.StepSeconds(1);
         }
     };
