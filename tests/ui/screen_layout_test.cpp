@@ -7,6 +7,7 @@
 #include "ui/ingame_fixture.h"
 
 #include "core/Static.h"
+#include "economy/SupplyKeeper.h"
 #include "progression/QuestKeeper.h"
 #include "support/LayoutCheck.h"
 #include "ui/screens/CreateCredits.h"
@@ -155,6 +156,9 @@ struct HomeLayout : HomeFixture, ::testing::WithParamInterface<Vector2Int> {
             screen.open(*this);
             host.StepSeconds(1);
             Read(host, screen.name, screen.owner, screen.mended);
+            // A supply offer set up for a screen is not the next one's.
+            Static::itemNameSupplyInHome = ITEM_NAME::NONE_ITEM;
+            Static::itemNameSupplyInHomeSale = 0;
         }
     }
 };
@@ -162,6 +166,12 @@ struct HomeLayout : HomeFixture, ::testing::WithParamInterface<Vector2Int> {
 TEST_P(HomeLayout, EveryHomeTab) {
     ReadAll({
         {"home", Owner::W40a, true, [](HomeFixture&) {}},
+        {"home with a supply offer", Owner::W40a, true,
+         [](HomeFixture&) {
+             Static::itemNameSupplyInHome = ITEM_NAME::FREE_REVIVE;
+             Static::itemNameSupplyInHomeSale = 60;
+             SupplyKeeper::Instance().indexItemSupplySlect = 1;
+         }},
         {"campaign map", Owner::W40a, true, Taps({"btnPlay"})},
         {"endless tab", Owner::W40b, false, Taps({"btnPlay", "btn_Endless"})},
         {"upgrade ships", Owner::W40a, true, Taps({"TabUpgrade"})},
