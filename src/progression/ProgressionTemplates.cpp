@@ -41,7 +41,8 @@ namespace {
 constexpr float kQuestTop = 210;
 constexpr Vector2 kQuestRowSize{690, 96};
 constexpr float kQuestRowSpacing = 6;
-constexpr Vector2 kGiftCellSize{118, 150};
+// The day, the good, its name and its amount.
+constexpr Vector2 kGiftCellSize{118, 186};
 constexpr int kGiftColumns = 5;
 constexpr int kGiftRows = 3;
 constexpr float kBuffIconSpacing = 70;
@@ -268,10 +269,11 @@ void BuildGiftCell(ItemGift* cell, RectTransform* rect) {
             ->gameObject();
     cell->fxCurDay->transform()->SetAsFirstSibling();
     cell->lb_Day = Label("Day", rect, UIBuilder::kTop, {0, -4}, {110, 30}, 22, TextAnchor::MiddleCenter);
-    cell->img_Slot = Picture("img_Slot", rect, UIBuilder::kCenter, {0, 4}, {78, 78}, "bg_cell_common");
+    cell->img_Slot = Picture("img_Slot", rect, UIBuilder::kTop, {0, -34}, {78, 78}, "bg_cell_common");
     cell->img_Reward =
-        Picture("img_Reward", rect, UIBuilder::kCenter, {0, 4}, {62, 62}, "item_gold_small_amount");
-    cell->img_peice = Picture("img_peice", rect, UIBuilder::kCenter, {28, 32}, {26, 26}, "piece_badge");
+        Picture("img_Reward", rect, UIBuilder::kTop, {0, -42}, {62, 62}, "item_gold_small_amount");
+    cell->img_peice = Picture("img_peice", rect, UIBuilder::kTop, {28, -34}, {26, 26}, "piece_badge");
+    cell->lb_Name = UIKit::ItemNameLabel(rect, UIBuilder::kBottom, {0, 34}, {112, 40}, 16);
     cell->lb_Sum = Label("Sum", rect, UIBuilder::kBottom, {0, 6}, {110, 30}, 22, TextAnchor::MiddleCenter,
                          Color{1, 0.84f, 0.3f, 1});
     cell->objTimer = Picture("objTimer", rect, {1, 0}, {-4, 4}, {24, 24}, "gift_timer")->gameObject();
@@ -281,7 +283,7 @@ void BuildGiftCell(ItemGift* cell, RectTransform* rect) {
 void BuildDailyGift(GameObject& root) {
     RectTransform* panel = UIKit::PopupPanel(root, {680, 820}, "txt_daily_gift_title");
     auto* popup = root.AddComponent<PopupDailyGift>();
-    RectTransform* columns = UIBuilder::Node("gColunmGift", panel, UIBuilder::kCenter, {0, 20}, {660, 520});
+    RectTransform* columns = UIBuilder::Node("gColunmGift", panel, UIBuilder::kCenter, {0, 0}, {660, 600});
     popup->gColunmGift = columns->gameObject();
     for (int c = 0; c < kGiftColumns; ++c) {
         RectTransform* column =

@@ -115,6 +115,7 @@ void Header(UINavigatorController* nav, RectTransform* root) {
         Button* page = UIKit::KeyButton(i == 0 ? "btnDailyQuest" : "btnAchievements", quest, {0.5f, 0.5f},
                                         {i == 0 ? -170.f : 170.f, 0}, {320, 60}, "button_sub_tab",
                                         i == 0 ? "btn_tab_quest1" : "btn_tab_quest2", 28);
+        UIBuilder::TabLook(page);
         RectTransform* dot = UIBuilder::Node("Dot", page->transform(), {1, 1}, {-8, -8}, {22, 22});
         UIBuilder::AddImage(dot, "noti_dot")->raycastTarget = false;
         dot->gameObject()->SetActive(false);
@@ -126,6 +127,7 @@ void Header(UINavigatorController* nav, RectTransform* root) {
         Button* mode = UIKit::KeyButton(i == 0 ? "btn_Campaign" : "btn_Endless", modes, {0.5f, 0.5f},
                                         {i == 0 ? -170.f : 170.f, 0}, {320, 60}, "button_mode",
                                         i == 0 ? "btn_campaign" : "lb_title_endless", 28);
+        UIBuilder::TabLook(mode);
         mode->gameObject()->AddComponent<BuffTooltip>();
         if (i == 1) {
             RectTransform* lock = UIBuilder::Node("Lock", mode->transform(), {1, 0.5f}, {-10, 0}, {36, 36});
