@@ -254,4 +254,13 @@ TEST_F(GuiEvents, TheCanvasIsRebuiltOnlyWhenItsTreeChanges) {
     EXPECT_EQ(EventSystem::Raycast(centre), nullptr) << "outside the moved mask";
     EXPECT_EQ(canvas->rebuildCount(), moved) << "moves need no rebuild";
     EXPECT_EQ(moved, built) << "nor do fades and locks";
+
+    // A nested canvas that starts sorting on its own leaves the tree above it.
+    auto* nested = panel->AddComponent<Canvas>();
+    host.Step();
+    nested->overrideSorting = true;
+    host.Step();
+    for (const Canvas::Entry& e : canvas->entries())
+        EXPECT_FALSE(e.graphic->transform()->IsChildOf(panel->transform())) << e.graphic->name();
+    EXPECT_EQ(nested->entries().size(), 2u);
 }

@@ -256,9 +256,15 @@ void Canvas::Draw(Painter& painter, const Camera*) {
 const std::vector<Canvas*>& Canvas::Sorted() {
     static std::vector<Canvas*> sorted;
     sorted.clear();
-    for (Canvas* c : Registry())
+    for (Canvas* c : Registry()) {
+        // A nested canvas that starts or stops sorting on its own leaves or joins the tree above it.
+        if (c->overrideSorting != c->sortedOnItsOwn_) {
+            c->sortedOnItsOwn_ = c->overrideSorting;
+            TreeChanged(c->transform());
+        }
         if (c->isActiveAndEnabled() && c->isRootCanvas())
             sorted.push_back(c);
+    }
     std::sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingLayerIndex() != b->sortingLayerIndex())
             return a->sortingLayerIndex() < b->sortingLayerIndex();

@@ -96,6 +96,7 @@ private:
     std::vector<Scope> scopes_;
     std::vector<LayoutGroup*> layouts_;
     bool dirty_ = true;
+    bool sortedOnItsOwn_ = false; // overrideSorting as the trees were last gathered
     Vector2Int builtScreen_;
     float builtScale_ = 0;
     int rebuildCount_ = 0;
