@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,19 +16,53 @@ namespace engine {
 inline constexpr int kMaxJsonDepth = 64;
 
 // Json::parse (Json is nlohmann::json or ordered_json) with the nesting limit: deeper nesting is a
-// parse_error like any other damage, raised as soon as the parser gets there. With uniqueKeys a name
+// parse_error like any other damage. With uniqueKeys a name
 // given twice in one object is a parse_error too: the shipped assets are edited by hand, and there
 // the second entry would silently replace the first.
+namespace detail {
+// How deep the containers of a JSON text nest, from one pass over its characters (strings skipped).
+inline int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+template <typename Json> [[noreturn]] void TooDeep() {
+    throw Json::parse_error::create(101, 0, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels",
+                                    nullptr);
+}
+} // namespace detail
+
 template <typename Json> Json ParseJson(std::string_view text, bool uniqueKeys = false) {
+    // Without the key check, the depth is measured first and the plain parser does the rest: the
+    // content tables are the bulk of a start-up's parsing, and a parser that calls back for every
+    // value takes about twice as long.
+    if (!uniqueKeys) {
+        if (detail::NestingDepth(text) > kMaxJsonDepth)
+            detail::TooDeep<Json>();
+        return Json::parse(text);
+    }
     std::vector<std::set<std::string>> open;
     auto check = [&](int depth, typename Json::parse_event_t event, Json& parsed) {
         using Event = typename Json::parse_event_t;
         // depth counts the containers around the one that starts here.
         if (depth >= kMaxJsonDepth && (event == Event::object_start || event == Event::array_start))
-            throw Json::parse_error::create(
-                101, 0, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels", nullptr);
-        if (!uniqueKeys)
-            return true;
+            detail::TooDeep<Json>();
         if (event == Event::object_start)
             open.emplace_back();
         else if (event == Event::object_end)
