@@ -5,6 +5,9 @@
 #include "engine/gui/EventHandlers.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/RectMask2D.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -172,4 +175,92 @@ TEST_F(GuiEvents, DragsAndHoldsGoToTheirHandlers) {
     host.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"pad:down", "pad:up", "pad:click"})) << "too short for a hold";
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+}
+
+// A still screen is not walked again every frame; a change of its tree is seen in the next frame, and
+// what may change every frame without one (a fade, a lock, a mask that moves) is still seen at once.
+TEST_F(GuiEvents, TheCanvasIsRebuiltOnlyWhenItsTreeChanges) {
+    GameObject* panel = Element(root, "panel", {360, 640}, {400, 300});
+    GameObject* button = Element(panel->transform(), "button", {200, 150});
+    host.Step(2);
+    const int still = canvas->rebuildCount();
+    host.Step(30);
+    EXPECT_EQ(canvas->rebuildCount(), still) << "a still screen";
+
+    const Vector2 centre{360, 640};
+    GameObject* late = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::function<GameObject*()> hit; // what the centre then hits
+    };
+    const Change changes[] = {
+        {"hidden", [&] { button->SetActive(false); }, [&] { return panel; }},
+        {"shown", [&] { button->SetActive(true); }, [&] { return button; }},
+        {"image off", [&] { button->GetComponent<Image>()->setEnabled(false); }, [&] { return panel; }},
+        {"image on", [&] { button->GetComponent<Image>()->setEnabled(true); }, [&] { return button; }},
+        {"shrunk",
+         [&] {
+             static_cast<RectTransform*>(button->transform())->setSizeDelta({10, 10});
+         },
+         [&] { return button; }},
+        {"a new element over it",
+         [&] {
+             late = Element(root, "late", centre, {50, 50});
+         },
+         [&] { return late; }},
+        {"put behind", [&] { late->transform()->SetAsFirstSibling(); }, [&] { return button; }},
+        {"image gone", [&] { DestroyImmediate(button->GetComponent<Image>()); }, [&] { return panel; }},
+        {"moved under another object",
+         [&] {
+             late->transform()->SetParent(panel->transform(), false);
+             static_cast<RectTransform*>(late->transform())->setAnchoredPosition({200, 150});
+         },
+         [&] { return late; }},
+    };
+    for (const Change& change : changes) {
+        const int before = canvas->rebuildCount();
+        change.apply();
+        host.Step();
+        EXPECT_GT(canvas->rebuildCount(), before) << change.what;
+        EXPECT_EQ(EventSystem::Raycast(centre), change.hit()) << change.what;
+    }
+
+    host.Step(2);
+    const int settled = canvas->rebuildCount();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    panel->AddComponent<RectMask2D>();
+    host.Step();
+    EXPECT_GT(canvas->rebuildCount(), settled) << "a group and a mask added";
+    const int built = canvas->rebuildCount();
+    group->alpha = 0.25f;
+    host.Step();
+    for (const Canvas::Entry& e : canvas->entries())
+        EXPECT_FLOAT_EQ(e.alpha, 0.25f) << e.graphic->name();
+    group->blocksRaycasts = false;
+    host.Step();
+    EXPECT_EQ(EventSystem::Raycast(centre), nullptr) << "presses let through";
+    group->blocksRaycasts = true;
+    // The mask slides up (as a tween moves it), and with it what is inside; below it, the element is
+    // clipped and not hit.
+    const int moved = canvas->rebuildCount();
+    panel->transform()->setLocalPosition(panel->transform()->localPosition() + Vector3{0, 300, 0});
+    host.Step();
+    EXPECT_EQ(EventSystem::Raycast(centre + Vector2{0, 300}), late);
+    EXPECT_EQ(EventSystem::Raycast(centre), nullptr);
+    static_cast<RectTransform*>(late->transform())->setAnchoredPosition({200, -150});
+    host.Step();
+    EXPECT_TRUE(static_cast<RectTransform*>(late->transform())->ContainsScreenPoint(centre));
+    EXPECT_EQ(EventSystem::Raycast(centre), nullptr) << "outside the moved mask";
+    EXPECT_EQ(canvas->rebuildCount(), moved) << "moves need no rebuild";
+    EXPECT_EQ(moved, built) << "nor do fades and locks";
+
+    // A nested canvas that starts sorting on its own leaves the tree above it.
+    auto* nested = panel->AddComponent<Canvas>();
+    host.Step();
+    nested->overrideSorting = true;
+    host.Step();
+    for (const Canvas::Entry& e : canvas->entries())
+        EXPECT_FALSE(e.graphic->transform()->IsChildOf(panel->transform())) << e.graphic->name();
+    EXPECT_EQ(nested->entries().size(), 2u);
 }

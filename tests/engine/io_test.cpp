@@ -255,6 +255,14 @@ TEST(Json, ReadersRefuseNestingBeyondTheLimit) {
     EXPECT_THROW(ParseJson<nlohmann::json>(Nested(kMaxJsonDepth + 1)), nlohmann::json::parse_error);
     EXPECT_THROW(ParseJson<nlohmann::ordered_json>("{\"a\":" + Nested(100000) + "}"),
                  nlohmann::json::parse_error);
+    // Brackets inside texts, escaped quotes among them, nest nothing, with the key check or without.
+    const std::string brackets = "[\"" + std::string(100, '[') + "\\\"" + std::string(100, '{') + "\"]";
+    for (bool uniqueKeys : {false, true}) {
+        EXPECT_EQ(ParseJson<nlohmann::ordered_json>(brackets, uniqueKeys)[0].get<std::string>().size(), 201u);
+        EXPECT_NO_THROW(ParseJson<nlohmann::json>("[" + Nested(kMaxJsonDepth - 1) + "]", uniqueKeys));
+        EXPECT_THROW(ParseJson<nlohmann::json>("{\"a\":" + Nested(kMaxJsonDepth) + "}", uniqueKeys),
+                     nlohmann::json::parse_error);
+    }
 }
 
 TEST(Resources, AssetFaultsAreContentErrorsNamingTheFile) {

@@ -4,17 +4,30 @@
 
 namespace engine {
 
+namespace {
+template <typename T> void Record(std::vector<T>& record, const T& entry) {
+    if (record.size() == NullAudioBackend::kRecordRoom)
+        record.erase(record.begin(), record.begin() + NullAudioBackend::kRecordRoom / 2);
+    record.push_back(entry);
+}
+} // namespace
+
+NullAudioBackend::NullAudioBackend() {
+    plays_.reserve(kRecordRoom);
+    stopped_.reserve(kRecordRoom);
+}
+
 uint32_t NullAudioBackend::Play(const AudioClip& clip, float volume, float gain, float pitch, bool loop) {
     uint32_t voice = next_++;
     auto name = names_.find(std::string_view(clip.name()));
     if (name == names_.end())
         name = names_.emplace(clip.name()).first;
-    plays_.push_back({*name, volume, gain, pitch, loop, voice});
+    Record(plays_, {*name, volume, gain, pitch, loop, voice});
     return voice;
 }
 
 void NullAudioBackend::Stop(uint32_t voice) {
-    stopped_.push_back(voice);
+    Record(stopped_, voice);
 }
 
 void NullAudioBackend::Pause(uint32_t) {}

@@ -9,9 +9,15 @@
 
 namespace engine {
 
-// Plays nothing, but remembers every play so that headless tests can tell what would be heard.
+// Plays nothing, but remembers the plays so that headless tests can tell what would be heard. The record
+// has a fixed room, made up front, so that a play never allocates: when it is full, the older half of
+// it is forgotten.
 class NullAudioBackend : public AudioBackend {
 public:
+    static constexpr size_t kRecordRoom = 1 << 14;
+
+    NullAudioBackend();
+
     struct Play {
         std::string_view clip; // the clip's name, kept by the back end for as long as it lives
         float volume = 1;      // the source's volume when it started

@@ -29,6 +29,7 @@ Rect Intersect(Rect a, Rect b) {
 } // namespace
 
 Canvas::Canvas() {
+    setCanvasRole(RoleByte(CanvasRole::Canvas));
     Registry().push_back(this);
     EventSystem::EnsureHooked();
 }
@@ -58,7 +59,7 @@ Vector2 Canvas::size() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 bool Canvas::isRootCanvas() const {
@@ -106,18 +107,49 @@ Vector3 Canvas::CanvasToWorld(Vector2 canvasPoint, float worldZ) const {
     return ScreenToWorld(canvasPoint * scaleFactor(), worldZ);
 }
 
-void Canvas::Rebuild() {
-    entries_.clear();
-    RectTransform* rt = rectTransform();
-    if (!rt || !isActiveAndEnabled())
-        return;
-    rt->Apply(true);
-    Vector2Int screen = Device::ScreenSize();
-    Visit(rt, {{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}, 1, false, true, true},
-          true);
+void Canvas::TreeChanged(Transform* changed) {
+    for (Transform* t = changed; t; t = t->parent())
+        for (const auto& slot : t->gameObject()->slots())
+            if (slot.component->canvasRole() == RoleByte(CanvasRole::Canvas))
+                static_cast<Canvas*>(slot.component.get())->dirty_ = true;
 }
 
-void Canvas::Visit(RectTransform* node, Walk walk, bool isRoot) {
+bool Canvas::Changed() {
+    if (dirty_ || Device::ScreenSize() != builtScreen_ || scaleFactor() != builtScale_)
+        return true;
+    for (LayoutGroup* layout : layouts_)
+        if (layout->Changed())
+            return true;
+    return false;
+}
+
+void Canvas::Refresh() {
+    if (Changed())
+        Rebuild();
+    else
+        RefreshScopes();
+}
+
+void Canvas::Rebuild() {
+    // Cleared first: a layout that places its children during the walk marks the canvas again, and
+    // the next frame's walk then sees that nothing moves any more.
+    dirty_ = false;
+    ++rebuildCount_;
+    entries_.clear();
+    scopes_.clear();
+    layouts_.clear();
+    builtScreen_ = Device::ScreenSize();
+    builtScale_ = scaleFactor();
+    scopes_.push_back({0, nullptr, nullptr, {}, 1, false, true, true});
+    RectTransform* rt = rectTransform();
+    if (rt && isActiveAndEnabled()) {
+        rt->Apply(true);
+        Visit(rt, 0, true);
+    }
+    RefreshScopes();
+}
+
+void Canvas::Visit(RectTransform* node, int scope, bool isRoot) {
     GameObject* go = node->gameObject();
     if (!go->activeInHierarchy())
         return;
@@ -127,49 +159,79 @@ void Canvas::Visit(RectTransform* node, Walk walk, bool isRoot) {
     int graphicCount = 0;
     for (auto& slot : go->slots()) {
         Component* c = slot.component.get();
-        auto* element = c->enabled() ? dynamic_cast<CanvasElement*>(c) : nullptr;
-        if (!element)
+        if (!c->canvasRole() || !c->enabled())
             continue;
-        switch (element->canvasRole()) {
-        case CanvasElement::Role::Canvas:
-            if (!isRoot && static_cast<Canvas*>(element)->overrideSorting)
+        switch (static_cast<CanvasRole>(c->canvasRole())) {
+        case CanvasRole::Canvas:
+            if (!isRoot && static_cast<Canvas*>(c)->overrideSorting)
                 return;
             break;
-        case CanvasElement::Role::Group: {
-            auto* group = static_cast<CanvasGroup*>(element);
-            walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
-            walk.raycastable = (group->ignoreParentGroups || walk.raycastable) && group->blocksRaycasts;
-            walk.interactable = (group->ignoreParentGroups || walk.interactable) && group->interactable;
+        case CanvasRole::Group:
+            scopes_.push_back({scope, static_cast<CanvasGroup*>(c), nullptr, {}, 1, false, true, true});
+            scope = static_cast<int>(scopes_.size()) - 1;
             break;
-        }
-        case CanvasElement::Role::Mask: {
-            Rect r = node->screenRect();
-            walk.clip = walk.clipped ? Intersect(walk.clip, r) : r;
-            walk.clipped = true;
+        case CanvasRole::Mask:
+            scopes_.push_back({scope, nullptr, node, {}, 1, false, true, true});
+            scope = static_cast<int>(scopes_.size()) - 1;
             break;
-        }
-        case CanvasElement::Role::Layout:
-            static_cast<LayoutGroup*>(element)->LayoutIfChanged();
+        case CanvasRole::Layout:
+            static_cast<LayoutGroup*>(c)->LayoutIfChanged();
+            layouts_.push_back(static_cast<LayoutGroup*>(c));
             break;
-        case CanvasElement::Role::Graphic:
+        case CanvasRole::Graphic:
             if (graphicCount < 4)
-                graphics[graphicCount++] = static_cast<Graphic*>(element);
+                graphics[graphicCount++] = static_cast<Graphic*>(c);
+            break;
+        case CanvasRole::None:
+        case CanvasRole::Rect:
             break;
         }
     }
-    for (int i = 0; i < graphicCount; ++i) {
-        graphics[i]->groupsInteractable = walk.interactable;
-        entries_.push_back({graphics[i], walk.clip, walk.alpha, walk.clipped, walk.raycastable});
-    }
+    for (int i = 0; i < graphicCount; ++i)
+        entries_.push_back({graphics[i], {}, 1, false, true, scope});
     for (Transform* child : node->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child))
-            Visit(rt, walk, false);
+        if (RectTransform* rt = RectTransform::Of(child))
+            Visit(rt, scope, false);
+}
+
+void Canvas::RefreshScopes() {
+    Vector2Int screen = Device::ScreenSize();
+    Scope& whole = scopes_.front();
+    whole.clip = {0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    // A scope comes after the one around it, so each reads an up-to-date parent.
+    for (size_t i = 1; i < scopes_.size(); ++i) {
+        Scope& s = scopes_[i];
+        const Scope& around = scopes_[static_cast<size_t>(s.parent)];
+        s.clip = around.clip;
+        s.alpha = around.alpha;
+        s.clipped = around.clipped;
+        s.raycastable = around.raycastable;
+        s.interactable = around.interactable;
+        if (const CanvasGroup* group = s.group) {
+            s.alpha = group->ignoreParentGroups ? group->alpha : s.alpha * group->alpha;
+            s.raycastable = (group->ignoreParentGroups || s.raycastable) && group->blocksRaycasts;
+            s.interactable = (group->ignoreParentGroups || s.interactable) && group->interactable;
+        }
+        if (s.mask) {
+            Rect r = s.mask->screenRect();
+            s.clip = s.clipped ? Intersect(s.clip, r) : r;
+            s.clipped = true;
+        }
+    }
+    for (Entry& e : entries_) {
+        const Scope& s = scopes_[static_cast<size_t>(e.scope)];
+        e.clip = s.clip;
+        e.alpha = s.alpha;
+        e.clipped = s.clipped;
+        e.raycastable = s.raycastable;
+        e.graphic->groupsInteractable = s.interactable;
+    }
 }
 
 void Canvas::Draw(Painter& painter, const Camera*) {
     if (!isRootCanvas())
         return;
-    Rebuild();
+    Refresh();
     bool clipping = false;
     Rect current;
     for (const Entry& e : entries_) {
@@ -194,9 +256,15 @@ void Canvas::Draw(Painter& painter, const Camera*) {
 const std::vector<Canvas*>& Canvas::Sorted() {
     static std::vector<Canvas*> sorted;
     sorted.clear();
-    for (Canvas* c : Registry())
+    for (Canvas* c : Registry()) {
+        // A nested canvas that starts or stops sorting on its own leaves or joins the tree above it.
+        if (c->overrideSorting != c->sortedOnItsOwn_) {
+            c->sortedOnItsOwn_ = c->overrideSorting;
+            TreeChanged(c->transform());
+        }
         if (c->isActiveAndEnabled() && c->isRootCanvas())
             sorted.push_back(c);
+    }
     std::sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingLayerIndex() != b->sortingLayerIndex())
             return a->sortingLayerIndex() < b->sortingLayerIndex();

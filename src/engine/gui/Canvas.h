@@ -8,17 +8,19 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
+class LayoutGroup;
 class RectTransform;
+class Transform;
 
 // The root of a screen-space UI. The game lays its screens out on a 720x1280 portrait reference;
 // the canvas scales that to the screen, matching its width, its height or a blend (in log space, so
 // 0.5 sits between a too-wide and a too-tall screen). The canvas draws its subtree in sibling order,
 // over the world, ordered against other canvases by sorting layer and order. A canvas below another
 // one is part of it unless it overrides sorting.
-class Canvas : public Drawable, public CanvasElement {
+class Canvas : public Drawable {
 public:
-    Role canvasRole() const override { return Role::Canvas; }
     static constexpr Vector2 kReferenceResolution{720, 1280};
 
     Canvas();
@@ -47,6 +49,14 @@ public:
     void FitToScreen();
     // Places every rectangle, runs the layout groups and gathers what to draw and hit-test.
     void Rebuild();
+    // Rebuilds when something in the tree has changed since the last rebuild (an object shown or
+    // hidden, a UI component added, switched or removed, a child moved, a rectangle reshaped, a
+    // layout's settings, the screen), then brings the groups' fades and locks and the masks'
+    // rectangles, which may move every frame, up to date.
+    void Refresh();
+    int rebuildCount() const { return rebuildCount_; }
+    // Marks every canvas above a changed UI object (the object's own included) for a rebuild.
+    static void TreeChanged(Transform* changed);
 
     struct Entry {
         Graphic* graphic;
@@ -54,8 +64,9 @@ public:
         float alpha;
         bool clipped;
         bool raycastable;
+        int scope; // the groups and masks around the graphic, in scopes_
     };
-    // What the last rebuild gathered, back to front.
+    // What the last rebuild gathered, back to front, as of the last refresh.
     const std::vector<Entry>& entries() const { return entries_; }
 
     bool screenSpace() const override { return true; }
@@ -65,16 +76,30 @@ public:
     static const std::vector<Canvas*>& Sorted();
 
 private:
-    struct Walk {
+    // A subtree's canvas group or mask (or the whole canvas, scope 0) and what it and the scopes around
+    // it make of the graphics inside: the fade, the presses let through, the lock and the clip.
+    struct Scope {
+        int parent;
+        const CanvasGroup* group;
+        const RectTransform* mask;
         Rect clip;
         float alpha;
         bool clipped;
         bool raycastable;
         bool interactable;
     };
-    void Visit(RectTransform* node, Walk walk, bool isRoot);
+    void Visit(RectTransform* node, int scope, bool isRoot);
+    bool Changed();
+    void RefreshScopes();
 
     std::vector<Entry> entries_;
+    std::vector<Scope> scopes_;
+    std::vector<LayoutGroup*> layouts_;
+    bool dirty_ = true;
+    bool sortedOnItsOwn_ = false; // overrideSorting as the trees were last gathered
+    Vector2Int builtScreen_;
+    float builtScale_ = 0;
+    int rebuildCount_ = 0;
 };
 
 } // namespace engine

@@ -6,9 +6,9 @@
 namespace engine {
 
 // Fades, locks or lets presses through a whole subtree of UI at once.
-class CanvasGroup : public Component, public CanvasElement {
+class CanvasGroup : public Component {
 public:
-    Role canvasRole() const override { return Role::Group; }
+    CanvasGroup() { setCanvasRole(RoleByte(CanvasRole::Group)); }
     float alpha = 1;
     bool interactable = true;   // off: buttons and fields below ignore presses, still catching them
     bool blocksRaycasts = true; // off: presses pass through to what lies behind

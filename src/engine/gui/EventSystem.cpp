@@ -164,7 +164,7 @@ void EventSystem::EnsureHooked() {
 
 void EventSystem::Process() {
     for (Canvas* canvas : Canvas::Sorted())
-        canvas->Rebuild();
+        canvas->Refresh();
     auto& s = S();
     std::vector<PointerEventData>& pointers = s.pointers;
     int count = Input::touchCount();

@@ -5,7 +5,7 @@
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Graphic::ScreenBox Graphic::screenBox() const {

@@ -12,9 +12,9 @@ class RectTransform;
 
 // Anything a canvas draws in its rectangle. A graphic with raycastTarget catches presses over its
 // rectangle; the event then goes to the nearest handler on its object or above it.
-class Graphic : public Component, public CanvasElement {
+class Graphic : public Component {
 public:
-    Role canvasRole() const override { return Role::Graphic; }
+    Graphic() { setCanvasRole(RoleByte(CanvasRole::Graphic)); }
     Color color = Color::white();
     bool raycastTarget = true;
     // Set by controls for their pressed and disabled looks, on top of the colour.

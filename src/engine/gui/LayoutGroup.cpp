@@ -14,7 +14,7 @@ uint64_t LayoutGroup::Mix(uint64_t hash, float value) {
 }
 
 uint64_t LayoutGroup::Signature() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rt = RectTransform::Of(transform());
     uint64_t h = 14695981039346656037ull;
     Rect r = rt->rect();
     h = Mix(h, r.width);
@@ -28,7 +28,7 @@ uint64_t LayoutGroup::Signature() {
     h = Mix(h, fitContentWidth + 2.f * fitContentHeight);
     h ^= SettingsHash();
     for (Transform* child : rt->children()) {
-        auto* c = dynamic_cast<RectTransform*>(child);
+        RectTransform* c = RectTransform::Of(child);
         if (!c)
             continue;
         h = Mix(h, child->gameObject()->activeSelf() ? 1.f : 2.f);
@@ -43,10 +43,10 @@ void LayoutGroup::LayoutIfChanged() {
     uint64_t now = Signature();
     if (now == signature_)
         return;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rt = RectTransform::Of(transform());
     children_.clear();
     for (Transform* child : rt->children())
-        if (auto* c = dynamic_cast<RectTransform*>(child); c && child->gameObject()->activeSelf())
+        if (RectTransform* c = RectTransform::Of(child); c && child->gameObject()->activeSelf())
             children_.push_back(c);
     if (fitContentWidth || fitContentHeight) {
         Vector2 need = Arrange(children_, rt->rect(), false);
@@ -67,7 +67,7 @@ void LayoutGroup::Place(RectTransform* child, Rect area, float x, float y, float
     Vector2 pivot = child->pivot();
     // Anchored to the parent's top left; the area is in the parent's own space, whose top left is
     // the anchor point.
-    auto* parent = dynamic_cast<RectTransform*>(child->parent());
+    RectTransform* parent = RectTransform::Of(child->parent());
     Rect pr = parent->rect();
     float left = area.x - pr.x + x, top = area.yMax() - pr.yMax() - y;
     child->setAnchoredPosition({left + pivot.x * w, top - (1 - pivot.y) * h});

@@ -16,9 +16,9 @@ class RectTransform;
 // rebuilt and something it depends on has changed (children added, removed, reordered, shown or
 // hidden, resized, or the group's own size or settings), not every frame. Laid-out children are
 // anchored at the group's top left.
-class LayoutGroup : public Component, public CanvasElement {
+class LayoutGroup : public Component {
 public:
-    Role canvasRole() const override { return Role::Layout; }
+    LayoutGroup() { setCanvasRole(RoleByte(CanvasRole::Layout)); }
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
     };
@@ -30,6 +30,8 @@ public:
 
     // Runs the layout now if anything changed since the last one.
     void LayoutIfChanged();
+    // Whether the next LayoutIfChanged would lay out.
+    bool Changed() { return Signature() != signature_; }
     // Runs it at the next rebuild whatever changed.
     void SetDirty() { signature_ = 0; }
     int layoutCount() const { return layoutCount_; }

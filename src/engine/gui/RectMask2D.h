@@ -7,9 +7,9 @@ namespace engine {
 
 // Clips everything below its object to the object's rectangle (scroll views' viewports). Presses
 // outside the rectangle do not reach the clipped elements either.
-class RectMask2D : public Component, public CanvasElement {
+class RectMask2D : public Component {
 public:
-    Role canvasRole() const override { return Role::Mask; }
+    RectMask2D() { setCanvasRole(RoleByte(CanvasRole::Mask)); }
 };
 
 } // namespace engine

@@ -7,9 +7,26 @@
 
 namespace engine {
 
+RectTransform::RectTransform() {
+    setCanvasRole(RoleByte(CanvasRole::Rect));
+    uiChanged = &Reshaped;
+}
+
 RectTransform::RectTransform(const RectTransform& other)
     : Transform(other), anchorMin_(other.anchorMin_), anchorMax_(other.anchorMax_), pivot_(other.pivot_),
       anchoredPosition_(other.anchoredPosition_), sizeDelta_(other.sizeDelta_) {}
+
+void RectTransform::Reshaped(Transform* changed) {
+    ++shapes_;
+    Canvas::TreeChanged(changed);
+}
+
+void RectTransform::Reshape(Vector2& field, Vector2 value) {
+    if (field == value)
+        return;
+    field = value;
+    Reshaped(this);
+}
 
 RectTransform* RectTransform::CreateObject(std::string name, Transform* parent) {
     GameObject* go = GameObject::Create(std::move(name), parent, std::make_unique<RectTransform>());
@@ -24,7 +41,7 @@ RectTransform* RectTransform::parentRect() const {
     ObjectId id = parent() ? parent()->id() : ObjectId{};
     if (!(id == castParent_)) {
         castParent_ = id;
-        parentRect_ = dynamic_cast<RectTransform*>(parent());
+        parentRect_ = Of(parent());
     }
     return parentRect_;
 }
@@ -63,10 +80,12 @@ void RectTransform::setAnchoredPosition(Vector2 v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 parent = parentSize();
+    Vector2 delta = sizeDelta_;
     if (axis == 0)
-        sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+        delta.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+        delta.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+    Reshape(sizeDelta_, delta);
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -81,28 +100,31 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::setOffsetMin(Vector2 v) {
     Vector2 max = offsetMax();
-    sizeDelta_ = max - v;
+    Reshape(sizeDelta_, max - v);
     setAnchoredPosition({v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::setOffsetMax(Vector2 v) {
     Vector2 min = offsetMin();
-    sizeDelta_ = v - min;
+    Reshape(sizeDelta_, v - min);
     setAnchoredPosition({min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::StretchToParent(float left, float bottom, float right, float top) {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
+    setAnchors({0, 0}, {1, 1});
     setOffsetMin({left, bottom});
     setOffsetMax({-right, -top});
 }
 
 Rect RectTransform::rect() const {
+    if (rectShapes_ == shapes_)
+        return rect_;
     Vector2 parent = parentSize();
     float w = parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     float h = parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    rect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+    rectShapes_ = shapes_;
+    return rect_;
 }
 
 void RectTransform::Apply(bool withAncestors) {

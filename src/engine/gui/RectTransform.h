@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/CanvasElement.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Transform.h"
 
@@ -16,22 +17,26 @@ namespace engine {
 // directly (a tween, say) is taken over as the new anchored position.
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform();
 
     // A new UI object below `parent` (a canvas or another UI object).
     static RectTransform* CreateObject(std::string name, Transform* parent = nullptr);
+    // The transform as a rect transform, or null for a plain one.
+    static RectTransform* Of(Transform* t) {
+        return t && t->canvasRole() == RoleByte(CanvasRole::Rect) ? static_cast<RectTransform*>(t) : nullptr;
+    }
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }
     Vector2 anchoredPosition() const;
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void setAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void setAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void setAnchors(Vector2 min, Vector2 max) { anchorMin_ = min, anchorMax_ = max; }
-    void setPivot(Vector2 v) { pivot_ = v; }
+    void setAnchorMin(Vector2 v) { Reshape(anchorMin_, v); }
+    void setAnchorMax(Vector2 v) { Reshape(anchorMax_, v); }
+    void setAnchors(Vector2 min, Vector2 max) { Reshape(anchorMin_, min), Reshape(anchorMax_, max); }
+    void setPivot(Vector2 v) { Reshape(pivot_, v); }
     void setAnchoredPosition(Vector2 v);
-    void setSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void setSizeDelta(Vector2 v) { Reshape(sizeDelta_, v); }
     // The size along one axis whatever the anchors (the size delta is adjusted).
     void SetSizeWithCurrentAnchors(int axis, float size);
 
@@ -44,7 +49,8 @@ public:
     // Stretches to the parent's rectangle with the given insets (left, bottom, right, top).
     void StretchToParent(float left = 0, float bottom = 0, float right = 0, float top = 0);
 
-    // The rectangle in the object's own space: the pivot is at (0, 0).
+    // The rectangle in the object's own space: the pivot is at (0, 0). Kept until a rectangle's shape
+    // or the UI's tree changes anywhere.
     Rect rect() const;
     // Bottom-left, top-left, top-right, bottom-right, in screen pixels.
     std::array<Vector2, 4> GetWorldCorners() const;
@@ -64,6 +70,11 @@ protected:
     RectTransform(const RectTransform& other);
 
 private:
+    // A change of shape: every kept rectangle is out of date, and the canvas above lays out again.
+    void Reshape(Vector2& field, Vector2 value);
+    static void Reshaped(Transform* changed);
+    static inline uint64_t shapes_ = 1; // bumped by every change of a rectangle's shape or the UI tree
+
     Vector2 parentSize() const;
     // The parent as a rect transform, or null; cached per parent object (ids are never reused).
     RectTransform* parentRect() const;
@@ -78,6 +89,8 @@ private:
     bool placed_ = false;
     mutable ObjectId castParent_{};
     mutable RectTransform* parentRect_ = nullptr;
+    mutable Rect rect_;
+    mutable uint64_t rectShapes_ = 0; // shapes_ when rect_ was worked out
 };
 
 } // namespace engine

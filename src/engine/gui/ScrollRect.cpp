@@ -11,7 +11,7 @@ namespace engine {
 RectTransform* ScrollRect::viewRect() const {
     if (viewport)
         return viewport.get();
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 ScrollRect::Bounds ScrollRect::bounds() {

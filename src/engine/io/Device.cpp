@@ -23,6 +23,7 @@ struct DeviceState {
     Vector2Int screen{720, 1280};
     std::optional<Rect> safeArea;
     std::optional<std::string> language;
+    std::string uniqueId; // read once per data folder: the server polls ask for it each time
 };
 
 DeviceState& State() {
@@ -52,16 +53,20 @@ const std::filesystem::path& Device::PersistentDataPath() {
     return State().dataPath;
 }
 void Device::SetPersistentDataPath(std::filesystem::path path) {
+    if (path != State().dataPath)
+        State().uniqueId.clear();
     State().dataPath = std::move(path);
 }
 
-std::string Device::UniqueId() {
+const std::string& Device::UniqueId() {
+    std::string& id = State().uniqueId;
+    if (!id.empty())
+        return id;
     auto file = PersistentDataPath().parent_path() / "device-id";
-    if (FileContents id = ReadFileAtMost(file, 32);
-        id.state == FileContents::State::Read && id.bytes.size() == 32)
-        return id.bytes;
+    if (FileContents kept = ReadFileAtMost(file, 32);
+        kept.state == FileContents::State::Read && kept.bytes.size() == 32)
+        return id = std::move(kept.bytes);
     std::random_device device;
-    std::string id;
     static constexpr char hex[] = "0123456789abcdef";
     for (int i = 0; i < 32; ++i)
         id += hex[device() % 16];

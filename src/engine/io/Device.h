@@ -15,7 +15,7 @@ public:
     static void SetPersistentDataPath(std::filesystem::path path);
 
     // Made once per installation and kept in the data folder.
-    static std::string UniqueId();
+    static const std::string& UniqueId();
 
     static Vector2Int ScreenSize();
     static void SetScreenSize(Vector2Int size);

@@ -20,7 +20,7 @@ struct Task {
     Task* nextOfOwner = nullptr;
     WaitKind wait = WaitKind::None;
     double until = 0;
-    std::function<bool()> condition;
+    detail::Condition condition;
     int64_t beganFrame = 0;
     uint64_t beganPass = 0;
     uint64_t serial = 0; // 0: free slot
@@ -43,7 +43,17 @@ struct InvokeEntry {
     bool cancelled = false;
 };
 
+// A match keeps a few hundred routines alive at its busiest; tasks for them are made up front, so that
+// starting one in the middle of play does not allocate.
+constexpr size_t kPreparedTasks = 1024;
+
 struct Scheduler {
+    Scheduler() {
+        tasks.reserve(kPreparedTasks);
+        freeTasks.reserve(kPreparedTasks);
+        for (size_t i = 0; i < kPreparedTasks; ++i)
+            freeTasks.push_back(tasks.emplace_back(std::make_unique<Task>()).get());
+    }
     std::vector<std::unique_ptr<Task>> tasks;
     std::vector<Task*> freeTasks;
     std::vector<InvokeEntry> invokes;
@@ -86,7 +96,7 @@ void Unlink(Task* t) {
 void Release(Task* t) {
     Unlink(t);
     t->routine = Routine();
-    t->condition = nullptr;
+    t->condition = {};
     t->leaf = {};
     t->wait = WaitKind::None;
     t->serial = 0;
@@ -108,7 +118,7 @@ void LogError(const std::exception_ptr& error) {
 // Resumes a task's innermost routine and cleans up when the routine has ended or was stopped meanwhile.
 void Resume(Task* t) {
     t->wait = WaitKind::None;
-    t->condition = nullptr;
+    t->condition = {};
     t->running = true;
     t->leaf.resume();
     t->running = false;
@@ -193,7 +203,7 @@ bool RoutineHandle::running() const {
     return task_ && task_->serial == serial_ && !task_->stopped;
 }
 
-void detail::Park(Routine::Handle h, WaitKind kind, double duration, std::function<bool()> condition) {
+void detail::Park(Routine::Handle h, WaitKind kind, double duration, Condition condition) {
     Task* t = h.promise().task;
     if (!t)
         return;
@@ -205,7 +215,7 @@ void detail::Park(Routine::Handle h, WaitKind kind, double duration, std::functi
         t->until = Time::timeAsDouble() + duration;
     if (kind == WaitKind::RealSeconds)
         t->until = Time::unscaledTimeAsDouble() + duration;
-    t->condition = std::move(condition);
+    t->condition = condition;
 }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -283,12 +293,17 @@ void RoutineScheduler::RunFramePass() {
             invokes[i].cancelled = true;
             continue;
         }
-        auto call = invokes[i].call; // the call may add invokes and move the vector
-        if (invokes[i].repeatRate > 0)
+        // The call may add invokes and move the vector, so it runs from outside it; entries are only
+        // added meanwhile, so a repeating one goes back to the same place.
+        std::function<void()> call = std::move(invokes[i].call);
+        const bool repeats = invokes[i].repeatRate > 0;
+        if (repeats)
             invokes[i].at += invokes[i].repeatRate;
         else
             invokes[i].cancelled = true;
         call();
+        if (repeats && i < invokes.size())
+            invokes[i].call = std::move(call);
     }
     std::erase_if(invokes, [](const InvokeEntry& e) { return e.cancelled; });
 }

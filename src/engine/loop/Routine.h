@@ -106,8 +106,15 @@ private:
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, Condition, EndOfFrame, FixedUpdate };
 
 namespace detail {
+// A waiting routine's condition: the predicate lives in the awaiter, which stays in the routine's frame
+// for as long as the routine waits, so the task holds a pointer to it and nothing is copied or allocated.
+struct Condition {
+    bool (*holds)(void* predicate) = nullptr;
+    void* predicate = nullptr;
+    bool operator()() const { return holds(predicate); }
+};
 // Parks the routine at `h` on its task with the given wait.
-void Park(Routine::Handle h, WaitKind kind, double duration, std::function<bool()> condition);
+void Park(Routine::Handle h, WaitKind kind, double duration, Condition condition = {});
 } // namespace detail
 
 struct WaitAwaiterBase {
@@ -117,41 +124,40 @@ struct WaitAwaiterBase {
 
 struct WaitForSeconds : WaitAwaiterBase {
     explicit WaitForSeconds(float seconds) : seconds(seconds) {}
-    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::GameSeconds, seconds, {}); }
+    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::GameSeconds, seconds); }
     float seconds;
 };
 
 struct WaitForSecondsRealtime : WaitAwaiterBase {
     explicit WaitForSecondsRealtime(float seconds) : seconds(seconds) {}
-    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::RealSeconds, seconds, {}); }
+    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::RealSeconds, seconds); }
     float seconds;
 };
 
-struct WaitUntil : WaitAwaiterBase {
-    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
-    bool await_ready() const { return false; }
-    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::Condition, 0, std::move(condition)); }
-    std::function<bool()> condition;
+// Waits until the predicate holds (Until) or while it holds (While).
+template <typename Predicate, bool Until> struct WaitOnCondition : WaitAwaiterBase {
+    explicit WaitOnCondition(Predicate predicate) : predicate(std::move(predicate)) {}
+    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::Condition, 0, {&Holds, &predicate}); }
+    static bool Holds(void* p) { return static_cast<bool>((*static_cast<Predicate*>(p))()) == Until; }
+    Predicate predicate;
 };
-
-struct WaitWhile : WaitAwaiterBase {
-    explicit WaitWhile(std::function<bool()> condition) : condition(std::move(condition)) {}
-    void await_suspend(Routine::Handle h) {
-        detail::Park(h, WaitKind::Condition, 0, [c = std::move(condition)] { return !c(); });
-    }
-    std::function<bool()> condition;
+template <typename Predicate> struct WaitUntil : WaitOnCondition<Predicate, true> {
+    explicit WaitUntil(Predicate predicate) : WaitOnCondition<Predicate, true>(std::move(predicate)) {}
+};
+template <typename Predicate> struct WaitWhile : WaitOnCondition<Predicate, false> {
+    explicit WaitWhile(Predicate predicate) : WaitOnCondition<Predicate, false>(std::move(predicate)) {}
 };
 
 struct NextFrame : WaitAwaiterBase {
-    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::NextFrame, 0, {}); }
+    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::NextFrame, 0); }
 };
 
 struct WaitForEndOfFrame : WaitAwaiterBase {
-    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::EndOfFrame, 0, {}); }
+    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::EndOfFrame, 0); }
 };
 
 struct WaitForFixedUpdate : WaitAwaiterBase {
-    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::FixedUpdate, 0, {}); }
+    void await_suspend(Routine::Handle h) { detail::Park(h, WaitKind::FixedUpdate, 0); }
 };
 
 // Runs and resumes every routine, and the delayed calls of Component::Invoke.

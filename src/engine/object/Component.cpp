@@ -9,7 +9,7 @@ namespace engine {
 Component::~Component() = default;
 
 Component::Component(const Component& other)
-    : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
+    : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_), canvasRole_(other.canvasRole_) {}
 
 const std::string& Component::name() const {
     return owner_->name();
@@ -28,6 +28,8 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled || !receivesCallbacks_)
         return;
     enabled_ = enabled;
+    if (canvasRole_ && owner_)
+        transform_->NoteUiChange();
     if (!owner_ || !owner_->activeInHierarchy() || World::Get().building())
         return;
     if (enabled)

@@ -37,6 +37,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // What a UI canvas makes of this component when it walks its tree (0: nothing). Kept on the
+    // component, so that the walk reads a byte instead of asking each component for its class.
+    uint8_t canvasRole() const { return canvasRole_; }
 
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -72,6 +75,7 @@ public:
 protected:
     // A copy is a fresh object with the same field values and no owner, for cloning live objects.
     Component(const Component& other);
+    void setCanvasRole(uint8_t role) { canvasRole_ = role; }
 
 private:
     friend class GameObject;
@@ -102,6 +106,7 @@ private:
     bool hearsTriggers() const { return receivesCallbacks_ && (callbacks_ & kHearsTriggers); }
     int32_t callbackSlots_[3] = {-1, -1, -1};
     uint8_t callbacks_ = 0b1111;
+    uint8_t canvasRole_ = 0;
 };
 
 } // namespace engine

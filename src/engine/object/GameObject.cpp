@@ -43,6 +43,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_)
         return;
     activeInHierarchy_ = now;
+    transform_->NoteUiChange();
     // A pooled object switched on or off is cold: its components are all asked for at once, not
     // waited for one after another.
     for (const auto& slot : components_)
@@ -86,6 +87,8 @@ void GameObject::Attach(std::unique_ptr<Component> component,
     c->owner_ = this;
     c->transform_ = transform_;
     components_.push_back({std::move(component), clone});
+    if (c->canvasRole())
+        transform_->NoteUiChange();
     if (c->hearsTriggers())
         ++triggerListeners_;
     if (activeInHierarchy_ && !World::Get().building()) {

@@ -91,6 +91,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldPos = position(), worldScale = lossyScale();
     float worldRot = rotationZ();
     Scene* scene = gameObject()->scene();
+    if (parent_)
+        parent_->NoteUiChange();
     Detach();
     GameObject* go = gameObject();
     if (parent) {
@@ -109,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y),
                        SafeDivide(worldScale.z, ps.z)};
     }
+    NoteUiChange();
     if (!World::Get().building())
         go->UpdateActiveInHierarchy(!parent_ || parent_->gameObject()->activeInHierarchy());
 }
@@ -158,8 +161,10 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
-    if (parent_)
+    if (parent_) {
         ++parent_->hierarchyVersion_;
+        parent_->NoteUiChange();
+    }
 }
 
 void Transform::SetAsLastSibling() {

@@ -70,6 +70,15 @@ public:
     // Bumped on every change of the sibling order below this transform's parent (layouts watch it).
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
+    // Something a UI canvas gathers changed on this object or below it: an object shown or hidden, a
+    // UI component added, switched or removed, a child moved. UI transforms pass it on to the hook the
+    // UI sets, so that a canvas rebuilds only when its tree has changed; other transforms ignore it.
+    static inline void (*uiChanged)(Transform* changed) = nullptr;
+    void NoteUiChange() {
+        if (canvasRole() && uiChanged)
+            uiChanged(this);
+    }
+
     // Asks the cache for what position(), rotationZ() and lossyScale() of a root read, ahead of a
     // pass that will read them.
     void Prefetch() const { __builtin_prefetch(&localPosition_); }

@@ -305,7 +305,10 @@ void World::DestroyNow(Component* c) {
         c->Retire();
         if (c->hearsTriggers())
             --go->triggerListeners_;
+        const bool seenByCanvas = c->canvasRole() != 0;
         slots.erase(it);
+        if (seenByCanvas)
+            go->transform()->NoteUiChange();
     }
 }
 
