@@ -91,6 +91,8 @@ DataKeeper::Services GameData::KeeperServices() {
         return Formula::GetShipPower(level, evolve, ships.at(ShipData::IdOf(shipId))->rarityMod);
     };
     services.baseShipPower = [this] { return difficultScaling.baseShipPower; };
+    // Before the level table is read there is nothing to check a row against.
+    services.isLevel = [this](int level) { return levels.empty() || levels.ContainsKey(level); };
     // The bus is looked up at each post: the registry outlives scenes, and each scene has its own bus.
     services.pilotInfoChanged = [] {
         EventDispatcher::Instance()->PostEvent(EventID::SET_INFO_PILOT, std::any());

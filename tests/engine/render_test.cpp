@@ -17,6 +17,8 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+
 using namespace engine;
 
 TEST(Render, HeadlessScreenshotShowsThePlaceholderSprites) {
@@ -163,6 +165,12 @@ TEST(Render, AScreenshotOfAResizedWindowIsWhatTheWindowShows) {
     host.Step(2);
     auto file = host.dataPath() / "resized.png";
     ASSERT_TRUE(Renderer::SaveScreenshot(file));
+    // The offscreen window draws through Mesa's EGL, which keeps memory in its globals. SDL unloads it
+    // when video stops, and the leak checker at exit would report that memory as lost: the libraries
+    // stay loaded for the rest of the process (where they are not loaded, nothing happens).
+    for (const char* library :
+         {"libEGL.so.1", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        ::dlopen(library, RTLD_NOW | RTLD_NOLOAD);
     Renderer::Shutdown();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "");

@@ -1,4 +1,7 @@
 // The built program run as a player runs it, on data folders and assets of its own.
+#include "core/Static.h"
+#include "data/content/SaveLoad.h"
+#include "data/save/SaveJson.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -292,4 +295,27 @@ TEST_F(ProgramTest, LeavingSendsTheBackupBeforeTheProgramEnds) {
     ASSERT_EQ(run.Wait(), 0) << run.Output();
     std::vector<int64_t> types = server.RequestTypes();
     EXPECT_EQ(std::count(types.begin(), types.end(), 2), 1) << run.Output();
+}
+
+// A progress document of a hundred thousand level rows (under the size cap) loads, and what the game
+// writes back keeps the rows of its own levels only: rewritten whole, the rows would scramble to a file
+// far over the cap, which the next start would have to set aside.
+TEST_F(ProgramTest, AHugeListOfLevelRowsKeepsOnlyTheGamesOwnLevels) {
+    fs::path folder = root / "data" / "da" / "00";
+    std::string rows;
+    for (int level = 1; level <= 100000; ++level)
+        rows +=
+            (level == 1 ? "" : ",") + ("{\"level\":" + std::to_string(level) + ",\"winTimes\":1,\"star\":3}");
+    ASSERT_TRUE(SaveLoad::SaveText(folder.string() + "/", "02", "{\"levelProgress\":[" + rows + "]}"));
+    for (int run = 0; run < 2; ++run) {
+        ProgramRun program({"--headless", "--frames", "30", "--data-dir", (root / "data").string()});
+        ASSERT_EQ(program.Wait(), 0) << program.Output();
+    }
+    EXPECT_FALSE(fs::exists(folder / "02.damaged"));
+    auto saved = SaveJson::Parse(Static::Decrypt(SaveLoad::LoadText(folder.string() + "/", "02")));
+    const auto& kept = saved.at("levelProgress");
+    EXPECT_LE(kept.size(), 200u);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept[0].at("level"), 1);
+    EXPECT_EQ(kept[0].at("star"), 3);
 }

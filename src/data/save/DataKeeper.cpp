@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -161,6 +162,7 @@ void DataKeeper::LoadPlayerShip(const std::string& url) {
 }
 void DataKeeper::LoadPlayerProgress(const std::string& url) {
     LoadDocument(url, kPlayerProgressFile, playerProgress, &DataKeeper::NewPlayerProgress);
+    DropUnknownLevelRows();
 }
 void DataKeeper::LoadPlayerInapp(const std::string& url) {
     LoadDocument(url, kPlayerInappFile, playerInapp, &DataKeeper::NewPlayerInapp);
@@ -340,6 +342,7 @@ void DataKeeper::SetPlayerShipFromJson(const std::string& text) {
 }
 void DataKeeper::SetPlayerProgressFromJson(const std::string& text) {
     SetFromText(text, playerProgress, &DataKeeper::NewPlayerProgress, "SetPlayerProgressFromJson");
+    DropUnknownLevelRows();
 }
 void DataKeeper::SetPlayerInappFromJson(const std::string& text) {
     SetFromText(text, playerInapp, &DataKeeper::NewPlayerInapp, "SetPlayerInappFromJson");
@@ -737,6 +740,18 @@ void DataKeeper::UpdateLevelProgress(int level, bool result, int star) {
         PD().totalStar += star;
     }
     FakePlayerProgress(*row);
+}
+
+void DataKeeper::DropUnknownLevelRows() {
+    std::vector<LevelProgress>& rows = PP().levelProgress;
+    std::unordered_set<int> seen;
+    size_t before = rows.size();
+    std::erase_if(rows, [&](const LevelProgress& row) {
+        return (services_.isLevel && !services_.isLevel(row.level)) || !seen.insert(row.level).second;
+    });
+    if (rows.size() != before)
+        engine::Log::Error("{}{}: dropped {} progress rows of levels the game does not have or repeated",
+                           Static::strPathSavedRData(), kPlayerProgressFile, before - rows.size());
 }
 
 void DataKeeper::RecomputeTotalStar() {

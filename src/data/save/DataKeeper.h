@@ -31,6 +31,8 @@ public:
         std::function<float(int shipId, int level, int evolve)> shipPower;
         // DifficultScaling.baseShipPower, read when a new save is made.
         std::function<float()> baseShipPower;
+        // Whether the level table holds a level of that number; none: every number is a level.
+        std::function<bool(int level)> isLevel;
         // Posts of EventID.SET_INFO_PILOT and EventID.UPDATE_STATE_TUTORIAL.
         std::function<void()> pilotInfoChanged;
         std::function<void()> tutorialStateChanged;
@@ -351,6 +353,9 @@ private:
     template <typename Record> bool SaveDocument(const char* fileName, const std::optional<Record>& record);
 
     int ShipPower(int shipId, int level, int evolve) const;
+    // Drops the progress rows of levels the game does not have, and repeats of a level's row (the
+    // first is the one read), so that a stored list cannot grow the save past what it reads back.
+    void DropUnknownLevelRows();
     void RecomputeTotalStar();
     static int TrainingLevel(const std::optional<std::vector<int>>& ranks);
     bool TrainingLevelUp(std::optional<std::vector<int>>& ranks, int cost);

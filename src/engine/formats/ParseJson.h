@@ -59,8 +59,6 @@ template <typename Json> Json ParseJson(std::string_view text, bool uniqueKeys =
         if (depth >= kMaxJsonDepth && (event == Event::object_start || event == Event::array_start))
             throw Json::parse_error::create(
                 101, 0, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels", nullptr);
-        if (!uniqueKeys)
-            return true;
         if (event == Event::object_start)
             open.emplace_back();
         else if (event == Event::object_end)
