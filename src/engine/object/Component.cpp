@@ -28,6 +28,8 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled || !receivesCallbacks_)
         return;
     enabled_ = enabled;
+    if (enabled)
+        MayHaveWoken();
     if (!owner_ || !owner_->activeInHierarchy() || World::Get().building())
         return;
     if (enabled)

@@ -82,6 +82,9 @@ private:
 
     // The owner's layer changed (colliders tell the physics world, which keeps it for its step).
     virtual void LayerChanged() {}
+    // The component may have become active and enabled: switched on, its object switched on, or
+    // added to an active object (drawables join the visibility pass's watch).
+    virtual void MayHaveWoken() {}
 
     // The flags first: they fill the room the object's identity leaves, and keep a component without
     // fields of its own in one cache line, which the frame loop reads for every component it calls.

@@ -52,9 +52,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].component.get();
         if (now) {
-            if (c->enabled_)
+            if (c->enabled_) {
+                c->MayHaveWoken();
                 world.ActivateComponent(c);
-            else if (!c->awoken_ && c->receivesCallbacks_) {
+            } else if (!c->awoken_ && c->receivesCallbacks_) {
                 c->awoken_ = true;
                 c->Awake();
             }
@@ -88,6 +89,7 @@ void GameObject::Attach(std::unique_ptr<Component> component,
     components_.push_back({std::move(component), clone});
     if (c->hearsTriggers())
         ++triggerListeners_;
+    c->MayHaveWoken();
     if (activeInHierarchy_ && !World::Get().building()) {
         if (c->enabled_)
             World::Get().ActivateComponent(c);

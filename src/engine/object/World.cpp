@@ -89,6 +89,7 @@ void World::ActivateComponent(Component* c) {
         } else {
             list.items[static_cast<size_t>(slot)].from = list.pass;
         }
+        list.live.Set(static_cast<size_t>(slot));
     }
     if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
@@ -106,9 +107,12 @@ void World::DeactivateComponent(Component* c) {
 
 void World::Unregister(Component* c) {
     c->active_ = false;
-    for (int phase = kFixed; phase <= kLate; ++phase)
-        if (int32_t slot = c->callbackSlots_[phase]; slot >= 0)
+    for (int phase = kFixed; phase <= kLate; ++phase) {
+        if (int32_t slot = c->callbackSlots_[phase]; slot >= 0) {
             lists_[phase].items[static_cast<size_t>(slot)].from = kParked;
+            lists_[phase].live.Reset(static_cast<size_t>(slot));
+        }
+    }
 }
 
 void World::Forget(Component* c) {
@@ -118,6 +122,7 @@ void World::Forget(Component* c) {
             continue;
         CallbackList& list = lists_[phase];
         list.items[static_cast<size_t>(slot)] = {nullptr, nullptr, kParked};
+        list.live.Reset(static_cast<size_t>(slot));
         slot = -1;
         ++list.holes;
         if (phaseDepth_ == 0 && compactionHolds_ == 0)
@@ -131,10 +136,13 @@ void World::Compact(Phase phase) {
     if (list.holes * 2 <= list.items.size())
         return;
     size_t out = 0;
+    list.live.Clear();
     for (const Entry& e : list.items) {
         if (!e.component)
             continue;
         e.component->callbackSlots_[phase] = static_cast<int32_t>(out);
+        if (e.from != kParked)
+            list.live.Set(out);
         list.items[out++] = e;
     }
     list.items.resize(out);
@@ -158,23 +166,30 @@ void World::RunStarts() {
     }
 }
 
+// The components and their transforms, which most updates read, lie apart from the list: each is
+// asked for a few live entries before its call. The entry may have become a hole since it was found.
+void World::Prefetch(const Entry& e) {
+    __builtin_prefetch(e.component);
+    __builtin_prefetch(reinterpret_cast<const char*>(e.component) + 64);
+    if (e.transform)
+        e.transform->Prefetch();
+}
+
 template <typename F> void World::RunPhase(Phase phase, F&& call) {
     ++phaseDepth_;
     CallbackList& list = lists_[phase];
     uint64_t pass = ++list.pass;
     // Components enabled during the pass wait for the next one: their entries are marked with this
-    // pass, and new ones come after the count taken now. Index loop: callbacks may add entries.
+    // pass, and new ones come after the count taken now. Indices, asked of the live set after each
+    // call: callbacks may add entries and switch components on and off.
     size_t count = list.items.size();
-    for (size_t i = 0; i < count; ++i) {
-        // The components and their transforms, which most updates read, lie apart from this list:
-        // each is asked for a few entries before its call. A parked entry is asked for too: a
-        // prefetch costs less than the test.
-        if (i + kComponentsAhead < count) {
-            const Entry& ahead = list.items[i + kComponentsAhead];
-            __builtin_prefetch(ahead.component);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead.component) + 64);
-            if (ahead.transform)
-                ahead.transform->Prefetch();
+    size_t ahead = list.live.Next(0);
+    for (size_t k = 0; k < kComponentsAhead && ahead < count; ++k, ahead = list.live.Next(ahead + 1))
+        Prefetch(list.items[ahead]);
+    for (size_t i = list.live.Next(0); i < count; i = list.live.Next(i + 1)) {
+        if (ahead < count) {
+            Prefetch(list.items[ahead]);
+            ahead = list.live.Next(ahead + 1);
         }
         const Entry& e = list.items[i];
         if (e.from < pass && e.component->started_)
