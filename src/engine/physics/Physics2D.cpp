@@ -136,8 +136,8 @@ private:
     }
     void FindPairs();
     void LinkContacts();
-    // The grid's cells on one axis over the placed boxes' extent, within the world's when it is bounded.
-    void Axis(float lo, float hi, float worldLo, float worldHi, float& origin, float& size, int& count) const;
+    // The grid's cells on one axis from lo to hi.
+    void Axis(float lo, float hi, float& origin, float& size, int& count) const;
     bool Bounded() const { return worldBounds.width > 0 && worldBounds.height > 0; }
     bool OutOfWorld(const b2AABB& box) const {
         return box.upperBound.x < worldBounds.xMin() || box.lowerBound.x > worldBounds.xMax() ||
@@ -187,8 +187,9 @@ private:
     std::vector<Slot> slots_;
     LiveSet registered_; // the slots of enabled colliders
     size_t slotHoles_ = 0;
-    // The extent of the last build's boxes, which rays may cross though the grid stops at the world.
-    b2Vec2 extentLower_{0, 0}, extentUpper_{0, 0};
+    // Where a grid over all of the last build's boxes would end: rays reach that far, though in a
+    // bounded world the grid itself stops at the world's edge.
+    b2Vec2 reachLower_{0, 0}, reachUpper_{0, 0};
     std::vector<ObjectId> outside_; // the colliders the last build found outside the world
     std::vector<Proxy> proxies_;
     std::array<uint32_t, LayerMatrix::kLayerCount> touches_{}; // the layers each layer touches
@@ -431,10 +432,18 @@ void PhysicsWorld::Build() {
         nx_ = ny_ = 0;
         return;
     }
-    extentLower_ = lower;
-    extentUpper_ = upper;
-    Axis(lower.x, upper.x, worldBounds.xMin(), worldBounds.xMax(), originX_, cellX_, nx_);
-    Axis(lower.y, upper.y, worldBounds.yMin(), worldBounds.yMax(), originY_, cellY_, ny_);
+    Axis(lower.x, upper.x, originX_, cellX_, nx_);
+    Axis(lower.y, upper.y, originY_, cellY_, ny_);
+    reachLower_.Set(originX_, originY_);
+    reachUpper_.Set(originX_ + cellX_ * static_cast<float>(nx_), originY_ + cellY_ * static_cast<float>(ny_));
+    // In a bounded world whatever is beyond the edge shares the edge cells, and is handed to the game
+    // to be taken out of play.
+    if (Bounded()) {
+        auto clampX = [this](float x) { return std::clamp(x, worldBounds.xMin(), worldBounds.xMax()); };
+        auto clampY = [this](float y) { return std::clamp(y, worldBounds.yMin(), worldBounds.yMax()); };
+        Axis(clampX(lower.x), clampX(upper.x), originX_, cellX_, nx_);
+        Axis(clampY(lower.y), clampY(upper.y), originY_, cellY_, ny_);
+    }
 
     // Counting sort of the proxies into the cells they cover, taken in layer order so that each cell
     // holds its items grouped by layer. The layer order and the cells come from one pass: a busy
@@ -470,15 +479,8 @@ void PhysicsWorld::Build() {
     }
 }
 
-// Cells of the chosen size unless the field is so wide that the grid would grow past its limit. In a
-// bounded world the grid ends at the world's edge: whatever is beyond shares the edge cells, and is
-// handed to the game to be taken out of play.
-void PhysicsWorld::Axis(float lo, float hi, float worldLo, float worldHi, float& origin, float& size,
-                        int& count) const {
-    if (Bounded()) {
-        lo = std::clamp(lo, worldLo, worldHi);
-        hi = std::clamp(hi, worldLo, worldHi);
-    }
+// Cells of the chosen size unless the field is so wide that the grid would grow past its limit.
+void PhysicsWorld::Axis(float lo, float hi, float& origin, float& size, int& count) const {
     float extent = hi - lo;
     origin = lo;
     size = std::max(cell, extent / kMaxCells);
@@ -538,17 +540,11 @@ void PhysicsWorld::FindPairs() {
     std::sort(found_.begin(), found_.end());
 }
 
-// Over the grid and the placed boxes both: in a bounded world the boxes may reach past the grid.
 float PhysicsWorld::Reach(Vector2 origin) const {
     float reach = 0;
-    auto corners = [&](float x0, float y0, float x1, float y1) {
-        for (float x : {x0, x1})
-            for (float y : {y0, y1})
-                reach = std::max(reach, Vector2::Distance(origin, {x, y}));
-    };
-    corners(originX_, originY_, originX_ + cellX_ * static_cast<float>(nx_),
-            originY_ + cellY_ * static_cast<float>(ny_));
-    corners(extentLower_.x, extentLower_.y, extentUpper_.x, extentUpper_.y);
+    for (float x : {reachLower_.x, reachUpper_.x})
+        for (float y : {reachLower_.y, reachUpper_.y})
+            reach = std::max(reach, Vector2::Distance(origin, {x, y}));
     return reach + 1;
 }
 
