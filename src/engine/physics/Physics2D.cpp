@@ -815,10 +815,6 @@ void Physics2D::setWorldBounds(Rect bounds) {
     W().worldBounds = bounds;
 }
 
-Rect Physics2D::worldBounds() {
-    return W().worldBounds;
-}
-
 void Physics2D::setOutOfWorldHandler(OutOfWorld handler) {
     W().outOfWorld = handler;
 }

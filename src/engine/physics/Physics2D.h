@@ -79,7 +79,6 @@ public:
 
     // What the world covers; an empty box (the default) leaves it unbounded.
     static void setWorldBounds(Rect bounds);
-    static Rect worldBounds();
     // Told of each collider outside the bounded world, once a step; null tells no one.
     using OutOfWorld = void (*)(Collider2D* collider);
     static void setOutOfWorldHandler(OutOfWorld handler);
