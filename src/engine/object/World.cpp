@@ -166,13 +166,12 @@ void World::RunStarts() {
     }
 }
 
-// The components and their transforms, which most updates read, lie apart from the list: each is
-// asked for a few live entries before its call. The entry may have become a hole since it was found.
+// The components and their transforms, which most updates read, lie apart from the list: each live
+// one is asked for a few entries before its call.
 void World::Prefetch(const Entry& e) {
     __builtin_prefetch(e.component);
     __builtin_prefetch(reinterpret_cast<const char*>(e.component) + 64);
-    if (e.transform)
-        e.transform->Prefetch();
+    e.transform->Prefetch();
 }
 
 template <typename F> void World::RunPhase(Phase phase, F&& call) {
@@ -183,14 +182,9 @@ template <typename F> void World::RunPhase(Phase phase, F&& call) {
     // pass, and new ones come after the count taken now. Indices, asked of the live set after each
     // call: callbacks may add entries and switch components on and off.
     size_t count = list.items.size();
-    size_t ahead = list.live.Next(0);
-    for (size_t k = 0; k < kComponentsAhead && ahead < count; ++k, ahead = list.live.Next(ahead + 1))
-        Prefetch(list.items[ahead]);
     for (size_t i = list.live.Next(0); i < count; i = list.live.Next(i + 1)) {
-        if (ahead < count) {
+        if (size_t ahead = i + kComponentsAhead; ahead < count && list.live.Test(ahead))
             Prefetch(list.items[ahead]);
-            ahead = list.live.Next(ahead + 1);
-        }
         const Entry& e = list.items[i];
         if (e.from < pass && e.component->started_)
             call(e.component);

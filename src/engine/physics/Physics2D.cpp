@@ -395,15 +395,10 @@ void PhysicsWorld::Build() {
     b2Vec2 lower(b2_maxFloat, b2_maxFloat), upper(-b2_maxFloat, -b2_maxFloat);
     outside_.clear();
     bool bounded = Bounded();
-    // The transforms lie apart from this list: each is asked for a few enabled slots before it is read.
-    size_t ahead = registered_.Next(0);
-    for (size_t n = 0; n < kTransformsAhead && ahead != LiveSet::kEnd; ++n)
-        ahead = registered_.Next(ahead + 1);
     for (size_t k = registered_.Next(0); k != LiveSet::kEnd; k = registered_.Next(k + 1)) {
-        if (ahead != LiveSet::kEnd) {
+        // The transforms lie apart from this list: each is asked for a few slots before it is read.
+        if (size_t ahead = k + kTransformsAhead; registered_.Test(ahead))
             slots_[ahead].transform->Prefetch();
-            ahead = registered_.Next(ahead + 1);
-        }
         Slot& s = slots_[k];
         s.proxy = -1;
         if (s.layer < 0 || s.layer >= LayerMatrix::kLayerCount || !s.simulated || !Place(s))
