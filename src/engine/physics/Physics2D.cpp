@@ -153,12 +153,12 @@ private:
     static constexpr size_t kTransformsAhead = 8;
 
     // Every collider that was ever enabled, in the order it first was, with whether it takes part now.
-    // The step walks the enabled ones in this order, a disabled one costing it a bit, which is close to the
-    // order they lie in memory: a pool's bullets parked and relaunched keep their places, so a busy scene is
-    // read front to back instead of at random. Each slot holds everything the step reads of its collider but
-    // the transform, kept up to date by the collider's notices (enabled, layer, body, simulated flag, shape),
-    // and the placement of the last build: a step reads this list and one line of each transform, not the
-    // collider, its object and its body.
+    // The step walks the enabled ones in this order (a disabled one costs it a bit of a live set), which is
+    // close to the order they lie in memory: a pool's bullets parked and relaunched keep their places, so a
+    // busy scene is read front to back instead of at random. Each slot holds everything the step reads of
+    // its collider but the transform, kept up to date by the collider's notices (enabled, layer, body,
+    // simulated flag, shape), and the placement of the last build: a step reads this list and one line of
+    // each transform, not the collider, its object and its body.
     struct Slot {
         Collider2D* collider; // null once destroyed
         const Transform* transform;
