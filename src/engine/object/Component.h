@@ -73,6 +73,15 @@ protected:
     // A copy is a fresh object with the same field values and no owner, for cloning live objects.
     Component(const Component& other);
 
+    // A class whose Update only steps state that an engine system keeps densely names the step and its
+    // state here, asked once when the component first takes part: the update pass then calls the step
+    // on the state without reading the component (bullet movers).
+    struct DirectUpdate {
+        void (*step)(void* state) = nullptr;
+        void* state = nullptr;
+    };
+    virtual DirectUpdate directUpdate() { return {}; }
+
 private:
     friend class GameObject;
     friend class World;

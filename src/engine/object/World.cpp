@@ -85,7 +85,8 @@ void World::ActivateComponent(Component* c) {
         int32_t& slot = c->callbackSlots_[phase];
         if (slot < 0) {
             slot = static_cast<int32_t>(list.items.size());
-            list.items.push_back({c, c->transform_, list.pass});
+            Component::DirectUpdate direct = phase == kUpdate ? c->directUpdate() : Component::DirectUpdate{};
+            list.items.push_back({c, c->transform_, direct, list.pass, c->started_});
         } else {
             list.items[static_cast<size_t>(slot)].from = list.pass;
         }
@@ -121,7 +122,7 @@ void World::Forget(Component* c) {
         if (slot < 0)
             continue;
         CallbackList& list = lists_[phase];
-        list.items[static_cast<size_t>(slot)] = {nullptr, nullptr, kParked};
+        list.items[static_cast<size_t>(slot)] = {nullptr, nullptr, {}, kParked, false};
         list.live.Reset(static_cast<size_t>(slot));
         slot = -1;
         ++list.holes;
@@ -160,6 +161,9 @@ void World::RunStarts() {
             if (c->started_ || !c->active_)
                 continue;
             c->started_ = true;
+            for (int phase = kFixed; phase <= kLate; ++phase)
+                if (int32_t slot = c->callbackSlots_[phase]; slot >= 0)
+                    lists_[phase].items[static_cast<size_t>(slot)].started = true;
             c->Start();
         }
         startBatch_.clear();
@@ -169,8 +173,12 @@ void World::RunStarts() {
 // The components and their transforms, which most updates read, lie apart from the list: each live
 // one is asked for a few entries before its call.
 void World::Prefetch(const Entry& e) {
-    __builtin_prefetch(e.component);
-    __builtin_prefetch(reinterpret_cast<const char*>(e.component) + 64);
+    if (e.direct.step) {
+        __builtin_prefetch(e.direct.state);
+    } else {
+        __builtin_prefetch(e.component);
+        __builtin_prefetch(reinterpret_cast<const char*>(e.component) + 64);
+    }
     e.transform->Prefetch();
 }
 
@@ -186,7 +194,11 @@ template <typename F> void World::RunPhase(Phase phase, F&& call) {
         if (size_t ahead = i + kComponentsAhead; ahead < count && list.live.Test(ahead))
             Prefetch(list.items[ahead]);
         const Entry& e = list.items[i];
-        if (e.from < pass && e.component->started_)
+        if (e.from >= pass || !e.started)
+            continue;
+        if (e.direct.step)
+            e.direct.step(e.direct.state);
+        else
             call(e.component);
     }
     --phaseDepth_;

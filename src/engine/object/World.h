@@ -55,7 +55,11 @@ private:
         // The component's transform, kept here so that the pass can ask for it ahead without first
         // waiting for the component itself.
         const Transform* transform;
+        // In the update list, a mover's step and dense state: the pass reads neither the component nor
+        // its flags, so whether it has started is kept here too.
+        Component::DirectUpdate direct;
         uint64_t from; // takes part in passes numbered above this; kParked while off
+        bool started;
     };
     static constexpr uint64_t kParked = ~uint64_t{0};
     // How far ahead of a pass the components are asked for from memory.
