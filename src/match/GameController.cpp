@@ -11,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/content/Formula.h"
 #include "enemies/BaseEnemy.h"
+#include "match/PlayField.h"
 #include "match/WaveController.h"
 #include "online/AnalyticDataCollector.h"
 #include "online/AnalyticsManager.h"
@@ -75,14 +76,17 @@ GameWave GameController::CurrentGameWave() const {
 
 void GameController::Awake() {
     instance = this;
+    PlayField::Bound();
     if (waveTimerText)
         waveTimerText->setText("00");
     playerShip = FindObjectOfType<ShipController>(true);
 }
 
 void GameController::OnDestroy() {
-    if (instance.get() == this)
+    if (instance.get() == this) {
         instance = nullptr;
+        PlayField::Unbound();
+    }
 }
 
 void GameController::Start() {

@@ -2,6 +2,7 @@
 // in, the missile's fading turn rate, the dive with its four passes and its one return, and the full
 // fight to a won level.
 #include "bosses/DarkValiant/DarkValiantBehavior.h"
+#include "bosses/DarkValiant/DarkValiantBullet.h"
 #include "bosses/DarkValiant/DarkValiantMissile.h"
 #include "core/LocalizationManager.h"
 #include "core/Pooling.h"
@@ -169,6 +170,25 @@ TEST(DarkValiantMissile, ItsTurnRateFadesAndItLeavesWithTheScreen) {
     host.StepSeconds(1.05);
     EXPECT_FLOAT_EQ(missile->turnRate(), 0);
     ASSERT_TRUE(host.StepUntil([&] { return !object->activeSelf(); }, 10)) << "parked once off the screen";
+}
+
+// A turret shot fired while the boss is at the top edge may head away without ever showing, so it
+// never hears that it left the screen: once out past the margin around the field it goes back to the
+// store all the same, instead of flying on for ever.
+TEST(DarkValiantFight, ATurretShotThatNeverShowsIsTakenOutOfPlayOffTheField) {
+    engine::testing::TestHost host{41};
+    testsupport::BossFight fight(host, "DarkValiant");
+    ASSERT_TRUE(fight.Start());
+    DarkValiantBehavior* valiant = Valiant(fight);
+    ASSERT_NE(valiant, nullptr);
+    auto* shot = Pooling::Instance()->SpawnBullet<DarkValiantBullet>("BossBullet/DarkValiantTurretBullet");
+    ASSERT_NE(shot, nullptr);
+    shot->transform()->setPosition({0, Static::MaxY() + 1, 0});
+    shot->Setup({0, 1}, valiant->turretGunSpeed, 10);
+    // Two fields of margin, about 25 units above the top edge, take about three seconds at its speed.
+    EXPECT_TRUE(host.StepUntil([&] { return !shot->gameObject()->activeSelf(); }, 5))
+        << "still flying at y " << shot->transform()->position().y;
+    EXPECT_TRUE(shot->inPool) << "back in the store";
 }
 
 // In phase 3 the boss dives four times, each pass back in on the side it left by; after the last it

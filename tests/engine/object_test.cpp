@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -244,4 +247,52 @@ TEST_F(ObjectTest, TagsByNameMatchOnlyTheirOwnObjectsAndUnknownNamesNone) {
     EXPECT_EQ(GameObject::FindWithTag("Bullet"), shot);
     plain->setTag("NoSuchTagAnywhere");
     EXPECT_EQ(GameObject::FindWithTag("NoSuchTagAnywhere"), plain);
+}
+
+namespace {
+// Updates under a name; its hook runs inside its update, as game code parks and wakes others there.
+struct Stepper : Component {
+    std::string label;
+    std::function<void()> during;
+    void Update() override {
+        journal->push_back(label);
+        if (during)
+            std::exchange(during, nullptr)();
+    }
+};
+} // namespace
+
+// The update pass walks only the live components, across words of its live set (70 of them), in the
+// order they were first active; a parked one woken keeps its place, and one switched off by an earlier
+// update is skipped at once while one switched on or added waits for the next frame.
+TEST_F(ObjectTest, TheUpdatePassWalksTheLiveInTheirFirstOrderAndSeesChangesMadeDuringIt) {
+    std::vector<Stepper*> steppers;
+    for (int i = 0; i < 70; ++i) {
+        auto* s = GameObject::Create("s")->AddComponent<Stepper>();
+        s->label = std::to_string(i);
+        steppers.push_back(s);
+    }
+    host.Step();
+    for (int i = 1; i < 70; ++i)
+        if (i != 3 && i != 65 && i != 69)
+            steppers[static_cast<size_t>(i)]->gameObject()->SetActive(false);
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "3", "65", "69"}));
+
+    Stepper* added = nullptr;
+    steppers[0]->during = [&] {
+        steppers[65]->gameObject()->SetActive(false);
+        steppers[64]->gameObject()->SetActive(true);
+        steppers[1]->gameObject()->SetActive(true);
+        added = GameObject::Create("added")->AddComponent<Stepper>();
+        added->label = "added";
+    };
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "3", "69"}))
+        << "65 off at once, 64, 1 and the new one wait";
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "1", "3", "64", "69", "added"})) << "woken in their places";
 }

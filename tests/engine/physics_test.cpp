@@ -636,3 +636,46 @@ TEST(ShapeTestsTest, CirclesAndBoxesAgreeWithBox2D) {
             << p.what << ", swapped";
     }
 }
+
+namespace {
+std::vector<std::string>* toldOut = nullptr;
+// Notes each collider it is told of; one named "park" is taken out of play, as the game's rule does.
+void NoteOutOfWorld(Collider2D* collider) {
+    if (toldOut)
+        toldOut->push_back(collider->name());
+    if (collider->name() == "park")
+        collider->gameObject()->SetActive(false);
+}
+} // namespace
+
+TEST_F(PhysicsTest, ABoundedWorldHandsOnWhatLeavesItAndStillPairsAndHitsWhatIsBeyondIt) {
+    std::vector<std::string> out;
+    toldOut = &out;
+    Physics2D::setWorldBounds({-5, -5, 10, 10});
+    Physics2D::setOutOfWorldHandler(NoteOutOfWorld);
+    Circle("inside", {0, 3}, 0.5f, "Enemy");
+    Circle("edge", {5.2f, 0}, 0.5f, "Enemy"); // its box still meets the world
+    Circle("far", {40, 0}, 0.5f, "Enemy");
+    Circle("shot", {40.4f, 0}, 0.1f, "PlayerBullet");
+    Circle("park", {0, -30}, 0.5f, "Enemy");
+
+    FixedStep();
+    EXPECT_EQ(out, (std::vector<std::string>{"far", "shot", "park"})) << "outside only, in creation order";
+    EXPECT_EQ(Take(), (std::vector<std::string>{"far.Enter(shot)", "shot.Enter(far)"}))
+        << "two beyond the edge share its cells and still touch";
+    auto hit = Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::kInfinity, LayerMask::GetMask({"PlayerBullet"}));
+    ASSERT_TRUE(hit) << "a ray reaches past the grid";
+    EXPECT_EQ(hit.collider->name(), "shot");
+
+    out.clear();
+    FixedStep();
+    EXPECT_EQ(out, (std::vector<std::string>{"far", "shot"}))
+        << "every step while out; the parked one is gone";
+
+    out.clear();
+    Physics2D::setWorldBounds({});
+    FixedStep();
+    EXPECT_TRUE(out.empty()) << "an unbounded world hands on nothing";
+    Physics2D::setOutOfWorldHandler(nullptr);
+    toldOut = nullptr;
+}

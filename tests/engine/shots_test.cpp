@@ -232,6 +232,27 @@ TEST_F(ShotsTest, BulletMoverAppliesSpeedAndAccelerationUntilStopped) {
     EXPECT_FALSE(mover.moving()) << "a parked bullet waits for its next shot";
 }
 
+// A copy of a bullet in flight flies on by itself from where it was copied, and the original goes on
+// when the copy goes: each mover's state is its own.
+TEST_F(ShotsTest, ACopiedBulletInFlightMovesOnItsOwn) {
+    auto* original = GameObject::Create("bullet");
+    original->AddComponent<BulletMover>()->Begin(180, 6, 0); // down
+    auto halfASecond = [&] { host.Step(30, 1.0 / 60); };
+    halfASecond();
+    ASSERT_NEAR(original->transform()->position().y, -3, 1e-3f);
+    GameObject* copy = Instantiate(*original);
+    copy->GetComponent<BulletMover>()->Begin(90, 4, 0); // to the left
+    halfASecond();
+    EXPECT_NEAR(original->transform()->position().y, -6, 1e-3f);
+    EXPECT_NEAR(original->transform()->position().x, 0, 1e-3f) << "the copy's turn is not the original's";
+    EXPECT_NEAR(copy->transform()->position().x, -2, 1e-3f);
+    EXPECT_NEAR(copy->transform()->position().y, -3, 1e-3f);
+    DestroyImmediate(copy);
+    halfASecond();
+    EXPECT_NEAR(original->transform()->position().y, -9, 1e-3f);
+    EXPECT_FLOAT_EQ(original->GetComponent<BulletMover>()->speed(), 6);
+}
+
 TEST_F(ShotsTest, LockOnShotFollowsAMovingTarget) {
     auto* shot = MakeShot<LinearLockOnShot>();
     shot->bulletNum = 3;

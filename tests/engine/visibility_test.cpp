@@ -1,11 +1,14 @@
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/object/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestHost.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace engine;
 
@@ -64,4 +67,50 @@ TEST_F(VisibilityTest, ParkingInViewCountsAsLeavingAndReuseStartsAfresh) {
     camera->SetActive(false);
     host.Step();
     EXPECT_EQ(std::exchange(log, {}), Seen{"invisible"}) << "without a camera nothing is in view";
+}
+
+// The pass watches only drawables that may be in view; every way a parked drawable comes back into
+// play must bring it back under watch, and a copy made of one in view is seen on its own.
+TEST_F(VisibilityTest, EveryWayBackIntoPlayIsSeen) {
+    auto* sprite = ship->GetComponent<SpriteRenderer>();
+    struct Case {
+        const char* way;
+        std::function<void()> park, wake;
+    };
+    GameObject* holder = GameObject::Create("holder");
+    const Case cases[] = {
+        {"the drawable enabled", [&] { sprite->setEnabled(false); }, [&] { sprite->setEnabled(true); }},
+        {"its object switched on", [&] { ship->SetActive(false); }, [&] { ship->SetActive(true); }},
+        {"its parent switched on",
+         [&] {
+             ship->transform()->SetParent(holder->transform());
+             holder->SetActive(false);
+         },
+         [&] { holder->SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(At(0), Seen{"visible"}) << c.way;
+        c.park();
+        host.Step();
+        EXPECT_EQ(std::exchange(log, {}), Seen{"invisible"}) << c.way;
+        host.Step(); // out of the watch now
+        c.wake();
+        host.Step();
+        EXPECT_EQ(std::exchange(log, {}), Seen{"visible"}) << c.way;
+        ship->transform()->SetParent(nullptr);
+        At(9);
+    }
+
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<Sighting>()->log = &log;
+    host.Step();
+    late->AddComponent<SpriteRenderer>("Unlisted");
+    host.Step();
+    EXPECT_EQ(std::exchange(log, {}), Seen{"visible"}) << "a drawable added to an object in play";
+
+    At(0);
+    log.clear();
+    Instantiate(*ship);
+    host.Step();
+    EXPECT_EQ(std::exchange(log, {}), Seen{"visible"}) << "the copy, once";
 }

@@ -30,6 +30,8 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (canvasRole_ && owner_)
         transform_->NoteUiChange();
+    if (enabled)
+        MayHaveWoken();
     if (!owner_ || !owner_->activeInHierarchy() || World::Get().building())
         return;
     if (enabled)

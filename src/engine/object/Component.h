@@ -77,6 +77,15 @@ protected:
     Component(const Component& other);
     void setCanvasRole(uint8_t role) { canvasRole_ = role; }
 
+    // A class whose Update only steps state that an engine system keeps densely names the step and its
+    // state here, asked once when the component first takes part: the update pass then calls the step
+    // on the state without reading the component (bullet movers).
+    struct DirectUpdate {
+        void (*step)(void* state) = nullptr;
+        void* state = nullptr;
+    };
+    virtual DirectUpdate directUpdate() { return {}; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -86,6 +95,9 @@ private:
 
     // The owner's layer changed (colliders tell the physics world, which keeps it for its step).
     virtual void LayerChanged() {}
+    // The component may have become active and enabled: switched on, its object switched on, or
+    // added to an active object (drawables join the visibility pass's watch).
+    virtual void MayHaveWoken() {}
 
     // The flags first: they fill the room the object's identity leaves, and keep a component without
     // fields of its own in one cache line, which the frame loop reads for every component it calls.

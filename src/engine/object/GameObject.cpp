@@ -53,9 +53,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].component.get();
         if (now) {
-            if (c->enabled_)
+            if (c->enabled_) {
+                c->MayHaveWoken();
                 world.ActivateComponent(c);
-            else if (!c->awoken_ && c->receivesCallbacks_) {
+            } else if (!c->awoken_ && c->receivesCallbacks_) {
                 c->awoken_ = true;
                 c->Awake();
             }
@@ -91,6 +92,7 @@ void GameObject::Attach(std::unique_ptr<Component> component,
         transform_->NoteUiChange();
     if (c->hearsTriggers())
         ++triggerListeners_;
+    c->MayHaveWoken();
     if (activeInHierarchy_ && !World::Get().building()) {
         if (c->enabled_)
             World::Get().ActivateComponent(c);

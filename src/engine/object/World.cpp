@@ -85,10 +85,12 @@ void World::ActivateComponent(Component* c) {
         int32_t& slot = c->callbackSlots_[phase];
         if (slot < 0) {
             slot = static_cast<int32_t>(list.items.size());
-            list.items.push_back({c, c->transform_, list.pass});
+            Component::DirectUpdate direct = phase == kUpdate ? c->directUpdate() : Component::DirectUpdate{};
+            list.items.push_back({c, c->transform_, direct, list.pass, c->started_});
         } else {
             list.items[static_cast<size_t>(slot)].from = list.pass;
         }
+        list.live.Set(static_cast<size_t>(slot));
     }
     if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
@@ -106,9 +108,12 @@ void World::DeactivateComponent(Component* c) {
 
 void World::Unregister(Component* c) {
     c->active_ = false;
-    for (int phase = kFixed; phase <= kLate; ++phase)
-        if (int32_t slot = c->callbackSlots_[phase]; slot >= 0)
+    for (int phase = kFixed; phase <= kLate; ++phase) {
+        if (int32_t slot = c->callbackSlots_[phase]; slot >= 0) {
             lists_[phase].items[static_cast<size_t>(slot)].from = kParked;
+            lists_[phase].live.Reset(static_cast<size_t>(slot));
+        }
+    }
 }
 
 void World::Forget(Component* c) {
@@ -117,7 +122,8 @@ void World::Forget(Component* c) {
         if (slot < 0)
             continue;
         CallbackList& list = lists_[phase];
-        list.items[static_cast<size_t>(slot)] = {nullptr, nullptr, kParked};
+        list.items[static_cast<size_t>(slot)] = {nullptr, nullptr, {}, kParked, false};
+        list.live.Reset(static_cast<size_t>(slot));
         slot = -1;
         ++list.holes;
         if (phaseDepth_ == 0 && compactionHolds_ == 0)
@@ -131,10 +137,13 @@ void World::Compact(Phase phase) {
     if (list.holes * 2 <= list.items.size())
         return;
     size_t out = 0;
+    list.live.Clear();
     for (const Entry& e : list.items) {
         if (!e.component)
             continue;
         e.component->callbackSlots_[phase] = static_cast<int32_t>(out);
+        if (e.from != kParked)
+            list.live.Set(out);
         list.items[out++] = e;
     }
     list.items.resize(out);
@@ -152,10 +161,25 @@ void World::RunStarts() {
             if (c->started_ || !c->active_)
                 continue;
             c->started_ = true;
+            for (int phase = kFixed; phase <= kLate; ++phase)
+                if (int32_t slot = c->callbackSlots_[phase]; slot >= 0)
+                    lists_[phase].items[static_cast<size_t>(slot)].started = true;
             c->Start();
         }
         startBatch_.clear();
     }
+}
+
+// The components and their transforms, which most updates read, lie apart from the list: each live
+// one is asked for a few entries before its call.
+void World::Prefetch(const Entry& e) {
+    if (e.direct.step) {
+        __builtin_prefetch(e.direct.state);
+    } else {
+        __builtin_prefetch(e.component);
+        __builtin_prefetch(reinterpret_cast<const char*>(e.component) + 64);
+    }
+    e.transform->Prefetch();
 }
 
 template <typename F> void World::RunPhase(Phase phase, F&& call) {
@@ -163,21 +187,18 @@ template <typename F> void World::RunPhase(Phase phase, F&& call) {
     CallbackList& list = lists_[phase];
     uint64_t pass = ++list.pass;
     // Components enabled during the pass wait for the next one: their entries are marked with this
-    // pass, and new ones come after the count taken now. Index loop: callbacks may add entries.
+    // pass, and new ones come after the count taken now. Indices, asked of the live set after each
+    // call: callbacks may add entries and switch components on and off.
     size_t count = list.items.size();
-    for (size_t i = 0; i < count; ++i) {
-        // The components and their transforms, which most updates read, lie apart from this list:
-        // each is asked for a few entries before its call. A parked entry is asked for too: a
-        // prefetch costs less than the test.
-        if (i + kComponentsAhead < count) {
-            const Entry& ahead = list.items[i + kComponentsAhead];
-            __builtin_prefetch(ahead.component);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead.component) + 64);
-            if (ahead.transform)
-                ahead.transform->Prefetch();
-        }
+    for (size_t i = list.live.Next(0); i < count; i = list.live.Next(i + 1)) {
+        if (size_t ahead = i + kComponentsAhead; ahead < count && list.live.Test(ahead))
+            Prefetch(list.items[ahead]);
         const Entry& e = list.items[i];
-        if (e.from < pass && e.component->started_)
+        if (e.from >= pass || !e.started)
+            continue;
+        if (e.direct.step)
+            e.direct.step(e.direct.state);
+        else
             call(e.component);
     }
     --phaseDepth_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/GameObject.h"
+#include "engine/object/LiveSet.h"
 
 #include <vector>
 
@@ -45,15 +46,20 @@ private:
     // The components that override one per-frame callback, in the order they were first active. A
     // component switched off keeps its place, marked as not taking part, and takes it up again when
     // switched on: a pool's objects parked and handed out every frame would otherwise move to the end
-    // each time, and a busy scene's pass would read memory in random order. Each entry records the
-    // pass after which it takes part, so a component switched on during a pass waits for the next.
+    // each time, and a busy scene's pass would read memory in random order. A pass walks only the
+    // places marked live, so a parked component costs it nothing. Each entry records the pass after
+    // which it takes part, so a component switched on during a pass waits for the next.
     // A destroyed component leaves a hole; the list is compacted once holes are half of it.
     struct Entry {
         Component* component; // null: a hole
         // The component's transform, kept here so that the pass can ask for it ahead without first
         // waiting for the component itself.
         const Transform* transform;
+        // In the update list, a mover's step and dense state: the pass reads neither the component nor
+        // its flags, so whether it has started is kept here too.
+        Component::DirectUpdate direct;
         uint64_t from; // takes part in passes numbered above this; kParked while off
+        bool started;
     };
     static constexpr uint64_t kParked = ~uint64_t{0};
     // How far ahead of a pass the components are asked for from memory.
@@ -62,6 +68,7 @@ private:
     static constexpr size_t kObjectsAhead = 2;
     struct CallbackList {
         std::vector<Entry> items;
+        LiveSet live; // the entries of active components
         size_t holes = 0;
         uint64_t pass = 0; // the number of the current or last pass
     };
@@ -75,6 +82,7 @@ private:
     void Compact(Phase phase);
     void CompactAll();
     template <typename F> void RunPhase(Phase phase, F&& call);
+    static void Prefetch(const Entry& e);
 
     std::vector<GameObject*> all_;
     size_t allHoles_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/loop/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/LiveSet.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -68,6 +69,8 @@ public:
     float Reach(Vector2 origin) const;
 
     float cell = 1.f;
+    Rect worldBounds;
+    Physics2D::OutOfWorld outOfWorld = nullptr;
 
 private:
     enum class Call { Enter, Stay, Exit };
@@ -133,6 +136,14 @@ private:
     }
     void FindPairs();
     void LinkContacts();
+    // The grid's cells on one axis from lo to hi.
+    void Axis(float lo, float hi, float& origin, float& size, int& count) const;
+    bool Bounded() const { return worldBounds.width > 0 && worldBounds.height > 0; }
+    bool OutOfWorld(const b2AABB& box) const {
+        return box.upperBound.x < worldBounds.xMin() || box.lowerBound.x > worldBounds.xMax() ||
+               box.upperBound.y < worldBounds.yMin() || box.lowerBound.y > worldBounds.yMax();
+    }
+    void TellOutOfWorld();
     void Deliver(Collider2D* self, ObjectId selfId, Collider2D* other, ObjectId otherId, Call call);
     void EndContact(Contact& e);
 
@@ -142,12 +153,12 @@ private:
     static constexpr size_t kTransformsAhead = 8;
 
     // Every collider that was ever enabled, in the order it first was, with whether it takes part now.
-    // The step walks them in this order, which is close to the order they lie in memory: a pool's
-    // bullets parked and relaunched keep their places, so a busy scene is read front to back instead
-    // of at random. Each slot holds everything the step reads of its collider but the transform, kept
-    // up to date by the collider's notices (enabled, layer, body, simulated flag, shape), and the
-    // placement of the last build: a step reads this list and one line of each transform, not the
-    // collider, its object and its body.
+    // The step walks the enabled ones in this order (a disabled one costs it a bit of a live set), which is
+    // close to the order they lie in memory: a pool's bullets parked and relaunched keep their places, so a
+    // busy scene is read front to back instead of at random. Each slot holds everything the step reads of
+    // its collider but the transform, kept up to date by the collider's notices (enabled, layer, body,
+    // simulated flag, shape), and the placement of the last build: a step reads this list and one line of
+    // each transform, not the collider, its object and its body.
     struct Slot {
         Collider2D* collider; // null once destroyed
         const Transform* transform;
@@ -174,7 +185,12 @@ private:
     // Takes the collider's current placement into the slot; false when it has no area.
     [[gnu::always_inline]] inline bool Place(Slot& s);
     std::vector<Slot> slots_;
+    LiveSet registered_; // the slots of enabled colliders
     size_t slotHoles_ = 0;
+    // Where a grid over all of the last build's boxes would end: rays reach that far, though in a
+    // bounded world the grid itself stops at the world's edge.
+    b2Vec2 reachLower_{0, 0}, reachUpper_{0, 0};
+    std::vector<ObjectId> outside_; // the colliders the last build found outside the world
     std::vector<Proxy> proxies_;
     std::array<uint32_t, LayerMatrix::kLayerCount> touches_{}; // the layers each layer touches
     std::vector<uint32_t> byLayer_;                            // proxy indices in layer order
@@ -206,6 +222,7 @@ void PhysicsWorld::Register(Collider2D* c) {
     }
     Slot& s = slots_[static_cast<size_t>(c->slot_)];
     s.registered = true;
+    registered_.Set(static_cast<size_t>(c->slot_));
     Sync(s);
 }
 
@@ -262,6 +279,7 @@ void PhysicsWorld::Forget(Collider2D* c) {
     Slot& s = slots_[static_cast<size_t>(c->slot_)];
     s.collider = nullptr;
     s.registered = false;
+    registered_.Reset(static_cast<size_t>(c->slot_));
     c->slot_ = -1;
     ++slotHoles_;
 }
@@ -272,6 +290,7 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     c->registered_ = false;
     Slot& s = slots_[static_cast<size_t>(c->slot_)];
     s.registered = false;
+    registered_.Reset(static_cast<size_t>(c->slot_));
     s.proxy = -1;
 
     // Each side still told of a contact hears of its end now, once; a side that leaves during another
@@ -353,10 +372,13 @@ void PhysicsWorld::Build() {
     const LayerMatrix& matrix = LayerMatrix::Get();
     if (slotHoles_ * 2 > slots_.size()) {
         size_t out = 0;
+        registered_.Clear();
         for (const Slot& slot : slots_) {
             if (!slot.collider)
                 continue;
             slot.collider->slot_ = static_cast<int>(out);
+            if (slot.registered)
+                registered_.Set(out);
             slots_[out++] = slot;
         }
         slots_.resize(out);
@@ -371,14 +393,13 @@ void PhysicsWorld::Build() {
     // Counts per layer for the counting sort below, taken while each proxy is at hand.
     std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
     b2Vec2 lower(b2_maxFloat, b2_maxFloat), upper(-b2_maxFloat, -b2_maxFloat);
-    for (size_t k = 0; k < slots_.size(); ++k) {
+    outside_.clear();
+    bool bounded = Bounded();
+    for (size_t k = registered_.Next(0); k != LiveSet::kEnd; k = registered_.Next(k + 1)) {
         // The transforms lie apart from this list: each is asked for a few slots before it is read.
-        if (k + kTransformsAhead < slots_.size())
-            if (const Slot& ahead = slots_[k + kTransformsAhead]; ahead.registered)
-                ahead.transform->Prefetch();
+        if (size_t ahead = k + kTransformsAhead; registered_.Test(ahead))
+            slots_[ahead].transform->Prefetch();
         Slot& s = slots_[k];
-        if (!s.registered)
-            continue;
         s.proxy = -1;
         if (s.layer < 0 || s.layer >= LayerMatrix::kLayerCount || !s.simulated || !Place(s))
             continue;
@@ -395,25 +416,29 @@ void PhysicsWorld::Build() {
         p.slot = static_cast<uint32_t>(k);
         lower = b2Min(lower, p.box.lowerBound);
         upper = b2Max(upper, p.box.upperBound);
+        if (bounded && OutOfWorld(p.box))
+            outside_.push_back(s.collider->id());
         ++layerFill[static_cast<size_t>(s.layer) + 1];
         s.proxy = static_cast<int>(placed++);
     }
     proxies_.resize(placed);
-    b2AABB all{lower, upper};
     stamps_.resize(proxies_.size());
     if (proxies_.empty()) {
         nx_ = ny_ = 0;
         return;
     }
-    // Cells of the chosen size unless the field is so wide that the grid would grow past its limit.
-    auto axis = [this](float lo, float hi, float& origin, float& size, int& count) {
-        float extent = hi - lo;
-        origin = lo;
-        size = std::max(cell, extent / kMaxCells);
-        count = std::clamp(static_cast<int>(extent / size) + 1, 1, kMaxCells);
-    };
-    axis(all.lowerBound.x, all.upperBound.x, originX_, cellX_, nx_);
-    axis(all.lowerBound.y, all.upperBound.y, originY_, cellY_, ny_);
+    Axis(lower.x, upper.x, originX_, cellX_, nx_);
+    Axis(lower.y, upper.y, originY_, cellY_, ny_);
+    reachLower_.Set(originX_, originY_);
+    reachUpper_.Set(originX_ + cellX_ * static_cast<float>(nx_), originY_ + cellY_ * static_cast<float>(ny_));
+    // In a bounded world whatever is beyond the edge shares the edge cells, and is handed to the game
+    // to be taken out of play.
+    if (Bounded()) {
+        auto clampX = [this](float x) { return std::clamp(x, worldBounds.xMin(), worldBounds.xMax()); };
+        auto clampY = [this](float y) { return std::clamp(y, worldBounds.yMin(), worldBounds.yMax()); };
+        Axis(clampX(lower.x), clampX(upper.x), originX_, cellX_, nx_);
+        Axis(clampY(lower.y), clampY(upper.y), originY_, cellY_, ny_);
+    }
 
     // Counting sort of the proxies into the cells they cover, taken in layer order so that each cell
     // holds its items grouped by layer. The layer order and the cells come from one pass: a busy
@@ -447,6 +472,25 @@ void PhysicsWorld::Build() {
             for (int x = p.x0; x <= p.x1; ++x)
                 cellItems_[cellFill_[static_cast<size_t>(y * nx_ + x)]++] = i;
     }
+}
+
+// Cells of the chosen size unless the field is so wide that the grid would grow past its limit.
+void PhysicsWorld::Axis(float lo, float hi, float& origin, float& size, int& count) const {
+    float extent = hi - lo;
+    origin = lo;
+    size = std::max(cell, extent / kMaxCells);
+    count = std::clamp(static_cast<int>(extent / size) + 1, 1, kMaxCells);
+}
+
+void PhysicsWorld::TellOutOfWorld() {
+    if (!outOfWorld)
+        return;
+    // The handler parks and destroys: each collider is looked up again, and the list, which a build
+    // inside a handler would refill, is walked by index over what this step found.
+    size_t count = outside_.size();
+    for (size_t k = 0; k < count && k < outside_.size(); ++k)
+        if (auto* c = static_cast<Collider2D*>(Object::Resolve(outside_[k])); c && c->registered_)
+            outOfWorld(c);
 }
 
 void PhysicsWorld::FindPairs() {
@@ -493,8 +537,8 @@ void PhysicsWorld::FindPairs() {
 
 float PhysicsWorld::Reach(Vector2 origin) const {
     float reach = 0;
-    for (float x : {originX_, originX_ + cellX_ * static_cast<float>(nx_)})
-        for (float y : {originY_, originY_ + cellY_ * static_cast<float>(ny_)})
+    for (float x : {reachLower_.x, reachUpper_.x})
+        for (float y : {reachLower_.y, reachUpper_.y})
             reach = std::max(reach, Vector2::Distance(origin, {x, y}));
     return reach + 1;
 }
@@ -561,6 +605,7 @@ void PhysicsWorld::Step() {
                 Deliver(e.b, e.idb, e.a, e.ida, Call::Stay);
         }
     }
+    TellOutOfWorld();
 }
 
 template <typename Visitor>
@@ -759,6 +804,14 @@ void Physics2D::setCellSize(float size) {
 
 float Physics2D::cellSize() {
     return W().cell;
+}
+
+void Physics2D::setWorldBounds(Rect bounds) {
+    W().worldBounds = bounds;
+}
+
+void Physics2D::setOutOfWorldHandler(OutOfWorld handler) {
+    W().outOfWorld = handler;
 }
 
 void Physics2D::SyncTransforms() {

@@ -23,6 +23,10 @@ class Collider2D;
 // gets its exits at that moment, once per pair. Colliders of one object, or of one Rigidbody2D, never
 // touch each other.
 //
+// The world may be bounded: the grid then covers at most the world's box, colliders beyond it sharing
+// its edge cells, and each step hands every collider wholly outside the box to the out-of-world
+// handler, after the step's contacts, in the colliders' creation order, for as long as it stays out.
+//
 // Queries read the placement of the last step (or of SyncTransforms): a collider enabled or moved
 // since then is found where it was. Results come in the colliders' creation order; depth is the
 // world z of the collider's object.
@@ -72,6 +76,12 @@ public:
     // larger cells).
     static void setCellSize(float size);
     static float cellSize();
+
+    // What the world covers; an empty box (the default) leaves it unbounded.
+    static void setWorldBounds(Rect bounds);
+    // Told of each collider outside the bounded world, once a step; null tells no one.
+    using OutOfWorld = void (*)(Collider2D* collider);
+    static void setOutOfWorldHandler(OutOfWorld handler);
 
     // Takes every collider's current placement for queries, without reporting contacts.
     static void SyncTransforms();

@@ -21,6 +21,7 @@ std::vector<std::string> LoadLayerNames() {
 
 struct Registry {
     std::vector<Drawable*> all;
+    LiveSet watched;
     uint64_t nextSerial = 1;
 };
 Registry& R() {
@@ -57,9 +58,20 @@ Drawable::Drawable(const Drawable& other)
 
 Drawable::~Drawable() {
     auto& all = R().all;
+    LiveSet& watched = R().watched;
+    size_t last = all.size() - 1;
+    if (watched.Test(last))
+        watched.Set(registryIndex_);
+    else
+        watched.Reset(registryIndex_);
+    watched.Reset(last);
     all[registryIndex_] = all.back();
     all[registryIndex_]->registryIndex_ = registryIndex_;
     all.pop_back();
+}
+
+void Drawable::MayHaveWoken() {
+    R().watched.Set(registryIndex_);
 }
 
 void Drawable::setSortingLayerName(std::string name) {
@@ -69,6 +81,10 @@ void Drawable::setSortingLayerName(std::string name) {
 
 const std::vector<Drawable*>& Drawable::All() {
     return R().all;
+}
+
+LiveSet& Drawable::Watched() {
+    return R().watched;
 }
 
 } // namespace engine

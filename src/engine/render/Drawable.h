@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/LiveSet.h"
 #include "engine/render/Painter.h"
 
 #include <string>
@@ -39,9 +40,15 @@ public:
 
     // Every drawable that exists, in no set order (serial() gives creation order); inactive ones too.
     static const std::vector<Drawable*>& All();
+    // The places in All() of the drawables that may be in view: every one that became active and
+    // enabled, until the visibility pass finds it neither so nor in view. The pass walks only these,
+    // so a pool's parked drawables cost it nothing.
+    static LiveSet& Watched();
     uint64_t serial() const { return serial_; }
 
 private:
+    void MayHaveWoken() override;
+
     std::string sortingLayerName_ = "Default";
     int sortingLayer_;
     uint64_t serial_;

@@ -40,14 +40,19 @@ void Visibility::Update() {
     Rect view = camera ? camera->viewRect() : Rect{};
     // Changes are found first and told after: the notices may create, park or destroy drawables.
     s.changes.clear();
-    for (Drawable* d : Drawable::All()) {
-        if (!d || d->screenSpace())
-            continue;
-        bool visible = camera && d->isActiveAndEnabled() && view.Overlaps(d->worldBounds());
+    const std::vector<Drawable*>& all = Drawable::All();
+    LiveSet& watched = Drawable::Watched();
+    for (size_t i = watched.Next(0); i < all.size(); i = watched.Next(i + 1)) {
+        Drawable* d = all[i];
+        bool live = !d->screenSpace() && d->isActiveAndEnabled();
+        bool visible = camera && live && view.Overlaps(d->worldBounds());
         if (visible != d->isVisible) {
             d->isVisible = visible;
             s.changes.push_back({d->id(), visible});
         }
+        // Switched off and out of view (its leaving just noted): nothing to watch until it wakes.
+        if (!live)
+            watched.Reset(i);
     }
     for (const Change& change : s.changes) {
         auto* d = static_cast<Drawable*>(Object::Resolve(change.drawable));

@@ -7,25 +7,36 @@ namespace engine {
 
 // Moves a bullet along its heading each frame, its speed changing by the acceleration (units per
 // second per second). A pooled bullet stops when it is parked and starts again with the next Begin.
+//
+// What the frame reads of a mover lies in a dense store of the movers, which the update pass steps in
+// the mover's own place among the updates without reading the component: a busy scene's thousands of
+// bullets are read as half a cache line each instead of the two lines of a component.
 class BulletMover : public Component {
 public:
+    BulletMover();
+    BulletMover(const BulletMover& other);
+    ~BulletMover() override;
+    BulletMover& operator=(const BulletMover&) = delete;
+
     // Heading in degrees counter-clockwise from up (180 is down the screen); the bullet is turned to it.
     void Begin(float angle, float speed, float acceleration);
-    void Stop() { moving_ = false; }
+    void Stop();
 
-    bool moving() const { return moving_; }
-    float angle() const { return angle_; }
-    float speed() const { return speed_; }
-    float acceleration() const { return acceleration_; }
-    Vector2 direction() const { return direction_; }
+    bool moving() const;
+    float angle() const;
+    float speed() const;
+    float acceleration() const;
+    Vector2 direction() const;
 
     void Update() override;
-    void OnDisable() override { moving_ = false; }
+    void OnDisable() override { Stop(); }
+
+    struct State;
 
 private:
-    Vector2 direction_;
-    float angle_ = 0, speed_ = 0, acceleration_ = 0;
-    bool moving_ = false;
+    DirectUpdate directUpdate() override;
+
+    State* state_;
 };
 
 } // namespace engine
