@@ -191,6 +191,18 @@ TEST_P(HomeLayout, EveryHomePopup) {
          }},
         {"level confirmation", Owner::W40a, false, Taps({"btnPlay", "Level21"})},
         {"ship chooser", Owner::W38b, false, Taps({"btnPlay", "Level21", "btnSelectShip"})},
+        // Last: a result popup stays over the home screen.
+        {"loot box opening", Owner::W40b, true, Taps({"TabGacha", "btnOpen1Box"})},
+        {"loot box result", Owner::W40b, true,
+         [](HomeFixture& f) {
+             Taps({"TabGacha", "btnOpen1Box"})(f);
+             f.host.StepSeconds(4);
+         }},
+        {"loot box five results", Owner::W40b, true,
+         [](HomeFixture& f) {
+             Taps({"TabGacha", "btnOpen5Box"})(f);
+             f.host.StepSeconds(6.5);
+         }},
     });
 }
 
