@@ -164,11 +164,11 @@ TEST_P(HomeLayout, EveryHomeTab) {
         {"campaign map", Owner::W40a, false, Taps({"btnPlay"})},
         {"endless tab", Owner::W40b, false, Taps({"btnPlay", "btn_Endless"})},
         {"upgrade ships", Owner::W40a, false, Taps({"TabUpgrade"})},
-        {"upgrade pilot training", Owner::W40b, false, Taps({"TabUpgrade", "btn_tab_upgrade_pilot"})},
+        {"upgrade pilot training", Owner::W40b, true, Taps({"TabUpgrade", "btn_tab_upgrade_pilot"})},
         {"quests daily", Owner::W40b, false, Taps({"TabQuest"})},
         {"quests achievements", Owner::W40b, false, Taps({"TabQuest", "btnAchievements"})},
         {"loot boxes", Owner::W40b, false, Taps({"TabGacha"})},
-        {"shop packs", Owner::W40b, false, Taps({"TabShop", "btn_tab_packshop"})},
+        {"shop packs", Owner::W40b, true, Taps({"TabShop", "btn_tab_packshop"})},
         {"shop supplies", Owner::W40a, false, Taps({"TabShop", "btn_tab_supplyshop"})},
     });
 }
