@@ -239,8 +239,9 @@ void BuildQuestProgressRow(GameObject& root) {
 }
 
 void BuildQuestInGame(GameObject& root) {
+    // Below the wave banner, so that the wave number and the rating stay readable while it shows.
     RectTransform* rect = Root(root, {620, 130});
-    rect->setAnchoredPosition({0, 330});
+    rect->setAnchoredPosition({0, 110});
     UIBuilder::AddImage(rect, "quest_notice_bg")->raycastTarget = false;
     SceneKeyLabel(UIBuilder::Node("Title", rect, UIBuilder::kTop, {0, -8}, {600, 44}), "txt_quest_finished",
                   28);

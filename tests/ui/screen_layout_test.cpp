@@ -6,7 +6,9 @@
 #include "ui/home_fixture.h"
 #include "ui/ingame_fixture.h"
 
+#include "core/CreateToastMessage.h"
 #include "core/Static.h"
+#include "online/GiftCodeController.h"
 #include "support/LayoutCheck.h"
 #include "ui/screens/CreateCredits.h"
 
@@ -204,6 +206,17 @@ TEST_P(HomeLayout, EveryHomePopup) {
              f.host.StepSeconds(6.5);
          }},
     });
+}
+
+// A toast is drawn over whatever is there; what matters is that it reads whole: the longest message
+// once ran off both edges of the screen.
+TEST_P(HomeLayout, AToastReadsWholeOnTheScreen) {
+    BootHome(OpenEverything);
+    CreateToastMessage::Instance().ShowMessage(GiftCodeController::kCannotConnect, 3);
+    host.StepSeconds(0.5);
+    const std::string toast = std::string("text \"") + GiftCodeController::kCannotConnect;
+    for (const std::string& fault : testsupport::LayoutFaults())
+        EXPECT_NE(fault.rfind(toast, 0), 0u) << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HomeLayout, kSizes, SizeParam);
