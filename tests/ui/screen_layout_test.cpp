@@ -164,7 +164,7 @@ TEST_P(HomeLayout, EveryHomeTab) {
     ReadAll({
         {"home", Owner::W40a, false, [](HomeFixture&) {}},
         {"campaign map", Owner::W40a, false, Taps({"btnPlay"})},
-        {"endless tab", Owner::W40b, false, Taps({"btnPlay", "btn_Endless"})},
+        {"endless tab", Owner::W40b, true, Taps({"btnPlay", "btn_Endless"})},
         {"upgrade ships", Owner::W40a, false, Taps({"TabUpgrade"})},
         {"upgrade pilot training", Owner::W40b, true, Taps({"TabUpgrade", "btn_tab_upgrade_pilot"})},
         {"quests daily", Owner::W40b, false, Taps({"TabQuest"})},
