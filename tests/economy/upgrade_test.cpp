@@ -429,5 +429,5 @@ TEST_F(UpgradeTab, ThePiecesShortageNeverOpensTheLockedLootBoxTab) {
     std::string said;
     for (engine::Text* text : tip->GetComponentsInChildren<engine::Text>())
         said += text->text();
-    EXPECT_NE(said.find("13"), std::string::npos) << said;
+    EXPECT_NE(said.find("Reach level 13 to unlock Loot boxes"), std::string::npos) << said;
 }
