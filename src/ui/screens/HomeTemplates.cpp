@@ -52,6 +52,8 @@ constexpr float kLevelSpacing = 150;
 constexpr float kLevelSwing = 170;
 constexpr int kLevelButtons = 96;
 constexpr int kEndlessRows = 6;
+// How far the credits roll stays inside its panel's top and bottom.
+constexpr float kCreditsEdge = 70;
 const Color kAccent = Color::FromBytes(0x4f, 0xc3, 0xf7);
 const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
 
@@ -416,17 +418,21 @@ void BuildCredits(GameObject& root) {
         ->fontStyle = FontStyle::Bold;
     RectTransform* area = UIBuilder::Node("ScrollArea", rect, UIBuilder::kCenter, {0, -40}, {640, 1000});
     UIBuilder::AddImage(area, "credits_area");
-    area->gameObject()->AddComponent<RectMask2D>();
     auto* events = area->gameObject()->AddComponent<ScrollViewCreditsEvent>();
     events->creditsController = controller;
-    RectTransform* view = UIBuilder::Stretch("contentView", area);
+    // The roll shows inside the panel's rounded edges: it comes in and goes out clear of them.
+    RectTransform* window = UIBuilder::Stretch("RollWindow", area);
+    window->StretchToParent(0, kCreditsEdge, 0, kCreditsEdge);
+    window->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* view = UIBuilder::Stretch("contentView", window);
     view->setOffsetMin({-CreditsController::kOffsetX, 0});
     view->setOffsetMax({CreditsController::kOffsetX, CreditsController::kStartY});
     view->gameObject()->AddComponent<CanvasGroup>();
     view->gameObject()->AddComponent<UIFader>();
     // The text starts just below the area and rises through it.
-    RectTransform* roll = UIBuilder::Node("Roll", view, UIBuilder::kTop,
-                                          {0, -(CreditsController::kStartY + 1000)}, {540, 1300});
+    RectTransform* roll =
+        UIBuilder::Node("Roll", view, UIBuilder::kTop,
+                        {0, -(CreditsController::kStartY + 1000 - 2 * kCreditsEdge)}, {540, 1300});
     Text* text = UIKit::KeyText(roll, "txt_credits_roll", 30);
     text->alignment = TextAnchor::UpperCenter;
     text->lineSpacing = 1.3f;
