@@ -167,9 +167,9 @@ TEST_P(HomeLayout, EveryHomeTab) {
         {"endless tab", Owner::W40b, true, Taps({"btnPlay", "btn_Endless"})},
         {"upgrade ships", Owner::W40a, false, Taps({"TabUpgrade"})},
         {"upgrade pilot training", Owner::W40b, true, Taps({"TabUpgrade", "btn_tab_upgrade_pilot"})},
-        {"quests daily", Owner::W40b, false, Taps({"TabQuest"})},
-        {"quests achievements", Owner::W40b, false, Taps({"TabQuest", "btnAchievements"})},
-        {"loot boxes", Owner::W40b, false, Taps({"TabGacha"})},
+        {"quests daily", Owner::W40b, true, Taps({"TabQuest"})},
+        {"quests achievements", Owner::W40b, true, Taps({"TabQuest", "btnAchievements"})},
+        {"loot boxes", Owner::W40b, true, Taps({"TabGacha"})},
         {"shop packs", Owner::W40b, true, Taps({"TabShop", "btn_tab_packshop"})},
         {"shop supplies", Owner::W40a, false, Taps({"TabShop", "btn_tab_supplyshop"})},
     });
@@ -180,7 +180,7 @@ TEST_P(HomeLayout, EveryHomePopup) {
         {"settings", Owner::W40a, false, Taps({"btnSetting"})},
         {"language", Owner::W40a, false, Taps({"btnSetting", "btnLanguage"})},
         {"gift code", Owner::W40a, false, Taps({"btnSetting", "btnGiftCode"})},
-        {"credits", Owner::W40b, false, Taps({"btnSetting", "btnCredits"})},
+        {"credits", Owner::W40b, true, Taps({"btnSetting", "btnCredits"})},
         {"quit", Owner::W40a, false, [](HomeFixture& f) { f.BackKey(); }},
         {"leaderboard", Owner::W40a, false, Taps({"btnLeaderboard"})},
         {"profile", Owner::W40a, false, Taps({"btnProfile"})},
@@ -227,7 +227,7 @@ struct InGameLayout : InGameFixture, ::testing::WithParamInterface<Vector2Int> {
 
 TEST_P(InGameLayout, EveryInGamePopup) {
     const Screen<InGameFixture> screens[] = {
-        {"in-game hud", Owner::W40b, false, [](InGameFixture& f) { f.host.StepSeconds(3); }},
+        {"in-game hud", Owner::W40b, true, [](InGameFixture& f) { f.host.StepSeconds(3); }},
         {"revive", Owner::W40a, false,
          [](InGameFixture& f) {
              f.Kill();
@@ -251,7 +251,7 @@ TEST_P(InGameLayout, EveryInGamePopup) {
              f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8);
              f.Tap("btnNext");
          }},
-        {"endless game over", Owner::W40b, false,
+        {"endless game over", Owner::W40b, true,
          [](InGameFixture& f) {
              f.Navi().ShowPopupLoseEndless(40, {300});
              f.host.StepSeconds(6);
