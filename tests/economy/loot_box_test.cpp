@@ -334,16 +334,6 @@ TEST_F(LootBoxes, RewardCellsShowPiecesRarityAndBackground) {
     EXPECT_EQ(popup->imgFace->sprite(), "box_face_cryo");
 }
 
-namespace {
-engine::Rect ScreenRect(GameObject* object) {
-    return dynamic_cast<engine::RectTransform*>(object->transform())->screenRect();
-}
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-} // namespace
-
 // Nothing told a newcomer that the opening could be cut short, so it read as five seconds without a way
 // out.
 TEST_F(LootBoxes, TheOpeningSaysATapSkipsItOnceATapDoes) {

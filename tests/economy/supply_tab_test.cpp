@@ -95,11 +95,8 @@ TEST_F(SupplyTab, SlotCellsShowPricesDiscountsAmountsAndState) {
     }
     EXPECT_EQ(TextOf(Cell(shop, 3), {5, 0}), "2h") << "a buff's hours, shown as time";
     EXPECT_TRUE(Shown(Cell(shop, 4), {6})) << "sold out";
-    auto screenRect = [](GameObject* part) {
-        return dynamic_cast<engine::RectTransform*>(part->transform())->screenRect();
-    };
     EXPECT_EQ(TextOf(Cell(shop, 4), {1, 0}), "10");
-    EXPECT_FALSE(screenRect(Part(Cell(shop, 4), {6})).Overlaps(screenRect(Part(Cell(shop, 4), {1, 0}))))
+    EXPECT_FALSE(ScreenRect(Part(Cell(shop, 4), {6})).Overlaps(ScreenRect(Part(Cell(shop, 4), {1, 0}))))
         << "the cover leaves the price it went for readable";
     EXPECT_FALSE(Cell(shop, 4)->GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(Shown(Cell(shop, 5), {6})) << "a video slot without a video";
@@ -208,21 +205,10 @@ TEST_F(SupplyTab, ThePacksPageListsTheCatalogueWithNamesAndPricesAndDragsToTheLa
                   catalogue[i].priceString);
         EXPECT_TRUE(MissingSprites(row).empty()) << MissingSprites(row).front();
     }
-    auto rectOf = [](GameObject* object) {
-        return dynamic_cast<engine::RectTransform*>(object->transform())->screenRect();
-    };
-    engine::Rect view = rectOf(Find("ViewPacks"));
+    engine::Rect view = ScreenRect(Find("ViewPacks"));
     GameObject* last = list->transform()->GetChild(list->transform()->childCount() - 1)->gameObject();
-    ASSERT_FALSE(view.Overlaps(rectOf(last))) << "below the view at first";
-    engine::Vector2 from = view.center();
-    host.PointerDown(from);
-    host.Step();
-    for (int step = 1; step <= 20; ++step) {
-        host.PointerMove({from.x, from.y + step * 40});
-        host.Step();
-    }
-    host.PointerUp({from.x, from.y + 800});
-    host.StepSeconds(1);
-    engine::Rect at = rectOf(last);
+    ASSERT_FALSE(view.Overlaps(ScreenRect(last))) << "below the view at first";
+    DragUp(view.center(), 800);
+    engine::Rect at = ScreenRect(last);
     EXPECT_TRUE(at.y >= view.y && at.y + at.height <= view.y + view.height) << "dragged into view";
 }
