@@ -199,6 +199,7 @@ void IQuestMNG::LoadContentView() {
     const Template* row = Templates::Load(templateItemQuest);
     if (!store || !row)
         return;
+    store->RecountHoldings();
     auto build = [row](const std::vector<std::shared_ptr<IQuest>>& quests, const Ref<GameObject>& container,
                        QUEST_TAB page, std::vector<Ref<ItemQuest>>& rows) {
         rows.clear();
@@ -226,6 +227,7 @@ void IQuestMNG::UpdateUI() {
     QuestKeeper* store = Store();
     if (!isContentLoaded || !store)
         return;
+    store->RecountHoldings();
     // When the store's lists no longer match the rows (a new daily set, the daily-gift quest taken from
     // the home calendar), the rows are built again from the store rather than paired by index.
     auto matches = [](const std::vector<Ref<ItemQuest>>& rows,

@@ -104,12 +104,13 @@ void ItemQuest::SetContentView(std::shared_ptr<IQuest> quest) {
     if (!quest2)
         return;
     IQuest& q = *quest2;
-    // Achievements use one key for title and description, so the title takes the same arguments.
+    // Achievements use one key for title and description, so the title takes the same arguments and
+    // says it once: the line below it stays empty.
     if (lb_quest_name)
         lb_quest_name->setText(QuestDescription::Of(q, q.name));
     if (lb_decs) {
         Localized(q.description, lb_decs.get());
-        lb_decs->setText(QuestDescription::Of(q));
+        lb_decs->setText(q.name == q.description ? std::string() : QuestDescription::Of(q));
     }
     if (lb_progress)
         lb_progress->setText(QuestDescription::Number(q.curProgress) + "/" +

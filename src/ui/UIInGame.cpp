@@ -8,6 +8,7 @@
 #include "progression/QuestDataCollection.h"
 #include "shell/FaderScene.h"
 #include "ships/ShipController.h"
+#include "ui/effects/FloatingText.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -190,8 +191,19 @@ void UIInGame::PlaceOverWorld(GameObject* entry, Vector3 world) {
         return;
     Vector3 at = camera->WorldToScreenPoint(world);
     Rect area = canvas->rect();
-    rect->setAnchoredPosition({at.x / static_cast<float>(screen.x) * area.width,
-                               at.y / static_cast<float>(screen.y) * area.height});
+    Vector2 perPixel{area.width / static_cast<float>(screen.x), area.height / static_cast<float>(screen.y)};
+    Vector2 size = rect->sizeDelta();
+    // Centred on the point but whole on the screen, and with its rise clear of the wave banner, where
+    // the wave number and the rating are read.
+    float x = std::clamp(at.x * perPixel.x - size.x / 2, 0.f, area.width - size.x);
+    float y = at.y * perPixel.y;
+    if (auto* banner = waveBanner ? dynamic_cast<RectTransform*>(waveBanner->transform()) : nullptr) {
+        Rect band = banner->screenRect();
+        float bottom = band.y * perPixel.y, top = (band.y + band.height) * perPixel.y;
+        if (y < top && y + size.y + FloatingText::kRise > bottom)
+            y = bottom - size.y - FloatingText::kRise;
+    }
+    rect->setAnchoredPosition({x, y});
 }
 
 void UIInGame::SetTextStyleItemText(std::string_view key) {
