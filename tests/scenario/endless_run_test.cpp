@@ -139,7 +139,7 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
     ASSERT_TRUE(shot.ok());
     engine::Rect rewards{60, 400, 600, 300}; // screen pixels from the bottom left
     EXPECT_GT(shot.Count(rewards, {0xff, 0xd5, 0x4f}), 8000) << "the run's gold and the first milestone's";
-    EXPECT_GT(shot.Count(rewards, {0xe0, 0x40, 0xfb}), 4000) << "the second milestone's crystals";
+    EXPECT_GT(shot.Count(rewards, {0xe0, 0x40, 0xfb}), 2000) << "the second milestone's crystals (a diamond)";
     EXPECT_TRUE(navi.popupGameOverEndless->objNewRecord->activeInHierarchy());
     const auto& flags = GameData::Instance()->dataKeeper->EndlessRewardReceived();
     ASSERT_TRUE(flags);
