@@ -14,11 +14,6 @@
 using namespace engine;
 
 namespace {
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 bool Holds(const std::vector<TutorialData>& list, TutorialData entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
@@ -78,7 +73,7 @@ bool TutFocusController::IsShowing() const {
 void TutFocusController::UpdateState(const std::any&) {
     if (focusObject)
         focusObject->SetActive(false);
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || !keeper->GetEnableTutorial() || keeper->GetTutorialQueue().empty())
         return;
     if (!Holds(condition, keeper->GetTutorialQueue().front()))
@@ -93,7 +88,7 @@ void TutFocusController::UpdateState(const std::any&) {
 }
 
 void TutFocusController::ChangeTutorialStep() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!IsShowing() || !keeper)
         return;
     if (isFinalFocus) {
@@ -113,7 +108,7 @@ void TutFocusController::ChangeTutorialStep() {
 }
 
 void TutFocusController::ResetStepCurrent() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || keeper->GetTutorialQueue().empty())
         return;
     if (Holds(condition, keeper->GetTutorialQueue().front()) && stepCurrent == 0)
