@@ -33,7 +33,7 @@
 using namespace engine;
 
 namespace {
-// What the scene holds; the values the design leaves to the scene.
+// What the scene holds: its backdrops and what the match fills the pool with before play.
 constexpr int kMapsPerSet = 3;
 const std::vector<std::string> kEffectNames = {
     "EnemyExplode",     "EnemyBulletExplode",  "Hoarder_Explode",  "ProximoSphereHit",

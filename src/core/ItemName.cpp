@@ -1,6 +1,8 @@
 #include "core/ItemName.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace {
 constexpr std::array<std::string_view, kItemNameCount> kNames = {
@@ -48,6 +50,13 @@ std::string ToString(ITEM_NAME item) {
     if (index < 0 || index >= kItemNameCount)
         return {};
     return std::string(kNames[index]);
+}
+
+std::string ItemNameKey(ITEM_NAME item) {
+    std::string key = "item_name_" + ToString(item);
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return key;
 }
 
 std::optional<ITEM_NAME> ParseItemName(std::string_view name) {

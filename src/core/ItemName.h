@@ -49,5 +49,7 @@ inline constexpr int kItemNameCount = 36;
 
 // "VALIANT_PIECES" for VALIANT_PIECES; the empty text for a number outside the enumeration.
 std::string ToString(ITEM_NAME item);
+// The language-table key of the good's name as a player reads it: "item_name_free_revive".
+std::string ItemNameKey(ITEM_NAME item);
 // The member with exactly that name (case-sensitive), or none.
 std::optional<ITEM_NAME> ParseItemName(std::string_view name);

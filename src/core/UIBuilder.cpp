@@ -61,4 +61,10 @@ Button* AddButton(RectTransform* rect, const std::string& sprite, const std::str
     return rect->gameObject()->AddComponent<engine::Button>();
 }
 
+void TabLook(Button* tab) {
+    tab->normalColor = Color{0.5f, 0.55f, 0.7f, 1};
+    tab->pressedColor = Color{0.7f, 0.75f, 0.85f, 1};
+    tab->disabledColor = Color::white();
+}
+
 } // namespace UIBuilder

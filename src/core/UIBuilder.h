@@ -36,6 +36,9 @@ engine::Text* Label(engine::Transform* parent, const std::string& text, int font
                     engine::Color color = engine::Color::white());
 engine::Button* AddButton(engine::RectTransform* rect, const std::string& sprite, const std::string& caption,
                           int fontSize = 34);
+// Gives a tab button its look: a screen shows its selected tab by making it not interactable, so
+// that state is drawn in the picture's full colour and the tabs that can be chosen are dimmed.
+void TabLook(engine::Button* tab);
 
 inline constexpr engine::Vector2 kCenter{0.5f, 0.5f};
 inline constexpr engine::Vector2 kTop{0.5f, 1};

@@ -2,6 +2,7 @@
 
 #include "data/config/UIConfig.h"
 #include "progression/BuffTooltip.h"
+#include "ui/widgets/UIKit.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
@@ -51,6 +52,9 @@ void BoxRewardCell::Fill(GameObject* cell, const UIReward& reward, GameObject* p
     if (GameObject* amount = Child(cell, 2))
         if (auto* text = amount->GetComponent<Text>())
             text->setText(fmt::format("{}", reward.sumReward));
+    if (GameObject* name = Child(cell, 8))
+        if (auto* text = name->GetComponent<Text>())
+            UIKit::ShowItemName(text, reward.itemReward);
     SetShown(Child(cell, 1), ShowsPieceMarker(reward.itemReward));
     SetShown(Child(cell, 3), false);
     bool epic = reward.itemType == ITEM_TYPE::EPIC;

@@ -37,7 +37,8 @@ using namespace engine;
 namespace {
 using W = EconomyWidgets;
 const Color kGold = EconomyWidgets::kGold;
-constexpr Vector2 kRewardCellSize{120, 140};
+// The slot, the amount and the good's name on two short lines.
+constexpr Vector2 kRewardCellSize{120, 180};
 // The pulse of a reward cell when its bonus count-up starts.
 constexpr float kDoubleIntroSeconds = 0.5f;
 
@@ -106,12 +107,17 @@ std::shared_ptr<const AnimatorController> DoubleIntroClip() {
 }
 
 // The slot, icon, piece badge and amount that both reward cells show.
+// The good's name in the cell's last 40 units, under its amount.
+Text* ItemNameBelow(RectTransform* cell) {
+    return UIKit::ItemNameLabel(cell, UIBuilder::kBottom, {0, 0}, {kRewardCellSize.x, 40});
+}
+
 void RewardCellBody(RectTransform* rect, Image*& icon, Image*& piece, Text*& amount) {
     Image* slot = W::Picture("Slot", rect, UIBuilder::kTop, {0, 0}, {110, 110}, "bg_cell_common");
     icon = W::Picture("img_Content", slot->transform(), UIBuilder::kCenter, {0, 0}, {88, 88},
                       "item_gold_small_amount");
     piece = W::Picture("img_peice", slot->transform(), {1, 1}, {0, 0}, {30, 30}, "piece_badge");
-    amount = W::Plain(UIBuilder::Node("Sumvalue", rect, UIBuilder::kBottom, {0, 0}, {kRewardCellSize.x, 30}),
+    amount = W::Plain(UIBuilder::Node("Sumvalue", rect, UIBuilder::kTop, {0, -110}, {kRewardCellSize.x, 30}),
                       24, kGold);
 }
 
@@ -130,18 +136,25 @@ void BuildRewardVictory(GameObject& root) {
     cell->img_peice = piece;
     cell->lb_Sumvalue = amount;
     cell->animation = root.AddComponent<Animator>(DoubleIntroClip());
+    cell->lb_name = ItemNameBelow(rect);
 }
 
+// A level's reward cell, filled by position: its own picture the background, child 0 the icon, child 1
+// the amount (child 0 the piece badge, child 1 the number), then the received marks and the name.
 void BuildItemReward(GameObject& root) {
     auto* rect = dynamic_cast<RectTransform*>(root.transform());
     rect->setSizeDelta(kRewardCellSize);
-    Image *icon = nullptr, *piece = nullptr;
-    Text* amount = nullptr;
-    RewardCellBody(rect, icon, piece, amount);
+    UIBuilder::AddImage(rect, "bg_cell_common")->raycastTarget = false;
+    W::Picture("img_Content", rect, UIBuilder::kTop, {0, -8}, {88, 88}, "item_gold_small_amount");
+    RectTransform* amount =
+        UIBuilder::Node("Amount", rect, UIBuilder::kTop, {0, -104}, {kRewardCellSize.x, 30});
+    W::Picture("img_peice", amount, {1, 0.5f}, {0, 44}, {30, 30}, "piece_badge");
+    W::Plain(UIBuilder::Stretch("Sumvalue", amount), 24, kGold);
     auto* marks = root.AddComponent<ItemReward>();
-    marks->img_hover = W::Picture("img_hover", rect, UIBuilder::kTop, {0, 0}, {110, 110}, "white");
+    marks->img_hover = W::Picture("img_hover", rect, UIBuilder::kTop, {0, -4}, {100, 100}, "white");
     marks->img_stick = W::Picture("img_stick", rect, UIBuilder::kTop, {0, -20}, {64, 64}, "reward_tick");
     marks->SetStatus(false);
+    marks->lb_name = ItemNameBelow(rect);
 }
 
 // ---- Shop tab ----
@@ -149,7 +162,7 @@ void BuildItemReward(GameObject& root) {
 // The strip between the home header and the tab bar.
 constexpr float kContentTop = 130;
 constexpr float kContentBottom = 140;
-constexpr Vector2 kSupplyCellSize{220, 245};
+constexpr Vector2 kSupplyCellSize{220, 275};
 // The header shows the shop tab's own row above the content.
 constexpr float kHeaderRow = 70;
 constexpr int kSupplyColumns = 3;
@@ -157,7 +170,8 @@ constexpr int kSupplyColumns = 3;
 constexpr int kOlderBoosterRows = 3;
 
 // A slot cell: 0 background, 1 price area (price, gold, crystal, video), 2 item slot (icon, piece
-// marker), 3 discount badge (its text), 4 old price, 5 details (duration, amount), 6 sold-out cover.
+// marker), 3 discount badge (its text), 4 old price, 5 details (duration, amount), 6 sold-out cover,
+// 7 the good's name.
 void BuildSupplyCell(ShopCrystalSupplyController* shop, RectTransform* grid) {
     RectTransform* cell = UIBuilder::Node("ItemSupply", grid, UIBuilder::kTop, {0, 0}, kSupplyCellSize);
     Button* press = UIBuilder::AddButton(cell, "shop_cell_bg", "");
@@ -181,6 +195,7 @@ void BuildSupplyCell(ShopCrystalSupplyController* shop, RectTransform* grid) {
     RectTransform* cover = UIBuilder::Stretch("SoldOut", cell);
     UIBuilder::AddImage(cover, "shop_sold_out")->raycastTarget = false;
     UIKit::KeyLabel(cover, "txt_sold_out", 32);
+    UIKit::ItemNameLabel(cell, UIBuilder::kTop, {0, -158}, {210, 30}, 20);
     Ref<ShopCrystalSupplyController> ref = shop;
     Ref<GameObject> go = cell->gameObject();
     press->onClick.AddListener([ref, go] {
@@ -289,6 +304,8 @@ void BuildShop(GameObject& root) {
                                             "button_sub_tab", "btn_tab_packshop", 28);
     shop->btnSupplyPack = UIKit::KeyButton("btn_tab_supplyshop", tabs, {1, 0.5f}, {-10, 0}, {320, 72},
                                            "button_sub_tab", "btn_tab_supplyshop", 28);
+    UIBuilder::TabLook(shop->btnPackCrystal.get());
+    UIBuilder::TabLook(shop->btnSupplyPack.get());
     Ref<ShopCrystalSupplyController> ref = shop;
     shop->btnPackCrystal->onClick.AddListener([ref] {
         if (ref)

@@ -1,5 +1,7 @@
 #include "economy/ItemReward.h"
 
+#include "ui/widgets/UIKit.h"
+
 #include "engine/gui/Image.h"
 #include "engine/object/GameObject.h"
 
@@ -13,4 +15,9 @@ void ItemReward::SetStatus(bool isReceived) {
     }
     if (img_stick)
         img_stick->gameObject()->SetActive(isReceived);
+}
+
+void ItemReward::ShowName(ITEM_NAME item) {
+    if (lb_name)
+        UIKit::ShowItemName(lb_name.get(), item);
 }

@@ -34,7 +34,8 @@ const Color kCrystal = Color::FromBytes(0x80, 0xde, 0xea);
 constexpr const char* kBoxKinds[kBoxTypeCount] = {"classic", "valiant", "spitfire", "redtail", "fizard",
                                                   "proximo", "tempest", "corvus",   "cryo"};
 constexpr Vector2 kPageSize{600, 420};
-constexpr Vector2 kBoxCellSize{120, 150};
+// The good, its amount and its name on two short lines.
+constexpr Vector2 kBoxCellSize{120, 186};
 // The opening clips: each ends a little before its popup shows its buttons.
 constexpr float kOpenOneSeconds = 4.5f;
 constexpr float kOpenFiveSeconds = 6.8f;
@@ -176,13 +177,14 @@ GameObject* RewardCell(Transform* parent, const std::string& name, Vector2 at = 
     W::Picture("FrameEpic", background->transform(), UIBuilder::kCenter, {0, 0}, {116, 116}, "frame_epic");
     W::Picture("FrameRare", background->transform(), UIBuilder::kCenter, {0, 0}, {116, 116}, "frame_rare");
     W::Picture("Piece", cell, {1, 1}, {0, 0}, {30, 30}, "piece_badge");
-    W::Plain(UIBuilder::Node("Amount", cell, UIBuilder::kBottom, {0, 0}, {kBoxCellSize.x, 34}), 24, kGold);
+    W::Plain(UIBuilder::Node("Amount", cell, UIBuilder::kTop, {0, -110}, {kBoxCellSize.x, 34}), 24, kGold);
     W::Picture("New", cell, {0, 1}, {0, 0}, {30, 30}, "noti_dot");
     W::Picture("Shine", cell, UIBuilder::kTop, {0, 0}, {110, 110}, "white")->color = Color{1, 1, 1, 0};
     W::Picture("Shadow", cell, UIBuilder::kBottom, {0, -6}, {100, 8}, "white")->color = Color{0, 0, 0, 0.3f};
     // The glows are rings, drawn over the cell.
     W::Picture("GlowEpic", cell, UIBuilder::kTop, {0, 10}, {140, 140}, "glow_epic");
     W::Picture("GlowRare", cell, UIBuilder::kTop, {0, 10}, {140, 140}, "glow_rare");
+    UIKit::ItemNameLabel(cell, UIBuilder::kBottom, {0, 0}, {kBoxCellSize.x + 10, 40});
     return cell->gameObject();
 }
 

@@ -3,6 +3,7 @@
 #include "data/config/UIConfig.h"
 #include "online/AnalyticDataCollector.h"
 #include "shell/UIPlayerInfor.h"
+#include "ui/widgets/UIKit.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
@@ -46,6 +47,8 @@ void RewardVictory::SetContent(ITEM_NAME reward, float sumVal, GOLD_REWARD rowKi
     if (img_Content)
         img_Content->setSprite(UIConfig::Instance().GetItemConfig().GetSpriteItemWithName(reward));
     goldReward = sumVal;
+    if (lb_name)
+        UIKit::ShowItemName(lb_name.get(), reward);
     if (img_peice)
         img_peice->gameObject()->SetActive(HasPieceBadge(reward));
 }

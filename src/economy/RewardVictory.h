@@ -29,7 +29,7 @@ public:
 
     engine::Ref<engine::GameObject> fxDoubleGold;
     engine::Ref<engine::Image> img_peice, img_Content;
-    engine::Ref<engine::Text> lb_Sumvalue;
+    engine::Ref<engine::Text> lb_Sumvalue, lb_name;
     // Plays "Double_Intro" when the count-up starts; may be left empty.
     engine::Ref<engine::Animator> animation;
     float goldReward = 0;

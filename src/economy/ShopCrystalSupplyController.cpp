@@ -16,6 +16,7 @@
 #include "shell/Tooltip.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/BackKey.h"
+#include "ui/widgets/UIKit.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -268,6 +269,8 @@ void ShopCrystalSupplyController::DrawCell(GameObject* cell, const ItemSupplyPro
     SetShown(At(cell, {1, 3}), video);
     SetSprite(Get<Image>(cell, {2}), Items().GetSpriteBgItem(good.itemName));
     SetSprite(Get<Image>(cell, {2, 0}), Items().GetSpriteItemWithName(good.itemName));
+    if (Text* name = Get<Text>(cell, {7}))
+        UIKit::ShowItemName(name, good.itemName);
     Text* price = Get<Text>(cell, {1, 0});
     SetText(price, PriceText(good));
     std::string discount = DiscountText(good);

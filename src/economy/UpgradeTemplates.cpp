@@ -137,6 +137,7 @@ void BuildEffect(GameObject& root, const char* titleKey) {
 Button* TabButton(const char* name, Transform* parent, Vector2 anchor, Vector2 at,
                   UIUpgradeController* screen) {
     Button* button = UIKit::KeyButton(name, parent, anchor, at, {320, 72}, "button_sub_tab", name, 28);
+    UIBuilder::TabLook(button);
     Ref<UIUpgradeController> ref = screen;
     Ref<Button> self = button;
     button->onClick.AddListener([ref, self] {

@@ -89,7 +89,8 @@ void ItemLeaderboard::LoadViewMyUserProfile(const std::optional<std::string>& my
     GameObject* medalImage = Child(medal, 0);
     GameObject* number = Child(rankObj.get(), 1);
     GameObject* label = Child(number, 0);
-    std::string text = myRank.value_or("");
+    // Without a rank (offline, not yet ranked) the disc says so rather than stay blank.
+    std::string text = myRank && !myRank->empty() ? *myRank : "-";
     int place = text == "1" ? 0 : text == "2" ? 1 : text == "3" ? 2 : -1;
     if (place >= 0) {
         ShowMedal(medal, medalImage->GetComponent<Image>(), medalImage, place);

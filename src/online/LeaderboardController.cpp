@@ -66,6 +66,10 @@ void LeaderboardController::ShowTab(bool country) {
     else
         shown->SetActive(true);
     hidden->SetActive(false);
+    if (emptyMessage)
+        emptyMessage->SetActive((country ? LeaderboardStatic::__LIST_LEADERBOARD_COUNTRY__
+                                         : LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__)
+                                    .empty());
     myItemLeaderboard->SetUserProfileData(LeaderboardStatic::myUserProfile);
     myItemLeaderboard->LoadViewMyUserProfile(country ? LeaderboardStatic::myRankCountry
                                                      : LeaderboardStatic::myRankGlobal);

@@ -29,6 +29,8 @@ public:
     engine::Ref<engine::GameObject> scrollGlobal, scrollCountry;
     engine::Ref<ItemLeaderboard> myItemLeaderboard;
     engine::Ref<engine::Text> textCountry;
+    // Shown over a tab whose list is empty (offline, or nothing fetched yet).
+    engine::Ref<engine::GameObject> emptyMessage;
 
     void Start() override;
     void GlobalOnClick();

@@ -275,6 +275,8 @@ void BuildLeaderboardPopup(GameObject& root) {
     RectTransform* country = UIBuilder::Node("BtnCountry", panel, kTop, {140, -110}, {260, 76});
     controller->btn_country = UIBuilder::AddButton(country, "tab_button", "");
     LocalizedLabel("Label", country, kCenter, {0, 0}, {250, 70}, 30, "btn_country");
+    UIBuilder::TabLook(controller->btn_global.get());
+    UIBuilder::TabLook(controller->btn_country.get());
     controller->btn_global->onClick.AddListener([controller] { controller->GlobalOnClick(); });
     controller->btn_country->onClick.AddListener([controller] { controller->CountryOnClick(); });
     controller->textCountry = TextNode("CountryName", panel, kTop, {0, -175}, {600, 40}, 26);
@@ -285,6 +287,10 @@ void BuildLeaderboardPopup(GameObject& root) {
     controller->contentViewCountry =
         ScrollList("ScrollCountry", panel, {0, -205}, {670, 780}, LeaderboardController::kRowSpacing, &view);
     controller->scrollCountry = view;
+    Text* empty =
+        LocalizedLabel("EmptyList", panel, kCenter, {0, 80}, {560, 120}, 28, "txt_leaderboard_empty");
+    empty->color = Color::FromBytes(0x90, 0xa4, 0xae);
+    controller->emptyMessage = empty->gameObject();
     controller->itemBase = Templates::Load(kLeaderboardItem);
     RectTransform* mine = UIBuilder::Node("MyRow", panel, kBottom, {0, 40}, {660, 110});
     BuildLeaderboardRow(*mine->gameObject(), true);

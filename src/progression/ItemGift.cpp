@@ -3,6 +3,7 @@
 #include "core/UILocalization.h"
 #include "data/config/UIConfig.h"
 #include "progression/QuestDescription.h"
+#include "ui/widgets/UIKit.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
@@ -38,6 +39,8 @@ void ItemGift::SetContent(int day) {
         img_Slot->setSprite(items.GetSpriteBgItem(row->nameReward));
     if (img_Reward)
         img_Reward->setSprite(items.GetSpriteItemWithName(row->nameReward));
+    if (lb_Name)
+        UIKit::ShowItemName(lb_Name.get(), row->nameReward);
     bool piece = row->nameReward == ITEM_NAME::PIECE;
     if (img_peice)
         img_peice->gameObject()->SetActive(piece);

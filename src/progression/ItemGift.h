@@ -20,7 +20,7 @@ public:
     static constexpr engine::Color kClaimableDayColor{0.75f, 0.93f, 0.4f, 1};
 
     engine::Ref<engine::Image> img_Item, img_Slot, img_Reward, img_Cover, img_peice;
-    engine::Ref<engine::Text> lb_Sum, lb_Day;
+    engine::Ref<engine::Text> lb_Sum, lb_Day, lb_Name;
     std::string spAbleClaim, spNormal, spFinish;
     engine::Ref<engine::GameObject> objTimer, fxCurDay;
     int idGift = 0;

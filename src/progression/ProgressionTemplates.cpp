@@ -14,13 +14,13 @@
 #include "progression/PopupDailyGift.h"
 #include "progression/PopupOpenDailyGift.h"
 #include "progression/PopupQuestProgress.h"
-#include "progression/QuestClaimEffect.h"
 #include "progression/QuestInGame.h"
 #include "progression/TrainingTemplates.h"
 #include "progression/TutFocusController.h"
 #include "progression/Tutorial.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/LayerManager.h"
+#include "ui/effects/CoinEffectController.h"
 #include "ui/widgets/UIKit.h"
 
 #include "engine/gui/CanvasGroup.h"
@@ -32,6 +32,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {
@@ -39,7 +41,8 @@ namespace {
 constexpr float kQuestTop = 210;
 constexpr Vector2 kQuestRowSize{690, 96};
 constexpr float kQuestRowSpacing = 6;
-constexpr Vector2 kGiftCellSize{118, 150};
+// The day, the good, its name and its amount.
+constexpr Vector2 kGiftCellSize{118, 186};
 constexpr int kGiftColumns = 5;
 constexpr int kGiftRows = 3;
 constexpr float kBuffIconSpacing = 70;
@@ -176,19 +179,22 @@ void BuildQuestRow(GameObject& root) {
     row->achievementTutFocusController =
         TutFocusController::Create(row->btn_claim->transform(), {TutorialData::Achievement}, 2, 0, true);
 
-    row->templateFxGold = "UI/Quest/FxClaimGold";
-    row->templateFxCrystal = "UI/Quest/FxClaimCrystal";
-    row->templateFxClaimQuestMisc = "UI/Quest/FxClaimMisc";
+    row->templateFxGold = ProgressionTemplates::kClaimEffectGold;
+    row->templateFxCrystal = ProgressionTemplates::kClaimEffectCrystal;
+    row->templateFxClaimQuestMisc = ProgressionTemplates::kClaimEffectMisc;
     UIKit::Bind(row->btn_claim.get(), row, &ItemQuest::CLaim_OnClick);
     UIKit::Bind(row->btnDoing.get(), row, &ItemQuest::Doing_OnClick);
     UIKit::Bind(row->btnWatchAds.get(), row, &ItemQuest::Doing_OnClick);
     UIKit::Bind(row->btn_open.get(), row, &ItemQuest::Open_OnClick);
 }
 
-void BuildClaimEffect(GameObject& root, const std::string& sprite) {
-    RectTransform* rect = Root(root, {90, 90});
-    Picture("Icon", rect, UIBuilder::kCenter, {0, 0}, {76, 76}, sprite);
-    root.AddComponent<QuestClaimEffect>();
+// A claimed gold or crystal reward: a handful of its coins that fly to their counter.
+void BuildClaimEffect(GameObject& root, const std::string& sprite, REWARD_QUEST kind) {
+    RectTransform* rect = Root(root, {120, 120});
+    for (int i = 0; i < 5; ++i)
+        Picture(fmt::format("Icon{}", i), rect, UIBuilder::kCenter, {-30.f + 15 * i, (i % 2) * 20.f - 10},
+                {44, 44}, sprite);
+    root.AddComponent<CoinEffectController>()->rwQuest = kind;
 }
 
 // Any other reward travels in its slot, both pictures set from the item when the claim is made.
@@ -197,7 +203,7 @@ void BuildClaimEffectMisc(GameObject& root) {
     Image* slot = Picture("Slot", rect, UIBuilder::kCenter, {0, 0}, {86, 86}, "bg_cell_common");
     Picture("Icon", slot->transform(), UIBuilder::kCenter, {0, 0}, {70, 70}, "item_gold_small_amount");
     slot->gameObject()->AddComponent<ChangeSlotItemEffectClaim>();
-    root.AddComponent<QuestClaimEffect>();
+    root.AddComponent<CoinEffectController>()->rwQuest = REWARD_QUEST::OTHER;
 }
 
 // A caption of the language tables for a template that the level scene builds while its managers may
@@ -263,10 +269,11 @@ void BuildGiftCell(ItemGift* cell, RectTransform* rect) {
             ->gameObject();
     cell->fxCurDay->transform()->SetAsFirstSibling();
     cell->lb_Day = Label("Day", rect, UIBuilder::kTop, {0, -4}, {110, 30}, 22, TextAnchor::MiddleCenter);
-    cell->img_Slot = Picture("img_Slot", rect, UIBuilder::kCenter, {0, 4}, {78, 78}, "bg_cell_common");
+    cell->img_Slot = Picture("img_Slot", rect, UIBuilder::kTop, {0, -34}, {78, 78}, "bg_cell_common");
     cell->img_Reward =
-        Picture("img_Reward", rect, UIBuilder::kCenter, {0, 4}, {62, 62}, "item_gold_small_amount");
-    cell->img_peice = Picture("img_peice", rect, UIBuilder::kCenter, {28, 32}, {26, 26}, "piece_badge");
+        Picture("img_Reward", rect, UIBuilder::kTop, {0, -42}, {62, 62}, "item_gold_small_amount");
+    cell->img_peice = Picture("img_peice", rect, UIBuilder::kTop, {28, -34}, {26, 26}, "piece_badge");
+    cell->lb_Name = UIKit::ItemNameLabel(rect, UIBuilder::kBottom, {0, 34}, {112, 40}, 16);
     cell->lb_Sum = Label("Sum", rect, UIBuilder::kBottom, {0, 6}, {110, 30}, 22, TextAnchor::MiddleCenter,
                          Color{1, 0.84f, 0.3f, 1});
     cell->objTimer = Picture("objTimer", rect, {1, 0}, {-4, 4}, {24, 24}, "gift_timer")->gameObject();
@@ -276,7 +283,7 @@ void BuildGiftCell(ItemGift* cell, RectTransform* rect) {
 void BuildDailyGift(GameObject& root) {
     RectTransform* panel = UIKit::PopupPanel(root, {680, 820}, "txt_daily_gift_title");
     auto* popup = root.AddComponent<PopupDailyGift>();
-    RectTransform* columns = UIBuilder::Node("gColunmGift", panel, UIBuilder::kCenter, {0, 20}, {660, 520});
+    RectTransform* columns = UIBuilder::Node("gColunmGift", panel, UIBuilder::kCenter, {0, 0}, {660, 600});
     popup->gColunmGift = columns->gameObject();
     for (int c = 0; c < kGiftColumns; ++c) {
         RectTransform* column =
@@ -411,11 +418,13 @@ void RegisterAll() {
     RegisterUI(kTutFocus, BuildTutFocus);
     RegisterUI(kQuestTab, BuildQuestTab);
     RegisterUI(kQuestRow, BuildQuestRow);
-    RegisterUI("UI/Quest/FxClaimGold",
-               [](GameObject& root) { BuildClaimEffect(root, "item_gold_small_amount"); });
-    RegisterUI("UI/Quest/FxClaimCrystal",
-               [](GameObject& root) { BuildClaimEffect(root, "item_crystal_small_amount"); });
-    RegisterUI("UI/Quest/FxClaimMisc", BuildClaimEffectMisc);
+    RegisterUI(kClaimEffectGold, [](GameObject& root) {
+        BuildClaimEffect(root, "item_gold_small_amount", REWARD_QUEST::GOLD);
+    });
+    RegisterUI(kClaimEffectCrystal, [](GameObject& root) {
+        BuildClaimEffect(root, "item_crystal_small_amount", REWARD_QUEST::CRYSTAL);
+    });
+    RegisterUI(kClaimEffectMisc, BuildClaimEffectMisc);
     RegisterUI(kQuestProgress, BuildQuestProgress);
     RegisterUI(kQuestProgressRow, BuildQuestProgressRow);
     RegisterUI(kQuestInGame, BuildQuestInGame);

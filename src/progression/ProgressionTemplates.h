@@ -7,6 +7,10 @@ class LayerManager;
 namespace ProgressionTemplates {
 inline constexpr const char* kQuestTab = "UI/Quest/IQuestMNG";
 inline constexpr const char* kQuestRow = "UI/Quest/ItemQuest";
+// A claimed reward flying to its counter: gold, crystals, anything else.
+inline constexpr const char* kClaimEffectGold = "UI/Quest/FxClaimGold";
+inline constexpr const char* kClaimEffectCrystal = "UI/Quest/FxClaimCrystal";
+inline constexpr const char* kClaimEffectMisc = "UI/Quest/FxClaimMisc";
 inline constexpr const char* kQuestProgress = "UI/Quest/PopupQuestProgress";
 inline constexpr const char* kQuestProgressRow = "UI/Quest/ItemQuestProgression";
 inline constexpr const char* kQuestInGame = "UI/Quest/QuestInGame";

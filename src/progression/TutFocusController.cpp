@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "progression/ProgressionTemplates.h"
 
+#include "engine/gui/RectTransform.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
@@ -31,6 +32,16 @@ TutFocusController* TutFocusController::Create(Transform* control, std::vector<T
     focus->isFinalFocus = isFinalFocus;
     focus->UpdateState({});
     return focus;
+}
+
+void TutFocusController::PlacePointer(Vector2 anchor, Vector2 pivot, Vector2 offset, float degrees) {
+    auto* pointer = focusObject ? dynamic_cast<RectTransform*>(focusObject->transform()) : nullptr;
+    if (!pointer)
+        return;
+    pointer->setAnchors(anchor, anchor);
+    pointer->setPivot(pivot);
+    pointer->setAnchoredPosition(offset);
+    pointer->setLocalRotationZ(degrees);
 }
 
 // Listening from the moment it is made, so that a change posted before its first frame reaches it.

@@ -3,6 +3,7 @@
 #include "data/types/TutorialData.h"
 
 #include "engine/loop/Routine.h"
+#include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -25,6 +26,12 @@ public:
                                       int stepCurrent, int stepNext, bool isFinalFocus);
 
     static constexpr float kAnimationRestartSeconds = 6;
+
+    // Moves the pointer from its place below the control's right corner: its own point `pivot` (its
+    // tip is the top-left corner) at the control's point `anchor` (both fractions of a rectangle) plus
+    // an offset, turned by some degrees.
+    void PlacePointer(engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 offset,
+                      float degrees = 0);
 
     engine::Ref<engine::GameObject> focusObject;
     int stepCurrent = 0;

@@ -56,7 +56,7 @@ using engine::Vector3;
 namespace {
 
 using namespace ShipTemplateParts;
-// ---- The values the design leaves to the templates ----
+// ---- The ships' entry and exit clips, their shots and gun mounts ----
 constexpr float kEntryClipLength = 1.2f;
 constexpr float kEntryRiseTime = 1.0f;
 constexpr float kExitClipLength = 1.6f;

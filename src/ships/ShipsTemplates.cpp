@@ -15,6 +15,7 @@
 #include "ships/Shield.h"
 #include "ships/ShieldItem.h"
 #include "ships/ShipController.h"
+#include "ships/ShipExplosion.h"
 #include "ships/ShipModelMotion.h"
 #include "ships/ShipOutAnimationEvent.h"
 #include "ships/ShipTypesTemplates.h"
@@ -46,7 +47,7 @@ using engine::Vector3;
 namespace {
 
 using namespace ShipTemplateParts;
-// ---- The values the design leaves to the templates ----
+// ---- The rig's places, the Valiant's clips and the player's weapons ----
 // The rig: where a revived ship comes to rest and where it starts from, below the screen.
 constexpr Vector3 kInScreenPosition{0, -4.2f, 0};
 constexpr Vector3 kStartPosition{0, -8.4f, 0};
@@ -353,19 +354,10 @@ void RegisterCoin(int digit) {
 
 // ---- Effects ----
 
-// The ship's end: a burst of fire with a ring of the ship's cyan sparks, spent within a second, so that
-// nothing of it is left on the field by the time the ship flies back in.
 void BuildShipExplosion(GameObject& root) {
-    auto tune = [](engine::ParticleSystem* burst, int count, float speed, float lifetime) {
-        burst->duration = 0.15f;
-        burst->rateOverTime = 0;
-        burst->burstCount = count;
-        burst->startSpeed = speed;
-        burst->startLifetime = lifetime;
-        burst->endSizeFactor = 0.2f;
-    };
-    tune(AddBurst(root, {1, 0.6f, 0.2f, 1}, 0.45f, true), 36, 2.5f, 0.8f);
-    tune(AddBurst(*Child(root, "Sparks"), {0.55f, 0.9f, 1, 1}, 0.15f, true), 24, 5, 0.6f);
+    AddSprite(root, "fx_ship_explode", "Effect");
+    AddSprite(*Child(root, "Core"), "fx_ship_explode_core", "Effect", 1);
+    root.AddComponent<ShipExplosion>();
 }
 
 void BuildPowerUpTrail(GameObject& root) {

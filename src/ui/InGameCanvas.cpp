@@ -312,7 +312,7 @@ void BuildDefeat(RectTransform* canvas, UINaviInGame* navi) {
 
 void BuildEndless(RectTransform* canvas, UINaviInGame* navi) {
     GameObject* root = nullptr;
-    RectTransform* panel = Popup(canvas, "PopupGameOverEndless", {620, 880}, "", root);
+    RectTransform* panel = Popup(canvas, "PopupGameOverEndless", {620, 960}, "", root);
     auto* endless = root->AddComponent<PopupGameOverEndless>();
     endless->rewardRowTemplate = EconomyTemplates::kRewardVictory;
     Text* title = UIKit::KeyText(UIBuilder::Node("objLabel", panel, UIBuilder::kCenter, {0, 120}, {560, 90}),
@@ -325,18 +325,18 @@ void BuildEndless(RectTransform* canvas, UINaviInGame* navi) {
     UIKit::KeyLabel(record, "lbl_new_record", 30);
     endless->objNewRecord = record->gameObject();
     // Up to seven rows (the gold and six milestones): two lines of four.
-    RectTransform* rewards = UIBuilder::Node("g_reward", panel, UIBuilder::kCenter, {0, -90}, {600, 300});
+    RectTransform* rewards = UIBuilder::Node("g_reward", panel, UIBuilder::kCenter, {0, -78}, {600, 360});
     UIBuilder::AddImage(rewards, "hud_panel")->raycastTarget = false;
     endless->g_reward = rewards->gameObject();
-    RectTransform* list = UIBuilder::Node("listViewReward", rewards, UIBuilder::kCenter, {0, 0}, {580, 290});
+    RectTransform* list = UIBuilder::Node("listViewReward", rewards, UIBuilder::kCenter, {0, 0}, {580, 356});
     auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {110, 140};
-    grid->spacing = {20, 4};
+    grid->cellSize = {120, 176};
+    grid->spacing = {14, 2};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
     grid->childAlignment = TextAnchor::MiddleCenter;
     endless->listViewReward = list->gameObject();
-    RectTransform* buttons = UIBuilder::Node("g_button", panel, UIBuilder::kCenter, {0, -330}, {600, 200});
+    RectTransform* buttons = UIBuilder::Node("g_button", panel, UIBuilder::kCenter, {0, -370}, {600, 200});
     endless->g_button = buttons->gameObject();
     endless->btnDoubleGold = ButtonAt("btnDoubleGold", buttons, {0, 70}, {420, 90}, "txt_goldAds");
     Bind(endless->btnDoubleGold.get(), endless, &PopupGameOverEndless::DoubleGold_OnClick);

@@ -43,9 +43,9 @@ TEST(Coral, AttacksTakeTurnsAndTheEggOpensItsSecondStage) {
         two = two || (coral->isAttackAimed + coral->isAttackBubble + coral->isAttackEgg > 1);
     }
     EXPECT_FALSE(two);
-    EXPECT_GT(fight.ColourAtBody("coral.png", 0x26, 0xa6, 0x9a), 200) << "the teal body";
-    // A bubble slows by 15 % of its start speed a second: 40 % of it is left when the store takes it
-    // back after 4 s.
+    EXPECT_GT(fight.ColourAtBody("coral.png", 0xff, 0x70, 0x43), 200) << "the coral body";
+    // A bubble slows by 15 % of its start speed a second (70 % of it is left after 2 s, long before it
+    // can leave the screen) and grows; the store takes it back after 4 s at the latest.
     BubbleBullet* bubble = nullptr;
     ASSERT_TRUE(host.StepUntil(
         [&] {
@@ -57,12 +57,11 @@ TEST(Coral, AttacksTakeTurnsAndTheEggOpensItsSecondStage) {
         },
         12));
     const float start = bubble->speed;
-    host.StepSeconds(3.95);
-    if (bubble->gameObject()->activeInHierarchy()) {
-        EXPECT_NEAR(bubble->speed, start * 0.4f, start * 0.02f);
-        EXPECT_GT(bubble->transform()->localScale().x, 1) << "it grew";
-    }
-    host.StepSeconds(0.1);
+    host.StepSeconds(2);
+    ASSERT_TRUE(bubble->gameObject()->activeInHierarchy()) << "taken back before its time";
+    EXPECT_NEAR(bubble->speed, start * 0.7f, start * 0.02f);
+    EXPECT_GT(bubble->transform()->localScale().x, 1) << "it grew";
+    host.StepSeconds(2.05);
     EXPECT_FALSE(bubble->gameObject()->activeInHierarchy()) << "back in the store";
 
     // 60 % of the body's health on the hit box: the egg opens the second stage and bursts into eight.

@@ -111,7 +111,7 @@ TEST(CyclopsFight, VolleysRotateLasersStepAndTheFightIsWon) {
         },
         15));
     EXPECT_EQ(log.points, (std::vector<int>{0, 1, 2, 0, 1, 2, 0, 1}));
-    EXPECT_GT(fight.ColourAtBody("cyclops.png", 0x00, 0x83, 0x8f, 1.6f), 300) << "the cyan body";
+    EXPECT_GT(fight.ColourAtBody("cyclops.png", 0x6a, 0x1b, 0x9a, 1.6f), 300) << "the purple body";
 
     // The right horn breaks last: the stun is the right side's, and held for its clip.
     ASSERT_TRUE(

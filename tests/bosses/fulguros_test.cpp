@@ -191,7 +191,7 @@ TEST(FulgurosFight, ThrowsItsShardsStrikesLightningAndIsWon) {
     FulgurosShatter& left = *fulguros->leftShard;
     FulgurosShatter& right = *fulguros->rightShard;
     ASSERT_TRUE(host.StepUntil([&] { return fulguros->attack1Charge->activeSelf(); }, 10));
-    EXPECT_GT(fight.ColourAtBody("fulguros.png", 0x42, 0xa5, 0xf5, 1.5f), 300) << "the blue body";
+    EXPECT_GT(fight.ColourAtBody("fulguros.png", 0xab, 0x47, 0xbc, 1.5f), 300) << "the purple body";
 
     EndPhase(fight, 1);
     ASSERT_TRUE(host.StepUntil([&] { return left.transform()->parent() == nullptr; }, 5)) << "detached";

@@ -135,7 +135,7 @@ TEST(SuperShooter, FightsThroughBothStages) {
     EXPECT_GT(bundles, 0);
     EXPECT_FALSE(both);
     EXPECT_FALSE(bombs) << "no blast in the first stage";
-    EXPECT_GT(fight.ColourAtBody("supershooter.png", 0x43, 0xa0, 0x47), 200) << "the green body";
+    EXPECT_GT(fight.ColourAtBody("supershooter.png", 0xe6, 0x51, 0x00), 200) << "the orange body";
 
     MiniBossHitBox* main = shooter->HitBox("HitBox");
     main->TakeDamage(main->health.CurrentHealth() - 0.6f * shooter->baseEnemy->health.MaxHealth());

@@ -78,7 +78,7 @@ TEST(VisionFight, ItsBladeFallsThreeTimesAndFliesHome) {
     ASSERT_TRUE(host.StepUntil([&] { return blade->bladeReady; }, 3));
     EXPECT_NEAR(engine::Time::time() - landing, VisionBlade::kReturnTime, 0.05);
     EXPECT_LT((b->localPosition() - blade->lastLocalPosition).magnitude(), 1e-3f);
-    EXPECT_GT(fight.ColourAtBody("vision.png", 0x00, 0x89, 0x7b, 1.3f), 300) << "the teal body";
+    EXPECT_GT(fight.ColourAtBody("vision.png", 0xd8, 0x43, 0x15, 1.3f), 300) << "the orange body";
 }
 
 // The throwing clip may never raise its event: the blade is thrown once the clip has had its time,

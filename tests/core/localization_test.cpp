@@ -1,3 +1,4 @@
+#include "core/ItemName.h"
 #include "core/LanguageSetting.h"
 #include "core/LocalizationKey.h"
 #include "core/LocalizationManager.h"
@@ -194,6 +195,9 @@ std::set<std::string> KeysAskedFor() {
         "lb_comming_soon"};
     const std::regex literal(R"re("((?:txt|btn|lbl|lb)_[A-Za-z0-9_]+)")re");
     std::set<std::string> keys(kLocalizationKeyNames.begin(), kLocalizationKeyNames.end());
+    // Every good is named on its cells by a key made from its member.
+    for (int item = 0; item < kItemNameCount; ++item)
+        keys.insert(ItemNameKey(static_cast<ITEM_NAME>(item)));
     const std::filesystem::path sourceRoot = engine::Resources::Root().parent_path();
     auto scan = [&](const std::filesystem::path& folder, std::initializer_list<const char*> extensions) {
         if (!std::filesystem::exists(folder))

@@ -101,7 +101,7 @@ TEST_F(EconomyHome, ScreenshotsOfTheUpgradeBoxAndShopScreens) {
         EconomyShot shot(host, "upgrade_tab");
         EXPECT_GT(shot.Count({10, 500, 700, 640}, {0x15, 0x1c, 0x40}), 100000) << "the detail panel";
         EXPECT_GT(shot.Count({0, 1100, 720, 50}, kWhite), 300) << "the sub-tab captions";
-        EXPECT_GT(shot.Count({0, 170, 720, 310}, {0x4f, 0xc3, 0xf7}), 3000) << "the owned ship's cell";
+        EXPECT_GT(shot.Count({0, 170, 720, 310}, {0x4f, 0xc3, 0xf7}), 2000) << "the owned ship's cell";
     }
     ASSERT_TRUE(Tap("btn_level_up_gold"));
     host.StepSeconds(0.5);

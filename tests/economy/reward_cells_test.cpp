@@ -16,7 +16,9 @@
 #include "engine/gui/Text.h"
 #include "engine/object/Template.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteCatalogue.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -212,4 +214,26 @@ TEST_F(ShopPopups, ConfirmBoughtBuysBeforeClosingAndShowsNoDecimals) {
     BackKey();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(OnStack(typeid(PopupConfirmBought)));
+}
+
+TEST_F(RewardCells, EveryGoodHasAPictureOfItsOwnAndStarsAreStars) {
+    // What a player tells pictures apart by: the shape, its colour and its letter.
+    auto look = [](const std::string& sprite) {
+        const engine::SpriteShape& shape = engine::SpriteCatalogue::Get(sprite);
+        std::string points;
+        for (engine::Vector2 p : shape.points)
+            points += std::to_string(p.x) + "," + std::to_string(p.y) + ";";
+        return std::to_string(static_cast<int>(shape.kind)) + "|" + std::to_string(shape.color.r) +
+               std::to_string(shape.color.g) + std::to_string(shape.color.b) + "|" + shape.glyph + "|" +
+               points;
+    };
+    std::map<std::string, std::string> owners; // look -> sprite
+    for (const ItemOutGame& row : Items().GetListSpriteInOrderType()) {
+        SCOPED_TRACE(row.spriteItem);
+        ASSERT_TRUE(engine::SpriteCatalogue::Has(row.spriteItem));
+        auto [at, fresh] = owners.emplace(look(row.spriteItem), row.spriteItem);
+        EXPECT_TRUE(fresh) << "looks like " << at->second;
+    }
+    EXPECT_NE(look("star_on"), look("icon_gold")) << "a star is no coin";
+    EXPECT_EQ(engine::SpriteCatalogue::Get("star_on").kind, engine::SpriteShape::Kind::Polygon);
 }

@@ -111,6 +111,19 @@ TEST_F(Endless, DifficultyGrowsGeometricallyUpToTheLastRow) {
     }
 }
 
+// The shipped balance: each endless wave's enemies are at least as tough as the last wave's.
+TEST_F(Endless, TheShippedEnemyHealthNeverFallsFromOneWaveToTheNext) {
+    EndlessController& run = Run();
+    float before = 0;
+    for (int wave = 1; wave <= 60; ++wave) {
+        run.currentWave = wave;
+        run.LoadWaveWithFormation(run.normalFormations[0]);
+        float hp = run.currentGameWave.waveDifficult->mobHP;
+        EXPECT_GE(hp, before) << "wave " << wave;
+        before = hp;
+    }
+}
+
 TEST_F(Endless, AUsedUpBucketIsReshuffledAndEveryFormationCameOncePerPass) {
     EndlessController& run = Run();
     run.randomBehaviors = {{BehaviorScript::MixedBalance, 1, WaveType::Formation},

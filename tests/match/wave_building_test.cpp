@@ -58,7 +58,7 @@ TEST_F(MatchScene, LevelTenAtDifficultyTwentyFiveSharesItsGold) {
                 EXPECT_NEAR(w.hoarderGold, 42.45f, 1e-3);
                 EXPECT_EQ(CountNamed(w, "Hoarder"), 1);
             }
-        EXPECT_EQ(hoarderWaves, c.bossWave >= 0 ? 2 : 2);
+        EXPECT_EQ(hoarderWaves, 2) << "with or without the boss wave";
         EXPECT_EQ(Match().hoarderCount, 0);
     }
 }
@@ -73,6 +73,18 @@ TEST_F(MatchScene, TheWaveModifierWalksBetweenItsEndsWithTheFixedWaves) {
         float m = waves[i].waveDifficult->difficulty / (25 * std::pow(1.15f, static_cast<float>(i)));
         EXPECT_NEAR(m, expected[i], 1e-4) << "wave " << i + 1;
         EXPECT_NEAR(waves[i].waveDifficult->mobHP, std::pow(1.184f, static_cast<float>(i)), 1e-4);
+    }
+}
+
+// The shipped balance: enemies never get weaker as the campaign goes on, level by level through 96.
+TEST_F(MatchScene, TheShippedEnemyHealthNeverFallsFromOneLevelToTheNext) {
+    float before = 0;
+    for (int level = 1; level <= 96; ++level) {
+        LineLevel(level, 1, 0);
+        Build(level);
+        float hp = Match().waveLists.front().waveDifficult->mobHP;
+        EXPECT_GE(hp, before) << "level " << level;
+        before = hp;
     }
 }
 

@@ -160,7 +160,7 @@ TEST(AdminTools, WithoutTheServersAdminOptionEveryRequestFails) {
     tool->TestFetchGiftCode();
     ASSERT_TRUE(device.Until([&] { return CountOfType(server, 8) == 1; }));
     device.host.Step(3);
-    // The refusal's own toast is replaced by the sender's, as the design has it.
+    // The refusal's own toast is replaced at once by the sender's.
     EXPECT_EQ(device.Toast(), "____________Ok!");
     EXPECT_EQ(tool->contentViewFetch->childCount(), 0);
     server.SetFault(LocalGameServer::Fault::Refuse);

@@ -181,7 +181,7 @@ TEST(GiftCodes, WhenTheMainServerHangsTheFallbacksAnswerStillComesInsideTheOverl
     EXPECT_EQ(CountOfType(fallback, 14), 1u);
 }
 
-TEST(GiftCodes, EveryFaultEndsInTheDesignsToastAndNothingGranted) {
+TEST(GiftCodes, EveryFaultEndsInItsToastAndNothingGranted) {
     using Fault = LocalGameServer::Fault;
     struct Case {
         Fault fault;

@@ -106,7 +106,7 @@ TEST(CloudBackup, NoBackupBeforeACheckThenOneOnEachFocusLoss) {
     EXPECT_EQ(backup.id, Static::GetDeviceId());
     EXPECT_EQ(backup.deviceType, SyncData::DeviceType::ANDROID);
     EXPECT_EQ(backup.document["g"], device.keeper().Gold());
-    // The keys in the design's order; "sd" only once the supply-shop file exists.
+    // The keys in the backup's fixed order; "sd" only once the supply-shop file exists.
     std::vector<std::string> keys;
     nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(backup.text);
     for (auto& [key, value] : ordered.items())

@@ -139,7 +139,7 @@ TEST(LevelQuests, TheFirstLevelTutorialHoldsTheLevelUntilTwoTaps) {
     engine::testing::TestHost host{23};
     testsupport::OpenLevel(host, 1);
     GameController& match = *GameController::Instance();
-    match.showTutorial = true; // as the design's flag would leave it
+    match.showTutorial = true; // a first level with its tutorial on
     auto* tutorial = GameObject::Find("LevelTutorial(Clone)")->GetComponent<Tutorial>();
     ASSERT_TRUE(host.StepUntil([&] { return tutorial->showPointer; }, 10)) << "the pointer after the fly-in";
     EXPECT_TRUE(match.PlayerShip()->moveAble);

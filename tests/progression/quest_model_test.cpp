@@ -136,9 +136,15 @@ TEST_F(QuestModel, FactsCountOnlyForTheirCondition) {
     EXPECT_TRUE(campaign.isFinish) << "a finished quest stays finished until claimed";
 }
 
+// A quest that is gone stops listening: the fact still reaches the quests that remain, once each, and
+// the gone one is never called (a dangling call would crash under the sanitizers).
 TEST_F(QuestModel, AQuestGoneFromTheStoreCountsNothingAndDoesNotCrash) {
-    auto quest = std::make_shared<QuestItem>(QUEST_ITEM::PICK_GOLD, true);
-    quest.reset();
+    auto before = std::make_shared<QuestItem>(QUEST_ITEM::PICK_GOLD, true);
+    auto gone = std::make_shared<QuestItem>(QUEST_ITEM::PICK_GOLD, true);
+    auto after = std::make_shared<QuestItem>(QUEST_ITEM::PICK_GOLD, true);
+    gone.reset();
     Post(EventID::NOTI_GOLD_COLLECTED);
-    SUCCEED();
+    Post(EventID::NOTI_GOLD_COLLECTED);
+    EXPECT_EQ(before->curProgress, 2);
+    EXPECT_EQ(after->curProgress, 2);
 }

@@ -17,6 +17,7 @@
 #include "engine/loop/WallClock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using engine::GameObject;
@@ -115,6 +116,56 @@ TEST_F(QuestScreens, AClaimGrantsAfterItsEffectAndWritesTheQuestFile) {
     EXPECT_FALSE(quest->isFinish);
     EXPECT_EQ(Keeper().GetFinishQuestCount("KILLER", "ANY_ENEMY"), 1);
     EXPECT_EQ(SaveLoad::LoadText(Static::strPathSavedData(), QuestKeeper::kFileName), Store().GetQuestJson());
+}
+
+// A claimed reward flies to what it raises: gold to the gold counter, crystals to the crystal counter,
+// anything else to the upgrade tab; the icons leave after 0.6 s, arrive by 1.1 s (1.3 s for the slower
+// other rewards) and the effect is gone by 1.7 s. The gold claim is caught in flight on screen.
+TEST_F(QuestScreens, AClaimedRewardFliesToItsCounter) {
+    struct Case {
+        ITEM_NAME reward;
+        const char* effect;
+        const char* target;
+        double arrived; // seconds after the claim
+    };
+    const Case cases[] = {{ITEM_NAME::GOLD_SMALL_AMOUNT, "FxClaimGold(Clone)", "icon_gold", 1.1},
+                          {ITEM_NAME::CRYSTAL_SMALL_AMOUNT, "FxClaimCrystal(Clone)", "icon_ruby", 1.1},
+                          {ITEM_NAME::GOLD_BOOST, "FxClaimMisc(Clone)", "pos_fx_quest_to_upgrade", 1.3}};
+    OpenQuests();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        Finish("ANY_ENEMY");
+        Store().GetQuest("ANY_ENEMY")->reward = c.reward;
+        IQuestMNG::Instance()->UpdateUI();
+        host.Step(2);
+        TapIn(Row("ANY_ENEMY"), "btnClaim");
+        engine::Ref<GameObject> effect = GameObject::Find(c.effect);
+        ASSERT_TRUE(effect);
+        GameObject* target = GameObject::Find(c.target);
+        ASSERT_TRUE(target) << "nothing on screen to fly to";
+        engine::Transform* icon = effect->transform()->GetChild(0);
+        const engine::Vector3 start = icon->position(), to = target->transform()->position();
+        const engine::Vector2 from = static_cast<engine::RectTransform*>(icon)->screenRect().center();
+        const engine::Vector2 counter =
+            static_cast<engine::RectTransform*>(target->transform())->screenRect().center();
+        host.StepSeconds(0.55);
+        EXPECT_EQ(icon->position(), start) << "it waits where it was claimed";
+        host.StepSeconds(0.3);
+        if (c.reward == ITEM_NAME::GOLD_SMALL_AMOUNT) {
+            host.EnableDrawing();
+            auto file = host.dataPath() / "quest_claim_in_flight.png";
+            ASSERT_TRUE(host.Screenshot(file));
+            testsupport::ScreenshotImage shot(file);
+            engine::Rect between{std::min(from.x, counter.x), std::min(from.y, counter.y) + 40,
+                                 std::abs(from.x - counter.x), std::abs(from.y - counter.y) - 80};
+            EXPECT_GT(shot.Count(between, {0xff, 0xd5, 0x4f}), 200) << "gold coins between row and counter";
+        }
+        host.StepSeconds(c.arrived - 0.85);
+        for (engine::Transform* each : effect->transform()->children())
+            EXPECT_LT((each->position() - to).magnitude(), 1) << "arrived at " << c.target;
+        host.StepSeconds(1.7 - c.arrived);
+        EXPECT_FALSE(effect) << "gone";
+    }
 }
 
 TEST_F(QuestScreens, LeavingWithinTheEffectGrantsNothing) {

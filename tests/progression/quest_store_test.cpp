@@ -3,10 +3,12 @@
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
 #include "progression/QuestDataCollection.h"
+#include "progression/QuestItem.h"
 #include "shell/CheckLiveTime.h"
 
 #include "engine/io/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -184,16 +186,21 @@ TEST_F(QuestStore, AWinPostsItsFactsInOrderAndTheWaveLimitIs26Seconds) {
 }
 
 TEST_F(QuestStore, TheFirstFactOfASceneReachesEveryQuest) {
+    // The day's item quest is drawn from three kinds: it is made the overload kill, so that an overload
+    // kill is counted in every run.
+    auto& daily = store().listDailyQuest;
+    auto item = std::find_if(daily.begin(), daily.end(), [](const std::shared_ptr<IQuest>& q) {
+        return dynamic_cast<QuestItem*>(q.get());
+    });
+    ASSERT_NE(item, daily.end());
+    *item = std::make_shared<QuestItem>(QUEST_ITEM::KILL_ENEMY_OVERLOAD, true);
     host.LoadScene("Empty");
     QuestDataCollection::Instance().isOverloadActived = true;
     QuestDataCollection::KilledEnemy(ENEMY_NAME::DIVER);
     QuestDataCollection::Instance().isOverloadActived = false;
     EXPECT_EQ(store().GetQuest("ANY_ENEMY")->curProgress, 1);
     EXPECT_EQ(store().GetQuest("ANY_ENEMY_ACHIEVEMENTS")->curProgress, 1);
-    IQuest* overload = store().GetQuest("KILL_ENEMY_OVERLOAD");
-    if (overload) {
-        EXPECT_EQ(overload->curProgress, 1);
-    }
+    EXPECT_EQ(store().GetQuest("KILL_ENEMY_OVERLOAD")->curProgress, 1);
 }
 
 TEST_F(QuestStore, AConditionWithoutALadderIsNotMadeButLogged) {

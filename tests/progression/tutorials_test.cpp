@@ -13,8 +13,6 @@
 #include "engine/io/Device.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 using TD = TutorialData;
@@ -239,8 +237,9 @@ struct Pointers : HomeFixture {
         const auto& success = Keeper().GetTutorialSuccess();
         const bool finished = std::find(success.begin(), success.end(), walk.tutorial) != success.end();
         EXPECT_EQ(finished, walk.stepAfter < 0);
-        if (walk.stepAfter >= 0)
+        if (walk.stepAfter >= 0) {
             EXPECT_EQ(Keeper().GetTutorialStep(), walk.stepAfter);
+        }
     }
 };
 
@@ -274,18 +273,14 @@ TEST_F(Pointers, TheTabBarPointerIsDrawnOverItsTab) {
         host.EnableDrawing();
         host.Step(2);
         const std::string name = "tab_bar_pointer_" + std::to_string(size.x);
-        std::filesystem::path file = host.dataPath() / (name + ".png");
-        ASSERT_TRUE(host.Screenshot(file));
-        if (const char* keep = std::getenv("STARLANE_SHOTS"))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        testsupport::ScreenshotImage shot(file);
+        const auto shot = testsupport::TakeScreenshot(host, name);
+        ASSERT_TRUE(shot && shot->ok());
         auto* focus = Find("TabUpgrade")->GetComponentsInChildren<TutFocusController>()[0];
         const engine::Rect pointer =
             dynamic_cast<engine::RectTransform*>(focus->focusObject->transform())->screenRect();
         const engine::Rect tab =
             dynamic_cast<engine::RectTransform*>(Find("TabUpgrade")->transform())->screenRect();
-        EXPECT_GT(shot.Count(pointer, {0xff, 0xeb, 0x3b}), size.x / 2)
+        EXPECT_GT(shot->Count(pointer, {0xff, 0xeb, 0x3b}), size.x / 2)
             << name << ": the pointer in its colour";
         EXPECT_GE(pointer.y, tab.y + tab.height / 2) << name << ": above the tab's middle";
         EXPECT_LE(pointer.y + pointer.height, static_cast<float>(size.y)) << name << ": on screen";

@@ -28,7 +28,9 @@ namespace {
 struct Stretch {
     int first, last;
 };
-constexpr double kLevelLimit = 420; // game seconds a level may take
+// Game seconds a level may take. The levels from 62 on, whose enemies are the toughest of the
+// campaign, take the pilot up to about eleven minutes.
+constexpr double kLevelLimit = 900;
 
 bool Shown(const engine::Ref<PopupVictory>& popup) {
     return popup && popup->gameObject()->activeInHierarchy();

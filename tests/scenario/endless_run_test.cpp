@@ -132,7 +132,16 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
     EXPECT_EQ(run.CurrentWaveNumber(), StartWave() + 10);
     ExpectTheRunEndedAt(run.CurrentWaveNumber());
     // Ten waves past the start: the first two milestones are paid and marked.
+    host.EnableDrawing();
     host.StepSeconds(5.5);
+    auto file = host.dataPath() / "endless_game_over.png";
+    ASSERT_TRUE(host.Screenshot(file));
+    testsupport::ScreenshotImage shot(file);
+    ASSERT_TRUE(shot.ok());
+    engine::Rect rewards{60, 400, 600, 300}; // screen pixels from the bottom left
+    EXPECT_GT(shot.Count(rewards, {0xff, 0xd5, 0x4f}), 8000) << "the run's gold and the first milestone's";
+    EXPECT_GT(shot.Count(rewards, {0xe0, 0x40, 0xfb}), 4000) << "the second milestone's crystals";
+    EXPECT_TRUE(navi.popupGameOverEndless->objNewRecord->activeInHierarchy());
     const auto& flags = GameData::Instance()->dataKeeper->EndlessRewardReceived();
     ASSERT_TRUE(flags);
     EXPECT_NE((*flags)[0], 0);

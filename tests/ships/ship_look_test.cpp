@@ -67,10 +67,11 @@ Hsv ToHsv(engine::Color c) {
                             : 60 * ((c.r - c.g) / span + 4);
     return {hue, high > 0 ? span / high : 0, high};
 }
-// Cyan, sky blue, teal and pale green, or near white: the player's side.
+// Cyan, sky blue, teal and pale green, or near white: the player's side. Dark blue-greys are panels.
 bool Cool(engine::Color c) {
     const Hsv x = ToHsv(c);
-    return (x.saturation < 0.15f && x.value > 0.85f) || (x.hue >= 100 && x.hue <= 215);
+    return (x.saturation < 0.15f && x.value > 0.85f) ||
+           (x.hue >= 100 && x.hue <= 215 && x.value >= 0.5f && (x.saturation >= 0.3f || x.value >= 0.8f));
 }
 // Red, orange, gold, magenta: the enemies' side.
 bool Warm(engine::Color c) {
@@ -78,9 +79,10 @@ bool Warm(engine::Color c) {
     return x.saturation > 0.3f && (x.hue < 60 || x.hue > 300);
 }
 
-// Everything a ship flies with (its models, shots, clones, shields and hits) reads cool, and the Angel
-// warm, so that the ship is never lost among the enemies or against the boss it dives past.
-TEST(ShipPalette, ShipsAndTheirShotsAreCoolAndTheAngelIsWarm) {
+// Everything a ship flies with (its models, shots, clones, shields and hits) reads cool, the Angel warm
+// and no boss, mini-boss, elite or enemy in the player's shades, so that the ship is never lost among
+// the enemies or against the boss it dives past.
+TEST(ShipPalette, ShipsAndTheirShotsAreCoolAndTheEnemiesAreNot) {
     const char* const ships[] = {"valiant", "spitfire", "redtail", "fizard", "proximo",
                                  "tempest", "corvus",   "cryo",    "corsair"};
     const nlohmann::json catalogue = engine::Resources::RequireJson("Render/sprites");
@@ -94,6 +96,12 @@ TEST(ShipPalette, ShipsAndTheirShotsAreCoolAndTheAngelIsWarm) {
                         [&name](const char* ship) { return name.find(ship) != std::string::npos; })) {
             EXPECT_TRUE(Cool(shape.color)) << name;
             EXPECT_TRUE(!outlined || Cool(shape.outline)) << name << " outline";
+        }
+        // An enemy's body, that is; thin light outlines and the white hit flashes are its own.
+        const bool enemy = name.starts_with("boss_") || name.starts_with("miniboss_") ||
+                           name.starts_with("elite_") || name.starts_with("enemy_");
+        if (enemy && !name.ends_with("_flash")) {
+            EXPECT_FALSE(Cool(shape.color)) << name;
         }
         if (name.find("angel") != std::string::npos) {
             EXPECT_TRUE(Warm(shape.color)) << name;

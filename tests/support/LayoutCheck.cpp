@@ -121,8 +121,10 @@ void MarkHidden(std::vector<Drawn>& drawn) {
                 drawn[i].hidden = true;
 }
 
-// The box the text is written on: the nearest parent with a visible box or rounded box.
+// The box the text is written on: the nearest parent with a visible box or rounded box under the
+// middle of the text's own rectangle (a caption laid out beside a box is not written on it).
 const Drawn* PanelOf(const Drawn& text, const std::vector<Drawn>& drawn) {
+    const engine::Vector2 middle = text.graphic->rectTransform()->screenRect().center();
     for (const engine::Transform* up = text.graphic->transform()->parent(); up; up = up->parent()) {
         auto found = std::find_if(drawn.begin(), drawn.end(), [up](const Drawn& d) {
             return d.image && d.graphic->gameObject() == up->gameObject();
@@ -131,7 +133,8 @@ const Drawn* PanelOf(const Drawn& text, const std::vector<Drawn>& drawn) {
             !engine::SpriteCatalogue::Has(found->image->sprite()))
             continue;
         auto kind = engine::SpriteCatalogue::Get(found->image->sprite()).kind;
-        if (kind == engine::SpriteShape::Kind::Box || kind == engine::SpriteShape::Kind::RoundBox)
+        if ((kind == engine::SpriteShape::Kind::Box || kind == engine::SpriteShape::Kind::RoundBox) &&
+            found->area.Contains(middle))
             return &*found;
     }
     return nullptr;

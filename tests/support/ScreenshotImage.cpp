@@ -1,5 +1,7 @@
 #include "support/ScreenshotImage.h"
 
+#include "engine/testing/TestHost.h"
+
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -37,6 +39,16 @@ int ScreenshotImage::Count(engine::Rect area, Rgb want) const {
             n += std::abs(c.r - want.r) + std::abs(c.g - want.g) + std::abs(c.b - want.b) < 30;
         }
     return n;
+}
+
+std::unique_ptr<ScreenshotImage> TakeScreenshot(engine::testing::TestHost& host, const std::string& name) {
+    const std::filesystem::path file = host.dataPath() / (name + ".png");
+    if (!host.Screenshot(file))
+        return nullptr;
+    if (const char* keep = std::getenv("STARLANE_SHOTS"))
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    return std::make_unique<ScreenshotImage>(file);
 }
 
 } // namespace testsupport

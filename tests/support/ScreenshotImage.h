@@ -3,8 +3,14 @@
 #include "engine/math/Vector.h"
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 struct SDL_Surface;
+
+namespace engine::testing {
+class TestHost;
+}
 
 namespace testsupport {
 
@@ -31,5 +37,9 @@ public:
 private:
     SDL_Surface* surface_ = nullptr;
 };
+
+// A screenshot of the current frame as "<name>.png" in the host's data folder, read back; also copied
+// to $STARLANE_SHOTS when that is set, to look at.
+std::unique_ptr<ScreenshotImage> TakeScreenshot(engine::testing::TestHost& host, const std::string& name);
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #include "support/TapByName.h"
 
+#include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/TestHost.h"
@@ -23,6 +24,22 @@ bool TapByName(engine::testing::TestHost& host, std::string_view name) {
     if (!CentreOf(name, centre))
         return false;
     host.Tap(centre);
+    return true;
+}
+
+engine::Button* ButtonNamed(std::string_view name) {
+    for (engine::GameObject* object : engine::GameObject::All())
+        if (object && object->name() == name && object->activeInHierarchy())
+            if (auto* button = object->GetComponent<engine::Button>())
+                return button;
+    return nullptr;
+}
+
+bool TapButton(engine::testing::TestHost& host, std::string_view name) {
+    engine::Button* button = ButtonNamed(name);
+    if (!button)
+        return false;
+    host.Tap(dynamic_cast<engine::RectTransform*>(button->transform())->screenRect().center());
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+namespace engine {
+class Button;
+}
 namespace engine::testing {
 class TestHost;
 }
@@ -16,5 +19,9 @@ bool CentreOf(std::string_view name, engine::Vector2& centre);
 // Taps the centre of the active UI object with that name, as a finger or the mouse would; false when
 // there is no such object.
 bool TapByName(engine::testing::TestHost& host, std::string_view name);
+// The active button with that name: a caption is named after its key, which is often its button's name.
+engine::Button* ButtonNamed(std::string_view name);
+// Taps the centre of that button; false when there is none.
+bool TapButton(engine::testing::TestHost& host, std::string_view name);
 
 } // namespace testsupport

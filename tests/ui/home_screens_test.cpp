@@ -90,7 +90,7 @@ TEST_F(HomeFixture, ALockedTabShowsItsUnlockLevelForTwoSecondsAndDoesNotSwitch) 
         const char* tab;
         const char* text;
     };
-    // The quest tab's text is not given by the design; it names the tab and its level like the others.
+    // The quest tab's text names the tab and its level as the others do.
     const Case cases[] = {{"TabShop", "Shop unlocks at level 5"},
                           {"TabUpgrade", "Upgrade unlocks at level 3"},
                           {"TabQuest", "Quests unlocks at level 11"},

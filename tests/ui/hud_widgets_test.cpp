@@ -6,11 +6,11 @@
 #include "core/QuestEventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/UIBuilder.h"
+#include "progression/ProgressionTemplates.h"
 #include "ui/ItemUI.h"
 #include "ui/UIInGame.h"
 #include "ui/effects/CoinEffectController.h"
 #include "ui/effects/FloatingText.h"
-#include "ui/popups/PopupTemplates.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -195,7 +195,7 @@ TEST_F(HudWidgets, TheRewardFlightReachesItsCounterAndGoes) {
     for (bool withCounter : {true, false}) {
         SCOPED_TRACE(withCounter);
         counter->gameObject()->SetActive(withCounter);
-        GameObject* effect = Instantiate(*Templates::Load(PopupTemplates::kCoinEffectGold), screen);
+        GameObject* effect = Instantiate(*Templates::Load(ProgressionTemplates::kClaimEffectGold), screen);
         Ref<GameObject> ref = effect;
         Vector3 start = effect->transform()->GetChild(0)->position();
         host.StepSeconds(1.1);

@@ -78,6 +78,22 @@ TEST_F(InGameScreenshots, HudPauseReviveAndDefeat) {
     }
 }
 
+// Two seconds into a wave its announcement has gone: the field under the wave clock is the enemies'.
+TEST_F(InGameScreenshots, TwoSecondsIntoAWaveTheFieldIsClear) {
+    OpenLevel(2);
+    HoldFire::Begin();
+    ASSERT_TRUE(host.StepUntil([] { return Match().waveTiming; }, 20));
+    host.EnableDrawing();
+    host.StepSeconds(2);
+    Shot wave(host, "ingame_two_seconds_into_a_wave");
+    EXPECT_LT(wave.Count({20, 840, 680, 120}, kWhite), 100) << "no banner text over the field";
+    int warm = 0;
+    for (testsupport::Rgb creep : {testsupport::Rgb{255, 112, 67}, testsupport::Rgb{244, 81, 30},
+                                   testsupport::Rgb{216, 67, 21}, testsupport::Rgb{255, 138, 101}})
+        warm += wave.Count({0, 640, 720, 560}, creep);
+    EXPECT_GT(warm, 200) << "the wave's creeps in the upper half";
+}
+
 TEST_F(InGameScreenshots, EndlessGameOverVictoryConfirmationAndShipSelection) {
     OpenLevel(2, [](DataKeeper& keeper) {
         keeper.PlayLevel(1);

@@ -10,6 +10,7 @@
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/loop/WallClock.h"
 #include "shell/Tooltip.h"
@@ -142,6 +143,22 @@ TEST_F(HomeFixture, TheFirstShowingAimsAtTheLastPlayedLevelLaterOnesAtTheFirstWi
     ASSERT_TRUE(Tap("btnPlay"));
     host.StepSeconds(0.6);
     EXPECT_NEAR(LevelButton(13)->position().y, map->pos4.y, 1);
+}
+
+TEST_F(HomeFixture, TheMapOpensWithTheLevelToPlayClearOfTheModeBarAndTheShipButton) {
+    for (int toPlay : {22, 40}) {
+        SCOPED_TRACE(toPlay);
+        BootHome([toPlay](DataKeeper& keeper) { WinLevels(keeper, toPlay - 1, 3); }, true);
+        host.StepSeconds(0.6);
+        auto rectOf = [](Transform* t) { return dynamic_cast<RectTransform*>(t)->screenRect(); };
+        Rect level = rectOf(LevelButton(toPlay)), stars = rectOf(LevelButton(toPlay)->GetChild(0));
+        Rect bar = rectOf(Find("g_tab_level_map")->transform());
+        Rect ship = rectOf(Find("btnSelectShip")->transform());
+        Rect view = rectOf(LevelButton(toPlay)->parent()->parent());
+        EXPECT_LT(level.yMax(), bar.y) << "under the mode bar";
+        EXPECT_GT(stars.y, view.y) << "above the map's bottom";
+        EXPECT_FALSE(level.Overlaps(ship) || stars.Overlaps(ship)) << "under the ship button";
+    }
 }
 
 TEST_F(HomeFixture, AnOpenLevelOpensItsConfirmationALockedOneNothing) {

@@ -18,7 +18,6 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <fmt/format.h>
@@ -162,13 +161,12 @@ TEST_F(MatchFlow, TheWaveClockStandsStillBehindTheDeathAndItsPopups) {
     EXPECT_EQ(Match().waveTimerText->text(), fmt::format("{:02.0f}", atSecondDeath));
 }
 
-// The ship's death bursts into a short explosion that is spent before the ship flies back in; the
-// revive parks what is left of it.
+// The ship's death bursts into a short explosion that swells and fades before the ship flies back in;
+// the revive parks what is left of it.
 TEST_F(MatchFlow, TheShipsDeathExplodesAndLeavesNothingAfterTheRevive) {
     OpenLevel(1);
     host.StepSeconds(2);
     Kill();
-    host.StepSeconds(0.2);
     // The one taken out of the pool, beside the pool's folder of the same name.
     GameObject* effect = nullptr;
     for (GameObject* object : GameObject::All())
@@ -176,13 +174,18 @@ TEST_F(MatchFlow, TheShipsDeathExplodesAndLeavesNothingAfterTheRevive) {
             !object->transform()->parent())
             effect = object;
     ASSERT_TRUE(effect) << "no effect where the ship died";
-    auto* burst = effect->GetComponent<ParticleSystem>();
-    ASSERT_TRUE(burst) << "a flat shape, not an explosion";
-    EXPECT_GT(burst->particleCount(), 10);
-    EXPECT_FALSE(effect->GetComponentInChildren<SpriteRenderer>());
-    host.StepSeconds(1.2);
-    for (ParticleSystem* part : effect->GetComponentsInChildren<ParticleSystem>())
-        EXPECT_FALSE(part->IsAlive()) << "spent within a second and a half";
+    const float drawn = effect->transform()->localScale().x;
+    host.StepSeconds(0.3);
+    std::vector<SpriteRenderer*> shapes = effect->GetComponentsInChildren<SpriteRenderer>();
+    ASSERT_FALSE(shapes.empty());
+    EXPECT_GT(effect->transform()->localScale().x, drawn * 2) << "it swells, no flat disc";
+    for (SpriteRenderer* shape : shapes) {
+        EXPECT_GT(shape->color.a, 0.2f);
+        EXPECT_LT(shape->color.a, 0.8f) << "and fades";
+    }
+    host.StepSeconds(0.5);
+    for (SpriteRenderer* shape : shapes)
+        EXPECT_FLOAT_EQ(shape->color.a, 0) << "spent within a second";
     ASSERT_TRUE(host.StepUntil([] { return !Ship().isDead; }, 5)) << "level 1 revives the ship itself";
     EXPECT_FALSE(effect->activeInHierarchy()) << "the revive parks it";
 }

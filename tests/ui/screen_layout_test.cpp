@@ -7,6 +7,8 @@
 #include "ui/ingame_fixture.h"
 
 #include "core/Static.h"
+#include "economy/SupplyKeeper.h"
+#include "progression/QuestKeeper.h"
 #include "support/LayoutCheck.h"
 #include "ui/screens/CreateCredits.h"
 
@@ -85,7 +87,7 @@ void OpenEverything(DataKeeper& keeper) {
 std::function<void(HomeFixture&)> Taps(std::vector<const char*> names) {
     return [names](HomeFixture& f) {
         for (const char* name : names) {
-            EXPECT_TRUE(f.Tap(name)) << name;
+            EXPECT_TRUE(testsupport::TapButton(f.host, name)) << name;
             f.host.StepSeconds(1);
         }
     };
@@ -154,42 +156,55 @@ struct HomeLayout : HomeFixture, ::testing::WithParamInterface<Vector2Int> {
             screen.open(*this);
             host.StepSeconds(1);
             Read(host, screen.name, screen.owner, screen.mended);
+            // A supply offer set up for a screen is not the next one's.
+            Static::itemNameSupplyInHome = ITEM_NAME::NONE_ITEM;
+            Static::itemNameSupplyInHomeSale = 0;
         }
     }
 };
 
 TEST_P(HomeLayout, EveryHomeTab) {
     ReadAll({
-        {"home", Owner::W40a, false, [](HomeFixture&) {}},
-        {"campaign map", Owner::W40a, false, Taps({"btnPlay"})},
+        {"home", Owner::W40a, true, [](HomeFixture&) {}},
+        {"home with a supply offer", Owner::W40a, true,
+         [](HomeFixture&) {
+             Static::itemNameSupplyInHome = ITEM_NAME::FREE_REVIVE;
+             Static::itemNameSupplyInHomeSale = 60;
+             SupplyKeeper::Instance().indexItemSupplySlect = 1;
+         }},
+        {"campaign map", Owner::W40a, true, Taps({"btnPlay"})},
         {"endless tab", Owner::W40b, false, Taps({"btnPlay", "btn_Endless"})},
-        {"upgrade ships", Owner::W40a, false, Taps({"TabUpgrade"})},
+        {"upgrade ships", Owner::W40a, true, Taps({"TabUpgrade"})},
         {"upgrade pilot training", Owner::W40b, false, Taps({"TabUpgrade", "btn_tab_upgrade_pilot"})},
         {"quests daily", Owner::W40b, false, Taps({"TabQuest"})},
         {"quests achievements", Owner::W40b, false, Taps({"TabQuest", "btnAchievements"})},
         {"loot boxes", Owner::W40b, false, Taps({"TabGacha"})},
         {"shop packs", Owner::W40b, false, Taps({"TabShop", "btn_tab_packshop"})},
-        {"shop supplies", Owner::W40a, false, Taps({"TabShop", "btn_tab_supplyshop"})},
+        {"shop supplies", Owner::W40a, true, Taps({"TabShop", "btn_tab_supplyshop"})},
     });
 }
 
 TEST_P(HomeLayout, EveryHomePopup) {
     ReadAll({
-        {"settings", Owner::W40a, false, Taps({"btnSetting"})},
-        {"language", Owner::W40a, false, Taps({"btnSetting", "btnLanguage"})},
-        {"gift code", Owner::W40a, false, Taps({"btnSetting", "btnGiftCode"})},
+        {"settings", Owner::W40a, true, Taps({"btnSetting"})},
+        {"language", Owner::W40a, true, Taps({"btnSetting", "btnLanguage"})},
+        {"gift code", Owner::W40a, true, Taps({"btnSetting", "btnGiftCode"})},
         {"credits", Owner::W40b, false, Taps({"btnSetting", "btnCredits"})},
-        {"quit", Owner::W40a, false, [](HomeFixture& f) { f.BackKey(); }},
-        {"leaderboard", Owner::W40a, false, Taps({"btnLeaderboard"})},
-        {"profile", Owner::W40a, false, Taps({"btnProfile"})},
-        {"cloud save", Owner::W40a, false, Taps({"btnSaveFb"})},
-        {"news", Owner::W40a, false, Taps({"btnAnnounce"})},
-        {"daily gift", Owner::W40a, false,
+        {"quit", Owner::W40a, true, [](HomeFixture& f) { f.BackKey(); }},
+        {"leaderboard", Owner::W40a, true, Taps({"btnLeaderboard"})},
+        {"profile", Owner::W40a, true, Taps({"btnProfile"})},
+        {"cloud save", Owner::W40a, true, Taps({"btnSaveFb"})},
+        {"news", Owner::W40a, true, Taps({"btnAnnounce"})},
+        {"daily gift", Owner::W40a, true,
          [](HomeFixture& f) {
              CheckLiveTime::Instance()->isDailyGiftShowed = false;
-             f.BootHome();
+             GameData::Instance()->questKeeper->isHasDailyGift = true;
+             Static::indexShowPopupOnHome = 0;
+             // The calendar waits while the upgrade tutorial is due.
+             f.BootHome([](DataKeeper& keeper) { keeper.SetFirstTimeProgression("UNLOCK_UPGRADESHIP"); });
+             EXPECT_TRUE(f.Active("PopupDailyGift(Clone)"));
          }},
-        {"level confirmation", Owner::W40a, false, Taps({"btnPlay", "Level21"})},
+        {"level confirmation", Owner::W40a, true, Taps({"btnPlay", "Level21"})},
         {"ship chooser", Owner::W38b, false, Taps({"btnPlay", "Level21", "btnSelectShip"})},
     });
 }
@@ -203,24 +218,24 @@ struct InGameLayout : InGameFixture, ::testing::WithParamInterface<Vector2Int> {
 TEST_P(InGameLayout, EveryInGamePopup) {
     const Screen<InGameFixture> screens[] = {
         {"in-game hud", Owner::W40b, false, [](InGameFixture& f) { f.host.StepSeconds(3); }},
-        {"revive", Owner::W40a, false,
+        {"revive", Owner::W40a, true,
          [](InGameFixture& f) {
              f.Kill();
              f.host.StepUntil([&f] { return f.Shown(f.Navi().popupDieCountDown); }, 5);
          }},
-        {"defeat", Owner::W40a, false,
+        {"defeat", Owner::W40a, true,
          [](InGameFixture& f) {
              f.Kill();
              f.host.StepUntil([&f] { return f.Shown(f.Navi().popupDieCountDown); }, 5);
              f.Tap("btn_Surrender");
              f.host.StepSeconds(2);
          }},
-        {"victory", Owner::W40a, false,
+        {"victory", Owner::W40a, true,
          [](InGameFixture& f) {
              f.Navi().ShowPopupVictory(true, true, false, {150, 200});
-             f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8);
+             EXPECT_TRUE(f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8));
          }},
-        {"in-game level confirmation", Owner::W40a, false,
+        {"in-game level confirmation", Owner::W40a, true,
          [](InGameFixture& f) {
              f.Navi().ShowPopupVictory(true, true, false, {150, 200});
              f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8);
@@ -232,7 +247,7 @@ TEST_P(InGameLayout, EveryInGamePopup) {
              f.host.StepSeconds(6);
          }},
         // Last: the pause holds the game's clock.
-        {"pause", Owner::W40a, false, [](InGameFixture& f) { f.Tap("btnPause"); }},
+        {"pause", Owner::W40a, true, [](InGameFixture& f) { f.Tap("btnPause"); }},
     };
     OpenLevel(2, [](DataKeeper& keeper) {
         keeper.PlayLevel(1);

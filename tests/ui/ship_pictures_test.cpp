@@ -18,8 +18,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <filesystem>
 
 using namespace engine;
 
@@ -65,13 +63,9 @@ struct ShipPictures : HomeFixture {
     // A screenshot (kept in $STARLANE_SHOTS when set, to look at) with the Corsair's pixels in an area.
     int CorsairPixels(const std::string& name, Component* where) {
         host.Step(2);
-        std::filesystem::path file = host.dataPath() / (name + ".png");
-        EXPECT_TRUE(host.Screenshot(file));
-        if (const char* keep = std::getenv("STARLANE_SHOTS"))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        testsupport::ScreenshotImage shot(file);
-        return shot.Count(RectOf(where), ToRgb(Flying(kCorsair, 0).color));
+        const auto shot = testsupport::TakeScreenshot(host, name);
+        EXPECT_TRUE(shot && shot->ok()) << name;
+        return shot ? shot->Count(RectOf(where), ToRgb(Flying(kCorsair, 0).color)) : 0;
     }
 };
 

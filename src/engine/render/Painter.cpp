@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -13,7 +14,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 SDL_Color ToSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
@@ -25,38 +26,41 @@ Vector2 Rotate(Vector2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-// Text textures of the debug labels, made once per text and size.
+// Text textures of the labels (debug names, the letters on sprites), made once per text and size for
+// the back end that draws now: a back end that stops takes its textures with it.
 struct LabelCache {
-    SDL_Renderer* renderer = nullptr;
-    TTF_Font* font = nullptr;
-    int fontSize = 0;
-    std::map<std::string, SDL_Texture*> textures;
+    uint64_t generation = 0;
+    std::map<int, TTF_Font*> fonts;
+    std::map<std::pair<int, std::string>, SDL_Texture*, std::less<>> textures;
 
-    ~LabelCache() { Drop(); }
-    void Drop() {
-        for (auto& [_, t] : textures)
-            SDL_DestroyTexture(t);
-        textures.clear();
+    ~LabelCache() {
+        for (auto& [_, f] : fonts)
+            TTF_CloseFont(f);
+    }
+    TTF_Font* Font(int size) {
+        if (auto it = fonts.find(size); it != fonts.end())
+            return it->second;
+        TTF_Font* font = TTF_OpenFont(kLabelFont, size);
         if (font)
-            TTF_CloseFont(font);
-        font = nullptr;
+            fonts[size] = font;
+        return font;
     }
     SDL_Texture* Get(SDL_Renderer* r, std::string_view text, int size) {
-        if (r != renderer || size != fontSize) {
-            Drop();
-            renderer = r;
-            fontSize = size;
+        if (generation != Renderer::generation()) {
+            textures.clear();
+            generation = Renderer::generation();
         }
         if (!TTF_WasInit() && TTF_Init() != 0)
             return nullptr;
-        if (!font)
-            font = TTF_OpenFont(kLabelFont, size);
-        if (!font)
-            return nullptr;
-        std::string key(text);
+        // Short texts stay inside the string: looking one up allocates nothing.
+        std::pair<int, std::string> key{size, std::string(text)};
         if (auto it = textures.find(key); it != textures.end())
             return it->second;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, key.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_Font* font = Font(size);
+        if (!font)
+            return nullptr;
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface)
             return nullptr;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(r, surface);

@@ -80,6 +80,13 @@ SpriteShape SpriteCatalogue::Parse(const std::string& name, const nlohmann::json
         s.outline = ParseColor(j["outline"], name + ".outline");
     if (j.contains("size"))
         s.size = Pair(j["size"], name + ".size");
+    if (j.contains("glyph")) {
+        if (!j["glyph"].is_string())
+            Fail(name + ".glyph", "must be a text");
+        s.glyph = j["glyph"].get<std::string>();
+    }
+    if (j.contains("glyph_color"))
+        s.glyphColor = ParseColor(j["glyph_color"], name + ".glyph_color");
     if (j.contains("radius"))
         s.cornerRadius = Number(j["radius"], name + ".radius");
     if (j.contains("points")) {
@@ -167,6 +174,8 @@ void SpriteCatalogue::Draw(Painter& painter, const SpriteShape& shape, Rect r, C
         painter.DrawLabel(shape.name, center, std::clamp(r.height * 0.3f, 8.f, 18.f), Color::white());
         break;
     }
+    if (!shape.glyph.empty())
+        painter.DrawLabel(shape.glyph, center, std::min(r.width, r.height) * 0.55f, shape.glyphColor * tint);
 }
 
 } // namespace engine

@@ -23,6 +23,9 @@ struct SpriteShape {
     float cornerRadius = 0.2f;   // of the smaller side, for RoundBox
     std::vector<Vector2> points; // Polygon: in a unit box, -0.5 to 0.5
     Color outline = Color::clear();
+    // A letter or sign drawn over the middle of the shape, where shapes and colours run out.
+    std::string glyph;
+    Color glyphColor = Color::white();
     std::string name;
 };
 

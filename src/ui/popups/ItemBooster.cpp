@@ -1,6 +1,7 @@
 #include "ui/popups/ItemBooster.h"
 
 #include "core/EventDispatcher.h"
+#include "core/ItemName.h"
 #include "data/config/UIConfig.h"
 #include "data/save/DataKeeper.h"
 #include "economy/PopupConfirmBought.h"
@@ -169,7 +170,10 @@ void ItemBooster::SelectItem() {
             const BoosterConfig* config = Config();
             if (auto* confirm = config ? PopupConfirmBought::GetInstance() : nullptr) {
                 confirm->Show(LAYER_TYPE::POPUP);
-                confirm->ShowContent(config->name, config->price, config->spSlotFill, config->spFill);
+                // The booster's own key is the message of a level that starts with it ("... active!"):
+                // before buying, the confirmation names the good.
+                confirm->ShowContent(ItemNameKey(UiCalls::BoosterItem(type)), config->price,
+                                     config->spSlotFill, config->spFill);
                 Ref<ItemBooster> self = this;
                 confirm->SetCallBackBuyItem([self] {
                     if (self)

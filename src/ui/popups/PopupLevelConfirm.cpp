@@ -188,8 +188,10 @@ void PopupLevelConfirm::ShowReward(int level) {
             tip->itemName = row.itemReward;
         bool received = std::none_of(toEarn.begin(), toEarn.end(),
                                      [&row](const UIReward& r) { return r.itemReward == row.itemReward; });
-        if (auto* marks = cell->GetComponent<ItemReward>())
+        if (auto* marks = cell->GetComponent<ItemReward>()) {
             marks->SetStatus(received);
+            marks->ShowName(row.itemReward);
+        }
     }
 }
 
@@ -346,8 +348,10 @@ void PopupLevelConfirm::ShowToolTipNotUpgrade_OnClick() {
     Tooltip* tooltip = LockTooltip(btnUpgrade.get());
     if (!tooltip)
         return;
+    // Read on the popup of the unlock level itself, "unlocks at level 3" would contradict itself: the
+    // feature opens once that level is won.
     tooltip->SetContent(UINavigatorController::GetToolTipContentProgression(
-        UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP, tooltip->TextContent()));
+        UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP, tooltip->TextContent(), "txt_unlock_after_win"));
     tooltip->SetDelayHide(2);
     tooltip->SetHideSelf();
     tooltip->SetHideTouchOut();

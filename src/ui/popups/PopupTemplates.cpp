@@ -5,7 +5,6 @@
 #include "progression/TutFocusController.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
-#include "ui/effects/CoinEffectController.h"
 #include "ui/popups/ItemBooster.h"
 #include "ui/popups/ItemSelectShip.h"
 #include "ui/popups/ItemSelectShipInMap.h"
@@ -30,6 +29,7 @@ using namespace engine;
 
 namespace {
 const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
+const Color kCaption = Color::FromBytes(0x90, 0xa4, 0xae);
 
 Text* Plain(Transform* parent, const std::string& name, Vector2 position, Vector2 size, int fontSize,
             Color color = Color::white()) {
@@ -77,6 +77,9 @@ ItemBooster* BoosterSlot(Transform* row, BOOSTER_TYPE type, float x) {
         ->raycastTarget = false;
     slot->g_bought = bought->gameObject();
     slot->boosterTutFocusController = TutFocusController::Create(rect, {TutorialData::Booster}, 0, 1, false);
+    // Its tip at the slot's right edge, clear of the count and price lines.
+    if (slot->boosterTutFocusController)
+        slot->boosterTutFocusController->PlacePointer({1, 0.5f}, {0, 1}, {-10, 10});
     return slot;
 }
 
@@ -97,19 +100,32 @@ void BuildLevelConfirm(GameObject& root) {
                    "lbl_star_require", 28);
     confirm->txt_star_require = Plain(starRow, "StarRequire", {110, 0}, {100, 50}, 32, kGold);
     confirm->g_star = starRow->gameObject();
-    confirm->txt_sum_star = Plain(panel, "SumStar", {250, 320}, {80, 40}, 24);
+    // The player's own stars beside the level's, named so they are not read as the level's.
+    UIKit::KeyText(UIBuilder::Node("lbl_your_stars", panel, UIBuilder::kCenter, {240, 338}, {140, 26}),
+                   "lbl_your_stars", 18, kCaption);
+    UIBuilder::AddImage(UIBuilder::Node("StarIcon", panel, UIBuilder::kCenter, {205, 306}, {30, 30}),
+                        "star_on")
+        ->raycastTarget = false;
+    confirm->txt_sum_star = Plain(panel, "SumStar", {265, 306}, {80, 36}, 26, kGold);
 
-    RectTransform* list = UIBuilder::Node("listViewReward", panel, UIBuilder::kCenter, {0, 200}, {560, 130});
+    RectTransform* list = UIBuilder::Node("listViewReward", panel, UIBuilder::kCenter, {0, 174}, {560, 180});
     auto* row = list->gameObject()->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 12;
     row->childAlignment = TextAnchor::MiddleCenter;
     confirm->listViewReward = list->gameObject();
 
-    UIKit::KeyText(UIBuilder::Node("lbl_power_require", panel, UIBuilder::kCenter, {-140, 100}, {260, 44}),
-                   "lbl_power_require", 26);
-    confirm->txt_powerShip = Plain(panel, "PowerShip", {-140, 60}, {260, 50}, 36);
+    // One line: the power the level asks for, then the chosen ship's, each after its caption.
+    UIKit::KeyText(UIBuilder::Node("lbl_power_require", panel, UIBuilder::kCenter, {-205, 52}, {170, 40}),
+                   "lbl_power_require", 22, kCaption)
+        ->alignment = TextAnchor::MiddleRight;
+    confirm->txt_powerShip = Plain(panel, "PowerShip", {-65, 52}, {100, 44}, 30);
+    confirm->txt_powerShip->alignment = TextAnchor::MiddleLeft;
+    UIKit::KeyText(UIBuilder::Node("lbl_power_current", panel, UIBuilder::kCenter, {95, 52}, {170, 40}),
+                   "lbl_power_current", 22, kCaption)
+        ->alignment = TextAnchor::MiddleRight;
     confirm->txt_cur_power =
-        Plain(panel, "CurPower", {140, 60}, {260, 50}, 36, Color::FromBytes(0x4f, 0xc3, 0xf7));
+        Plain(panel, "CurPower", {235, 52}, {100, 44}, 30, Color::FromBytes(0x4f, 0xc3, 0xf7));
+    confirm->txt_cur_power->alignment = TextAnchor::MiddleLeft;
 
     RectTransform* ship = UIBuilder::Node("Ship", panel, UIBuilder::kCenter, {0, -60}, {560, 170});
     UIBuilder::AddImage(ship, "hud_panel")->raycastTarget = false;
@@ -240,18 +256,6 @@ void BuildSlider(GameObject& root) {
     root.AddComponent<SliderSelectShip>()->cellTemplate = PopupTemplates::kSliderCell;
 }
 
-// A reward effect: a few icons of the kind that fly to its counter.
-void BuildCoinEffect(GameObject& root, REWARD_QUEST kind, const char* icon) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({120, 120});
-    for (int i = 0; i < 5; ++i)
-        UIBuilder::AddImage(UIBuilder::Node(fmt::format("Icon{}", i), rect, UIBuilder::kCenter,
-                                            {-30.f + 15 * i, (i % 2) * 20.f - 10}, {40, 40}),
-                            icon)
-            ->raycastTarget = false;
-    root.AddComponent<CoinEffectController>()->rwQuest = kind;
-}
-
 void RegisterUI(const char* path, std::function<void(GameObject&)> build) {
     Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
 }
@@ -267,12 +271,6 @@ void RegisterAll() {
     RegisterUI(kShipCell, BuildShipCell);
     RegisterUI(kSliderCell, BuildSliderCell);
     RegisterUI(kSliderSelectShip, BuildSlider);
-    RegisterUI(kCoinEffectGold,
-               [](GameObject& root) { BuildCoinEffect(root, REWARD_QUEST::GOLD, "icon_gold"); });
-    RegisterUI(kCoinEffectCrystal,
-               [](GameObject& root) { BuildCoinEffect(root, REWARD_QUEST::CRYSTAL, "icon_crystal"); });
-    RegisterUI(kCoinEffectOther,
-               [](GameObject& root) { BuildCoinEffect(root, REWARD_QUEST::OTHER, "item_random_booster"); });
 }
 
 void AddLayers(LayerManager& manager) {

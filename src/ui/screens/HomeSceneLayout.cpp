@@ -62,7 +62,9 @@ Text* Counter(UINavigatorController* nav, const char* name, RectTransform* heade
               Color color, bool isGold) {
     RectTransform* box = UIBuilder::Node(name, header, {0, 0.5f}, {x, 0}, {230, 60});
     UIBuilder::AddImage(box, "counter_bg");
-    UIBuilder::AddImage(UIBuilder::Node("Icon", box, {0, 0.5f}, {0, 0}, {56, 56}), icon)->raycastTarget =
+    // Named for the claimed rewards that fly to it.
+    const char* iconName = isGold ? "icon_gold" : "icon_ruby";
+    UIBuilder::AddImage(UIBuilder::Node(iconName, box, {0, 0.5f}, {0, 0}, {56, 56}), icon)->raycastTarget =
         false;
     Text* label = UIBuilder::AddText(UIBuilder::Node("Amount", box, {0, 0.5f}, {62, 0}, {150, 60}), "0", 30,
                                      TextAnchor::MiddleLeft, color);
@@ -113,6 +115,7 @@ void Header(UINavigatorController* nav, RectTransform* root) {
         Button* page = UIKit::KeyButton(i == 0 ? "btnDailyQuest" : "btnAchievements", quest, {0.5f, 0.5f},
                                         {i == 0 ? -170.f : 170.f, 0}, {320, 60}, "button_sub_tab",
                                         i == 0 ? "btn_tab_quest1" : "btn_tab_quest2", 28);
+        UIBuilder::TabLook(page);
         RectTransform* dot = UIBuilder::Node("Dot", page->transform(), {1, 1}, {-8, -8}, {22, 22});
         UIBuilder::AddImage(dot, "noti_dot")->raycastTarget = false;
         dot->gameObject()->SetActive(false);
@@ -124,6 +127,7 @@ void Header(UINavigatorController* nav, RectTransform* root) {
         Button* mode = UIKit::KeyButton(i == 0 ? "btn_Campaign" : "btn_Endless", modes, {0.5f, 0.5f},
                                         {i == 0 ? -170.f : 170.f, 0}, {320, 60}, "button_mode",
                                         i == 0 ? "btn_campaign" : "lb_title_endless", 28);
+        UIBuilder::TabLook(mode);
         mode->gameObject()->AddComponent<BuffTooltip>();
         if (i == 1) {
             RectTransform* lock = UIBuilder::Node("Lock", mode->transform(), {1, 0.5f}, {-10, 0}, {36, 36});
@@ -175,10 +179,7 @@ void TabArrows(UINavigatorController* nav, Transform* tab, TAB_TYPE type) {
         if (!focus)
             continue;
         nav->*arrow.field = focus;
-        auto* pointer = dynamic_cast<RectTransform*>(focus->focusObject->transform());
-        pointer->setAnchors({0.5f, 1}, {0.5f, 1});
-        pointer->setAnchoredPosition({24, 64});
-        pointer->setLocalRotationZ(135);
+        focus->PlacePointer({0.5f, 1}, {1, 0}, {24, 64}, 135);
     }
 }
 
@@ -232,6 +233,8 @@ void TabBar(UINavigatorController* nav, RectTransform* root) {
         case TAB_TYPE::TAB_UPGRADE:
             nav->spIconTabUpgradeActive = icon + "_on", nav->spIconTabUpgradeInActive = icon + "_off";
             nav->img_noti_upgrade = dot;
+            // Where claimed pieces, cards and boxes fly: the tab that spends them.
+            UIBuilder::Node("pos_fx_quest_to_upgrade", rect, UIBuilder::kCenter, {0, 0}, {1, 1});
             break;
         case TAB_TYPE::TAB_QUEST:
             nav->spIconTabQuestActive = icon + "_on", nav->spIconTabQuestInActive = icon + "_off";

@@ -82,12 +82,17 @@ void PopupFader(GameObject& root) {
 
 // --- Home screen ------------------------------------------------------------------------------------
 
-Button* SideButton(const char* name, RectTransform* parent, float y, const char* sprite, const char* key) {
+// A side button: its picture at the top, its caption inside at the bottom.
+Button* SideButton(const char* name, RectTransform* parent, float y, const char* sprite, const char* icon,
+                   const char* key) {
     Button* button =
-        UIBuilder::AddButton(UIBuilder::Node(name, parent, {0, 1}, {20, y}, {100, 100}), sprite, "");
+        UIBuilder::AddButton(UIBuilder::Node(name, parent, {0, 1}, {14, y}, {124, 124}), sprite, "");
+    UIBuilder::AddImage(UIBuilder::Node("Icon", button->transform(), UIBuilder::kTop, {0, -10}, {70, 70}),
+                        icon)
+        ->raycastTarget = false;
     RectTransform* caption =
-        UIBuilder::Node("Caption", button->transform(), UIBuilder::kBottom, {0, -30}, {140, 30});
-    UIKit::KeyText(caption, key, 20);
+        UIBuilder::Node("Caption", button->transform(), UIBuilder::kBottom, {0, 8}, {120, 30});
+    UIKit::KeyText(caption, key, 18);
     return button;
 }
 
@@ -101,16 +106,22 @@ void PilotCard(RectTransform* content) {
     info->pilotName->fontStyle = FontStyle::Bold;
     info->pilotName->alignment = TextAnchor::MiddleLeft;
     info->shipName = Plain(UIBuilder::Node("ShipName", card, {1, 1}, {-16, -6}, {130, 40}), "", 24, kAccent);
-    info->deviceID = Plain(UIBuilder::Node("DeviceId", card, {0, 1}, {16, -44}, {368, 26}), "", 18,
-                           Color::FromBytes(0x90, 0xa4, 0xae));
-    info->deviceID->alignment = TextAnchor::MiddleLeft;
+    // The leaderboard id is a long code that means nothing to a player: the profile shows it, the card
+    // keeps it hidden and names its figures instead.
+    info->deviceID = Plain(UIBuilder::Node("DeviceId", card, {0, 1}, {16, -44}, {368, 26}), "", 18);
+    info->deviceID->gameObject()->SetActive(false);
     const char* icons[] = {"fx_level_normal", "star_filled", "button_endless"};
+    const char* captions[] = {"lb_campaign_levels", "lb_campaign_stars", "lb_endless_best"};
     Ref<Text>* figures[] = {&info->levelCampaign, &info->stars, &info->endless};
     for (int i = 0; i < 3; ++i) {
-        float x = 16 + 128.0f * i;
-        UIBuilder::AddImage(UIBuilder::Node("Icon", card, {0, 0}, {x, 10}, {36, 36}), icons[i])
+        float x = 10 + 128.0f * i;
+        UIKit::KeyText(UIBuilder::Node("Caption", card, {0, 0}, {x, 44}, {124, 26}), captions[i], 18,
+                       Color::FromBytes(0x90, 0xa4, 0xae))
+            ->alignment = TextAnchor::MiddleLeft;
+        UIBuilder::AddImage(UIBuilder::Node("Icon", card, {0, 0}, {x, 8}, {32, 32}), icons[i])
             ->raycastTarget = false;
-        *figures[i] = Plain(UIBuilder::Node("Figure", card, {0, 0}, {x + 40, 6}, {80, 44}), "0", 26, kGold);
+        *figures[i] = Plain(UIBuilder::Node("Figure", card, {0, 0}, {x + 36, 4}, {84, 40}), "0", 26, kGold);
+        (*figures[i])->alignment = TextAnchor::MiddleLeft;
     }
 }
 
@@ -147,32 +158,34 @@ void BuildHome(GameObject& root) {
     home->img_lock_endless = UIBuilder::AddImage(lock, "lock_small");
     home->img_lock_endless->raycastTarget = false;
 
-    UIKit::Bind(SideButton("btnLeaderboard", content, -30, "button_leaderboard", "txt_leaderboard"), home,
-                &UIHomeController::LeaderBoardOnClick);
-    Button* cloud = SideButton("btnSaveFb", content, -170, "button_cloud", "txt_cloud_save");
+    UIKit::Bind(SideButton("btnLeaderboard", content, -30, "button_leaderboard", "icon_leaderboard",
+                           "txt_leaderboard"),
+                home, &UIHomeController::LeaderBoardOnClick);
+    Button* cloud = SideButton("btnSaveFb", content, -170, "button_cloud", "icon_cloud", "txt_cloud_save");
     cloud->onClick.AddListener([ref, cloud = Ref<Button>(cloud)] {
         if (ref)
             ref->SaveFbOnClick(cloud.get());
     });
-    UIKit::Bind(SideButton("btnProfile", content, -310, "button_profile", "txt_profile"), home,
-                &UIHomeController::ShowUserInfor);
-    UIKit::Bind(SideButton("btnAnnounce", content, -450, "button_announce", "txt_announce_title"), home,
-                &UIHomeController::ShowAnnounce_OnClick);
+    UIKit::Bind(SideButton("btnProfile", content, -310, "button_profile", "icon_profile", "txt_profile"),
+                home, &UIHomeController::ShowUserInfor);
+    UIKit::Bind(
+        SideButton("btnAnnounce", content, -450, "button_announce", "icon_news", "txt_announce_title"), home,
+        &UIHomeController::ShowAnnounce_OnClick);
 
     // The supply-shop shortcut: child 0 the price mark, child 1 the video mark; hidden until the shop opens.
     RectTransform* supply = UIBuilder::Node("buttonSupply", content, {1, 1}, {-20, -30}, {130, 150});
     Button* supplyButton = UIBuilder::AddButton(supply, "supply_bg", "");
     UIKit::Bind(supplyButton, home, &UIHomeController::ShowSupplyShop);
-    UIBuilder::AddImage(UIBuilder::Node("MarkPrice", supply, UIBuilder::kBottom, {0, 4}, {110, 30}),
-                        "mark_price")
+    // The marks are tags in the bottom left corner: bought with money, or granted for a video.
+    UIBuilder::AddImage(UIBuilder::Node("MarkPrice", supply, {0, 0}, {8, 8}, {34, 34}), "mark_price")
         ->raycastTarget = false;
-    UIBuilder::AddImage(UIBuilder::Node("MarkVideo", supply, UIBuilder::kBottom, {0, 4}, {110, 30}),
-                        "mark_video")
+    UIBuilder::AddImage(UIBuilder::Node("MarkVideo", supply, {0, 0}, {8, 8}, {34, 34}), "mark_video")
         ->raycastTarget = false;
-    RectTransform* icon = UIBuilder::Node("Icon", supply, UIBuilder::kTop, {0, -14}, {96, 96});
+    RectTransform* icon = UIBuilder::Node("Icon", supply, UIBuilder::kTop, {0, -10}, {90, 90});
     home->imgSupplyShopInHome = UIBuilder::AddImage(icon, "item_none_item");
     home->imgSupplyShopInHome->raycastTarget = false;
-    Plain(UIBuilder::Node("Sale", icon, {1, 1}, {10, 10}, {80, 34}), "", 24, kGold);
+    // The discount under the icon, beside the mark.
+    Plain(UIBuilder::Node("Sale", icon, UIBuilder::kBottom, {16, -46}, {80, 34}), "", 24, kGold);
     supply->gameObject()->SetActive(false);
     home->buttonSupply = supply->gameObject();
 

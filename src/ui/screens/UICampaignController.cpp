@@ -13,6 +13,7 @@
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
@@ -52,8 +53,8 @@ void UICampaignController::Awake() {
 }
 
 void UICampaignController::Start() {
-    if (levelMap && levelMap->childCount() > 4)
-        pos4 = levelMap->GetChild(4)->position();
+    // The fifth level's first place would leave the aimed level under the mode bar on a tall map.
+    pos4 = RestingPlace();
     InitLevelView();
     isContentLoaded = true;
 }
@@ -61,6 +62,15 @@ void UICampaignController::Start() {
 void UICampaignController::OnEnable() {
     if (isContentLoaded)
         UpdatePosition();
+}
+
+Vector3 UICampaignController::RestingPlace() const {
+    auto* view = levelMap ? dynamic_cast<RectTransform*>(levelMap->parent()) : nullptr;
+    if (!view)
+        return {};
+    view->Apply();
+    Rect area = view->screenRect();
+    return {area.center().x, area.y + area.height * kRestingHeight, 0};
 }
 
 void UICampaignController::ScrollBy(Vector3 offset) {

@@ -30,6 +30,7 @@ public:
     engine::Ref<engine::Text> lb_sumStars;
     engine::Ref<TutFocusController> selectShipTutFocusController;
     bool isContentLoaded = false;
+    // Where the map brings the level it aims at (world position).
     engine::Vector3 pos4;
 
     void Awake() override;
@@ -49,6 +50,10 @@ public:
     static bool IsBossLevel(int index) { return index % 8 == 7; }
 
 private:
+    // Two fifths up the map's viewport: clear of the mode bar over its top and of the ship button in
+    // its bottom corner, whatever the window's shape.
+    static constexpr float kRestingHeight = 0.4f;
+    engine::Vector3 RestingPlace() const;
     void ScrollBy(engine::Vector3 offset);
     void AddNewestLevelEffect(engine::Transform* button, int index);
 };

@@ -451,6 +451,8 @@ void UINavigatorController::LockTab(TAB_TYPE tab) {
         pressed->notActive = true;
         if (Transform* mark = Child(button.get(), 3))
             mark->gameObject()->SetActive(true);
+        if (Transform* dot = Child(button.get(), 2))
+            dot->gameObject()->SetActive(false);
         if (Image* icon = IconOf(button.get()))
             icon->color = Color::white().WithAlpha(0.3f);
         button->setEnabled(false);
@@ -514,7 +516,8 @@ void UINavigatorController::ShowToolTipLockEndless(int) {
     TimedTooltip::Show(tip, button + ScreenOffset::Of({0, -1.5f}), &text);
 }
 
-std::string UINavigatorController::GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, Text* text) {
+std::string UINavigatorController::GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, Text* text,
+                                                                const char* formatKey) {
     const char* nameKey = nullptr;
     switch (unlock_pro) {
     case UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP:
@@ -537,7 +540,7 @@ std::string UINavigatorController::GetToolTipContentProgression(UNLOCK_PROGRESS 
         return {};
     }
     UILocalization* words = UILocalization::Instance();
-    std::string format = words->GetLocalizedValue("txt_tut_unlock_at", text);
+    std::string format = words->GetLocalizedValue(formatKey, text);
     int level = UIConfig::Instance().GetUnlockConfig().GetLevelUnlockProgress(unlock_pro);
     try {
         return fmt::format(fmt::runtime(format), words->GetLocalizedValue(nameKey), level);
@@ -744,10 +747,19 @@ Routine UINavigatorController::StartEffCountChangeMoney(float deltaMoney, bool i
 
 // --- Dots -------------------------------------------------------------------------------------------
 
+namespace {
+// A locked tab shows its lock, never a dot: what the dot points at cannot be reached yet.
+void ShowDot(Image* dot, bool shown) {
+    if (!dot)
+        return;
+    ButtonPressed* pressed = PressedOf(dot->transform()->parent()->gameObject()->GetComponent<Button>());
+    dot->gameObject()->SetActive(shown && !(pressed && pressed->notActive));
+}
+} // namespace
+
 void UINavigatorController::NotiFinishQuest(const std::any& obj) {
     const bool* finished = std::any_cast<bool>(&obj);
-    if (img_noti_quest)
-        img_noti_quest->gameObject()->SetActive(finished && *finished);
+    ShowDot(img_noti_quest.get(), finished && *finished);
     CheckLiveTime* live = CheckLiveTime::Instance();
     if (!g_tabs_quest || !live || g_tabs_quest->transform()->childCount() < 2)
         return;
@@ -761,12 +773,11 @@ void UINavigatorController::NotiFinishQuest(const std::any& obj) {
 
 void UINavigatorController::NotiCanEvolve(const std::any&) {
     CheckLiveTime* live = CheckLiveTime::Instance();
-    if (img_noti_upgrade && live)
-        img_noti_upgrade->gameObject()->SetActive(live->canUnlockOrEvolve);
+    if (live)
+        ShowDot(img_noti_upgrade.get(), live->canUnlockOrEvolve);
 }
 
 void UINavigatorController::NotiHasFreeSupplyBox(const std::any& obj) {
     const bool* free = std::any_cast<bool>(&obj);
-    if (img_noti_gacha)
-        img_noti_gacha->gameObject()->SetActive(free && *free);
+    ShowDot(img_noti_gacha.get(), free && *free);
 }

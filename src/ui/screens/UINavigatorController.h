@@ -86,7 +86,9 @@ public:
     void SwitchToPlay(MODE_PLAY mode, bool isFromInGame);
     void CheckTutorial();
     // The text that tells at which level a feature opens; "" for a feature without one.
-    static std::string GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, engine::Text* text);
+    // `formatKey` takes the feature's name and its level, in that order.
+    static std::string GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, engine::Text* text,
+                                                    const char* formatKey = "txt_tut_unlock_at");
     void SetAvatar(const std::string& fbAppId);
     void ShowPlayerInfor_OnClick();
     void ShowPackFromHomeOnClick();

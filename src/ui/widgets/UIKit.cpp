@@ -9,17 +9,36 @@
 
 using namespace engine;
 
+namespace {
+// The key's text on the label; named after the key and tagged, a change of language relabels it.
+void ShowKey(Text* label, const std::string& key) {
+    label->gameObject()->setName(key);
+    label->gameObject()->setTag("Localize");
+    label->setText(UILocalization::Instance()->GetLocalizedValue(key, label));
+}
+} // namespace
+
 Text* UIKit::KeyText(RectTransform* rect, const std::string& key, int fontSize, Color color) {
-    rect->gameObject()->setName(key);
-    rect->gameObject()->setTag("Localize");
     Text* text = UIBuilder::AddText(rect, "", fontSize, TextAnchor::MiddleCenter, color);
-    text->setText(UILocalization::Instance()->GetLocalizedValue(key, text));
+    ShowKey(text, key);
     text->raycastTarget = false;
     return text;
 }
 
 Text* UIKit::KeyLabel(Transform* parent, const std::string& key, int fontSize, Color color) {
     return KeyText(UIBuilder::Stretch(key, parent), key, fontSize, color);
+}
+
+Text* UIKit::ItemNameLabel(Transform* cell, Vector2 anchor, Vector2 position, Vector2 size, int fontSize) {
+    Text* label = UIBuilder::AddText(UIBuilder::Node("ItemName", cell, anchor, position, size), "", fontSize,
+                                     TextAnchor::UpperCenter);
+    label->raycastTarget = false;
+    label->lineSpacing = 0.9f;
+    return label;
+}
+
+void UIKit::ShowItemName(Text* label, ITEM_NAME item) {
+    ShowKey(label, ItemNameKey(item));
 }
 
 Button* UIKit::KeyButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ItemName.h"
 #include "core/UIBuilder.h"
 
 #include "engine/gui/Button.h"
@@ -26,6 +27,11 @@ public:
     // A caption covering its parent, from the language tables, that does not catch presses.
     static engine::Text* KeyLabel(engine::Transform* parent, const std::string& key, int fontSize,
                                   engine::Color color = engine::Color::white());
+    // A good's name under its cell, small and wrapped to two lines at most; empty until shown.
+    static engine::Text* ItemNameLabel(engine::Transform* cell, engine::Vector2 anchor,
+                                       engine::Vector2 position, engine::Vector2 size, int fontSize = 18);
+    // The good's localised name on the label; it follows a change of language like every key text.
+    static void ShowItemName(engine::Text* label, ITEM_NAME item);
     // A button with a caption from the language tables (none for an empty key).
     static engine::Button* KeyButton(const std::string& name, engine::Transform* parent,
                                      engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
