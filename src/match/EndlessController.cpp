@@ -565,16 +565,7 @@ Routine EndlessController::WaveEnd() {
 int EndlessController::StopWaveTiming() {
     waveTiming = false;
     WaveType kind = currentGameWave.waveType;
-    if (IsBossKind(kind) || kind == WaveType::Meteor || waveTimer <= 15.0f) {
-        ++greatRatingCount;
-        ++coolRatingCount;
-        return 1;
-    }
-    if (waveTimer <= 22.0f) {
-        ++coolRatingCount;
-        return 2;
-    }
-    return 3;
+    return RateWave(IsBossKind(kind) || kind == WaveType::Meteor);
 }
 
 Routine EndlessController::WaveTimer() {

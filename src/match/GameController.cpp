@@ -260,8 +260,11 @@ float GameController::WaveClockDelta() const {
 int GameController::StopWaveTiming() {
     waveTiming = false;
     totalPlayTime += waveTimer;
-    const GameWave& wave = waveLists.at(static_cast<size_t>(currentWaveIndex));
-    if (IsUntimed(wave) || waveTimer <= 15.0f) {
+    return RateWave(IsUntimed(waveLists.at(static_cast<size_t>(currentWaveIndex))));
+}
+
+int GameController::RateWave(bool untimed) {
+    if (untimed || waveTimer <= 15.0f) {
         ++greatRatingCount;
         ++coolRatingCount;
         return 1;
