@@ -33,13 +33,8 @@ QuestKeeper* Store() {
     return data ? data->questKeeper.get() : nullptr;
 }
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 bool VideoQuestViewable() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     AdsManager* ads = AdsManager::Instance();
     return ads && ads->VideoAdsReady() && keeper &&
            keeper->TimesSinceLastWatchAdsQuest() > Static::resetAdsQuestTime;
@@ -311,7 +306,7 @@ void IQuestMNG::CheckEmtryAndShowNoti() {
 void IQuestMNG::SetQuestAds() {
     if (!gameObject()->activeSelf())
         return;
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     bool coolingDown = keeper && keeper->TimesSinceLastWatchAdsQuest() <= Static::resetAdsQuestTime;
     AdsManager* ads = AdsManager::Instance();
     bool ready = ads && ads->VideoAdsReady();

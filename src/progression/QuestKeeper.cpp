@@ -21,11 +21,6 @@
 #include <stdexcept>
 
 namespace {
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 template <typename Kind> std::shared_ptr<IQuest> Rebuilt(const IQuest& record) {
     auto quest = std::make_shared<Kind>(false);
     if (!quest->SetCondition(record.strCondition))
@@ -102,7 +97,7 @@ void QuestKeeper::LoadData() {
         isHasDailyGift = stored->isHasDailyGift;
         isHasAchievements = stored->isHasAchievements;
     }
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     bool newDay = keeper && keeper->IsRefreshDailyQuest();
     bool madeAnything = false;
     listDailyQuest.clear();
@@ -187,13 +182,13 @@ void QuestKeeper::CreateNewDailyQuest() {
         Keep(listDailyQuest, std::move(quest));
     isHasAdsQuest = true;
     isHasDailyGift = true;
-    if (DataKeeper* keeper = Keeper())
+    if (DataKeeper* keeper = GameData::Keeper())
         keeper->CreateNewDailyQuestTime();
 }
 
 void QuestKeeper::CreateNewAchievementsQuest(bool resetCounts) {
     listAchievementsQuest.clear();
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     auto campaignWon = [keeper](std::shared_ptr<IQuest> quest) {
         quest->curProgress =
             keeper ? static_cast<float>(std::max(0, keeper->GetCurrentLevelUnlockProgression() - 1)) : 0;
@@ -226,7 +221,7 @@ void QuestKeeper::RecountHoldings() {
         {"GET_STAR_ACHIEVEMENTS", &DataKeeper::TotalStar},
         {"COLLECTION_SHIP_ACHIEVEMENTS", &DataKeeper::GetShipCount},
     };
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     for (const std::shared_ptr<IQuest>& quest : listAchievementsQuest)
@@ -238,7 +233,7 @@ void QuestKeeper::RecountHoldings() {
 }
 
 void QuestKeeper::CheckRefeshDailyQuest() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || !keeper->IsRefreshDailyQuest())
         return;
     CreateNewDailyQuest();

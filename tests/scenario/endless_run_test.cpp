@@ -108,7 +108,8 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
         else
             EXPECT_NEAR(wait, plain, 0.1);
         EXPECT_EQ(run.currentGameWave.waveType == WaveType::Boss, wave == 10);
-        EXPECT_EQ(Playing(sound.soundtrack_boss), wave == 10) << "the boss soundtrack";
+        EXPECT_EQ(Playing(sound.ClipOf(InGameSound::Event::BossSoundTrack)), wave == 10)
+            << "the boss soundtrack";
         EXPECT_EQ(Playing(sound.soundTrackIngame), wave != 10) << "the normal soundtrack, mini-boss included";
     }
     EXPECT_FALSE(run.lastWaveWasBoss);

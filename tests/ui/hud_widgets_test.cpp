@@ -172,18 +172,19 @@ TEST_F(HudWidgets, TheBossWarningTakesTheBannersPlaceAndSoundsItsLoop) {
     host.Step();
     EXPECT_FALSE(Shown(hud.waveBanner)) << "no rating under the warning";
     host.StepSeconds(0.5);
-    EXPECT_TRUE(Looping(sound.boss_warning));
+    EXPECT_TRUE(Looping(sound.ClipOf(InGameSound::Event::BossWarning)));
     host.StepSeconds(2.2);
-    EXPECT_FALSE(Looping(sound.boss_warning)) << "the loop ends with the warning's clip";
+    EXPECT_FALSE(Looping(sound.ClipOf(InGameSound::Event::BossWarning)))
+        << "the loop ends with the warning's clip";
     EXPECT_TRUE(Shown(Navi().popupWarning)) << "the banner itself stays its time";
 
     // Hidden early, it takes the loop with it.
     host.StepSeconds(3);
     Navi().ShowPopupWarning();
     host.StepSeconds(0.5);
-    ASSERT_TRUE(Looping(sound.boss_warning));
+    ASSERT_TRUE(Looping(sound.ClipOf(InGameSound::Event::BossWarning)));
     Navi().HideWarning();
-    EXPECT_FALSE(Looping(sound.boss_warning));
+    EXPECT_FALSE(Looping(sound.ClipOf(InGameSound::Event::BossWarning)));
 }
 
 // A gold effect's icons start within 0.79 s, arrive at the counter by 1.09 s, and the effect goes at
