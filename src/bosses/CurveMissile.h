@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/Curve.h"
 #include "ships/Bullet.h"
 
 #include "engine/loop/Routine.h"
@@ -32,6 +33,6 @@ public:
 private:
     engine::Routine Fly();
 
-    // The curve's points, kept so that a launch allocates nothing once the list has grown.
-    std::vector<engine::Vector3> path_;
+    // The curve's points, with room for a flight across the whole field: a launch allocates nothing.
+    std::vector<engine::Vector3> path_ = Curve::ListFor(Curve::FieldCrossingTime(missileSpeed));
 };
