@@ -57,6 +57,14 @@ constexpr int kDataFolderInUse = 4;
 constexpr int kSaveFailed = 5;
 constexpr double kLeavingNetworkSeconds = 2;
 
+// Everything the run built goes, on the way out after a content error as after a normal end, so
+// that nothing is left for the leak checker to report.
+void ShutDown() {
+    SceneManager::UnloadAll();
+    Audio::Shutdown();
+    Renderer::Shutdown();
+}
+
 int Run(const CommandLine& options) {
     // The save folders sit beside the data folder ("../da/"), so both go inside the one given.
     if (!options.dataDir.empty())
@@ -129,9 +137,7 @@ int Run(const CommandLine& options) {
     if (!options.screenshot.empty() && !Renderer::SaveScreenshot(options.screenshot, screenshot) &&
         status == 0)
         status = kFailure;
-    SceneManager::UnloadAll();
-    Audio::Shutdown();
-    Renderer::Shutdown();
+    ShutDown();
     return status;
 }
 } // namespace
@@ -151,6 +157,7 @@ int main(int argc, char** argv) {
         return Run(options);
     } catch (const ContentError& e) {
         std::fprintf(stderr, "content error: %s\n", e.what());
+        ShutDown();
         return kContentError;
     }
 }

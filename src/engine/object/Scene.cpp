@@ -119,8 +119,14 @@ void SceneManager::UnloadAll() {
     auto& s = S();
     s.pendingLoad.clear();
     s.pendingAsync.reset();
-    DestroyRoots(s.active);
-    DestroyRoots(s.persistent);
+    // What an object's OnDestroy makes while everything goes (a bus summoned to take a listener off)
+    // would outlive the program; a few rounds take those too, and a maker that never stops cannot hang it.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds && !(s.active.roots_.empty() && s.persistent.roots_.empty());
+         ++round) {
+        DestroyRoots(s.active);
+        DestroyRoots(s.persistent);
+    }
     s.active.name_.clear();
 }
 
