@@ -1,6 +1,6 @@
 #include "bosses/BossHitBoxBase.h"
 
-#include "match/GameController.h"
+#include "arena/MatchFace.h"
 #include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
@@ -44,7 +44,7 @@ void BossHitBoxBase::OnTriggerEnter2D(engine::Collider2D* other) {
             TakeDamage(bulletDamage);
         }
     } else if (hit->CompareTag("Ship")) {
-        if (GameController* match = GameController::Instance(); match && match->PlayerShip())
+        if (MatchFace* match = MatchFace::Current(); match && match->PlayerShip())
             match->PlayerShip()->ShipGetHit();
     }
 }

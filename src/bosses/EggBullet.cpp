@@ -1,8 +1,8 @@
 #include "bosses/EggBullet.h"
 
+#include "arena/MatchFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/object/Transform.h"
 
@@ -29,7 +29,7 @@ engine::Routine EggBullet::StartCownDownBoomEgg(float time, float speedBullet) {
         fragment->Setup(Static::VectorByRotateAngle(45.0f * static_cast<float>(k), base), speedBullet,
                         kFragmentDamage);
     }
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->RemoveBullet(this);
     else
         pool->ReturnBullet(this, 0);

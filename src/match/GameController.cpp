@@ -75,7 +75,7 @@ GameWave GameController::CurrentGameWave() const {
 // ---------------------------------------------------------------- set-up
 
 void GameController::Awake() {
-    instance = this;
+    current = this;
     PlayField::Bound();
     if (waveTimerText)
         waveTimerText->setText("00");
@@ -83,8 +83,8 @@ void GameController::Awake() {
 }
 
 void GameController::OnDestroy() {
-    if (instance.get() == this) {
-        instance = nullptr;
+    if (current.get() == this) {
+        current = nullptr;
         PlayField::Unbound();
     }
 }
