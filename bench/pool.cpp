@@ -1,6 +1,6 @@
 // Cost of the bullet store once its stock is warm: a frame that fires 2,000 bullets and takes them back.
+#include "arena/Bullet.h"
 #include "core/Pooling.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"

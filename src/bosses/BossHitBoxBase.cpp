@@ -1,7 +1,7 @@
 #include "bosses/BossHitBoxBase.h"
 
+#include "arena/Bullet.h"
 #include "arena/MatchFace.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"

@@ -2,9 +2,9 @@
 
 #include "enemies/Barrier.h"
 
+#include "arena/Bullet.h"
 #include "arena/MatchFace.h"
 #include "core/Static.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"

@@ -1,5 +1,6 @@
 #include "enemies/BaseEnemy.h"
 
+#include "arena/Bullet.h"
 #include "arena/MatchFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
@@ -11,7 +12,6 @@
 #include "match/BehaviorTable.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/QuestDataCollection.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"

@@ -2,12 +2,12 @@
 
 #include "enemies/MineRadar.h"
 
+#include "arena/Bullet.h"
 #include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "progression/QuestDataCollection.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"

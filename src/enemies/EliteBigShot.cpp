@@ -2,11 +2,11 @@
 
 #include "enemies/Elite.h"
 
+#include "arena/Bullet.h"
 #include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"

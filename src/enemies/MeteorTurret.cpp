@@ -1,9 +1,9 @@
 #include "enemies/MeteorTurret.h"
 
+#include "arena/Bullet.h"
 #include "arena/MatchFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

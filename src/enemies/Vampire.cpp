@@ -2,10 +2,10 @@
 
 #include "enemies/Curve.h"
 
+#include "arena/Bullet.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

@@ -1,5 +1,6 @@
 #include "match/GameController.h"
 
+#include "arena/Bullet.h"
 #include "bosses/MinibossBehavior.h"
 #include "bosses/MobBehavior.h"
 #include "core/EventDispatcher.h"
@@ -18,7 +19,6 @@
 #include "progression/QuestDataCollection.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/BaseShip.h"
-#include "ships/Bullet.h"
 #include "ships/Coin.h"
 #include "ships/Item.h"
 #include "ships/Magnet.h"

@@ -2,11 +2,11 @@
 
 #include "ships/ShipController.h"
 
+#include "arena/Bullet.h"
 #include "core/Pooling.h"
 #include "data/GameData.h"
 #include "data/content/Formula.h"
 #include "data/content/ShipData.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

@@ -1,6 +1,6 @@
 #include "ships/CorvusClone.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 #include "ships/ShipCorvus.h"
 
 #include "arena/MatchFace.h"

@@ -1,6 +1,6 @@
 #include "ships/ShipBlast.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 #include "arena/MatchFace.h"
 #include "core/Pooling.h"

@@ -1,5 +1,5 @@
+#include "arena/Bullet.h"
 #include "core/Pooling.h"
-#include "ships/Bullet.h"
 #include "ships/Flare.h"
 
 #include "engine/io/ContentError.h"

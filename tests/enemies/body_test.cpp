@@ -1,14 +1,14 @@
 #include "EnemyScene.h"
 
+#include "arena/IHealth.h"
 #include "enemies/EnemyBehavior.h"
-#include "enemies/IHealth.h"
 #include "enemies/Worker.h"
 
+#include "arena/Bullet.h"
 #include "core/EventDispatcher.h"
 #include "core/Pooling.h"
 #include "core/QuestEventDispatcher.h"
 #include "core/Static.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"

@@ -1,6 +1,6 @@
 #include "ShipScene.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 #include "ships/DummyTarget.h"
 #include "ships/HeatSeekingMissile.h"
 #include "ships/LaserBeam.h"

@@ -1,4 +1,4 @@
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 #include "arena/MatchFace.h"
 #include "core/Pooling.h"
