@@ -31,7 +31,7 @@ struct Volley {
     void Fire(float returnDelay) {
         Pooling* pool = Pooling::Instance();
         for (int i = 0; i < kBulletsPerFrame; ++i)
-            live.push_back(pool->SpawnBullet("BenchBullet"));
+            live.push_back(pool->SpawnBullet<Bullet>("BenchBullet"));
         for (Bullet* bullet : live)
             pool->ReturnBullet(bullet, returnDelay);
         live.clear();

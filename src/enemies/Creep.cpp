@@ -62,7 +62,7 @@ void Creep::FireBullet(engine::Vector3 muzzle, engine::Vector2 direction, float 
     MatchFace* match = MatchFace::Current();
     if (!match)
         return;
-    Bullet* bullet = Pooling::Instance()->SpawnBullet(bulletName);
+    Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(bulletName);
     bullet->Setup(direction, speed, kBulletDamage);
     engine::Transform* shot = bullet->transform();
     shot->setPosition(muzzle);

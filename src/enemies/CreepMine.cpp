@@ -111,7 +111,7 @@ void CreepMine::ThrowSpikes() {
     for (int i = 0; i < kSpikes; ++i) {
         const Vector2 d = Static::VectorByRotateAngle(
             static_cast<float>(engine::Random::Range(-kSpikeSpread, kSpikeSpread + 1)), toShip);
-        Bullet* bullet = Pooling::Instance()->SpawnBullet(bulletName);
+        Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(bulletName);
         engine::Transform* shot = bullet->transform();
         shot->setPosition(position);
         Static::LookAtDirection2DMinus90(shot, position + Vector3{d.x, d.y, 0});

@@ -102,7 +102,7 @@ engine::Routine MeteorTurret::Shoot() {
     for (auto& gun : guns) {
         if (!gun)
             continue;
-        Bullet* bullet = Pooling::Instance()->SpawnBullet(bulletName);
+        Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(bulletName);
         const Vector3 down = -gun->up();
         bullet->Setup({down.x, down.y}, bulletSpeed * kBulletSpeedFactor, kBulletDamage, extra);
         engine::Transform* shot = bullet->transform();

@@ -141,7 +141,7 @@ engine::Routine ShipValiant::ShootTurretBullet(float delayTime, int bulletCount,
             if (!mount)
                 continue;
             PlayEffect(turretShootEffects, i);
-            Bullet* bullet = Pooling::Instance()->SpawnBullet(name);
+            Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(name);
             bullet->myTransform()->setPosition(mount->position());
             Static::LookAtTarget(bullet->myTransform(), mount->position() + mount->up());
             bullet->Setup(Vector2(mount->up()), bulletSpeed, turretDamage);

@@ -61,7 +61,7 @@ struct BodyTest : EnemyScene {
 
     // A player projectile standing still at the position.
     Bullet* Shot(Vector3 position, float damage) {
-        Bullet* shot = Pooling::Instance()->SpawnBullet("PlayerTestShot");
+        Bullet* shot = Pooling::Instance()->SpawnBullet<Bullet>("PlayerTestShot");
         shot->Setup({0, 1}, 0, damage);
         shot->transform()->setPosition(position);
         return shot;
