@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/Bullet.h"
+#include "enemies/Curve.h"
 
 #include "engine/loop/Routine.h"
 #include "engine/object/Ref.h"
@@ -32,6 +33,6 @@ public:
 private:
     engine::Routine Fly();
 
-    // The curve's points, kept so that a launch allocates nothing once the list has grown.
-    std::vector<engine::Vector3> path_;
+    // The curve's points, with room for a flight across the whole field: a launch allocates nothing.
+    std::vector<engine::Vector3> path_ = Curve::ListFor(Curve::FieldCrossingTime(missileSpeed));
 };

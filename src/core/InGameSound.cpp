@@ -4,31 +4,115 @@
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
 
+#include <utility>
+
+namespace {
+using E = InGameSound::Event;
+using K = InGameSound::Kind;
+
+constexpr std::array<InGameSound::Row, InGameSound::kEventCount> kRows = {{
+    {E::BossSoundTrack, "soundtrack_boss", K::Music, 0.6f},
+    {E::Victory, "soundtrack_victory", K::MusicOnce, 1.0f},
+    {E::Defeat, "soundtrack_defeat", K::MusicOnce, 1.0f},
+    {E::AmbienceWind, "ambience_winds", K::Loop, 1.0f},
+    {E::NoiseScapeWin, "noise_scape_win", K::Loop, 1.0f},
+    {E::NoiseScapeLose, "noise_scape_lose", K::Loop, 1.0f},
+    {E::TextIn, "text_in", K::Shot, 1.0f},
+    {E::TextOut, "text_out", K::Shot, 1.0f},
+    {E::ShipEngine, "ship_engine", K::Loop, 1.0f}, // the caller gives the engine's volume
+    {E::GetItemGold, "get_item_gold", K::Shot, 1.0f},
+    {E::GetItemOverload, "get_item_overload", K::Shot, 1.0f},
+    {E::GetItemGunUpgrade, "get_item_gun_upgrade", K::Shot, 1.0f},
+    {E::GetItemMissile, "get_item_missile", K::Shot, 1.0f},
+    {E::GetItemShield, "get_item_shield", K::Shot, 1.0f},
+    {E::GetItemMagnet, "get_item_magnet", K::Shot, 1.0f},
+    {E::ShieldHit, "item_effect_shield_hit", K::Shot, 1.0f},
+    {E::MiniBossGetHit, "miniboss_get_hit", K::Shot, 0.3f},
+    {E::ButtonClick, "button_click", K::Shot, 1.0f},
+    {E::ButtonReplay, "button_replay", K::Shot, 1.0f},
+    {E::ButtonBack, "button_back", K::Shot, 1.0f},
+    {E::ButtonPlay, "button_play", K::Shot, 1.0f},
+    {E::ButtonRevive, "button_revive", K::Shot, 1.0f},
+    {E::ButtonNext, "button_next", K::Shot, 1.0f},
+    {E::ButtonMainMenu, "button_mainmenu", K::Shot, 1.0f},
+    {E::BossWarning, "boss_warning", K::Loop, 6.0f},
+    {E::ShipEngineWarp, "ship_engine_warp", K::Shot, 1.0f},
+    {E::ShipWarpFlight, "ship_warp_flight", K::Shot, 1.0f},
+    {E::ShipExplode, "ship_explode", K::Shot, 1.0f},
+    {E::ShieldDown, "item_effect_shield_powerdown", K::Shot, 1.0f},
+    {E::OverLoad, "item_effect_overload", K::Loop, 1.0f},
+    {E::RocketLaunch, "rocket_launch", K::Shot, 1.0f},
+    {E::Laser, "laser", K::Loop, 1.0f},
+    {E::Lightning, "lightning_sound", K::Shot, 1.0f},
+    {E::SpitfireMissile, "spitfireMissile", K::Shot, 0.7f},
+    {E::SpitfireMissileHit, "spitfireMissleHit", K::Shot, 1.0f},
+    {E::RedtailRedLaser, "redtailLaser", K::Loop, 1.0f},
+    {E::FizardMissile, "fizard_missile", K::Shot, 1.0f},
+    {E::FizardMissileHit, "fizard_missile_hit", K::Shot, 1.0f},
+    {E::ProximoTurret, "proximo_turret", K::Shot, 1.0f},
+    {E::EnemyDive, "enemy_dive", K::Shot, 1.0f},
+    {E::EnemyShoot, "enemy_shoot", K::Shot, 0.7f},
+    {E::EnemyDie, "enemy_die", K::Shot, 1.0f},
+    {E::EliteShoot, "elite_shoot", K::Shot, 1.0f},
+    {E::EliteDive, "elite_dive", K::Loop, 1.0f},
+    {E::EliteLaser, "elite_laser", K::Loop, 1.0f},
+    {E::EliteCharge, "elite_charge", K::Loop, 1.0f},
+    {E::EliteGetHit, "elite_get_hit", K::Shot, 0.1f},
+    {E::EliteTankGetHit, "elite_tank_get_hit", K::Shot, 0.1f},
+    {E::EliteBravoxGetHit, "elite_tank_get_hit", K::Shot, 0.1f},
+    {E::RetreatCharge, "retreatCharge", K::Shot, 1.0f},
+    {E::RetreatCast, "retreatCast", K::Shot, 1.0f},
+    {E::MiniBossShootSmall, "miniboss_shoot_small", K::Shot, 1.0f},
+    {E::MiniBossShootMedium, "miniboss_shoot_medium", K::Shot, 1.0f},
+    {E::MiniBossDive, "miniboss_dive", K::Shot, 1.0f},
+    {E::MiniBossLaser, "miniboss_laser", K::Loop, 1.0f},
+    {E::MiniBossTargetBomb, "miniboss_target_bomb", K::Shot, 0.7f},
+    {E::MiniBossCharge, "miniboss_charge", K::Shot, 1.0f},
+    {E::MiniBossDie, "miniboss_die", K::Shot, 1.0f},
+    {E::BossGetHit, "boss_get_hit", K::Shot, 0.5f},
+    {E::BossPartExplode, "boss_part_explode", K::Shot, 1.0f},
+    {E::BossExplodeDead, "boss_explode_dead", K::Shot, 3.0f},
+    {E::BossBulletSmall, "boss_bullet_small", K::Loop, 1.0f},
+    {E::BossBulletMedium, "boss_bullet_medium", K::Shot, 1.0f},
+    {E::BossBulletHell, "boss_bullet_hellshoot", K::Shot, 1.0f},
+    {E::BossLaser, "boss_laser", K::Loop, 1.0f},
+    {E::BossPoison, "boss_poison", K::Shot, 1.0f},
+    {E::BossRoar, "boss_roar", K::Shot, 1.0f},
+    {E::BossAsteroidThrough, "boss_asteroid_through", K::Shot, 1.0f},
+    {E::BossAsteroidFallDown, "boss_asteroid_falldown", K::Shot, 1.0f},
+    {E::BossClawThrough, "boss_claw_though", K::Shot, 1.0f},
+    {E::FulgurosLightBeam, "fulguros_lightbeam", K::Shot, 1.0f},
+}};
+
+// A row out of place would give an event another event's sound.
+constexpr bool RowsInEventOrder() {
+    for (size_t i = 0; i < kRows.size(); ++i)
+        if (static_cast<size_t>(kRows[i].event) != i)
+            return false;
+    return true;
+}
+static_assert(RowsInEventOrder());
+
+// The names the pick-ups report, and their sounds.
+constexpr std::pair<std::string_view, E> kItemSounds[] = {
+    {"gold", E::GetItemGold},       {"overload", E::GetItemOverload}, {"gunupgrade", E::GetItemGunUpgrade},
+    {"missile", E::GetItemMissile}, {"shield", E::GetItemShield},     {"magnet", E::GetItemMagnet},
+};
+
+const InGameSound::Row& RowOf(E event) {
+    return kRows[static_cast<size_t>(event)];
+}
+} // namespace
+
 InGameSound::Clip InGameSound::Load(std::string_view name) {
     return engine::AudioClip::Load(name);
 }
 
-void InGameSound::OneShot(Clip clip, float volume) {
-    SoundManager::Instance()->PlaySound(clip, volume, 1.0f);
-}
-
-void InGameSound::LoopOn(Clip clip, float volume) {
-    SoundManager::Instance()->PlayLoopSound(clip, volume);
-}
-
-void InGameSound::LoopOff(Clip clip) {
-    SoundManager::Instance()->StopLoopSound(clip);
-}
-
-void InGameSound::LoopSwitch(Clip clip, bool play, float volume) {
-    if (play)
-        LoopOn(clip, volume);
-    else
-        LoopOff(clip);
-}
-
-void InGameSound::Music(Clip clip, float volume, bool loop) {
-    SoundManager::Instance()->PlayMusic(clip, volume, 1.0f, loop);
+std::array<InGameSound::Clip, InGameSound::kEventCount> InGameSound::LoadClips() {
+    std::array<Clip, kEventCount> loaded{};
+    for (size_t i = 0; i < kRows.size(); ++i)
+        loaded[i] = Load(kRows[i].clip);
+    return loaded;
 }
 
 void InGameSound::Awake() {
@@ -40,59 +124,68 @@ void InGameSound::OnDestroy() {
         instance.reset();
 }
 
+void InGameSound::Play(Event event) {
+    Start(event, RowOf(event).volume);
+}
+
+void InGameSound::Start(Event event, float volume) {
+    SoundManager* manager = SoundManager::Instance();
+    Clip clip = ClipOf(event);
+    switch (RowOf(event).kind) {
+    case Kind::Shot:
+        manager->PlaySound(clip, volume, 1.0f);
+        break;
+    case Kind::Loop:
+        manager->PlayLoopSound(clip, volume);
+        break;
+    case Kind::Music:
+    case Kind::MusicOnce:
+        manager->PlayMusic(clip, volume, 1.0f, RowOf(event).kind == Kind::Music);
+        break;
+    }
+}
+
+void InGameSound::Stop(Event event) {
+    SoundManager* manager = SoundManager::Instance();
+    Clip clip = ClipOf(event);
+    switch (RowOf(event).kind) {
+    case Kind::Shot:
+        manager->StopSound(clip);
+        break;
+    case Kind::Loop:
+        manager->StopLoopSound(clip);
+        break;
+    case Kind::Music:
+    case Kind::MusicOnce:
+        manager->StopMusic(clip);
+        break;
+    }
+}
+
 void InGameSound::PlaySoundTrack() {
     if (soundTracks.empty())
         return;
     soundTrackIngame =
         soundTracks[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(soundTracks.size())))];
-    Music(soundTrackIngame, 0.6f, true);
+    SoundManager::Instance()->PlayMusic(soundTrackIngame, 0.6f, 1.0f, true);
 }
 
 void InGameSound::StopSoundTrack() {
     SoundManager::Instance()->StopAllMusic();
 }
 
-void InGameSound::NoiseScape(bool win) {
-    LoopOn(win ? noise_scape_win : noise_scape_lose, 1.0f);
-}
-
-void InGameSound::StopNoiseScape(bool win) {
-    LoopOff(win ? noise_scape_win : noise_scape_lose);
-}
-
-void InGameSound::TextInOut(bool textIn) {
-    OneShot(textIn ? text_in : text_out, 1.0f);
-}
-
 void InGameSound::PlayShipEngine(float volume, bool begin) {
     if (!begin)
-        LoopOff(ambience_winds);
-    LoopOn(ship_engine, volume);
+        Stop(Event::AmbienceWind);
+    Start(Event::ShipEngine, volume);
 }
 
 void InGameSound::GetItemSound(std::string_view itemName) {
-    Clip clip = nullptr;
-    if (itemName == "gold")
-        clip = get_item_gold;
-    else if (itemName == "overload")
-        clip = get_item_overload;
-    else if (itemName == "gunupgrade")
-        clip = get_item_gun_upgrade;
-    else if (itemName == "missile")
-        clip = get_item_missile;
-    else if (itemName == "shield")
-        clip = get_item_shield;
-    else if (itemName == "magnet")
-        clip = get_item_magnet;
-    if (clip)
-        OneShot(clip, 1.0f);
-}
-
-void InGameSound::ShieldHitEffect(bool play) {
-    if (play)
-        OneShot(item_effect_shield_hit, 1.0f);
-    else
-        SoundManager::Instance()->StopSound(item_effect_shield_hit);
+    for (const auto& [name, event] : kItemSounds)
+        if (name == itemName) {
+            Play(event);
+            return;
+        }
 }
 
 void InGameSound::MiniBossGetHit() {
@@ -100,253 +193,5 @@ void InGameSound::MiniBossGetHit() {
     if (now - lastHitTime <= 0.1f)
         return;
     lastHitTime = now;
-    OneShot(miniboss_get_hit, 0.3f);
-}
-
-void InGameSound::PlayBossSoundTrack() {
-    Music(soundtrack_boss, 0.6f, true);
-}
-
-void InGameSound::PlayVictory() {
-    Music(soundtrack_victory, 1.0f, false);
-}
-
-void InGameSound::PlayDefeat() {
-    Music(soundtrack_defeat, 1.0f, false);
-}
-
-void InGameSound::PlayAmbienceWind() {
-    LoopOn(ambience_winds, 1.0f);
-}
-
-void InGameSound::ButtonClick() {
-    OneShot(button_click, 1.0f);
-}
-
-void InGameSound::ButtonReplay() {
-    OneShot(button_replay, 1.0f);
-}
-
-void InGameSound::ButtonBack() {
-    OneShot(button_back, 1.0f);
-}
-
-void InGameSound::ButtonPlay() {
-    OneShot(button_play, 1.0f);
-}
-
-void InGameSound::ButtonRevive() {
-    OneShot(button_revive, 1.0f);
-}
-
-void InGameSound::ButtonNext() {
-    OneShot(button_next, 1.0f);
-}
-
-void InGameSound::ButtonMainMenu() {
-    OneShot(button_mainmenu, 1.0f);
-}
-
-void InGameSound::BossWarningSound(bool play) {
-    LoopSwitch(boss_warning, play, 6.0f);
-}
-
-void InGameSound::StopShipEngine() {
-    LoopOff(ship_engine);
-}
-
-void InGameSound::ShipEngineWarp() {
-    OneShot(ship_engine_warp, 1.0f);
-}
-
-void InGameSound::ShipWarpFlight() {
-    OneShot(ship_warp_flight, 1.0f);
-}
-
-void InGameSound::ShipExplode() {
-    OneShot(ship_explode, 1.0f);
-}
-
-void InGameSound::ShieldDownEffect() {
-    OneShot(item_effect_shield_powerdown, 1.0f);
-}
-
-void InGameSound::OverLoadEffect() {
-    LoopOn(item_effect_overload, 1.0f);
-}
-
-void InGameSound::StopOverLoadEffect() {
-    LoopOff(item_effect_overload);
-}
-
-void InGameSound::RocketLaunch() {
-    OneShot(rocket_launch, 1.0f);
-}
-
-void InGameSound::LaserLaser(bool play) {
-    LoopSwitch(laser, play, 1.0f);
-}
-
-void InGameSound::LightningSound() {
-    OneShot(lightning_sound, 1.0f);
-}
-
-void InGameSound::SpitfireMissile() {
-    OneShot(spitfireMissile, 0.7f);
-}
-
-void InGameSound::SpitfireMissileHit() {
-    OneShot(spitfireMissleHit, 1.0f);
-}
-
-void InGameSound::RedtailRedLaser(bool play) {
-    LoopSwitch(redtailLaser, play, 1.0f);
-}
-
-void InGameSound::FizardMissile() {
-    OneShot(fizard_missile, 1.0f);
-}
-
-void InGameSound::FizardMissileHit() {
-    OneShot(fizard_missile_hit, 1.0f);
-}
-
-void InGameSound::ProximoTurret() {
-    OneShot(proximo_turret, 1.0f);
-}
-
-void InGameSound::EnemyDive() {
-    OneShot(enemy_dive, 1.0f);
-}
-
-void InGameSound::EnemyShoot() {
-    OneShot(enemy_shoot, 0.7f);
-}
-
-void InGameSound::EnemyDie() {
-    OneShot(enemy_die, 1.0f);
-}
-
-void InGameSound::EliteShoot() {
-    OneShot(elite_shoot, 1.0f);
-}
-
-void InGameSound::EliteDive() {
-    LoopOn(elite_dive, 1.0f);
-}
-
-void InGameSound::EliteStopDive() {
-    LoopOff(elite_dive);
-}
-
-void InGameSound::EliteLaser(bool play) {
-    LoopSwitch(elite_laser, play, 1.0f);
-}
-
-void InGameSound::EliteCharge() {
-    LoopOn(elite_charge, 1.0f);
-}
-
-void InGameSound::EliteStopCharge() {
-    LoopOff(elite_charge);
-}
-
-void InGameSound::EliteGetHit() {
-    OneShot(elite_get_hit, 0.1f);
-}
-
-void InGameSound::EliteTankGetHit() {
-    OneShot(elite_tank_get_hit, 0.1f);
-}
-
-void InGameSound::EliteBravoxGetHit() {
-    OneShot(elite_tank_get_hit, 0.1f);
-}
-
-void InGameSound::RetreatCharge() {
-    OneShot(retreatCharge, 1.0f);
-}
-
-void InGameSound::RetreatCast() {
-    OneShot(retreatCast, 1.0f);
-}
-
-void InGameSound::MiniBossShootSmall() {
-    OneShot(miniboss_shoot_small, 1.0f);
-}
-
-void InGameSound::MiniBossShootMedium() {
-    OneShot(miniboss_shoot_medium, 1.0f);
-}
-
-void InGameSound::MiniBossDive() {
-    OneShot(miniboss_dive, 1.0f);
-}
-
-void InGameSound::MiniBossLaser(bool play) {
-    LoopSwitch(miniboss_laser, play, 1.0f);
-}
-
-void InGameSound::MiniBossTargetBomb() {
-    OneShot(miniboss_target_bomb, 0.7f);
-}
-
-void InGameSound::MiniBossCharge() {
-    OneShot(miniboss_charge, 1.0f);
-}
-
-void InGameSound::MiniBossDie() {
-    OneShot(miniboss_die, 1.0f);
-}
-
-void InGameSound::BossGetHit() {
-    OneShot(boss_get_hit, 0.5f);
-}
-
-void InGameSound::BossPartExplode() {
-    OneShot(boss_part_explode, 1.0f);
-}
-
-void InGameSound::BossExplodeDead() {
-    OneShot(boss_explode_dead, 3.0f);
-}
-
-void InGameSound::BossBulletSmall(bool play) {
-    LoopSwitch(boss_bullet_small, play, 1.0f);
-}
-
-void InGameSound::BossBulletMedium() {
-    OneShot(boss_bullet_medium, 1.0f);
-}
-
-void InGameSound::BossBulletHell() {
-    OneShot(boss_bullet_hellshoot, 1.0f);
-}
-
-void InGameSound::BossLaser(bool play) {
-    LoopSwitch(boss_laser, play, 1.0f);
-}
-
-void InGameSound::BossPoison() {
-    OneShot(boss_poison, 1.0f);
-}
-
-void InGameSound::BossRoar() {
-    OneShot(boss_roar, 1.0f);
-}
-
-void InGameSound::BossAsteroidThrough() {
-    OneShot(boss_asteroid_through, 1.0f);
-}
-
-void InGameSound::BossAsteroidFallDown() {
-    OneShot(boss_asteroid_falldown, 1.0f);
-}
-
-void InGameSound::BossClawThrough() {
-    OneShot(boss_claw_though, 1.0f);
-}
-
-void InGameSound::FulgurosLightBeam() {
-    OneShot(fulguros_lightbeam, 1.0f);
+    Play(Event::MiniBossGetHit);
 }

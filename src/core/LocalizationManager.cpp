@@ -56,10 +56,16 @@ void LocalizationManager::Start() {
 }
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
-    auto it = localizedText.find(std::string(key));
-    if (it == localizedText.end())
-        return {};
     std::string text;
+    GetLocalizedValue(key, text);
+    return text;
+}
+
+void LocalizationManager::GetLocalizedValue(std::string_view key, std::string& text) const {
+    text.clear();
+    auto it = localizedText.find(key);
+    if (it == localizedText.end())
+        return;
     const std::string& value = it->second;
     text.reserve(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
@@ -70,15 +76,14 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
             text += value[i];
         }
     }
-    return text;
 }
 
 bool LocalizationManager::LocalizedTextHasKey(std::string_view key) const {
-    return localizedText.contains(std::string(key));
+    return localizedText.contains(key);
 }
 
 const LocalizationItem* LocalizationManager::FindItem(std::string_view key) const {
-    auto it = localizedItem.find(std::string(key));
+    auto it = localizedItem.find(key);
     return it == localizedItem.end() ? nullptr : &it->second;
 }
 

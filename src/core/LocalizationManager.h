@@ -4,6 +4,8 @@
 #include "core/LocalizationKey.h"
 #include "core/LocalizationSingleton.h"
 
+#include "engine/io/StringHash.h"
+
 #include <fmt/format.h>
 
 #include <functional>
@@ -37,14 +39,17 @@ private:
 class LocalizationManager : public Singleton<LocalizationManager> {
 public:
     // How the rows of the loaded table answer a lookup.
-    using TextMap = std::unordered_map<std::string, std::string>;
-    using ItemMap = std::unordered_map<std::string, LocalizationItem>;
+    // Searched by a view of the key: a lookup copies no key.
+    using TextMap = std::unordered_map<std::string, std::string, engine::StringHash, std::equal_to<>>;
+    using ItemMap = std::unordered_map<std::string, LocalizationItem, engine::StringHash, std::equal_to<>>;
 
     void Awake() override;
     void Start() override;
 
     // The key's text with every backslash-n turned into a line break; empty when the table lacks it.
     std::string GetLocalizedValue(std::string_view key) const;
+    // The same into a buffer the caller keeps, so that a text shown again and again allocates nothing.
+    void GetLocalizedValue(std::string_view key, std::string& text) const;
     std::string GetLocalizedValue(LocalizationKey key) const { return GetLocalizedValue(KeyName(key)); }
     // The text used as a format, with `a` in place of {0} and `b` in place of {1}.
     template <typename A, typename B>

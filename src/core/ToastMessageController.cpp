@@ -9,6 +9,8 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 void ToastMessageController::ShowMessage(const std::string& message, float dTime) {
@@ -16,7 +18,8 @@ void ToastMessageController::ShowMessage(const std::string& message, float dTime
         content->setText(message);
     if (bg && content)
         if (auto* rect = dynamic_cast<RectTransform*>(bg->transform()))
-            rect->setSizeDelta({content->preferredWidth() + 220, content->preferredHeight() + 120});
+            rect->setSizeDelta({std::min(content->preferredWidth(), kTextWidth) + kPadding.x,
+                                content->preferredHeight() + kPadding.y});
     countTime = dTime;
 }
 

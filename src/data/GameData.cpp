@@ -47,6 +47,10 @@ GameData* GameData::Instance() {
     return instance;
 }
 
+DataKeeper* GameData::Keeper() {
+    return instance ? instance->dataKeeper.get() : nullptr;
+}
+
 void GameData::OnApplicationQuit() {
     if (Instance() == this && dataKeeper && !dataKeeper->SaveAllData())
         engine::Application::ReportSaveFailure();

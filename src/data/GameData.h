@@ -28,6 +28,9 @@ public:
     GameData& operator=(const GameData&) = delete;
 
     static GameData* Instance();
+    // The player's save keeper, or null before the registry or its keeper exists (a screen opened on
+    // its own). Reach it through here each time: a cloud restore replaces it.
+    static DataKeeper* Keeper();
 
     void Awake() override;
     void OnDestroy() override;

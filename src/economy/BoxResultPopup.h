@@ -29,6 +29,8 @@ public:
     std::string prefToolTip;
     engine::Ref<engine::Image> imgBox, imgFace, imgFaceVariable;
     engine::Ref<engine::GameObject> g_button, fx_openBox;
+    // "Tap to skip", shown while the opening can be skipped.
+    engine::Ref<engine::GameObject> skipHint;
     // The opening animation, on a child of the popup.
     engine::Ref<engine::Animator> ani;
     engine::Ref<engine::Text> txt_crystal;
@@ -66,10 +68,14 @@ protected:
         listRw.clear();
         if (g_button)
             g_button->SetActive(false);
+        ShowSkipHint(false);
         endAni = false;
         enableShowTip = false;
         closeRoutine = this->StartRoutine(After(closeAfter, [this] { Self()->SetEnableClosePopup(); }));
-        this->StartRoutine(After(kCanEndAniSeconds, [this] { endAni = true; }));
+        this->StartRoutine(After(kCanEndAniSeconds, [this] {
+            endAni = true;
+            ShowSkipHint(!g_button || !g_button->activeSelf());
+        }));
         if (txt_crystal)
             txt_crystal->setText(std::to_string(Crystals()));
         if (OutGameSound* sound = OutGameSound::Instance()) {
@@ -90,6 +96,7 @@ protected:
     void EndOpening() {
         if (g_button)
             g_button->SetActive(true);
+        ShowSkipHint(false);
         enableShowTip = true;
         if (OutGameSound* sound = OutGameSound::Instance())
             sound->PlaySoundTrackHome();
@@ -126,6 +133,10 @@ protected:
 
 private:
     T* Self() { return static_cast<T*>(this); }
+    void ShowSkipHint(bool shown) {
+        if (skipHint)
+            skipHint->SetActive(shown);
+    }
     static engine::Routine After(float seconds, std::function<void()> step) {
         co_await engine::WaitForSeconds(seconds);
         step();

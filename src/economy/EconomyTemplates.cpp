@@ -18,13 +18,17 @@
 #include "shell/LayerManager.h"
 #include "ui/widgets/UIKit.h"
 
+#include "core/Static.h"
 #include "data/config/SupplyShopConfig.h"
+#include "data/config/UIConfig.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/GridLayoutGroup.h"
 #include "engine/gui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/RectMask2D.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
@@ -165,6 +169,12 @@ constexpr float kContentBottom = 140;
 constexpr Vector2 kSupplyCellSize{220, 275};
 // The header shows the shop tab's own row above the content.
 constexpr float kHeaderRow = 70;
+constexpr Vector2 kPackRowSize{660, 120};
+constexpr float kPackRowSpacing = 10;
+constexpr size_t kPackRewardsShown = 4;
+constexpr float kPackRewardStep = 118;
+// Amounts of a pack in full, with thousands marks.
+constexpr int64_t kNoShortening = 1'000'000'000;
 constexpr int kSupplyColumns = 3;
 // The older shop's booster rows: one per booster kind.
 constexpr int kOlderBoosterRows = 3;
@@ -192,7 +202,9 @@ void BuildSupplyCell(ShopCrystalSupplyController* shop, RectTransform* grid) {
     RectTransform* details = UIBuilder::Node("Details", cell, UIBuilder::kTop, {0, -122}, {200, 34});
     W::Plain(UIBuilder::Node("Duration", details, {0, 0.5f}, {0, 0}, {100, 40}), 22);
     W::Plain(UIBuilder::Node("Amount", details, {1, 0.5f}, {0, 0}, {100, 40}), 26, kGold);
+    // Over the good only: the price it went for stays readable below.
     RectTransform* cover = UIBuilder::Stretch("SoldOut", cell);
+    cover->StretchToParent(0, 90, 0, 0);
     UIBuilder::AddImage(cover, "shop_sold_out")->raycastTarget = false;
     UIKit::KeyLabel(cover, "txt_sold_out", 32);
     UIKit::ItemNameLabel(cell, UIBuilder::kTop, {0, -158}, {210, 30}, 20);
@@ -294,6 +306,60 @@ GameObject* BuildSupplyReceived(RectTransform* parent) {
     return root->gameObject();
 }
 
+// One pack of the catalogue: its name, what it holds and its price. The desktop build sells nothing, so
+// the price is a tag, not a button.
+void BuildPackRow(RectTransform* list, const ProductConfig& pack) {
+    RectTransform* row = UIBuilder::Node(pack.nameProduct, list, UIBuilder::kTop, {0, 0}, kPackRowSize);
+    UIBuilder::AddImage(row, "shop_cell_bg")->raycastTarget = false;
+    W::KeyTitle("Name", row, {0, 1}, {20, -8}, {440, 40}, "txt_pack_" + pack.nameProduct, 28)->alignment =
+        TextAnchor::MiddleLeft;
+    const ItemConfig& items = UIConfig::Instance().GetItemConfig();
+    for (size_t i = 0; i < pack.listReward.size() && i < kPackRewardsShown; ++i) {
+        const UIReward& reward = pack.listReward[i];
+        float x = 20 + static_cast<float>(i) * kPackRewardStep;
+        W::Picture("Icon", row, {0, 0}, {x, 12}, {48, 48}, items.GetSpriteItemWithName(reward.itemReward));
+        Text* amount = W::Plain(
+            UIBuilder::Node("Amount", row, {0, 0}, {x + 52, 12}, {kPackRewardStep - 56, 48}), 22, W::kGold);
+        amount->alignment = TextAnchor::MiddleLeft;
+        amount->setText(
+            Static::FormatNumberAddChar(static_cast<int64_t>(reward.sumReward), ",", kNoShortening));
+    }
+    RectTransform* tag = UIBuilder::Node("Price", row, {1, 0.5f}, {-16, 0}, {150, 64});
+    UIBuilder::AddImage(tag, "button_disabled")->raycastTarget = false;
+    W::Plain(UIBuilder::Stretch("Price", tag), 28)->setText(pack.priceString);
+}
+
+// The packs of the catalogue in a list that drags, under the page's title, and a line saying where they
+// are sold.
+GameObject* BuildPackPage(RectTransform* content) {
+    RectTransform* packs = UIBuilder::Stretch("ListPackCrystal", content);
+    packs->StretchToParent(20, 10, 20, 100 + kHeaderRow);
+    W::KeyTitle("Title", packs, UIBuilder::kTop, {0, -10}, {640, 60}, "txt_shop_packs", 40);
+    RectTransform* view = UIBuilder::Stretch("ViewPacks", packs);
+    view->StretchToParent(0, 60, 0, 80);
+    UIBuilder::AddImage(view, "white")->color = Color{1, 1, 1, 0};
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    const auto& catalogue = UIConfig::Instance().GetIAPConfig().GetListProduct();
+    RectTransform* list = UIBuilder::Node(
+        "Packs", view, UIBuilder::kTop, {0, 0},
+        {kPackRowSize.x, static_cast<float>(catalogue.size()) * (kPackRowSize.y + kPackRowSpacing)});
+    auto* rows = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    rows->spacing = kPackRowSpacing;
+    rows->childAlignment = TextAnchor::UpperCenter;
+    scroll->content = list;
+    for (const ProductConfig& pack : catalogue)
+        if (pack.availableToPurchase)
+            BuildPackRow(list, pack);
+    Text* note =
+        UIKit::KeyText(UIBuilder::Node("txt_shop_packs_note", packs, UIBuilder::kBottom, {0, 4}, {640, 52}),
+                       "txt_shop_packs_note", 22, Color{0.7f, 0.75f, 0.85f, 1});
+    note->wordWrap = true;
+    W::Fader(packs->gameObject());
+    return packs->gameObject();
+}
+
 void BuildShop(GameObject& root) {
     RectTransform* content = W::Content(root);
     auto* shop = root.AddComponent<ShopCrystalSupplyController>();
@@ -324,11 +390,7 @@ void BuildShop(GameObject& root) {
     W::Fader(header->gameObject());
     shop->supplyHeader = header->gameObject();
 
-    RectTransform* packs =
-        UIBuilder::Node("ListPackCrystal", content, UIBuilder::kTop, {0, -100 - kHeaderRow}, {680, 600});
-    W::KeyTitle("Title", packs, UIBuilder::kTop, {0, -10}, {640, 70}, "txt_shop_packs", 40);
-    W::Fader(packs->gameObject());
-    shop->listPackCrystal = packs->gameObject();
+    shop->listPackCrystal = BuildPackPage(content);
 
     RectTransform* list =
         UIBuilder::Node("ListViewSupply", content, UIBuilder::kTop, {0, -154 - kHeaderRow}, {690, 770});

@@ -16,12 +16,6 @@
 
 using namespace engine;
 
-namespace {
-// The strip between the home header and the tab bar.
-constexpr float kContentTop = 130;
-constexpr float kContentBottom = 140;
-} // namespace
-
 void EconomyWidgets::RegisterUI(const char* path, std::function<void(GameObject&)> build) {
     Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
 }
@@ -67,6 +61,6 @@ RectTransform* EconomyWidgets::Content(GameObject& root) {
     auto* rect = dynamic_cast<RectTransform*>(root.transform());
     rect->StretchToParent();
     RectTransform* strip = UIBuilder::Stretch("Content", rect);
-    strip->StretchToParent(0, kContentBottom, 0, kContentTop);
+    strip->StretchToParent(0, EconomyWidgets::kContentBottom, 0, EconomyWidgets::kContentTop);
     return strip;
 }

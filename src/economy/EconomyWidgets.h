@@ -19,6 +19,9 @@ class Transform;
 class EconomyWidgets {
 public:
     static inline const engine::Color kGold = engine::Color::FromBytes(0xff, 0xd5, 0x4f);
+    // The home header above a tab screen's content and the tab bar below it.
+    static constexpr float kContentTop = 130;
+    static constexpr float kContentBottom = 140;
 
     static void RegisterUI(const char* path, std::function<void(engine::GameObject&)> build);
     // A written (not localised) text that does not catch presses.

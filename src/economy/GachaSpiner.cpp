@@ -30,11 +30,6 @@ constexpr float kWindUp = 10, kWindUpSeconds = 0.8f;
 constexpr float kSettle = 2, kSettleSeconds = 0.4f;
 constexpr float kTurnSeconds = 2;
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }
@@ -117,7 +112,7 @@ void GachaSpiner::updateTopItem() {
 }
 
 void GachaSpiner::RefreshUI() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     if (lb_gold)
@@ -132,7 +127,7 @@ void GachaSpiner::Spin_onClick() {
         return;
     int index = 1 + Random::Range(0, count - 1);
     Log::Info("rad value: {}", listTypeItemInLoot[index].id + 1);
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     UIPlayerInfor* player = UIPlayerInfor::Instance();
     if (!keeper || !player || keeper->Gold() < priceSpin)
         return;

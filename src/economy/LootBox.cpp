@@ -23,11 +23,6 @@ namespace {
 constexpr int kCommonBelow = 60;
 constexpr int kRareBelow = 90;
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 void Click() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
@@ -91,7 +86,7 @@ void LootBox::AddReward() {
 
 void LootBox::UpdateUI(const std::any&) {
     isFree = false;
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (btnOpen) {
         btnOpen->gameObject()->SetActive(true);
         btnOpen->interactable = keeper && keeper->Crystal() >= crystalCost;
@@ -104,7 +99,7 @@ void LootBox::UpdateUI(const std::any&) {
 }
 
 void LootBox::OpenLootBox() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     UIPlayerInfor* player = UIPlayerInfor::Instance();
     if (!keeper || !player)
         return;

@@ -36,11 +36,6 @@ namespace {
 // The analytics sources of gold and crystals won from a box.
 constexpr int kEarnGacha = 5;
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 void Click() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
@@ -126,7 +121,7 @@ void LootBoxController::Awake() {
 void LootBoxController::OnEnable() {
     CheckLiveTime* live = CheckLiveTime::Instance();
     if (live && live->IsWatchAdsGacha()) {
-        if (DataKeeper* keeper = Keeper())
+        if (DataKeeper* keeper = GameData::Keeper())
             keeper->SetViewedNotiAdsSupplyBox();
         live->ShowNotiWatchAdsGacha();
     }
@@ -170,7 +165,7 @@ void LootBoxController::Update() {
     BaseLayer::Update();
     if (Static::isFreeClassicSupplyBoxFromNoti) {
         Static::isFreeClassicSupplyBoxFromNoti = false;
-        if (DataKeeper* keeper = Keeper())
+        if (DataKeeper* keeper = GameData::Keeper())
             keeper->AddFreeSupplyBox(1);
         UpdateUI();
     }
@@ -244,7 +239,7 @@ void LootBoxController::GenItemLootBox(int sumBox) {
     }
     if (gachaTutFocusController)
         gachaTutFocusController->ChangeTutorialStep();
-    if (DataKeeper* keeper = Keeper())
+    if (DataKeeper* keeper = GameData::Keeper())
         keeper->AddTutorialSuccess(TutorialData::Gacha);
 }
 
@@ -271,7 +266,7 @@ void LootBoxController::AddReward() {
 // ---- Opening ----
 
 void LootBoxController::RefreshShortage() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     int crystals = keeper ? keeper->Crystal() : 0;
     notEnough1Box = crystals < reqCrystalOpen1Box;
     notEnough5Box = crystals < reqCrystalOpen5Box;
@@ -288,7 +283,7 @@ void LootBoxController::ShowShortage() {
 }
 
 void LootBoxController::Open1Box_OnClick() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     UIPlayerInfor* player = UIPlayerInfor::Instance();
     if (!keeper || !player)
         return;
@@ -319,7 +314,7 @@ void LootBoxController::Open1Box_OnClick() {
 }
 
 void LootBoxController::Open5Box_OnClick() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     UIPlayerInfor* player = UIPlayerInfor::Instance();
     if (!keeper || !player)
         return;
@@ -359,12 +354,12 @@ void LootBoxController::Open5Box_OnClick() {
 // ---- Screen state ----
 
 int LootBoxController::SecondsLeftForVideo() const {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     return Static::resetGachaTime - (keeper ? keeper->TimesSinceLastWatchAdsGacha() : 0);
 }
 
 void LootBoxController::UpdateUI() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     canOpen1FreeBox = canOpen5FreeBox = false;
@@ -405,7 +400,7 @@ void LootBoxController::UpdateUI() {
 }
 
 void LootBoxController::SetFree() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     int boxes = keeper ? keeper->GetNumberSupplyBox() : 0;
     canOpen1FreeBox = true;
     canOpen5FreeBox = boxes >= kBoxesOfBigOpen;
@@ -498,7 +493,7 @@ void LootBoxController::OpenBoxWatchAds_OnClick() {
         if (!self)
             return;
         if (watched) {
-            if (DataKeeper* keeper = Keeper()) {
+            if (DataKeeper* keeper = GameData::Keeper()) {
                 keeper->SetNotViewedNotiAdsSupplyBox();
                 keeper->AddFreeSupplyBox(1);
                 keeper->SetTimeWatchAdsGacha();

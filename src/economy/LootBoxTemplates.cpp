@@ -57,19 +57,39 @@ BoxPictures Pictures() {
 }
 
 // A price group: the crystal icon and the price.
-GameObject* PriceGroup(Transform* parent, const char* price) {
+GameObject* PriceGroup(Transform* parent, const char* price, int fontSize) {
     RectTransform* group = UIBuilder::Stretch("Price", parent);
     W::Picture("Crystal", group, {0, 0.5f}, {20, 0}, {40, 40}, "icon_crystal");
-    UIBuilder::AddText(UIBuilder::Node("Price", group, {1, 0.5f}, {-20, 0}, {120, 60}), price, 32,
+    UIBuilder::AddText(UIBuilder::Node("Price", group, {1, 0.5f}, {-20, 0}, {120, 44}), price, fontSize,
                        TextAnchor::MiddleRight, kCrystal)
         ->raycastTarget = false;
     return group->gameObject();
 }
 
-Text* FreeLabel(Transform* parent) {
-    Text* text = W::Plain(UIBuilder::Stretch("Free", parent), 30, Color::FromBytes(0x9c, 0xff, 0x9c));
+Text* FreeLabel(Transform* parent, int fontSize) {
+    Text* text = W::Plain(UIBuilder::Stretch("Free", parent), fontSize, Color::FromBytes(0x9c, 0xff, 0x9c));
     text->fontStyle = FontStyle::Bold;
     return text;
+}
+
+// An open button of the screen or of a result popup: its caption above and, below it, the crystal price
+// (child 0 of the lower part) or the free label (child 1), whichever applies.
+struct OpenButtonParts {
+    Button* button;
+    RectTransform* lower;
+    GameObject* price;
+    Text* free;
+};
+OpenButtonParts OpenButton(const char* name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
+                           const char* captionKey, const char* price, int fontSize) {
+    RectTransform* rect = UIBuilder::Node(name, parent, anchor, at, size);
+    Button* button = UIBuilder::AddButton(rect, "button_open_box", "");
+    Vector2 half{size.x - 20, size.y / 2 - 6};
+    UIKit::KeyText(UIBuilder::Node(captionKey, rect, UIBuilder::kTop, {0, -6}, half), captionKey, fontSize)
+        ->fontStyle = FontStyle::Bold;
+    RectTransform* lower = UIBuilder::Node("Lower", rect, UIBuilder::kBottom, {0, 6}, half);
+    GameObject* group = PriceGroup(lower, price, fontSize);
+    return {button, lower, group, FreeLabel(lower, fontSize - 2)};
 }
 
 void BuildLootBox(GameObject& root) {
@@ -125,21 +145,16 @@ void BuildLootBox(GameObject& root) {
     UIKit::Bind(info, screen, &LootBoxController::ShowDetail_OnClick);
 
     // The two open buttons side by side; the video button takes the place of the single one.
-    auto openButton = [&](const char* name, float x, const char* caption, const char* price,
-                          Ref<GameObject>& group, Ref<Text>& free) {
-        RectTransform* rect = UIBuilder::Node(name, content, UIBuilder::kBottom, {x, 170}, {300, 150});
-        Button* button = UIBuilder::AddButton(rect, "button_open_box", "");
-        UIKit::KeyText(UIBuilder::Node(caption, rect, UIBuilder::kTop, {0, -10}, {280, 60}), caption, 32)
-            ->fontStyle = FontStyle::Bold;
-        RectTransform* lower = UIBuilder::Node("Lower", rect, UIBuilder::kBottom, {0, 10}, {280, 64});
-        group = PriceGroup(lower, price);
-        free = FreeLabel(lower);
-        return button;
-    };
-    screen->btnOpen1Box =
-        openButton("btnOpen1Box", -165, "btn_open_1_box", "5", screen->g_buy1Box, screen->txt_1_free_box);
-    screen->btnOpen5Box =
-        openButton("btnOpen5Box", 165, "btn_open_5_box", "22", screen->g_buy5Box, screen->txt_5_free_box);
+    OpenButtonParts one = OpenButton("btnOpen1Box", content, UIBuilder::kBottom, {-165, 170}, {300, 150},
+                                     "btn_open_1_box", "5", 32);
+    OpenButtonParts five = OpenButton("btnOpen5Box", content, UIBuilder::kBottom, {165, 170}, {300, 150},
+                                      "btn_open_5_box", "22", 32);
+    screen->btnOpen1Box = one.button;
+    screen->g_buy1Box = one.price;
+    screen->txt_1_free_box = one.free;
+    screen->btnOpen5Box = five.button;
+    screen->g_buy5Box = five.price;
+    screen->txt_5_free_box = five.free;
     UIKit::Bind(screen->btnOpen1Box.get(), screen, &LootBoxController::Open1Box_OnClick);
     UIKit::Bind(screen->btnOpen5Box.get(), screen, &LootBoxController::Open5Box_OnClick);
     screen->btnWatchAds = UIKit::KeyButton("btnWatchAds", content, UIBuilder::kBottom, {-165, 170},
@@ -204,28 +219,51 @@ std::shared_ptr<const AnimatorController> OpenClip(float seconds) {
     return made;
 }
 
-// The box picture, the opening effect and animation, the crystals line and the skip tap, shared by both.
-template <typename Popup> RectTransform* ResultPopupBody(GameObject& root, Popup* popup, float clipSeconds) {
+// Where a result popup draws: over the loot-box screen below its title and box name, which stay in
+// view, down to the tab bar; the screen's own box and open buttons are covered.
+constexpr float kResultTop = EconomyWidgets::kContentTop + 140;
+constexpr float kResultBarBottom = EconomyWidgets::kContentBottom + 30;
+constexpr Vector2 kResultBarSize{680, 110};
+
+// The box picture, the opening effect and animation, the crystals line, the skip tap and its hint,
+// shared by both.
+template <typename Popup>
+RectTransform* ResultPopupBody(GameObject& root, Popup* popup, float clipSeconds, float boxSize) {
     auto* rect = dynamic_cast<RectTransform*>(root.transform());
     rect->StretchToParent();
     Image* dimmer = UIBuilder::AddImage(rect, "popup_dimmer");
     Button* skip = rect->gameObject()->AddComponent<Button>();
     dimmer->raycastTarget = true;
     UIKit::Bind(skip, popup, &Popup::SetEndAni);
-    RectTransform* box = UIBuilder::Node("Box", rect, UIBuilder::kTop, {0, -160}, {260, 260});
+    RectTransform* backdrop = UIBuilder::Stretch("Backdrop", rect);
+    backdrop->StretchToParent(0, EconomyWidgets::kContentBottom, 0, kResultTop);
+    UIBuilder::AddImage(backdrop, "screen_bg")->raycastTarget = false;
+    const float boxTop = kResultTop + 20;
+    RectTransform* box = UIBuilder::Node("Box", rect, UIBuilder::kTop, {0, -boxTop}, {boxSize, boxSize});
     popup->imgBox = UIBuilder::AddImage(box, "box_classic");
     popup->imgBox->raycastTarget = false;
-    popup->imgFace = W::Picture("Face", box, UIBuilder::kCenter, {0, 30}, {200, 120}, "box_face_classic");
+    Vector2 face{boxSize * 0.77f, boxSize * 0.46f};
+    popup->imgFace =
+        W::Picture("Face", box, UIBuilder::kCenter, {0, boxSize * 0.12f}, face, "box_face_classic");
     popup->imgFaceVariable =
-        W::Picture("FaceVariable", box, UIBuilder::kCenter, {0, -30}, {200, 120}, "box_face_classic");
+        W::Picture("FaceVariable", box, UIBuilder::kCenter, {0, -boxSize * 0.12f}, face, "box_face_classic");
     popup->ani = box->gameObject()->AddComponent<Animator>(OpenClip(clipSeconds));
-    popup->fx_openBox =
-        W::Picture("fx_openBox", rect, UIBuilder::kTop, {0, -130}, {420, 420}, "fx_open_box")->gameObject();
+    const float glow = boxSize + 40;
+    popup->fx_openBox = W::Picture("fx_openBox", rect, UIBuilder::kTop,
+                                   {0, -(boxTop + boxSize / 2 - glow / 2)}, {glow, glow}, "fx_open_box")
+                            ->gameObject();
     popup->fx_openBox->transform()->SetAsFirstSibling();
-    RectTransform* crystals = UIBuilder::Node("Crystals", rect, {1, 1}, {-20, -150}, {200, 50});
+    backdrop->SetAsFirstSibling();
+    RectTransform* crystals = UIBuilder::Node("Crystals", rect, {1, 1}, {-20, -(kResultTop + 10)}, {200, 50});
     W::Picture("Crystal", crystals, {0, 0.5f}, {0, 0}, {40, 40}, "icon_crystal");
     popup->txt_crystal =
         W::Plain(UIBuilder::Node("Crystal", crystals, {1, 0.5f}, {0, 0}, {150, 50}), 30, kCrystal);
+    // In the place of the buttons while they are hidden, once a tap skips the opening.
+    Text* hint = UIKit::KeyText(
+        UIBuilder::Node("txt_tap_to_skip", rect, UIBuilder::kBottom, {0, kResultBarBottom}, kResultBarSize),
+        "txt_tap_to_skip", 30);
+    hint->raycastTarget = false;
+    popup->skipHint = hint->gameObject();
     popup->prefToolTip = "UI/Tooltip/Tooltip";
     popup->pictures = Pictures();
     return rect;
@@ -233,10 +271,11 @@ template <typename Popup> RectTransform* ResultPopupBody(GameObject& root, Popup
 
 void BuildPopupOpenBox(GameObject& root) {
     auto* popup = root.AddComponent<PopupOpenBox>();
-    RectTransform* rect = ResultPopupBody(root, popup, kOpenOneSeconds);
-    RectTransform* loot = UIBuilder::Node("loot", rect, UIBuilder::kCenter, {0, 40}, {420, kBoxCellSize.y});
+    RectTransform* rect = ResultPopupBody(root, popup, kOpenOneSeconds, 260);
+    Vector2 lootSize{420, kBoxCellSize.y};
+    RectTransform* loot = UIBuilder::Node("loot", rect, UIBuilder::kTop, {0, -(kResultTop + 300)}, lootSize);
     RectTransform* areas =
-        UIBuilder::Node("tmpLoot", rect, UIBuilder::kCenter, {0, 40}, {420, kBoxCellSize.y});
+        UIBuilder::Node("tmpLoot", rect, UIBuilder::kTop, {0, -(kResultTop + 300)}, lootSize);
     for (int i = 0; i < PopupOpenBox::kRewards; ++i) {
         float x = (i - 1) * 140.0f;
         RewardCell(loot, "Cell" + std::to_string(i), {x, 0});
@@ -245,27 +284,27 @@ void BuildPopupOpenBox(GameObject& root) {
     popup->loot = loot->gameObject();
     popup->tmpLoot = areas->gameObject();
 
-    RectTransform* bar = UIBuilder::Node("g_button", rect, UIBuilder::kBottom, {0, 220}, {640, 110});
-    UIKit::Bind(UIKit::KeyButton("btnClose", bar, {0, 0.5f}, {30, 0}, {260, 100}, "button_secondary",
+    RectTransform* bar =
+        UIBuilder::Node("g_button", rect, UIBuilder::kBottom, {0, kResultBarBottom}, kResultBarSize);
+    UIKit::Bind(UIKit::KeyButton("btnClose", bar, {0, 0.5f}, {20, 0}, {260, 100}, "button_secondary",
                                  "btn_close", 32),
                 popup, static_cast<void (PopupOpenBox::*)()>(&PopupOpenBox::ClosePopup_OnClick));
     UIBuilder::Node("Spacer", bar, UIBuilder::kCenter, {0, 0}, {10, 10});
-    RectTransform* again = UIBuilder::Node("btnOpenAgain", bar, {1, 0.5f}, {-30, 0}, {260, 100});
-    UIKit::Bind(UIBuilder::AddButton(again, "button_open_box", ""), popup,
-                &PopupOpenBox::OpenAnother_OnClick);
-    RectTransform* faces = UIBuilder::Stretch("Faces", again);
-    PriceGroup(faces, "5");
-    popup->txt_open_free_box = FreeLabel(faces);
-    popup->objBtnOpenBox = faces->gameObject();
+    OpenButtonParts again =
+        OpenButton("btnOpenAgain", bar, {1, 0.5f}, {-20, 0}, {260, 110}, "btn_open_1_box", "5", 26);
+    UIKit::Bind(again.button, popup, &PopupOpenBox::OpenAnother_OnClick);
+    popup->txt_open_free_box = again.free;
+    popup->objBtnOpenBox = again.lower->gameObject();
     popup->g_button = bar->gameObject();
 }
 
 void BuildPopupOpen5Box(GameObject& root) {
     auto* popup = root.AddComponent<PopupOpen5Box>();
-    RectTransform* rect = ResultPopupBody(root, popup, kOpenFiveSeconds);
+    RectTransform* rect = ResultPopupBody(root, popup, kOpenFiveSeconds, 200);
     Vector2 gridSize{5 * 130.0f, 3 * 160.0f};
-    RectTransform* loot = UIBuilder::Node("loot", rect, UIBuilder::kCenter, {0, 0}, gridSize);
-    RectTransform* areas = UIBuilder::Node("g_PosToolTip", rect, UIBuilder::kCenter, {0, 0}, gridSize);
+    RectTransform* loot = UIBuilder::Node("loot", rect, UIBuilder::kTop, {0, -(kResultTop + 220)}, gridSize);
+    RectTransform* areas =
+        UIBuilder::Node("g_PosToolTip", rect, UIBuilder::kTop, {0, -(kResultTop + 220)}, gridSize);
     for (int i = 0; i < PopupOpen5Box::kRewards; ++i) {
         Vector2 at{(i % 5 - 2) * 130.0f, (1 - i / 5) * 160.0f};
         RectTransform* slot =
@@ -276,19 +315,22 @@ void BuildPopupOpen5Box(GameObject& root) {
     popup->loot = loot->gameObject();
     popup->g_PosToolTip = areas->gameObject();
 
-    RectTransform* bar = UIBuilder::Node("g_button", rect, UIBuilder::kBottom, {0, 200}, {700, 110});
-    UIKit::Bind(UIKit::KeyButton("btnClose", bar, {0, 0.5f}, {10, 0}, {200, 100}, "button_secondary",
-                                 "btn_close", 30),
-                popup, static_cast<void (PopupOpen5Box::*)()>(&PopupOpen5Box::ClosePopup_OnClick));
-    auto again = [&](const char* name, float x, const char* price, Ref<GameObject>& group, Ref<Text>& free) {
-        RectTransform* button = UIBuilder::Node(name, bar, UIBuilder::kCenter, {x, 0}, {220, 100});
-        Button* made = UIBuilder::AddButton(button, "button_open_box", "");
-        group = PriceGroup(button, price);
-        free = FreeLabel(button);
-        return made;
+    RectTransform* bar =
+        UIBuilder::Node("g_button", rect, UIBuilder::kBottom, {0, kResultBarBottom}, kResultBarSize);
+    UIKit::Bind(
+        UIKit::KeyButton("btnClose", bar, {0, 0.5f}, {0, 0}, {200, 100}, "button_secondary", "btn_close", 30),
+        popup, static_cast<void (PopupOpen5Box::*)()>(&PopupOpen5Box::ClosePopup_OnClick));
+    auto again = [&](const char* name, float x, const char* caption, const char* price,
+                     Ref<GameObject>& group, Ref<Text>& free) {
+        OpenButtonParts made = OpenButton(name, bar, {1, 0.5f}, {x, 0}, {220, 110}, caption, price, 26);
+        group = made.price;
+        free = made.free;
+        return made.button;
     };
-    popup->btnOpen1Box = again("btnOpen1Again", 10, "5", popup->g_buy_1box, popup->txt_1free_box);
-    popup->btnOpen5Box = again("btnOpen5Again", 240, "22", popup->g_buy_5box, popup->txt_5free_box);
+    popup->btnOpen1Box =
+        again("btnOpen1Again", -240, "btn_open_1_box", "5", popup->g_buy_1box, popup->txt_1free_box);
+    popup->btnOpen5Box =
+        again("btnOpen5Again", 0, "btn_open_5_box", "22", popup->g_buy_5box, popup->txt_5free_box);
     UIKit::Bind(popup->btnOpen1Box.get(), popup, &PopupOpen5Box::Open1Another_OnClick);
     UIKit::Bind(popup->btnOpen5Box.get(), popup, &PopupOpen5Box::Open5Another_OnClick);
     popup->g_button = bar->gameObject();

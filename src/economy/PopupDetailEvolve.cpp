@@ -62,7 +62,7 @@ void PopupDetailEvolve::Letters(const std::string& sprite, const char* from, int
 void PopupDetailEvolve::SetDetailContent(int ship) {
     idShip = ship;
     UIPlayerInfor* player = UIPlayerInfor::Instance();
-    DataKeeper* keeper = GameData::Instance() ? GameData::Instance()->dataKeeper.get() : nullptr;
+    DataKeeper* keeper = GameData::Keeper();
     if (!player || !keeper)
         return;
     int have = player->GetShipPieceQuantity(ship);

@@ -83,18 +83,13 @@ std::string Localized(const std::string& key) {
     return UILocalization::Instance()->GetLocalizedValue(key);
 }
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 void Click() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
 }
 
 bool Affordable(const ItemSupplyProperties& good) {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return false;
     switch (good.TypeCurrency) {
@@ -346,7 +341,7 @@ void ShopCrystalSupplyController::FillConfirmation(const ItemSupplyProperties& g
     SetShown(At(popup, {0, 2, 0}), good.timeBuff > 0);
     SetText(Get<Text>(popup, {0, 2, 1}), AmountText(good));
     SetShown(At(popup, {0, 2, 1}), good.sumItem > 0);
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     SetText(Get<Text>(popup, {0, 7}),
             Grouped(keeper ? keeper->GetNumberItemRemainSupplyShop(good.itemName) : 0));
     SetText(Get<Text>(popup, {0, 8}), Localized(Static::GetTooltipTextby(good.itemName)));
@@ -459,7 +454,7 @@ Routine ShopCrystalSupplyController::ShopCountDownTimer(float dTime) {
                 ItemSupplyOnClick(cell);
     }
     while (true) {
-        DataKeeper* keeper = Keeper();
+        DataKeeper* keeper = GameData::Keeper();
         if (keeper && mSupplyKeeper && keeper->IsRefreshSupplyShop()) {
             mSupplyKeeper->RefreshSupplyShopCreateNewData();
             UpdateUI();

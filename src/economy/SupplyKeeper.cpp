@@ -19,11 +19,6 @@
 
 namespace {
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 // Rare-list entry 0 is never drawn into the stock; an index that lands on it moves to 1.
 int SkipFirst(int index) {
     return index == 0 ? 1 : index;
@@ -75,7 +70,7 @@ SupplyKeeper& SupplyKeeper::Instance() {
 }
 
 void SupplyKeeper::LoadContent() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || !UIConfig::Instance().GetUnlockConfig().CheckAbleUnlockProgression(
                        UNLOCK_PROGRESS::UNLOCK_SHOP, keeper->GetCurrentLevelUnlockProgression()))
         return;
@@ -92,7 +87,7 @@ void SupplyKeeper::LoadContent() {
 }
 
 void SupplyKeeper::RefreshSupplyShopCreateNewData() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || !keeper->IsRefreshSupplyShop())
         return;
     CreateNewSupplyShop();
@@ -173,7 +168,7 @@ void SupplyKeeper::CreateNewSupplyShop() {
         good.CostDiscount += (good.Cost - good.CostDiscount) * percent / 100;
     }
 
-    if (DataKeeper* keeper = Keeper())
+    if (DataKeeper* keeper = GameData::Keeper())
         keeper->CreateNewSupplyShopTime();
     SelectItemSupplyInHome();
 }
@@ -233,7 +228,7 @@ bool SupplyKeeper::LoadSupplyShop() {
 }
 
 bool SupplyKeeper::CheckEnoughMoney(const ItemSupplyProperties& good) const {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     switch (good.TypeCurrency) {
     case ItemSupplyTypeCurrency::Gold:
         return keeper && keeper->Gold() >= good.Price();

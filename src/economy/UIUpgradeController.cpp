@@ -45,11 +45,6 @@
 using namespace engine;
 
 namespace {
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 const UpgradeConfig& Upgrades() {
     return UIConfig::Instance().GetUpgradeConfig();
 }
@@ -308,7 +303,7 @@ void UIUpgradeController::SetInforCellShip(bool isOwned, int idShip) {
         icon->setSprite(config->spriteSelected);
     if (background)
         background->setSprite(Upgrades().GetBackgoundShipRarity(idShip));
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     const ShipInfo* ship = keeper ? keeper->GetShipInfo(idShip) : nullptr;
     if (isOwned && ship) {
         if (level) {
@@ -431,7 +426,7 @@ void UIUpgradeController::ShowStars(int maxEvolve, int evolve) {
 
 void UIUpgradeController::ShowInforShipChoose(int shipId) {
     UIPlayerInfor* player = UIPlayerInfor::Instance();
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!player || !keeper)
         return;
     ShowBgSelectedItem(shipId);
@@ -553,7 +548,7 @@ void UIUpgradeController::UIUpgrade_LevelUp_OnClick() {
         if (sound)
             sound->PlayEffectUpgrade(true);
         player->SetCurrentShip(id);
-        if (DataKeeper* keeper = Keeper()) {
+        if (DataKeeper* keeper = GameData::Keeper()) {
             QuestDataCollection::TotalLevelShipAchivements(keeper->GetTotalShipUpgradeLevels());
             Advance(updateShipEndTutFocusController);
             keeper->AddTutorialSuccess(TutorialData::UpgradeShip);
@@ -576,7 +571,7 @@ void UIUpgradeController::UIUpgrade_LevelUp_OnClick() {
 
 void UIUpgradeController::DoEvolve() {
     UIPlayerInfor* player = UIPlayerInfor::Instance();
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     int id = currentItemShipChoose;
     if (player && keeper && evolveAble) {
         TutorialUnlock* tut = Tut();

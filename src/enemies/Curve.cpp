@@ -1,5 +1,10 @@
 #include "enemies/Curve.h"
 
+#include "core/Static.h"
+
+#include <algorithm>
+#include <cmath>
+
 using engine::Vector3;
 
 namespace {
@@ -13,6 +18,17 @@ template <typename PointAt> void Sample(float totalTime, std::vector<Vector3>& p
 
 int Curve::PointCount(float totalTime) {
     return static_cast<int>(totalTime / kSampleStep);
+}
+
+std::vector<Vector3> Curve::ListFor(float longestTime) {
+    std::vector<Vector3> points;
+    points.reserve(static_cast<size_t>(std::max(0, PointCount(longestTime))));
+    return points;
+}
+
+float Curve::FieldCrossingTime(float unitsPerSecond) {
+    const float diagonal = 2 * std::hypot(Static::MaxX(), Static::MaxY());
+    return unitsPerSecond > 0 ? diagonal / unitsPerSecond : 0;
 }
 
 Vector3 Curve::CalculateLinearBezierPoint(float t, Vector3 p0, Vector3 p1) {

@@ -29,6 +29,12 @@ public:
 
     static constexpr float kSampleStep = 0.02f;
 
+    // A list with room for every point of a curve of up to longestTime seconds, made when its owner is
+    // built, so that no curve written into it later grows it in the middle of play.
+    static std::vector<engine::Vector3> ListFor(float longestTime);
+    // The longest a curve between two points of the field takes at that speed (units per second).
+    static float FieldCrossingTime(float unitsPerSecond);
+
     // How many points a curve of that travel time has.
     static int PointCount(float totalTime);
 };

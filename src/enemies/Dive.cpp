@@ -82,6 +82,8 @@ void Dive::SetDiveStat(float speed, float turnRate, float accel) {
     diveTurnRate = turnRate;
     acceleration = accel;
     maxSpeed = 1.5f * speed;
+    // The way back to the formation at this speed never outgrows the list, so a dive allocates nothing.
+    curveScratch.reserve(static_cast<size_t>(Curve::PointCount(Curve::FieldCrossingTime(speed))));
 }
 
 void Dive::TellBody() {

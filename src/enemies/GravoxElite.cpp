@@ -14,10 +14,6 @@
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-constexpr float kCurveUnitsPerSecond = 7;
-} // namespace
-
 void GravoxElite::StartSelfBehavior() {
     Elite::StartSelfBehavior();
     StartRoutine(BravoxElitesShoot(spawnButtlet ? spawnButtlet.get() : mytransform));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/Curve.h"
 #include "enemies/Elite.h"
 #include "enemies/PoolClaim.h"
 
@@ -45,5 +46,7 @@ public:
 
 private:
     AnimationEventWait throwEvent{"ShootAttack1"};
-    std::vector<engine::Vector3> curve; // kept, so that a throw allocates nothing
+    static constexpr float kCurveUnitsPerSecond = 7;
+    // Room for a throw across the whole field, so that no throw allocates.
+    std::vector<engine::Vector3> curve = Curve::ListFor(Curve::FieldCrossingTime(kCurveUnitsPerSecond));
 };

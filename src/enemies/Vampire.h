@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/Curve.h"
 #include "enemies/Elite.h"
 
 #include <vector>
@@ -37,5 +38,6 @@ public:
     static constexpr const char* kBatName = "BossBullet/EnemyBullet";
 
 private:
-    std::vector<engine::Vector3> batPath; // kept, so that a bat's curve allocates nothing
+    // Room for a bat's whole one-second curve, so that a bat's flight allocates nothing.
+    std::vector<engine::Vector3> batPath = Curve::ListFor(1);
 };

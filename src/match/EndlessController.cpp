@@ -9,6 +9,7 @@
 #include "data/content/ShipData.h"
 #include "enemies/BaseEnemy.h"
 #include "match/BGInGame.h"
+#include "match/WaveBuilder.h"
 #include "match/WaveController.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/QuestDataCollection.h"
@@ -34,14 +35,6 @@ using namespace engine;
 namespace {
 bool IsBossKind(WaveType type) {
     return type == WaveType::Boss || type == WaveType::MiniBoss;
-}
-
-// The first pair of rows that encloses d, as the index of the lower one; -1 when none does.
-template <typename Row> int EnclosingRow(const std::vector<Row>& rows, float d) {
-    for (size_t i = 0; i + 1 < rows.size(); ++i)
-        if (rows[i].difficulty <= d && d <= rows[i + 1].difficulty)
-            return static_cast<int>(i);
-    return -1;
 }
 
 [[noreturn]] void Fail(std::string_view file, const std::string& key, const std::string& problem) {
@@ -418,27 +411,10 @@ void EndlessController::LoadWaveWithFormation(const std::shared_ptr<Formation>& 
     const auto& rows = scaling.difficults;
     d = std::min(d, rows.back().difficulty);
     row.difficulty = d;
-    if (int i = EnclosingRow(rows, d); i >= 0) {
-        const Difficult &lo = rows[static_cast<size_t>(i)], &hi = rows[static_cast<size_t>(i) + 1];
-        row.mobHP = Static::DifficultStatCalculate(d, lo.difficulty, hi.difficulty, lo.mobHP, hi.mobHP);
-        row.mobType = Static::DifficultStatCalculate(d, lo.difficulty, hi.difficulty, lo.mobType, hi.mobType);
-        row.mobBehavior =
-            Static::DifficultStatCalculate(d, lo.difficulty, hi.difficulty, lo.mobBehavior, hi.mobBehavior);
-    }
-
-    const auto& behaviorRows = scaling.mobBehaviorDifficults;
-    float w = row.mobBehavior * waveBehaviorMod;
-    MobBehaviorDifficult b;
-    if (w >= behaviorRows.back().difficulty) {
-        b = MobBehaviorDifficult::From(behaviorRows.back());
-    } else {
-        b.difficulty = w;
-        if (int j = EnclosingRow(behaviorRows, w); j >= 0)
-            b.CalculateDifficult(behaviorRows[static_cast<size_t>(j)],
-                                 behaviorRows[static_cast<size_t>(j) + 1],
-                                 static_cast<int>(formation->enemyList.size()));
-    }
-    *wave.mobDifficult = b;
+    WaveBuilder::BlendDifficult(rows, d, row);
+    *wave.mobDifficult =
+        WaveBuilder::BehaviorAt(scaling.mobBehaviorDifficults, row.mobBehavior * waveBehaviorMod,
+                                static_cast<int>(formation->enemyList.size()));
 
     std::map<int, std::string> names = EnemyNameByPlaceHolder(kind);
     std::vector<EnemySlot> slots;
@@ -589,16 +565,7 @@ Routine EndlessController::WaveEnd() {
 int EndlessController::StopWaveTiming() {
     waveTiming = false;
     WaveType kind = currentGameWave.waveType;
-    if (IsBossKind(kind) || kind == WaveType::Meteor || waveTimer <= 15.0f) {
-        ++greatRatingCount;
-        ++coolRatingCount;
-        return 1;
-    }
-    if (waveTimer <= 22.0f) {
-        ++coolRatingCount;
-        return 2;
-    }
-    return 3;
+    return RateWave(IsBossKind(kind) || kind == WaveType::Meteor);
 }
 
 Routine EndlessController::WaveTimer() {

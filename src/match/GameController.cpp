@@ -10,9 +10,9 @@
 #include "core/Static.h"
 #include "core/UILocalization.h"
 #include "data/GameData.h"
-#include "data/content/Formula.h"
 #include "enemies/BaseEnemy.h"
 #include "match/PlayField.h"
+#include "match/WaveBuilder.h"
 #include "match/WaveController.h"
 #include "online/AnalyticDataCollector.h"
 #include "online/AnalyticsManager.h"
@@ -264,8 +264,11 @@ float GameController::WaveClockDelta() const {
 int GameController::StopWaveTiming() {
     waveTiming = false;
     totalPlayTime += waveTimer;
-    const GameWave& wave = waveLists.at(static_cast<size_t>(currentWaveIndex));
-    if (IsUntimed(wave) || waveTimer <= 15.0f) {
+    return RateWave(IsUntimed(waveLists.at(static_cast<size_t>(currentWaveIndex))));
+}
+
+int GameController::RateWave(bool untimed) {
+    if (untimed || waveTimer <= 15.0f) {
         ++greatRatingCount;
         ++coolRatingCount;
         return 1;
@@ -617,16 +620,6 @@ void GameController::GameLose() {
 
 // ---------------------------------------------------------------- wave building
 
-namespace {
-// The first pair of rows that encloses d, as the index of the lower one; -1 when none does.
-template <typename Row> int EnclosingRow(const std::vector<Row>& rows, float d) {
-    for (size_t i = 0; i + 1 < rows.size(); ++i)
-        if (rows[i].difficulty <= d && d <= rows[i + 1].difficulty)
-            return static_cast<int>(i);
-    return -1;
-}
-} // namespace
-
 int GameController::GetEnemyPoint(const std::vector<Enemy>& enemyList) {
     int points = 0;
     for (const Enemy& enemy : enemyList)
@@ -635,135 +628,7 @@ int GameController::GetEnemyPoint(const std::vector<Enemy>& enemyList) {
 }
 
 void GameController::LoadEnemyByDifficult(int levelNumber) {
-    GameData* data = GameData::Instance();
-    const DifficultScaling& scaling = data->difficultScaling;
-    const auto& rows = scaling.difficults;
-    const auto& behaviorRows = scaling.mobBehaviorDifficults;
-
-    auto d0 = static_cast<float>(Formula::GetLevelDifficulty(levelNumber));
-    bossDifficult = d0;
-    float d = std::min(d0, rows.back().difficulty);
-
-    auto goldLevel = static_cast<float>(levelNumber < 1 ? 8 : levelNumber);
-    float total = (500 + 20 * goldLevel) + 0.3f * d;
-    currentLevel->levelReward = static_cast<int>(total * 0.6f);
-    float waveGoldAll = 0.4f * total;
-    hoarderCount = currentLevel->hoarderCount;
-    float hoarderGoldAll = waveGoldAll * static_cast<float>(15 * hoarderCount) / 100;
-    currentLevel->levelGold = static_cast<int>(waveGoldAll - hoarderGoldAll);
-    float oneHoarderGold = hoarderCount > 0 ? hoarderGoldAll / static_cast<float>(hoarderCount) : 0;
-
-    float hp = 1, type = 1, behavior = 1;
-    if (int i = EnclosingRow(rows, d); i >= 0) {
-        const Difficult &lo = rows[static_cast<size_t>(i)], &hi = rows[static_cast<size_t>(i) + 1];
-        hp = Static::DifficultStatCalculate(d, lo.difficulty, hi.difficulty, lo.mobHP, hi.mobHP);
-        type = Static::DifficultStatCalculate(d, lo.difficulty, hi.difficulty, lo.mobType, hi.mobType);
-        behavior =
-            Static::DifficultStatCalculate(d, lo.difficulty, hi.difficulty, lo.mobBehavior, hi.mobBehavior);
-    }
-
-    const auto& levelWaves = currentLevel->levelWaves;
-    int eligible =
-        static_cast<int>(std::count_if(levelWaves.begin(), levelWaves.end(), [](const LevelWave& w) {
-            return w.waveType == WaveType::Formation || w.waveType == WaveType::Elite;
-        }));
-    float modifier = scaling.baseMod, step = scaling.modChange;
-    bool hasBoss = false;
-    std::map<std::string, int> poolCounts;
-
-    for (size_t i = 0; i < levelWaves.size(); ++i) {
-        const LevelWave& w = levelWaves[i];
-        const Formation& formation = *data->formations[w.formationName];
-        GameWave g;
-        g.waveType = w.waveType;
-        *g.behaviorTypes = w.waveBehaviors;
-        g.behaviorScript = w.behaviorScript;
-        hasBoss = hasBoss || w.waveType == WaveType::Boss;
-
-        Difficult& wd = *g.waveDifficult;
-        wd.level = levelNumber;
-        wd.difficulty = modifier * d * std::pow(1.15f, static_cast<float>(i));
-        wd.mobHP = hp * std::pow(1.184f, static_cast<float>(i));
-        wd.mobType = type;
-        wd.mobBehavior = behavior;
-
-        MobBehaviorDifficult b;
-        b.difficulty = modifier * wd.mobBehavior;
-        if (b.difficulty >= behaviorRows.back().difficulty)
-            b = MobBehaviorDifficult::From(behaviorRows.back());
-        else if (int j = EnclosingRow(behaviorRows, b.difficulty); j >= 0)
-            b.CalculateDifficult(behaviorRows[static_cast<size_t>(j)],
-                                 behaviorRows[static_cast<size_t>(j) + 1],
-                                 static_cast<int>(formation.enemyList.size()));
-        *g.mobDifficult = b;
-        g.formationName = w.formationName;
-
-        std::vector<EnemySlot> slots;
-        std::vector<Enemy> enms;
-        for (const EnemySlot& slot : formation.enemyList) {
-            EnemySlot copy = EnemySlot::Copy(slot);
-            const std::string& name = w.enemyBinds[copy.placeHolder];
-            if (name == "Empty")
-                continue;
-            slots.push_back(std::move(copy));
-            enms.push_back(Enemy(*data->enemies[name]));
-        }
-        if (w.evolveEnemy)
-            SetEnemyByWaveDiffcult(slots, enms, formation, wd);
-        *g.enemySlots = slots;
-
-        bool placedHoarder = false;
-        if (w.waveType == WaveType::Formation || w.waveType == WaveType::Elite) {
-            if (hoarderCount >= 1) {
-                int r = Random::Range(0, 100);
-                int threshold = hoarderCount >= eligible ? 100 : currentLevel->hoarderAppearRatePerWave;
-                if (r < threshold) {
-                    int before = hoarderCount;
-                    ReplaceCreepWithHoarder(enms, g, oneHoarderGold);
-                    placedHoarder = hoarderCount < before;
-                }
-            }
-            --eligible;
-        }
-
-        *g.enemies = enms;
-        if (wd.mobHP >= 1)
-            for (Enemy& enemy : *g.enemies)
-                enemy.baseHP *= wd.mobHP;
-
-        std::map<std::string, int> waveCounts;
-        for (const Enemy& enemy : *g.enemies)
-            ++waveCounts[enemy.enemyName];
-        for (const auto& [name, count] : waveCounts)
-            poolCounts[name] = std::max(poolCounts[name], count);
-
-        modifier += step;
-        if (modifier > scaling.maxMod || modifier < scaling.baseMod) {
-            modifier -= 2 * step;
-            step = -step;
-        }
-        if ((i + 2) % 10 == 8)
-            modifier = 0.65f;
-        if (i + 1 == levelWaves.size() - 1)
-            modifier = 1.0f;
-
-        g.swap = w.swap;
-        g.dropPowerUp = w.dropPowerUp;
-        g.powerUpName = w.powerUpName;
-        g.timeLimiting = w.timeLimiting;
-        g.hoarderGold = placedHoarder ? oneHoarderGold : 0;
-        g.waveGold = 0;
-        waveLists.push_back(std::move(g));
-    }
-
-    size_t shares = waveLists.size() + (hasBoss ? 2 : 0);
-    if (shares >= 1) {
-        float share = (waveGoldAll - hoarderGoldAll) / static_cast<float>(shares);
-        for (size_t k = 0; k < shares; ++k)
-            (k < waveLists.size() ? waveLists[k] : waveLists.back()).waveGold += share;
-    }
-    LoadEnemyToPool(poolCounts);
-    LoadObstacleAndEntryToPool(*currentLevel);
+    WaveBuilder(*this, levelNumber).Build();
 }
 
 void GameController::SetEnemyByWaveDiffcult(std::vector<EnemySlot>& eses, std::vector<Enemy>& enms,

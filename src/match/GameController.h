@@ -185,6 +185,9 @@ protected:
     void StartNextWave();
     // The chosen ship, at its level and evolve (a developer run keeps the rig's ship).
     void SetupShip();
+    // The ended wave's rating by its clock, counted into the tallies: 1 great (an untimed wave, or
+    // 15 s at most), 2 cool (22 s at most), 3 none.
+    int RateWave(bool untimed);
 
 private:
     // The level record that a level number plays (level 1 follows "inuselevel").

@@ -57,6 +57,27 @@ int AdsManager::PauseAfter(int failTimes) {
     return failTimes < kPauseSteps ? kPauseStep * (failTimes + 1) : kLongestPause;
 }
 
+void AdsManager::AdLoad::Requested() {
+    requesting = true;
+    lastRequestTime = Now();
+}
+
+void AdsManager::AdLoad::Finished(bool loaded) {
+    requesting = false;
+    delay = loaded ? 0 : PauseAfter(failTimes);
+    failTimes = loaded ? 0 : failTimes + 1;
+    Answer(answer, loaded);
+}
+
+void AdsManager::Reload(AdLoad& load, bool loaded, void (AdsManager::*request)(), Action action) {
+    if (loaded || load.requesting)
+        return;
+    if (Now() - load.lastRequestTime < load.delay)
+        return;
+    (this->*request)();
+    load.answer = std::move(action);
+}
+
 RewardedVideoAd& AdsManager::rewardBasedVideo() {
     if (subscribedVideo != &AdvertNetwork::Current().RewardedVideo())
         AddVideoAdsEvent();
@@ -77,8 +98,7 @@ void AdsManager::AddVideoAdsEvent() {
 }
 
 void AdsManager::RequestRewardBasedVideo() {
-    isAdsRequesting = true;
-    lastRequestTime = Now();
+    videoLoad.Requested();
     rewardBasedVideo().Load(SettingsStore::GetString(kVideoUnitKey));
 }
 
@@ -90,12 +110,7 @@ bool AdsManager::VideoAdsReady(Action action) {
 }
 
 void AdsManager::ReloadAds(Action action) {
-    if (rewardBasedVideo().IsLoaded() || isAdsRequesting)
-        return;
-    if (Now() - lastRequestTime < requestDelay)
-        return;
-    RequestRewardBasedVideo();
-    videoAdsLoadAction = std::move(action);
+    Reload(videoLoad, rewardBasedVideo().IsLoaded(), &AdsManager::RequestRewardBasedVideo, std::move(action));
 }
 
 void AdsManager::ShowRewardVideoAds(Action action) {
@@ -109,18 +124,12 @@ void AdsManager::ShowRewardVideoAds(Action action) {
 
 void AdsManager::HandleRewardBasedVideoLoaded() {
     Log::Info("RewardBasedVideoLoaded");
-    isAdsRequesting = false;
-    requestDelay = 0;
-    requestFailTimes = 0;
-    Answer(videoAdsLoadAction, true);
+    videoLoad.Finished(true);
 }
 
 void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     Log::Info("HandleRewardBasedVideoFailedToLoad event received with message: {}", message);
-    isAdsRequesting = false;
-    requestDelay = PauseAfter(requestFailTimes);
-    ++requestFailTimes;
-    Answer(videoAdsLoadAction, false);
+    videoLoad.Finished(false);
 }
 
 void AdsManager::HandleRewardBasedVideoStarted() {
@@ -172,8 +181,7 @@ Routine AdsManager::CheckAds() {
 }
 
 void AdsManager::RequestInterstitialAds() {
-    isInterstitialAdsRequesting = true;
-    lastInterstitialRequestTime = Now();
+    interstitialLoad.Requested();
     if (interstitial)
         interstitial->Destroy();
     interstitial = AdvertNetwork::Current().MakeInterstitial(SettingsStore::GetString(kInterstitialUnitKey));
@@ -195,12 +203,8 @@ bool AdsManager::InterstitialAdsReady(Action action) {
 }
 
 void AdsManager::ReloadInterstitialAds(Action action) {
-    if ((interstitial && interstitial->IsLoaded()) || isInterstitialAdsRequesting)
-        return;
-    if (Now() - lastInterstitialRequestTime < requestInterstitialDelay)
-        return;
-    RequestInterstitialAds();
-    interstitialAdsLoadAction = std::move(action);
+    Reload(interstitialLoad, interstitial && interstitial->IsLoaded(), &AdsManager::RequestInterstitialAds,
+           std::move(action));
 }
 
 bool AdsManager::AdsShowable() {
@@ -222,18 +226,12 @@ void AdsManager::ShowInterstitialAds(Action action) {
 
 void AdsManager::HandleInterstitialLoaded() {
     Log::Info("HandleInterstitialLoaded event received");
-    isInterstitialAdsRequesting = false;
-    requestInterstitialDelay = 0;
-    requestInterstitialFailTimes = 0;
-    Answer(interstitialAdsLoadAction, true);
+    interstitialLoad.Finished(true);
 }
 
 void AdsManager::HandleInterstitialFailedToLoad(const std::string& message) {
     Log::Info("HandleInterstitialFailedToLoad event received with message: {}", message);
-    isInterstitialAdsRequesting = false;
-    requestInterstitialDelay = PauseAfter(requestInterstitialFailTimes);
-    ++requestInterstitialFailTimes;
-    Answer(interstitialAdsLoadAction, false);
+    interstitialLoad.Finished(false);
 }
 
 void AdsManager::HandleInterstitialOpened() {

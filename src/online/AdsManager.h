@@ -55,8 +55,8 @@ public:
     void EndLevel() { --currentShowInterstitialAdsCountDown; }
     void GetShowInterAdsRate() {}
 
-    int RequestDelay() const { return requestDelay; }
-    int RequestInterstitialDelay() const { return requestInterstitialDelay; }
+    int RequestDelay() const { return videoLoad.delay; }
+    int RequestInterstitialDelay() const { return interstitialLoad.delay; }
     int CurrentShowInterstitialAdsCountDown() const { return currentShowInterstitialAdsCountDown; }
 
 private:
@@ -79,29 +79,38 @@ private:
     engine::Routine CheckAds();
     engine::Routine InterstitialClosedCallBack(bool b);
     static int PauseAfter(int failTimes);
+
+    // What loading one kind of advert keeps: the request in flight, the pause that grows with each
+    // failed load in a row, and the caller waiting for the load's answer.
+    struct AdLoad {
+        bool requesting = false;
+        int64_t lastRequestTime = 0;
+        int delay = 0;
+        int failTimes = 0;
+        Action answer;
+
+        void Requested();
+        // The load's answer: true clears the pause, false lengthens it.
+        void Finished(bool loaded);
+    };
+    // A new request through `request`, unless the advert is loaded, one is in flight or the pause is
+    // not over; the caller's action then waits for that request's answer.
+    void Reload(AdLoad& load, bool loaded, void (AdsManager::*request)(), Action action);
     static int64_t Now();
 
     static inline engine::Ref<AdsManager> instance;
 
     bool showingAds = false;
     Action videoAdsFinishAction;
-    Action videoAdsLoadAction;
     // The video object the handlers are subscribed to; a network swapped in by a test is subscribed anew.
     engine::RewardedVideoAd* subscribedVideo = nullptr;
     bool recieveReward = false;
-    bool isAdsRequesting = false;
     int64_t showAdTime = 0;
-    int64_t lastRequestTime = 0;
-    int requestDelay = 0;
-    int requestFailTimes = 0;
+    AdLoad videoLoad;
     bool showingInterstitialAds = false;
     Action interstitialAdsFinishAction;
-    Action interstitialAdsLoadAction;
     std::unique_ptr<engine::InterstitialAd> interstitial;
-    bool isInterstitialAdsRequesting = false;
-    int64_t lastInterstitialRequestTime = 0;
-    int requestInterstitialDelay = 0;
-    int requestInterstitialFailTimes = 0;
+    AdLoad interstitialLoad;
     int showInterstitialAdsRate = 1;
     int currentShowInterstitialAdsCountDown = 1;
 };

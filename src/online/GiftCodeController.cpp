@@ -51,8 +51,7 @@ bool GiftCodeController::IsAwaitingConfirmation(const std::string& list, const s
 
 void GiftCodeController::ConfirmGiftCode() {
     std::string code = inputField->text();
-    GameData* registry = GameData::Instance();
-    DataKeeper* keeper = registry ? registry->dataKeeper.get() : nullptr;
+    DataKeeper* keeper = GameData::Keeper();
     if (code.empty()) {
         Toast(kEmpty);
     } else if (code.size() < GIFTCODE_LENGHT ||
@@ -125,8 +124,8 @@ void GiftCodeController::OnReply(const std::string& code, const GameServerReply&
         return;
     }
     CreatePopupReceivedGiftCode::Instance().Init(response->data->content);
-    if (GameData* registry = GameData::Instance(); registry && registry->dataKeeper)
-        registry->dataKeeper->AddGiftCodeReceved(code);
+    if (DataKeeper* keeper = GameData::Keeper())
+        keeper->AddGiftCodeReceved(code);
     if (BMain* driver = BMain::Instance())
         driver->RemoveListGiftCodeReceved();
     Log::Info("Use Giftcode: {}", response->data->code);

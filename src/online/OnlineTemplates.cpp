@@ -328,10 +328,11 @@ GameObject* ShipList(Transform* parent, Vector2 position) {
         RectTransform* entry =
             UIBuilder::Node("Ship" + std::to_string(id), list, kCenter, {0, 0}, {kShipCell, kShipCell});
         UIBuilder::AddImage(entry, "item_cell")->raycastTarget = false;
-        RectTransform* picture = UIBuilder::Node("Picture", entry, kCenter, {0, 8}, {100, 100});
+        // The ship, its stars over its top and its level under it, all inside the cell.
+        RectTransform* picture = UIBuilder::Node("Picture", entry, kCenter, {0, 10}, {80, 80});
         UIBuilder::AddImage(picture, "icon_ship")->raycastTarget = false;
-        TextNode("Level", picture, kBottom, {0, -30}, {120, 30}, 22);
-        RectTransform* stars = UIBuilder::Node("Stars", picture, kTop, {0, 20}, {120, 24});
+        TextNode("Level", picture, kBottom, {0, -14}, {100, 26}, 20);
+        RectTransform* stars = UIBuilder::Node("Stars", picture, kTop, {0, -4}, {112, 24});
         for (int i = 0; i < 4; ++i) {
             RectTransform* star = UIBuilder::Node("Star", stars, {0, 0.5f}, {6 + i * 28.0f, 0}, {22, 22});
             UIBuilder::AddImage(star, "star_off")->raycastTarget = false;

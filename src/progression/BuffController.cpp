@@ -20,10 +20,6 @@ Slider* SliderOf(const Ref<GameObject>& icon) {
     return icon->transform()->GetChild(0)->gameObject()->GetComponent<Slider>();
 }
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
 } // namespace
 
 void BuffController::Start() {
@@ -57,7 +53,7 @@ void BuffController::OnDisable() {
 }
 
 void BuffController::UpdateViewBuff(const std::any&) {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     if (buffHeroGalaxy) {

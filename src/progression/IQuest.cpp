@@ -63,11 +63,6 @@ const ConditionTexts* TextsOf(std::string_view condition) {
     return nullptr;
 }
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 const IQuestConfig* Config() {
     return &UIConfig::Instance().GetQuestConfig();
 }
@@ -97,7 +92,7 @@ void IQuest::CheckStatus() {
 bool IQuest::UpdateNewLevelContent() {
     if (!isFinish || isFinishAll)
         return false;
-    if (DataKeeper* keeper = Keeper())
+    if (DataKeeper* keeper = GameData::Keeper())
         keeper->CountFinishQuest(strTypeQuest, strCondition);
     const IQuestConfig* config = Config();
     if (config && config->IsHasNextLevelQuest(strTypeQuest, strCondition)) {
@@ -126,7 +121,7 @@ void IQuest::GetContentFromCondition(const std::string& quest_mode, const std::s
 float IQuest::GetMultiReward() const {
     if (reward != ITEM_NAME::GOLD_SMALL_AMOUNT)
         return 0;
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     int level = keeper ? keeper->GetCurrentLevelUnlockProgression() : 1;
     return 125.0f * (std::ceil(level / 8.0f) - 1);
 }

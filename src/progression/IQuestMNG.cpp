@@ -33,13 +33,8 @@ QuestKeeper* Store() {
     return data ? data->questKeeper.get() : nullptr;
 }
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 bool VideoQuestViewable() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     AdsManager* ads = AdsManager::Instance();
     return ads && ads->VideoAdsReady() && keeper &&
            keeper->TimesSinceLastWatchAdsQuest() > Static::resetAdsQuestTime;
@@ -199,6 +194,7 @@ void IQuestMNG::LoadContentView() {
     const Template* row = Templates::Load(templateItemQuest);
     if (!store || !row)
         return;
+    store->RecountHoldings();
     auto build = [row](const std::vector<std::shared_ptr<IQuest>>& quests, const Ref<GameObject>& container,
                        QUEST_TAB page, std::vector<Ref<ItemQuest>>& rows) {
         rows.clear();
@@ -226,6 +222,7 @@ void IQuestMNG::UpdateUI() {
     QuestKeeper* store = Store();
     if (!isContentLoaded || !store)
         return;
+    store->RecountHoldings();
     // When the store's lists no longer match the rows (a new daily set, the daily-gift quest taken from
     // the home calendar), the rows are built again from the store rather than paired by index.
     auto matches = [](const std::vector<Ref<ItemQuest>>& rows,
@@ -309,7 +306,7 @@ void IQuestMNG::CheckEmtryAndShowNoti() {
 void IQuestMNG::SetQuestAds() {
     if (!gameObject()->activeSelf())
         return;
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     bool coolingDown = keeper && keeper->TimesSinceLastWatchAdsQuest() <= Static::resetAdsQuestTime;
     AdsManager* ads = AdsManager::Instance();
     bool ready = ads && ads->VideoAdsReady();

@@ -49,11 +49,6 @@ std::string Localized(std::string_view key, Text* style = nullptr) {
     return words ? words->GetLocalizedValue(key, style) : std::string(key);
 }
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 QuestKeeper* Store() {
     GameData* data = GameData::Instance();
     return data ? data->questKeeper.get() : nullptr;
@@ -71,7 +66,7 @@ std::optional<UNLOCK_PROGRESS> LockingFeature(const std::string& condition) {
 }
 
 bool AdsCoolingDown() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     return keeper && keeper->TimesSinceLastWatchAdsQuest() <= Static::resetAdsQuestTime;
 }
 } // namespace
@@ -104,12 +99,13 @@ void ItemQuest::SetContentView(std::shared_ptr<IQuest> quest) {
     if (!quest2)
         return;
     IQuest& q = *quest2;
-    // Achievements use one key for title and description, so the title takes the same arguments.
+    // Achievements use one key for title and description, so the title takes the same arguments and
+    // says it once: the line below it stays empty.
     if (lb_quest_name)
         lb_quest_name->setText(QuestDescription::Of(q, q.name));
     if (lb_decs) {
         Localized(q.description, lb_decs.get());
-        lb_decs->setText(QuestDescription::Of(q));
+        lb_decs->setText(q.name == q.description ? std::string() : QuestDescription::Of(q));
     }
     if (lb_progress)
         lb_progress->setText(QuestDescription::Number(q.curProgress) + "/" +
@@ -259,7 +255,7 @@ void ItemQuest::CLaim_OnClick() {
     claimRoutine_ = StartRoutine(ShowEffClaim());
     if (sound)
         sound->PlaySoundClickButton();
-    if (DataKeeper* keeper = Keeper()) {
+    if (DataKeeper* keeper = GameData::Keeper()) {
         TutorialData entry = QuestConditions::IsAchievement(quest2->strCondition) ? TutorialData::Achievement
                                                                                   : TutorialData::DailyQuest;
         keeper->ChangeTutorialQueue(entry, false);
@@ -368,7 +364,7 @@ void ItemQuest::WatchVideo() {
             return;
         self->quest2->curProgress += 1;
         self->quest2->questFinishViewed = false;
-        if (DataKeeper* keeper = Keeper())
+        if (DataKeeper* keeper = GameData::Keeper())
             keeper->SetTimeWatchAdsQuest();
         if (IQuestMNG* tab = IQuestMNG::Instance())
             tab->UpdateUI();
@@ -376,7 +372,7 @@ void ItemQuest::WatchVideo() {
 }
 
 void ItemQuest::CheckTimeAds() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || !btnWatchAds)
         return;
     int64_t since = keeper->TimesSinceLastWatchAdsQuest();

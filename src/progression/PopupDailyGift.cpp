@@ -17,13 +17,6 @@
 
 using namespace engine;
 
-namespace {
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-} // namespace
-
 void PopupDailyGift::Start() {
     listDailyGift.clear();
     if (gColunmGift)
@@ -57,7 +50,7 @@ void PopupDailyGift::Update() {
 }
 
 void PopupDailyGift::LoadContent() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     curDay = keeper ? keeper->GetCurDayDailyGift() : 0;
     int rows = static_cast<int>(UIConfig::Instance().GetDailyGiftConfig().GetListDailyGift().size());
     int cells = static_cast<int>(listDailyGift.size());
@@ -100,7 +93,7 @@ void PopupDailyGift::Claim_OnClick() {
         player->AddReward(row.nameReward, static_cast<int>(row.sumReward));
     if (popupOpenGift)
         popupOpenGift->OpenGift(row);
-    if (DataKeeper* keeper = Keeper())
+    if (DataKeeper* keeper = GameData::Keeper())
         keeper->SaveCountReceiveDailiGift();
     if (actCallBackClaimed) {
         actCallBackClaimed();

@@ -141,18 +141,20 @@ void BuildQuestRow(GameObject& root) {
     row->lb_reward = Label("Reward", body, {0, 0}, {10, 2}, {76, 26}, 20, TextAnchor::MiddleCenter,
                            Color{1, 0.84f, 0.3f, 1});
 
-    row->lb_quest_name = Label("QuestName", body, {0, 1}, {100, -6}, {420, 32}, 22);
+    // Three lines left of the buttons: the title, the description and, on a line of their own, the bar
+    // and its counter, so that a long description never runs into the counter.
+    row->lb_quest_name = Label("QuestName", body, {0, 1}, {100, -4}, {420, 30}, 22);
     row->lb_quest_name->fontStyle = FontStyle::Bold;
     row->lb_quest_name->wordWrap = false;
-    row->lb_decs = Label("Description", body, {0, 1}, {100, -40}, {400, 28}, 20, TextAnchor::MiddleLeft,
+    row->lb_decs = Label("Description", body, {0, 1}, {100, -34}, {420, 26}, 20, TextAnchor::MiddleLeft,
                          Color{0.8f, 0.85f, 0.95f, 1});
     row->progressQuest =
-        Bar("progressQuest", body, {0, 0}, {100, 12}, {300, 18}, "quest_bar_back", "quest_bar_fill");
+        Bar("progressQuest", body, {0, 0}, {100, 10}, {300, 18}, "quest_bar_back", "quest_bar_fill");
     row->spBGIncomplete = "quest_bar_back";
     row->spSliderInComplete = "quest_bar_fill";
     row->spBGComplete = "quest_bar_back_done";
     row->spSliderComplete = "quest_bar_fill_done";
-    row->lb_progress = Label("Progress", body, {0, 0}, {408, 8}, {110, 26}, 20);
+    row->lb_progress = Label("Progress", body, {0, 0}, {408, 6}, {112, 26}, 20);
 
     Vector2 right{1, 0.5f}, at{-10, 0}, size{150, 60};
     row->fxQuestAds = Picture("fxQuestAds", body, right, {-4, 0}, {166, 74}, "quest_ads_glow")->gameObject();
@@ -245,8 +247,9 @@ void BuildQuestProgressRow(GameObject& root) {
 }
 
 void BuildQuestInGame(GameObject& root) {
+    // Below the wave banner, so that the wave number and the rating stay readable while it shows.
     RectTransform* rect = Root(root, {620, 130});
-    rect->setAnchoredPosition({0, 330});
+    rect->setAnchoredPosition({0, 110});
     UIBuilder::AddImage(rect, "quest_notice_bg")->raycastTarget = false;
     SceneKeyLabel(UIBuilder::Node("Title", rect, UIBuilder::kTop, {0, -8}, {600, 44}), "txt_quest_finished",
                   28);

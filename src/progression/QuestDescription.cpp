@@ -1,5 +1,6 @@
 #include "progression/QuestDescription.h"
 
+#include "core/LocalizationManager.h"
 #include "core/UILocalization.h"
 #include "data/types/ShipName.h"
 #include "progression/IQuest.h"
@@ -11,6 +12,16 @@ namespace {
 std::string Localized(const std::string& key) {
     UILocalization* words = UILocalization::Instance();
     return words ? words->GetLocalizedValue(key) : key;
+}
+
+// The text of a count of one where the language table has its own ("Defeat 1 mini-boss", not
+// "Defeat 1 mini-bosses"): the key followed by "_one".
+std::string CountKey(const IQuest& quest, const std::string& key) {
+    if (quest.sumValQuest != 1)
+        return key;
+    std::string one = key + "_one";
+    auto* words = Localization::LocalizationManager::Instance();
+    return words && words->LocalizedTextHasKey(one) ? one : key;
 }
 
 template <typename... Args> std::string Format(const std::string& format, const Args&... args) {
@@ -31,7 +42,7 @@ std::string QuestDescription::Of(const IQuest& quest) {
 }
 
 std::string QuestDescription::Of(const IQuest& quest, const std::string& key) {
-    std::string format = Localized(key);
+    std::string format = Localized(CountKey(quest, key));
     if (quest.strCondition == "PASS_WAVE_WITH_TIME")
         return Format(format, static_cast<int>(QuestDataCollection::kWaveTimeLimit));
     if (quest.strCondition == "RANDOM_SHIP")
@@ -41,5 +52,5 @@ std::string QuestDescription::Of(const IQuest& quest, const std::string& key) {
 }
 
 std::string QuestDescription::WithTarget(const IQuest& quest) {
-    return Format(Localized(quest.description), Number(quest.sumValQuest));
+    return Format(Localized(CountKey(quest, quest.description)), Number(quest.sumValQuest));
 }

@@ -21,11 +21,6 @@
 #include <stdexcept>
 
 namespace {
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 template <typename Kind> std::shared_ptr<IQuest> Rebuilt(const IQuest& record) {
     auto quest = std::make_shared<Kind>(false);
     if (!quest->SetCondition(record.strCondition))
@@ -102,7 +97,7 @@ void QuestKeeper::LoadData() {
         isHasDailyGift = stored->isHasDailyGift;
         isHasAchievements = stored->isHasAchievements;
     }
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     bool newDay = keeper && keeper->IsRefreshDailyQuest();
     bool madeAnything = false;
     listDailyQuest.clear();
@@ -187,19 +182,13 @@ void QuestKeeper::CreateNewDailyQuest() {
         Keep(listDailyQuest, std::move(quest));
     isHasAdsQuest = true;
     isHasDailyGift = true;
-    if (DataKeeper* keeper = Keeper())
+    if (DataKeeper* keeper = GameData::Keeper())
         keeper->CreateNewDailyQuestTime();
 }
 
 void QuestKeeper::CreateNewAchievementsQuest(bool resetCounts) {
     listAchievementsQuest.clear();
-    DataKeeper* keeper = Keeper();
-    auto started = [keeper](std::shared_ptr<IQuest> quest, int (DataKeeper::*progress)()) {
-        if (keeper)
-            quest->curProgress = static_cast<float>((keeper->*progress)());
-        quest->CheckStatus();
-        return quest;
-    };
+    DataKeeper* keeper = GameData::Keeper();
     auto campaignWon = [keeper](std::shared_ptr<IQuest> quest) {
         quest->curProgress =
             keeper ? static_cast<float>(std::max(0, keeper->GetCurrentLevelUnlockProgression() - 1)) : 0;
@@ -210,22 +199,41 @@ void QuestKeeper::CreateNewAchievementsQuest(bool resetCounts) {
     for (std::shared_ptr<IQuest> quest : std::initializer_list<std::shared_ptr<IQuest>>{
              std::make_shared<QuestKiller>(QUEST_KILLER::ANY_ENEMY_ACHIEVEMENTS, isNew),
              std::make_shared<QuestSpend>(QUEST_SPEND::USE_BOOSTER_ACHIEVEMENTS, isNew),
-             started(std::make_shared<QuestSpend>(QUEST_SPEND::TOTAL_LEVEL_SHIP_ACHIEVEMENTS, isNew),
-                     &DataKeeper::GetTotalShipUpgradeLevels),
-             started(std::make_shared<QuestPerformance>(QUEST_PERFORMANCE::GET_STAR_ACHIEVEMENTS, isNew),
-                     &DataKeeper::TotalStar),
-             started(std::make_shared<QuestItem>(QUEST_ITEM::COLLECTION_SHIP_ACHIEVEMENTS, isNew),
-                     &DataKeeper::GetShipCount),
+             std::make_shared<QuestSpend>(QUEST_SPEND::TOTAL_LEVEL_SHIP_ACHIEVEMENTS, isNew),
+             std::make_shared<QuestPerformance>(QUEST_PERFORMANCE::GET_STAR_ACHIEVEMENTS, isNew),
+             std::make_shared<QuestItem>(QUEST_ITEM::COLLECTION_SHIP_ACHIEVEMENTS, isNew),
              campaignWon(
                  std::make_shared<QuestDiversity>(QUEST_DIVERSITY::PASS_X_CAMPAIGN_ACHIEVEMENTS, isNew)),
              std::make_shared<QuestDiversity>(QUEST_DIVERSITY::PASS_WAVE_X_ENDLESS_ACHIEVEMENTS, isNew),
              std::make_shared<QuestItem>(QUEST_ITEM::COMPLETE_A_DAILY_QUEST, isNew)})
         Keep(listAchievementsQuest, std::move(quest));
+    RecountHoldings();
     isHasAchievements = true;
 }
 
+void QuestKeeper::RecountHoldings() {
+    struct Holding {
+        std::string_view condition;
+        int (DataKeeper::*count)();
+    };
+    static constexpr Holding kHoldings[] = {
+        {"TOTAL_LEVEL_SHIP_ACHIEVEMENTS", &DataKeeper::GetTotalShipUpgradeLevels},
+        {"GET_STAR_ACHIEVEMENTS", &DataKeeper::TotalStar},
+        {"COLLECTION_SHIP_ACHIEVEMENTS", &DataKeeper::GetShipCount},
+    };
+    DataKeeper* keeper = GameData::Keeper();
+    if (!keeper)
+        return;
+    for (const std::shared_ptr<IQuest>& quest : listAchievementsQuest)
+        for (const Holding& holding : kHoldings)
+            if (quest->strCondition == holding.condition) {
+                quest->curProgress = static_cast<float>((keeper->*holding.count)());
+                quest->CheckStatus();
+            }
+}
+
 void QuestKeeper::CheckRefeshDailyQuest() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || !keeper->IsRefreshDailyQuest())
         return;
     CreateNewDailyQuest();

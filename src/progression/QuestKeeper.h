@@ -31,6 +31,10 @@ public:
     // The quest of the record's kind with every stored field; throws std::invalid_argument when the kind
     // or condition names no member.
     std::shared_ptr<IQuest> GetQuestFromData(const IQuest& questData);
+    // The achievements that count what the player holds (ships, their levels, stars) take the count
+    // afresh: goods that came another way than the upgrade screen (a restored save, the developer
+    // panel) count too.
+    void RecountHoldings();
     void CheckRefeshDailyQuest();
     // False (and logged, naming the file) when the quest file could not be written.
     bool SaveQuest();

@@ -22,11 +22,6 @@
 using namespace engine;
 
 namespace {
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 std::string Localized(const std::string& key, Text* style = nullptr) {
     UILocalization* words = UILocalization::Instance();
     return words ? words->GetLocalizedValue(key, style) : key;
@@ -41,7 +36,7 @@ void Paint(const Ref<Text>& text, const std::string& value, Color color) {
 } // namespace
 
 int TabPilotTraining::GetLevelPilotTraining(TRANING_TYPE type) {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return 0;
     switch (type) {
@@ -124,7 +119,7 @@ void TabPilotTraining::ItemOnClick(TRANING_TYPE type, int levelSelect) {
     const PilotTraningConfig* row =
         UIConfig::Instance().GetPilotTrainingConfig().GetTrainingConfig(type, levelSelect);
     cardRequire = row ? row->cardRequire : 0;
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     int cards = keeper ? keeper->TrainingCardAmount() : 0;
     if (learned < levelSelect) {
         bool next = levelSelect == learned + 1;
@@ -178,7 +173,7 @@ void TabPilotTraining::ItemOnClick(TRANING_TYPE type, int levelSelect) {
 void TabPilotTraining::Learn_OnClick() {
     if (pilotTrainingTutFocusController)
         pilotTrainingTutFocusController->ChangeTutorialStep();
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     switch (curTrainingType) {

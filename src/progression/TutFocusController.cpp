@@ -15,11 +15,6 @@
 using namespace engine;
 
 namespace {
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 bool Holds(const std::vector<TutorialData>& list, TutorialData entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
@@ -89,7 +84,7 @@ bool TutFocusController::IsShowing() const {
 void TutFocusController::UpdateState(const std::any&) {
     if (focusObject)
         focusObject->SetActive(false);
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || !keeper->GetEnableTutorial() || keeper->GetTutorialQueue().empty())
         return;
     if (!Holds(condition, keeper->GetTutorialQueue().front()))
@@ -104,7 +99,7 @@ void TutFocusController::UpdateState(const std::any&) {
 }
 
 void TutFocusController::ChangeTutorialStep() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!IsShowing() || !keeper)
         return;
     if (isFinalFocus) {
@@ -124,7 +119,7 @@ void TutFocusController::ChangeTutorialStep() {
 }
 
 void TutFocusController::ResetStepCurrent() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || keeper->GetTutorialQueue().empty())
         return;
     if (Holds(condition, keeper->GetTutorialQueue().front()) && stepCurrent == 0)

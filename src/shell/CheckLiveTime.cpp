@@ -146,18 +146,13 @@ void CheckLiveTime::Init() {
     listIdShipCanEvolve.clear();
 }
 
-DataKeeper* CheckLiveTime::Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 void CheckLiveTime::Update() {
     // The time past a cycle's end is dropped, not carried over: a cycle lasts at least its period.
     float dt = engine::Time::deltaTime();
     checkTime1P += dt;
     if (checkTime1P > 60) {
         checkTime1P = 0;
-        if (Keeper()) {
+        if (GameData::Keeper()) {
             CheckOffersRevive();
             CheckDailyQuestRefresh();
             CheckExpireBuff();
@@ -166,7 +161,7 @@ void CheckLiveTime::Update() {
     checkTime1s += dt;
     if (checkTime1s > 1) {
         checkTime1s = 0;
-        if (Keeper()) {
+        if (GameData::Keeper()) {
             CheckOfferPacks();
             CheckTutorialFocus();
         }
@@ -174,7 +169,7 @@ void CheckLiveTime::Update() {
 }
 
 void CheckLiveTime::CheckOffersRevive() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     int stamp = keeper->GetTimeOffersRevive();
@@ -193,7 +188,7 @@ void CheckLiveTime::CheckExpireBuff() {
 }
 
 void CheckLiveTime::CheckOfferPacks() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     struct Cycle {
@@ -226,7 +221,7 @@ void CheckLiveTime::CheckOfferPacks() {
 }
 
 void CheckLiveTime::CheckTutorialFocus() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || !keeper->GetEnableTutorial())
         return;
     for (int value = 0; value < static_cast<int>(TutorialData::MAX); ++value) {
@@ -291,7 +286,7 @@ bool CheckLiveTime::TutorialConditionHolds(TutorialData tutorial, DataKeeper& ke
 }
 
 bool CheckLiveTime::IsUnlockProgression(UNLOCK_PROGRESS feature) const {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     int level = keeper ? keeper->GetCurrentLevelUnlockProgression() : 0;
     return UIConfig::Instance().GetUnlockConfig().CheckAbleUnlockProgression(feature, level);
 }
@@ -299,7 +294,7 @@ bool CheckLiveTime::IsUnlockProgression(UNLOCK_PROGRESS feature) const {
 void CheckLiveTime::ShowNotiCanEvolve() {
     canUnlockOrEvolve = false;
     listIdShipCanEvolve.clear();
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     if (IsUnlockProgression(UNLOCK_PROGRESS::UNLOCK_EVOLVESHIP)) {
@@ -318,17 +313,17 @@ void CheckLiveTime::ShowNotiCanEvolve() {
 }
 
 void CheckLiveTime::SetViewedShipCanEvolve() {
-    if (DataKeeper* keeper = Keeper())
+    if (DataKeeper* keeper = GameData::Keeper())
         keeper->SetSumShipCanEvolve(static_cast<int>(listIdShipCanEvolve.size()));
 }
 
 void CheckLiveTime::HasShipEvolve() {
-    if (DataKeeper* keeper = Keeper())
+    if (DataKeeper* keeper = GameData::Keeper())
         keeper->SetSumShipCanEvolve(keeper->GetSumShipCanEvolve() - 1);
 }
 
 int CheckLiveTime::FirstShipReadyToEvolve() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return -1;
     for (const auto& [shipId, row] : Upgrades().dicShipConfig()) {
@@ -341,7 +336,7 @@ int CheckLiveTime::FirstShipReadyToEvolve() {
 }
 
 bool CheckLiveTime::CheckCanShowTutEvolve() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || !keeper->IsFirstTimeProgression(ToString(UNLOCK_PROGRESS::UNLOCK_EVOLVESHIP)))
         return false;
     int ship = FirstShipReadyToEvolve();
@@ -352,7 +347,7 @@ bool CheckLiveTime::CheckCanShowTutEvolve() {
 }
 
 void CheckLiveTime::ShowNotiFinishQuest() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     AdsManager* ads = AdsManager::Instance();
     bool advertQuestDue = ads && ads->VideoAdsReady() && keeper &&
                           keeper->TimesSinceLastWatchAdsQuest() >= Static::resetAdsQuestTime &&
@@ -371,7 +366,7 @@ CheckLiveTime::QuestList CheckLiveTime::GetFinishAchivementsQuestInGame() const 
 }
 
 bool CheckLiveTime::CheckHasNewUnLockProgress() const {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (Static::isUnlockAll || !keeper)
         return false;
     for (UNLOCK_PROGRESS feature : {UNLOCK_PROGRESS::UNLOCK_SHOP, UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP,
@@ -385,7 +380,7 @@ bool CheckLiveTime::CheckHasNewUnLockProgress() const {
 }
 
 bool CheckLiveTime::IsShowTutProgression(UNLOCK_PROGRESS feature) const {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (Static::isUnlockAll || !keeper)
         return false;
     if (UIConfig::Instance().GetUnlockConfig().GetLevelUnlockProgress(feature) <= 0 ||
@@ -397,7 +392,7 @@ bool CheckLiveTime::IsShowTutProgression(UNLOCK_PROGRESS feature) const {
 }
 
 bool CheckLiveTime::PlayerHasUpgrade() const {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return false;
     for (int ship = 0; ship < Upgrades().GetSumShip(); ++ship)
@@ -407,7 +402,7 @@ bool CheckLiveTime::PlayerHasUpgrade() const {
 }
 
 bool CheckLiveTime::IsAbleUnlockNewShip(int idShip) const {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (Static::isUnlockAll || !keeper)
         return false;
     if (idShip == 2 && !keeper->IsFirstTimeProgression(ToString(UNLOCK_PROGRESS::UNLOCK_REDTAIL)))
@@ -420,17 +415,17 @@ bool CheckLiveTime::IsAbleUnlockNewShip(int idShip) const {
 }
 
 bool CheckLiveTime::IsWatchAdsGacha() const {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     return keeper && static_cast<double>(keeper->TimesSinceLastWatchAdsGacha()) >=
                          static_cast<double>(Static::resetGachaTime);
 }
 
 void CheckLiveTime::ShowNotiWatchAdsGacha() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     Post(EventID::NOTI_FREE_SUPPLY_BOX, IsWatchAdsGacha() && keeper && !keeper->IsViewedNotiAdsSupplyBox());
 }
 
 bool CheckLiveTime::CheckStatusActivedBuff(ITEM_NAME buff) const {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     return keeper && keeper->GetBuffRemainTime(ToString(buff)) > 0;
 }

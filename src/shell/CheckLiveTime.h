@@ -82,7 +82,6 @@ public:
     bool CheckStatusActivedBuff(ITEM_NAME buff) const;
 
 private:
-    static DataKeeper* Keeper();
     // The first owned ship (id order) that can take its next evolve now; -1 when none.
     static int FirstShipReadyToEvolve();
     // Tested in CheckTutorialFocus for a tutorial not yet queued or finished.

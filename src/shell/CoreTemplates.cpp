@@ -42,8 +42,11 @@ void BuildToast(GameObject& root) {
     auto* controller = root.AddComponent<ToastMessageController>();
     RectTransform* bg = UIBuilder::Node("Background", rect, UIBuilder::kCenter, {0, 0}, {400, 120});
     controller->bg = UIBuilder::AddImage(bg, "toast_bg");
-    controller->content = UIBuilder::Label(rect, "", 30);
-    controller->content->wordWrap = false;
+    // A long message wraps inside the screen instead of running off both edges.
+    controller->content = UIBuilder::AddText(UIBuilder::Node("Content", rect, UIBuilder::kCenter, {0, 0},
+                                                             {ToastMessageController::kTextWidth, 200}),
+                                             "", 30);
+    controller->content->raycastTarget = false;
 }
 
 void BuildTooltip(GameObject& root) {

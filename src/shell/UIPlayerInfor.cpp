@@ -51,24 +51,20 @@ void UIPlayerInfor::OnDestroy() {
         instance = nullptr;
 }
 
-DataKeeper& UIPlayerInfor::Keeper() {
-    return *GameData::Instance()->dataKeeper;
-}
-
 const ::UpgradeShip* UIPlayerInfor::ShipRow(int shipId) {
     return UIConfig::Instance().GetUpgradeConfig().GetShipConfig(shipId);
 }
 
 int UIPlayerInfor::levelUnlock() const {
-    return Keeper().GetMaxLevel();
+    return GameData::Keeper()->GetMaxLevel();
 }
 
 void UIPlayerInfor::Init() {
     _curModePlay = MODE_PLAY::HOME;
     _currentTab = TAB_TYPE::TAB_PLAY;
     currentLevel = 1;
-    Keeper().NewSession();
-    SetCurrentShip(Keeper().CurrentSelectedShipId());
+    GameData::Keeper()->NewSession();
+    SetCurrentShip(GameData::Keeper()->CurrentSelectedShipId());
     _playerData.emplace();
     AnalyticDataCollector::StartNewSession();
     if (GameData::Instance()->NodeHasKey("sessionenddata"))
@@ -98,14 +94,14 @@ void UIPlayerInfor::UpdateRetention() {
 void UIPlayerInfor::SetCurrentShip(int shipId) {
     if (!HasOwnShip(shipId))
         shipId = 0;
-    if (const ShipInfo* owned = Keeper().GetShipInfo(shipId))
+    if (const ShipInfo* owned = GameData::Keeper()->GetShipInfo(shipId))
         currentChosenShip = *owned;
-    Keeper().SetCurrentSelectedShipId(shipId);
+    GameData::Keeper()->SetCurrentSelectedShipId(shipId);
     Post(EventID::SET_INFO_PILOT);
 }
 
 bool UIPlayerInfor::AddGold(float gold, bool isNoti) {
-    if (!Keeper().AddGold(static_cast<int>(gold)))
+    if (!GameData::Keeper()->AddGold(static_cast<int>(gold)))
         return false;
     if (gold < 0)
         QuestDataCollection::SpendGold(-gold);
@@ -115,7 +111,7 @@ bool UIPlayerInfor::AddGold(float gold, bool isNoti) {
 }
 
 bool UIPlayerInfor::AddCrystal(float crystal) {
-    if (!Keeper().AddCrystal(static_cast<int>(crystal)))
+    if (!GameData::Keeper()->AddCrystal(static_cast<int>(crystal)))
         return false;
     if (crystal < 0)
         QuestDataCollection::SpendCrystal(-crystal);
@@ -124,7 +120,7 @@ bool UIPlayerInfor::AddCrystal(float crystal) {
 }
 
 bool UIPlayerInfor::AddReward(ITEM_NAME reward, int sum) {
-    DataKeeper& keeper = Keeper();
+    DataKeeper& keeper = *GameData::Keeper();
     switch (reward) {
     case ITEM_NAME::CRYSTAL_SMALL_AMOUNT:
     case ITEM_NAME::CRYSTAL_MEDIUM_AMOUNT:
@@ -158,7 +154,7 @@ bool UIPlayerInfor::AddReward(ITEM_NAME reward, int sum) {
 }
 
 bool UIPlayerInfor::AddShipPiece(ITEM_NAME itemName, int sum, bool isNoti) {
-    if (!Keeper().AddItem(ToString(itemName), sum))
+    if (!GameData::Keeper()->AddItem(ToString(itemName), sum))
         return false;
     if (isNoti)
         Post(EventID::UpdateUI);
@@ -171,21 +167,21 @@ bool UIPlayerInfor::AddShipPiece(int idShip, int sum, bool isNoti) {
 }
 
 int UIPlayerInfor::GetShipLevel(int shipId) const {
-    return Keeper().GetShipLevel(shipId - 1);
+    return GameData::Keeper()->GetShipLevel(shipId - 1);
 }
 
 bool UIPlayerInfor::HasOwnShip(int id) const {
-    return Keeper().GetShipInfo(id) != nullptr;
+    return GameData::Keeper()->GetShipInfo(id) != nullptr;
 }
 
 std::vector<ShipInfo>& UIPlayerInfor::GetListOwnedShip() {
-    return Keeper().GetListShips();
+    return GameData::Keeper()->GetListShips();
 }
 
 bool UIPlayerInfor::CanPlayLevel(int level) const {
-    if (Keeper().TotalStar() < Static::GetStarLevelRequirement(level))
+    if (GameData::Keeper()->TotalStar() < Static::GetStarLevelRequirement(level))
         return false;
-    return Keeper().IsLevelPlayable(level);
+    return GameData::Keeper()->IsLevelPlayable(level);
 }
 
 void UIPlayerInfor::SetActiveBoost(BOOSTER_TYPE type, bool status) {
@@ -218,21 +214,21 @@ std::string UIPlayerInfor::GetSpBgItemPieceShipFromItem(ITEM_NAME itemName) {
 }
 
 float UIPlayerInfor::GetGoldForLevelUp(int shipId) const {
-    return static_cast<float>(Formula::UpgradeShipCost(Keeper().GetShipLevel(shipId)));
+    return static_cast<float>(Formula::UpgradeShipCost(GameData::Keeper()->GetShipLevel(shipId)));
 }
 
 bool UIPlayerInfor::UpgradeShip(int shipId, bool isFree) {
     float cost = GetGoldForLevelUp(shipId);
-    const ShipInfo* ship = Keeper().GetShipInfo(shipId);
+    const ShipInfo* ship = GameData::Keeper()->GetShipInfo(shipId);
     const ::UpgradeShip* row = ShipRow(shipId);
-    if (!ship || !row || (cost > static_cast<float>(Keeper().Gold()) && !isFree))
+    if (!ship || !row || (cost > static_cast<float>(GameData::Keeper()->Gold()) && !isFree))
         return false;
     if (ship->level >= row->max_level)
         return false;
     // Paid before the level is raised, so a refused payment leaves the ship as it was.
     if (!isFree && !AddGold(-cost, true))
         return false;
-    Keeper().UpgradeShip(shipId);
+    GameData::Keeper()->UpgradeShip(shipId);
     QuestDataCollection::UpgradeShip();
     Post(EventID::UpdateUI);
     AnalyticDataCollector::UpgradeShip(static_cast<int>(cost), 0);
@@ -240,12 +236,12 @@ bool UIPlayerInfor::UpgradeShip(int shipId, bool isFree) {
 }
 
 bool UIPlayerInfor::CanUpgradeShip(int shipId) const {
-    const ShipInfo* ship = Keeper().GetShipInfo(shipId);
+    const ShipInfo* ship = GameData::Keeper()->GetShipInfo(shipId);
     return ship && ship->level < GetMaxLevelForEvolve(ship->evolve);
 }
 
 bool UIPlayerInfor::CheckCanUpgrade(int idShip) const {
-    return HasOwnShip(idShip) && GetGoldForLevelUp(idShip) <= static_cast<float>(Keeper().Gold());
+    return HasOwnShip(idShip) && GetGoldForLevelUp(idShip) <= static_cast<float>(GameData::Keeper()->Gold());
 }
 
 int UIPlayerInfor::GetNumPieceToEvolve(int numEvolve) {
@@ -253,7 +249,7 @@ int UIPlayerInfor::GetNumPieceToEvolve(int numEvolve) {
 }
 
 bool UIPlayerInfor::EvolveShip(int shipId) {
-    const ShipInfo* ship = Keeper().GetShipInfo(shipId);
+    const ShipInfo* ship = GameData::Keeper()->GetShipInfo(shipId);
     const ::UpgradeShip* row = ShipRow(shipId);
     if (!ship || !row)
         return false;
@@ -262,7 +258,7 @@ bool UIPlayerInfor::EvolveShip(int shipId) {
         return false;
     if (!AddShipPiece(shipId, -need, true))
         return false;
-    Keeper().EvolveShip(shipId);
+    GameData::Keeper()->EvolveShip(shipId);
     Post(EventID::UpdateUI);
     QuestDataCollection::EvolveShip();
     AnalyticDataCollector::EvolveShip(0, 0, row->num_peice_to_evole);
@@ -284,12 +280,12 @@ bool UIPlayerInfor::UnlockShip(int shipId) {
 
 ShipInfo UIPlayerInfor::DOUnlockShip(int shipId) {
     const ::UpgradeShip* row = ShipRow(shipId);
-    return Keeper().UnlockShip(shipId, row ? row->nameShip : static_cast<SHIP_NAME>(shipId));
+    return GameData::Keeper()->UnlockShip(shipId, row ? row->nameShip : static_cast<SHIP_NAME>(shipId));
 }
 
 int UIPlayerInfor::GetShipPieceQuantity(int shipId) const {
     const ::UpgradeShip* row = ShipRow(shipId);
-    return row ? Keeper().GetItemQuantity(ToString(row->itemNamePieceForUpgrade)) : 0;
+    return row ? GameData::Keeper()->GetItemQuantity(ToString(row->itemNamePieceForUpgrade)) : 0;
 }
 
 float UIPlayerInfor::GetPowerAfterUpLevelShip(int idShip, int level, int evolve) const {
@@ -316,7 +312,7 @@ void UIPlayerInfor::DoUpLevelSkill(int idSkil) {
         if (skill.idSkill != idSkil || skill.level >= row->max_level)
             continue;
         float cost = upgrades.GetInforGoldToUpLevelSkill(skill.level + 1, idSkil);
-        if (static_cast<float>(Keeper().Gold()) < cost || !AddGold(-cost, true))
+        if (static_cast<float>(GameData::Keeper()->Gold()) < cost || !AddGold(-cost, true))
             continue;
         skill.level += 1;
         playerData().SaveSkill();

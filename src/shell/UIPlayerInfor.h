@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-class DataKeeper;
 struct UpgradeShip;
 
 // The play state that survives scene changes (tab, mode, level, chosen ship, boosters for the next
@@ -99,7 +98,6 @@ public:
     void DoUpLevelSkill(int idSkil);
 
 private:
-    static DataKeeper& Keeper();
     static const ::UpgradeShip* ShipRow(int shipId);
     void UpdateRetention();
 

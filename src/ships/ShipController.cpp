@@ -825,7 +825,7 @@ void ShipController::ChangeShipPower(int power) {
 }
 
 void ShipController::SetPilotTraining() {
-    DataKeeper* keeper = GameData::Instance() ? GameData::Instance()->dataKeeper.get() : nullptr;
+    DataKeeper* keeper = GameData::Keeper();
     const int gun = keeper ? keeper->GetGunUpgradeLevel() : 0;
     const int overload = keeper ? keeper->GetOverloadLevel() : 0;
     const int shield = keeper ? keeper->GetShieldLevel() : 0;
@@ -904,7 +904,7 @@ engine::Routine ShipController::BoosterRoutine() {
 }
 
 void ShipController::CheckDamageBuff() {
-    DataKeeper* keeper = GameData::Instance() ? GameData::Instance()->dataKeeper.get() : nullptr;
+    DataKeeper* keeper = GameData::Keeper();
     const int left = keeper ? keeper->GetBuffRemainTime("DAMAGE_BOOST") : 0;
     if (left >= 1) {
         for (const auto& type : listShips)

@@ -30,6 +30,13 @@ void GotoScreen(SCREEN_NAME screen) {
 }
 } // namespace
 
+void PopupEndTestShip::OnEnable() {
+    buttonClicked = false;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i])
+            texts[i]->setText(Localized(kTextKeys[i]));
+}
+
 void PopupEndTestShip::Update() {
     if (engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::Back))
         Quit();
@@ -63,14 +70,20 @@ PopupEndTestShip* PopupEndTestShip::Build(engine::RectTransform* canvas) {
         UIBuilder::Node("PopupEndTestShip", canvas, UIBuilder::kCenter, {0, 80}, {600, 300});
     UIBuilder::AddImage(panel, "hud_panel");
     auto* popup = panel->gameObject()->AddComponent<PopupEndTestShip>();
-    engine::RectTransform* quit = UIBuilder::Node("Quit", panel, UIBuilder::kCenter, {-140, -40}, {240, 90});
-    UIBuilder::AddButton(quit, "button_blue", Localized("btn_test_ship_quit"))->onClick.AddListener([popup] {
-        popup->Quit();
-    });
-    engine::RectTransform* replay =
-        UIBuilder::Node("Replay", panel, UIBuilder::kCenter, {140, -40}, {240, 90});
-    UIBuilder::AddButton(replay, "button_blue", Localized("btn_test_ship_replay"))
-        ->onClick.AddListener([popup] { popup->Replay(); });
+    popup->texts[0] =
+        UIBuilder::AddText(UIBuilder::Node("Title", panel, UIBuilder::kTop, {0, -30}, {560, 70}), "", 40);
+    popup->texts[0]->fontStyle = engine::FontStyle::Bold;
+    popup->texts[0]->raycastTarget = false;
+    auto button = [panel](const char* name, float x, void (PopupEndTestShip::*press)(),
+                          PopupEndTestShip* owner) {
+        engine::RectTransform* rect = UIBuilder::Node(name, panel, UIBuilder::kCenter, {x, -40}, {240, 90});
+        UIBuilder::AddButton(rect, "button_blue", "")->onClick.AddListener([owner, press] {
+            (owner->*press)();
+        });
+        return UIBuilder::Label(rect, "", 34);
+    };
+    popup->texts[1] = button("Quit", -140, &PopupEndTestShip::Quit, popup);
+    popup->texts[2] = button("Replay", 140, &PopupEndTestShip::Replay, popup);
     panel->gameObject()->SetActive(false);
     return popup;
 }

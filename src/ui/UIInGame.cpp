@@ -1,5 +1,6 @@
 #include "ui/UIInGame.h"
 
+#include "core/LocalizationManager.h"
 #include "core/Static.h"
 #include "core/UIBuilder.h"
 #include "core/UILocalization.h"
@@ -8,6 +9,7 @@
 #include "progression/QuestDataCollection.h"
 #include "shell/FaderScene.h"
 #include "ships/ShipController.h"
+#include "ui/effects/FloatingText.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -30,6 +32,14 @@ namespace {
 constexpr std::array<const char*, 4> kGreat = {"txt_congrat_awesome", "txt_congrat_excellent",
                                                "txt_congrat_exceptional", "txt_congrat_outstanding"};
 constexpr std::array<const char*, 3> kGood = {"txt_congrat_good", "txt_congrat_nice", "txt_congrat_cool"};
+
+// The praise's text into the kept buffer: the key itself when there is no language table.
+void LocalizedInto(std::string_view key, std::string& text) {
+    if (UILocalization::Instance())
+        Localization::LocalizationManager::Instance()->GetLocalizedValue(key, text);
+    else
+        text = key;
+}
 
 std::string Localized(std::string_view key, Text* text = nullptr) {
     UILocalization* localization = UILocalization::Instance();
@@ -77,6 +87,11 @@ void UIInGame::Start() {
     // The scene's texts were made before the language table was read.
     if (UILocalization* localization = UILocalization::Instance())
         localization->GetSceneUIText();
+    // Room for the longest praise, so that not even the first wave's end allocates for its text.
+    for (const char* praise : kGreat)
+        LocalizedInto(praise, praiseText_);
+    for (const char* praise : kGood)
+        LocalizedInto(praise, praiseText_);
     if (!Static::testMode)
         SetPickerShown(false);
 }
@@ -131,8 +146,10 @@ void UIInGame::WaveEndText(int rating) {
         key = kGood[static_cast<size_t>(Random::Range(0, static_cast<int>(kGood.size())))];
     if (!key)
         return;
-    Localized(key, waveTextShadow.get());
-    SetBannerText(Localized(key, waveText.get()));
+    // Every wave's end shows one: the text goes through a kept buffer, so it allocates nothing.
+    SetTextStyle(key);
+    LocalizedInto(key, praiseText_);
+    SetBannerText(praiseText_);
     RestartBanner();
 }
 
@@ -190,8 +207,19 @@ void UIInGame::PlaceOverWorld(GameObject* entry, Vector3 world) {
         return;
     Vector3 at = camera->WorldToScreenPoint(world);
     Rect area = canvas->rect();
-    rect->setAnchoredPosition({at.x / static_cast<float>(screen.x) * area.width,
-                               at.y / static_cast<float>(screen.y) * area.height});
+    Vector2 perPixel{area.width / static_cast<float>(screen.x), area.height / static_cast<float>(screen.y)};
+    Vector2 size = rect->sizeDelta();
+    // Centred on the point but whole on the screen, and with its rise clear of the wave banner, where
+    // the wave number and the rating are read.
+    float x = std::clamp(at.x * perPixel.x - size.x / 2, 0.f, area.width - size.x);
+    float y = at.y * perPixel.y;
+    if (auto* banner = waveBanner ? dynamic_cast<RectTransform*>(waveBanner->transform()) : nullptr) {
+        Rect band = banner->screenRect();
+        float bottom = band.y * perPixel.y, top = (band.y + band.height) * perPixel.y;
+        if (y < top && y + size.y + FloatingText::kRise > bottom)
+            y = bottom - size.y - FloatingText::kRise;
+    }
+    rect->setAnchoredPosition({x, y});
 }
 
 void UIInGame::SetTextStyleItemText(std::string_view key) {

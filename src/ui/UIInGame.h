@@ -81,4 +81,6 @@ private:
     // Puts a canvas entry (anchored at the lower left) over a world position.
     void PlaceOverWorld(engine::GameObject* entry, engine::Vector3 world);
     void SetBannerText(const std::string& text);
+
+    std::string praiseText_; // the wave end's praise, kept so that showing it allocates nothing
 };

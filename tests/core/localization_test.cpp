@@ -192,7 +192,9 @@ std::set<std::string> KeysAskedFor() {
         "txt_maxcampaignlevel", "txt_shipunlocked", "txt_upgradelevel", "txt_gold", "txt_crystal",
         "lbl_lastsync",
         // The try button's coming-soon notice.
-        "lb_comming_soon"};
+        "lb_comming_soon",
+        // The start of the packs' names, followed by each product's name (the shop's test reads them).
+        "txt_pack_"};
     const std::regex literal(R"re("((?:txt|btn|lbl|lb)_[A-Za-z0-9_]+)")re");
     std::set<std::string> keys(kLocalizationKeyNames.begin(), kLocalizationKeyNames.end());
     // Every good is named on its cells by a key made from its member.

@@ -9,6 +9,7 @@
 #include "shell/LayerManager.h"
 
 #include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/testing/TestHost.h"
@@ -53,6 +54,27 @@ struct EconomyHome : HomeFixture {
         UINavigatorController::Instance()->SwitchTab(tab);
         host.StepSeconds(0.5);
         return LayerManager::CreateLayer<Layer>();
+    }
+    // A UI object's rectangle on screen, and whether one rectangle lies inside another.
+    static engine::Rect ScreenRect(engine::GameObject* object) {
+        return dynamic_cast<engine::RectTransform*>(object->transform())->screenRect();
+    }
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+        constexpr float kSlack = 0.5f;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+               inner.x + inner.width <= outer.x + outer.width + kSlack &&
+               inner.y + inner.height <= outer.y + outer.height + kSlack;
+    }
+    // A finger's drag upward from a point, in steps of 40 pixels, then a second to settle.
+    void DragUp(engine::Vector2 from, float distance) {
+        host.PointerDown(from);
+        host.Step();
+        for (float moved = 40; moved <= distance; moved += 40) {
+            host.PointerMove({from.x, from.y + moved});
+            host.Step();
+        }
+        host.PointerUp({from.x, from.y + distance});
+        host.StepSeconds(1);
     }
     // The sprite names under an object that the catalogue lacks.
     static std::vector<std::string> MissingSprites(engine::GameObject* root) {

@@ -122,7 +122,7 @@ TEST_F(EconomyHome, ScreenshotsOfTheUpgradeBoxAndShopScreens) {
     {
         EconomyShot shot(host, "open_one_box");
         EXPECT_GT(shot.Count({0, 800, 720, 300}, {0x8d, 0x6e, 0x63}), 10000) << "the box";
-        EXPECT_GT(shot.Count({0, 300, 720, 200}, {0x37, 0x47, 0x4f}), 4000) << "the close button";
+        EXPECT_GT(shot.Count({0, 160, 720, 130}, {0x37, 0x47, 0x4f}), 4000) << "the close button";
     }
     ASSERT_TRUE(Tap("btnClose"));
     ASSERT_TRUE(Tap("btnOpen5Box"));

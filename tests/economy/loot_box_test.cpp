@@ -11,11 +11,13 @@
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/loop/Random.h"
 #include "engine/loop/WallClock.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using engine::GameObject;
@@ -330,4 +332,50 @@ TEST_F(LootBoxes, RewardCellsShowPiecesRarityAndBackground) {
               Boxes().GetBGReward(ITEM_NAME::CRYO_PIECES));
     EXPECT_EQ(popup->imgBox->sprite(), "box_cryo");
     EXPECT_EQ(popup->imgFace->sprite(), "box_face_cryo");
+}
+
+// Nothing told a newcomer that the opening could be cut short, so it read as five seconds without a way
+// out.
+TEST_F(LootBoxes, TheOpeningSaysATapSkipsItOnceATapDoes) {
+    Open([](DataKeeper& keeper) { SetMoney(keeper, 0, 100); });
+    ASSERT_TRUE(Tap("btnOpen1Box"));
+    auto* one = LayerManager::CreateLayer<PopupOpenBox>();
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(one->skipHint, nullptr);
+    host.StepSeconds(0.5);
+    EXPECT_FALSE(one->skipHint->activeInHierarchy()) << "a tap does nothing yet";
+    host.StepSeconds(0.6);
+    ASSERT_TRUE(one->skipHint->activeInHierarchy());
+    EXPECT_EQ(one->skipHint->GetComponent<engine::Text>()->text(), "Tap to skip");
+    host.Tap({360, 400});
+    host.Step();
+    EXPECT_TRUE(one->g_button->activeSelf()) << "the tap skipped the opening";
+    EXPECT_FALSE(one->skipHint->activeInHierarchy());
+}
+
+// The results were drawn over the screen through its dimmer: the box over the screen's title and the
+// popup's Close over the screen's own Open 1 and Open 5.
+TEST_F(LootBoxes, AResultCoversTheScreensButtonsAndLeavesItsTitleClear) {
+    LootBoxController* screen = Open([](DataKeeper& keeper) { SetMoney(keeper, 0, 100); });
+    engine::Rect title = ScreenRect(
+                     screen->txt_box_name->transform()->parent()->Find("txt_tab_gacha")->gameObject()),
+                 name = ScreenRect(screen->txt_box_name->gameObject());
+    for (const char* open : {"btnOpen1Box", "btnOpen5Box"}) {
+        SCOPED_TRACE(open);
+        ASSERT_TRUE(Tap(open));
+        host.StepSeconds(8);
+        GameObject* popup =
+            Find(open == std::string("btnOpen1Box") ? "PopupOpenBox(Clone)" : "PopupOpen5Boxes(Clone)");
+        ASSERT_NE(popup, nullptr);
+        GameObject* backdrop = popup->transform()->Find("Backdrop")->gameObject();
+        ASSERT_EQ(backdrop->GetComponent<engine::Image>()->color.a, 1.f) << "opaque";
+        for (GameObject* under : {screen->btnOpen1Box->gameObject(), screen->btnOpen5Box->gameObject()})
+            EXPECT_TRUE(Inside(ScreenRect(under), ScreenRect(backdrop))) << under->name();
+        for (const char* art : {"Box", "fx_openBox"}) {
+            engine::Rect at = ScreenRect(popup->transform()->Find(art)->gameObject());
+            EXPECT_FALSE(at.Overlaps(title)) << art;
+            EXPECT_FALSE(at.Overlaps(name)) << art;
+        }
+        ASSERT_TRUE(Tap("btnClose"));
+    }
 }

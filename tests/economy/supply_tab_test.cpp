@@ -1,10 +1,12 @@
 #include "economy/economy_home.h"
 #include "support/FakeAdvertNetwork.h"
 
+#include "data/config/UIConfig.h"
 #include "economy/ShopCrystalSupplyController.h"
 #include "economy/SupplyKeeper.h"
 
 #include "engine/gui/Button.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/io/Files.h"
 #include "engine/loop/WallClock.h"
@@ -93,6 +95,9 @@ TEST_F(SupplyTab, SlotCellsShowPricesDiscountsAmountsAndState) {
     }
     EXPECT_EQ(TextOf(Cell(shop, 3), {5, 0}), "2h") << "a buff's hours, shown as time";
     EXPECT_TRUE(Shown(Cell(shop, 4), {6})) << "sold out";
+    EXPECT_EQ(TextOf(Cell(shop, 4), {1, 0}), "10");
+    EXPECT_FALSE(ScreenRect(Part(Cell(shop, 4), {6})).Overlaps(ScreenRect(Part(Cell(shop, 4), {1, 0}))))
+        << "the cover leaves the price it went for readable";
     EXPECT_FALSE(Cell(shop, 4)->GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(Shown(Cell(shop, 5), {6})) << "a video slot without a video";
     EXPECT_FALSE(Cell(shop, 5)->GetComponent<engine::Button>()->interactable);
@@ -175,4 +180,35 @@ TEST_F(SupplyTab, TheHomeOfferOpensItsConfirmationAfterAFifthOfASecond) {
     EXPECT_TRUE(UIPlayerInfor::Instance()->curTab() == TAB_TYPE::TAB_SHOP);
     BackKey();
     EXPECT_TRUE(UIPlayerInfor::Instance()->curTab() == TAB_TYPE::TAB_PLAY);
+}
+
+// The packs page showed its heading and nothing else.
+TEST_F(SupplyTab, ThePacksPageListsTheCatalogueWithNamesAndPricesAndDragsToTheLast) {
+    Open();
+    ASSERT_TRUE(Tap("btn_tab_packshop"));
+    host.StepSeconds(0.5);
+    ASSERT_TRUE(Active("ViewPacks"));
+    GameObject* list = Find("Packs");
+    const auto& catalogue = UIConfig::Instance().GetIAPConfig().GetListProduct();
+    ASSERT_EQ(list->transform()->childCount(), static_cast<int>(catalogue.size()));
+    for (int i = 0; i < list->transform()->childCount(); ++i) {
+        GameObject* row = list->transform()->GetChild(i)->gameObject();
+        SCOPED_TRACE(catalogue[i].nameProduct);
+        std::string name = row->transform()
+                               ->Find("txt_pack_" + catalogue[i].nameProduct)
+                               ->gameObject()
+                               ->GetComponent<engine::Text>()
+                               ->text();
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find("txt_"), std::string::npos) << "a name, not its key";
+        EXPECT_EQ(row->transform()->Find("Price/Price")->gameObject()->GetComponent<engine::Text>()->text(),
+                  catalogue[i].priceString);
+        EXPECT_TRUE(MissingSprites(row).empty()) << MissingSprites(row).front();
+    }
+    engine::Rect view = ScreenRect(Find("ViewPacks"));
+    GameObject* last = list->transform()->GetChild(list->transform()->childCount() - 1)->gameObject();
+    ASSERT_FALSE(view.Overlaps(ScreenRect(last))) << "below the view at first";
+    DragUp(view.center(), 800);
+    engine::Rect at = ScreenRect(last);
+    EXPECT_TRUE(at.y >= view.y && at.y + at.height <= view.y + view.height) << "dragged into view";
 }

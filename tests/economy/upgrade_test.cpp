@@ -350,18 +350,6 @@ TEST_F(UpgradeTab, TheProfileCardCountsLevelsWonAndFollowsTheChosenShip) {
     EXPECT_EQ(card()->stars->text(), std::to_string(Keeper().TotalStar()));
 }
 
-namespace {
-engine::Rect ScreenRect(GameObject* object) {
-    return dynamic_cast<engine::RectTransform*>(object->transform())->screenRect();
-}
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    constexpr float kSlack = 0.5f;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.x + inner.width <= outer.x + outer.width + kSlack &&
-           inner.y + inner.height <= outer.y + outer.height + kSlack;
-}
-} // namespace
-
 // Missile and Wealth, the last rows, sat behind the detail card with no way to drag them up.
 TEST_F(UpgradeTab, EveryTrainingRankShowsAboveTheDetailAndAShortScreenDragsToTheLast) {
     for (engine::Vector2Int screen : {engine::Vector2Int{720, 1280}, engine::Vector2Int{450, 800}}) {
@@ -393,15 +381,7 @@ TEST_F(UpgradeTab, EveryTrainingRankShowsAboveTheDetailAndAShortScreenDragsToThe
     };
     engine::Rect view = ScreenRect(Find("GridView"));
     ASSERT_FALSE(Inside(wealth(), view));
-    engine::Vector2 from = view.center();
-    host.PointerDown(from);
-    host.Step();
-    for (int step = 1; step <= 10; ++step) {
-        host.PointerMove({from.x, from.y + step * 40});
-        host.Step();
-    }
-    host.PointerUp({from.x, from.y + 400});
-    host.StepSeconds(1);
+    DragUp(view.center(), 400);
     EXPECT_TRUE(Inside(wealth(), ScreenRect(Find("GridView"))));
     engine::Device::SetScreenSize({720, 1280});
 }
@@ -429,5 +409,5 @@ TEST_F(UpgradeTab, ThePiecesShortageNeverOpensTheLockedLootBoxTab) {
     std::string said;
     for (engine::Text* text : tip->GetComponentsInChildren<engine::Text>())
         said += text->text();
-    EXPECT_NE(said.find("13"), std::string::npos) << said;
+    EXPECT_NE(said.find("Reach level 13 to unlock Loot boxes"), std::string::npos) << said;
 }

@@ -1,5 +1,6 @@
 #include "ui/home_fixture.h"
 
+#include "core/LocalizationManager.h"
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
 #include "online/AdsManager.h"
@@ -295,4 +296,71 @@ TEST_F(QuestScreens, TheProgressPopupListsTheDailyQuestsButTheVideoOne) {
     ASSERT_TRUE(Tap("btnClose"));
     host.Step(2);
     EXPECT_FALSE(Active("PopupQuestProgress(Clone)"));
+}
+
+namespace {
+std::string TextOf(const engine::Ref<engine::Text>& text) {
+    return text ? text->text() : "";
+}
+} // namespace
+
+// "Defeat 1 mini-bosses" and "Defeat 1 bosses": a count of one takes the table's singular text, in
+// both languages, and any other count the plural.
+TEST_F(QuestScreens, ACountOfOneReadsInTheSingular) {
+    struct Case {
+        float target;
+        const char *language, *text;
+    };
+    for (const Case& c : std::vector<Case>{{1, "English", "Defeat 1 boss"},
+                                           {3, "English", "Defeat 3 bosses"},
+                                           {1, "Vietnamese", "Đánh bại 1 trùm"}}) {
+        SCOPED_TRACE(c.text);
+        Localization::LocalizationManager::Instance()->LoadLocalizedText(c.language);
+        Store().GetQuest("KILLER_BOSS")->sumValQuest = c.target;
+        OpenQuests();
+        IQuestMNG::Instance()->UpdateUI();
+        EXPECT_EQ(TextOf(Row("KILLER_BOSS")->lb_decs), c.text);
+        UINavigatorController::Instance()->SwitchTab(TAB_TYPE::TAB_PLAY);
+        host.Step(2);
+    }
+    Localization::LocalizationManager::Instance()->LoadLocalizedText("English");
+}
+
+// An achievement has one text for its title and its description: it is said once, not twice.
+TEST_F(QuestScreens, AnAchievementSaysItsTextOnce) {
+    OpenQuests();
+    ItemQuest* row = Row("ANY_ENEMY_ACHIEVEMENTS");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(TextOf(row->lb_quest_name), "Destroy 1000 enemies");
+    EXPECT_EQ(TextOf(row->lb_decs), "");
+    ItemQuest* daily = Row("ANY_ENEMY");
+    ASSERT_NE(daily, nullptr);
+    EXPECT_NE(TextOf(daily->lb_quest_name), TextOf(daily->lb_decs)) << "a daily quest has both";
+}
+
+// "Own 2 ships 1/2" with eight ships owned: ships that came another way than the upgrade screen were
+// not counted.
+TEST_F(QuestScreens, TheShipsAchievementCountsEveryShipOwned) {
+    for (int ship = 1; ship < kShipNameCount; ++ship)
+        Keeper().AddUnlockShip(ship, static_cast<SHIP_NAME>(ship));
+    OpenQuests();
+    ItemQuest* row = Row("COLLECTION_SHIP_ACHIEVEMENTS");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Store().GetQuest("COLLECTION_SHIP_ACHIEVEMENTS")->curProgress, kShipNameCount);
+    EXPECT_TRUE(Store().GetQuest("COLLECTION_SHIP_ACHIEVEMENTS")->isFinish);
+}
+
+// A long daily description ran into its counter.
+TEST_F(QuestScreens, EveryDescriptionHasALineOfItsOwnAboveTheCounter) {
+    OpenQuests();
+    auto rectOf = [](const auto& part) {
+        return dynamic_cast<engine::RectTransform*>(part->transform())->screenRect();
+    };
+    for (auto* rows :
+         {&IQuestMNG::Instance()->listItemDailyQuest, &IQuestMNG::Instance()->listItemWeeklyQuest})
+        for (auto& row : *rows) {
+            SCOPED_TRACE(row->Quest()->strCondition);
+            EXPECT_FALSE(rectOf(row->lb_decs).Overlaps(rectOf(row->lb_progress)));
+            EXPECT_FALSE(rectOf(row->lb_decs).Overlaps(rectOf(row->lb_quest_name)));
+        }
 }

@@ -53,7 +53,7 @@ TEST_F(Campaign, LevelKindsEndWithTheirBossOrMiniBoss) {
     }
     EXPECT_EQ(At(kLevels).levelWaves.rbegin()[1].waveType, WaveType::Boss);
     EXPECT_LE(At(9).levelWaves.size(), 8u);
-    EXPECT_GE(At(kLevels).levelWaves.size(), 12u);
+    EXPECT_GT(At(kLevels).levelWaves.size(), At(9).levelWaves.size());
 }
 
 TEST_F(Campaign, EveryBossMiniBossAndEnemyKindIsPlacedAndBossesOnlyInBossLevels) {

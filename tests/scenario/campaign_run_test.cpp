@@ -28,9 +28,7 @@ namespace {
 struct Stretch {
     int first, last;
 };
-// Game seconds a level may take. The levels from 62 on, whose enemies are the toughest of the
-// campaign, take the pilot up to about eleven minutes.
-constexpr double kLevelLimit = 900;
+constexpr double kLevelLimit = 420; // game seconds a level may take
 
 bool Shown(const engine::Ref<PopupVictory>& popup) {
     return popup && popup->gameObject()->activeInHierarchy();

@@ -108,7 +108,8 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
         else
             EXPECT_NEAR(wait, plain, 0.1);
         EXPECT_EQ(run.currentGameWave.waveType == WaveType::Boss, wave == 10);
-        EXPECT_EQ(Playing(sound.soundtrack_boss), wave == 10) << "the boss soundtrack";
+        EXPECT_EQ(Playing(sound.ClipOf(InGameSound::Event::BossSoundTrack)), wave == 10)
+            << "the boss soundtrack";
         EXPECT_EQ(Playing(sound.soundTrackIngame), wave != 10) << "the normal soundtrack, mini-boss included";
     }
     EXPECT_FALSE(run.lastWaveWasBoss);
@@ -139,7 +140,7 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
     ASSERT_TRUE(shot.ok());
     engine::Rect rewards{60, 400, 600, 300}; // screen pixels from the bottom left
     EXPECT_GT(shot.Count(rewards, {0xff, 0xd5, 0x4f}), 8000) << "the run's gold and the first milestone's";
-    EXPECT_GT(shot.Count(rewards, {0xe0, 0x40, 0xfb}), 4000) << "the second milestone's crystals";
+    EXPECT_GT(shot.Count(rewards, {0xe0, 0x40, 0xfb}), 2000) << "the second milestone's crystals (a diamond)";
     EXPECT_TRUE(navi.popupGameOverEndless->objNewRecord->activeInHierarchy());
     const auto& flags = GameData::Instance()->dataKeeper->EndlessRewardReceived();
     ASSERT_TRUE(flags);

@@ -15,6 +15,7 @@
 #include "ui/UINaviInGame.h"
 
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -215,3 +216,16 @@ TEST_F(TryShip, TheBackKeyQuitsAndTheButtonsTakeTheMouse) {
 }
 
 } // namespace
+
+// The end of the ride flashed a panel of two blank buttons on its way home.
+TEST_F(TryShip, TheEndOfTheRideSaysSoOnItsWayHome) {
+    OpenTryShip(0);
+    UINaviInGame::Instance()->ShowPopupEndTestShip();
+    host.Step();
+    PopupEndTestShip* popup = UINaviInGame::Instance()->popupEndTestShip;
+    ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
+    std::vector<std::string> texts;
+    for (engine::Text* text : popup->gameObject()->GetComponentsInChildren<engine::Text>())
+        texts.push_back(text->text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Test flight over", "Quit", "Replay"}));
+}

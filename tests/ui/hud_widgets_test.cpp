@@ -19,6 +19,7 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/io/Device.h"
 #include "engine/object/Template.h"
 
 using namespace engine;
@@ -171,18 +172,19 @@ TEST_F(HudWidgets, TheBossWarningTakesTheBannersPlaceAndSoundsItsLoop) {
     host.Step();
     EXPECT_FALSE(Shown(hud.waveBanner)) << "no rating under the warning";
     host.StepSeconds(0.5);
-    EXPECT_TRUE(Looping(sound.boss_warning));
+    EXPECT_TRUE(Looping(sound.ClipOf(InGameSound::Event::BossWarning)));
     host.StepSeconds(2.2);
-    EXPECT_FALSE(Looping(sound.boss_warning)) << "the loop ends with the warning's clip";
+    EXPECT_FALSE(Looping(sound.ClipOf(InGameSound::Event::BossWarning)))
+        << "the loop ends with the warning's clip";
     EXPECT_TRUE(Shown(Navi().popupWarning)) << "the banner itself stays its time";
 
     // Hidden early, it takes the loop with it.
     host.StepSeconds(3);
     Navi().ShowPopupWarning();
     host.StepSeconds(0.5);
-    ASSERT_TRUE(Looping(sound.boss_warning));
+    ASSERT_TRUE(Looping(sound.ClipOf(InGameSound::Event::BossWarning)));
     Navi().HideWarning();
-    EXPECT_FALSE(Looping(sound.boss_warning));
+    EXPECT_FALSE(Looping(sound.ClipOf(InGameSound::Event::BossWarning)));
 }
 
 // A gold effect's icons start within 0.79 s, arrive at the counter by 1.09 s, and the effect goes at
@@ -244,4 +246,34 @@ TEST_F(HudWidgets, AFloatingTextRisesFadesAndGoesAndShownAgainStartsOver) {
     host.StepSeconds(FloatingText::kSeconds + 0.2);
     EXPECT_NEAR(rect->anchoredPosition().y, again.y + FloatingText::kRise, 0.5f);
     EXPECT_FALSE(entry->activeSelf()) << "no text lingers into later waves";
+}
+
+// A gold carrier destroyed high up and the quest notice were drawn over "WAVE 4/5" and the rating.
+TEST_F(HudWidgets, NoticesStayClearOfTheWaveBannerAndOnTheScreen) {
+    OpenLevel(2);
+    UIInGame& hud = *UIInGame::Instance();
+    hud.StartWaveText(4, 5);
+    host.Step(2);
+    auto rectOf = [](GameObject* object) {
+        return static_cast<RectTransform*>(object->transform())->screenRect();
+    };
+    const Rect banner = rectOf(hud.waveBanner.get());
+    const Vector2Int screen = Device::ScreenSize();
+    // Destroyed in the middle of the banner, and at its right edge.
+    for (Vector2 at : {banner.center(), Vector2{banner.x + banner.width, banner.center().y}}) {
+        hud.ShowGetItemText("Treasure ship destroyed!", Canvas::ScreenToWorld(at));
+        GameObject* entry = hud.itemTextObjects[(hud.currentInuseItemText + hud.itemTextObjects.size() - 1) %
+                                                hud.itemTextObjects.size()]
+                                .get();
+        for (double t = 0; t < FloatingText::kSeconds; t += 0.1) {
+            Rect text = rectOf(entry);
+            EXPECT_FALSE(text.Overlaps(banner)) << "at " << t << " s";
+            EXPECT_GE(text.x, 0);
+            EXPECT_LE(text.x + text.width, static_cast<float>(screen.x));
+            host.StepSeconds(0.1);
+        }
+    }
+    Navi().popupQuestInGame->SetActive(true);
+    host.Step();
+    EXPECT_FALSE(rectOf(Navi().popupQuestInGame.get()).Overlaps(banner)) << "the quest notice";
 }

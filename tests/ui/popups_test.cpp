@@ -10,6 +10,7 @@
 #include "ui/screens/TabPlayMode.h"
 #include "ui/screens/UISettingController.h"
 
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
@@ -220,4 +221,27 @@ TEST_F(HomeFixture, TheLeaderboardsCloseButtonGivesTheHeaderItsPlainRowBack) {
     EXPECT_FALSE(Active("goLeaderboard"));
     EXPECT_TRUE(avatar->activeSelf());
     EXPECT_TRUE(Active("btnPlay"));
+}
+
+// The roll was drawn up to the panel's very edges, over its rounded corners: it shows only well inside.
+TEST_F(HomeFixture, TheCreditsRollShowsOnlyInsideItsPanel) {
+    BootHome();
+    ASSERT_TRUE(Tap("btnSetting"));
+    ASSERT_TRUE(Tap("btnCredits"));
+    auto* credits = FindObjectOfType<CreditsController>();
+    ASSERT_NE(credits, nullptr);
+    Text* roll = credits->contentView->GetComponentInChildren<Text>();
+    const Rect panel =
+        dynamic_cast<RectTransform*>(GameObject::Find("ScrollArea")->transform())->screenRect();
+    const float edge = 60 * panel.height / 1000; // past the corners' rounding, in screen pixels
+    for (int second = 0; second < 30; second += 3) {
+        host.StepSeconds(3);
+        for (Canvas* canvas : Canvas::Sorted())
+            for (const Canvas::Entry& entry : canvas->entries())
+                if (entry.graphic == roll) {
+                    ASSERT_TRUE(entry.clipped);
+                    EXPECT_GE(entry.clip.y, panel.y + edge) << second;
+                    EXPECT_LE(entry.clip.y + entry.clip.height, panel.y + panel.height - edge) << second;
+                }
+    }
 }

@@ -6,8 +6,10 @@
 #include "ui/home_fixture.h"
 #include "ui/ingame_fixture.h"
 
+#include "core/CreateToastMessage.h"
 #include "core/Static.h"
 #include "economy/SupplyKeeper.h"
+#include "online/GiftCodeController.h"
 #include "progression/QuestKeeper.h"
 #include "support/LayoutCheck.h"
 #include "ui/screens/CreateCredits.h"
@@ -17,7 +19,6 @@
 #include "engine/gui/Text.h"
 #include "engine/io/Device.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -26,17 +27,8 @@
 using namespace engine;
 
 namespace {
-// Who mends a screen that does not read yet; a screen not yet mended has its faults listed, not
-// failed on, until its owner marks it.
-enum class Owner { W40a, W40b, W38b };
-const char* NameOf(Owner owner) {
-    return owner == Owner::W40a ? "w40a" : owner == Owner::W40b ? "w40b" : "w38b";
-}
-
 template <typename Fixture> struct Screen {
     const char* name;
-    Owner owner;
-    bool mended;
     std::function<void(Fixture&)> open;
 };
 
@@ -44,16 +36,13 @@ std::string SizeName(Vector2Int size) {
     return std::to_string(size.x) + "x" + std::to_string(size.y);
 }
 
-// Reads what is on screen now; a screen marked mended fails on any fault.
-void Read(engine::testing::TestHost& host, const char* name, Owner owner, bool mended) {
+// Reads what is on screen now; any fault fails the screen.
+void Read(engine::testing::TestHost& host, const char* name) {
     std::vector<std::string> faults = testsupport::LayoutFaults();
     std::string all;
     for (const std::string& fault : faults)
         all += "\n  " + fault;
-    if (mended)
-        EXPECT_TRUE(faults.empty()) << name << ":" << all;
-    else if (!faults.empty())
-        std::printf("[ known    ] %s (%s): %zu faults%s\n", name, NameOf(owner), faults.size(), all.c_str());
+    EXPECT_TRUE(faults.empty()) << name << ":" << all;
     if (const char* keep = std::getenv("STARLANE_SHOTS")) {
         std::string file = std::string(name) + "_" + SizeName(Device::ScreenSize()) + ".png";
         for (char& c : file)
@@ -155,7 +144,7 @@ struct HomeLayout : HomeFixture, ::testing::WithParamInterface<Vector2Int> {
                 host.EnableDrawing();
             screen.open(*this);
             host.StepSeconds(1);
-            Read(host, screen.name, screen.owner, screen.mended);
+            Read(host, screen.name);
             // A supply offer set up for a screen is not the next one's.
             Static::itemNameSupplyInHome = ITEM_NAME::NONE_ITEM;
             Static::itemNameSupplyInHomeSale = 0;
@@ -165,37 +154,37 @@ struct HomeLayout : HomeFixture, ::testing::WithParamInterface<Vector2Int> {
 
 TEST_P(HomeLayout, EveryHomeTab) {
     ReadAll({
-        {"home", Owner::W40a, true, [](HomeFixture&) {}},
-        {"home with a supply offer", Owner::W40a, true,
+        {"home", [](HomeFixture&) {}},
+        {"home with a supply offer",
          [](HomeFixture&) {
              Static::itemNameSupplyInHome = ITEM_NAME::FREE_REVIVE;
              Static::itemNameSupplyInHomeSale = 60;
              SupplyKeeper::Instance().indexItemSupplySlect = 1;
          }},
-        {"campaign map", Owner::W40a, true, Taps({"btnPlay"})},
-        {"endless tab", Owner::W40b, false, Taps({"btnPlay", "btn_Endless"})},
-        {"upgrade ships", Owner::W40a, true, Taps({"TabUpgrade"})},
-        {"upgrade pilot training", Owner::W40b, false, Taps({"TabUpgrade", "btn_tab_upgrade_pilot"})},
-        {"quests daily", Owner::W40b, false, Taps({"TabQuest"})},
-        {"quests achievements", Owner::W40b, false, Taps({"TabQuest", "btnAchievements"})},
-        {"loot boxes", Owner::W40b, false, Taps({"TabGacha"})},
-        {"shop packs", Owner::W40b, false, Taps({"TabShop", "btn_tab_packshop"})},
-        {"shop supplies", Owner::W40a, true, Taps({"TabShop", "btn_tab_supplyshop"})},
+        {"campaign map", Taps({"btnPlay"})},
+        {"endless tab", Taps({"btnPlay", "btn_Endless"})},
+        {"upgrade ships", Taps({"TabUpgrade"})},
+        {"upgrade pilot training", Taps({"TabUpgrade", "btn_tab_upgrade_pilot"})},
+        {"quests daily", Taps({"TabQuest"})},
+        {"quests achievements", Taps({"TabQuest", "btnAchievements"})},
+        {"loot boxes", Taps({"TabGacha"})},
+        {"shop packs", Taps({"TabShop", "btn_tab_packshop"})},
+        {"shop supplies", Taps({"TabShop", "btn_tab_supplyshop"})},
     });
 }
 
 TEST_P(HomeLayout, EveryHomePopup) {
     ReadAll({
-        {"settings", Owner::W40a, true, Taps({"btnSetting"})},
-        {"language", Owner::W40a, true, Taps({"btnSetting", "btnLanguage"})},
-        {"gift code", Owner::W40a, true, Taps({"btnSetting", "btnGiftCode"})},
-        {"credits", Owner::W40b, false, Taps({"btnSetting", "btnCredits"})},
-        {"quit", Owner::W40a, true, [](HomeFixture& f) { f.BackKey(); }},
-        {"leaderboard", Owner::W40a, true, Taps({"btnLeaderboard"})},
-        {"profile", Owner::W40a, true, Taps({"btnProfile"})},
-        {"cloud save", Owner::W40a, true, Taps({"btnSaveFb"})},
-        {"news", Owner::W40a, true, Taps({"btnAnnounce"})},
-        {"daily gift", Owner::W40a, true,
+        {"settings", Taps({"btnSetting"})},
+        {"language", Taps({"btnSetting", "btnLanguage"})},
+        {"gift code", Taps({"btnSetting", "btnGiftCode"})},
+        {"credits", Taps({"btnSetting", "btnCredits"})},
+        {"quit", [](HomeFixture& f) { f.BackKey(); }},
+        {"leaderboard", Taps({"btnLeaderboard"})},
+        {"profile", Taps({"btnProfile"})},
+        {"cloud save", Taps({"btnSaveFb"})},
+        {"news", Taps({"btnAnnounce"})},
+        {"daily gift",
          [](HomeFixture& f) {
              CheckLiveTime::Instance()->isDailyGiftShowed = false;
              GameData::Instance()->questKeeper->isHasDailyGift = true;
@@ -204,9 +193,32 @@ TEST_P(HomeLayout, EveryHomePopup) {
              f.BootHome([](DataKeeper& keeper) { keeper.SetFirstTimeProgression("UNLOCK_UPGRADESHIP"); });
              EXPECT_TRUE(f.Active("PopupDailyGift(Clone)"));
          }},
-        {"level confirmation", Owner::W40a, true, Taps({"btnPlay", "Level21"})},
-        {"ship chooser", Owner::W38b, false, Taps({"btnPlay", "Level21", "btnSelectShip"})},
+        {"level confirmation", Taps({"btnPlay", "Level21"})},
+        {"ship chooser", Taps({"btnPlay", "Level21", "btnSelectShip"})},
+        // Last: a result popup stays over the home screen.
+        {"loot box opening", Taps({"TabGacha", "btnOpen1Box"})},
+        {"loot box result",
+         [](HomeFixture& f) {
+             Taps({"TabGacha", "btnOpen1Box"})(f);
+             f.host.StepSeconds(4);
+         }},
+        {"loot box five results",
+         [](HomeFixture& f) {
+             Taps({"TabGacha", "btnOpen5Box"})(f);
+             f.host.StepSeconds(6.5);
+         }},
     });
+}
+
+// A toast is drawn over whatever is there; what matters is that it reads whole: the longest message
+// once ran off both edges of the screen.
+TEST_P(HomeLayout, AToastReadsWholeOnTheScreen) {
+    BootHome(OpenEverything);
+    CreateToastMessage::Instance().ShowMessage(GiftCodeController::kCannotConnect, 3);
+    host.StepSeconds(0.5);
+    const std::string toast = std::string("text \"") + GiftCodeController::kCannotConnect;
+    for (const std::string& fault : testsupport::LayoutFaults())
+        EXPECT_NE(fault.rfind(toast, 0), 0u) << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HomeLayout, kSizes, SizeParam);
@@ -217,37 +229,37 @@ struct InGameLayout : InGameFixture, ::testing::WithParamInterface<Vector2Int> {
 
 TEST_P(InGameLayout, EveryInGamePopup) {
     const Screen<InGameFixture> screens[] = {
-        {"in-game hud", Owner::W40b, false, [](InGameFixture& f) { f.host.StepSeconds(3); }},
-        {"revive", Owner::W40a, true,
+        {"in-game hud", [](InGameFixture& f) { f.host.StepSeconds(3); }},
+        {"revive",
          [](InGameFixture& f) {
              f.Kill();
              f.host.StepUntil([&f] { return f.Shown(f.Navi().popupDieCountDown); }, 5);
          }},
-        {"defeat", Owner::W40a, true,
+        {"defeat",
          [](InGameFixture& f) {
              f.Kill();
              f.host.StepUntil([&f] { return f.Shown(f.Navi().popupDieCountDown); }, 5);
              f.Tap("btn_Surrender");
              f.host.StepSeconds(2);
          }},
-        {"victory", Owner::W40a, true,
+        {"victory",
          [](InGameFixture& f) {
              f.Navi().ShowPopupVictory(true, true, false, {150, 200});
              EXPECT_TRUE(f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8));
          }},
-        {"in-game level confirmation", Owner::W40a, true,
+        {"in-game level confirmation",
          [](InGameFixture& f) {
              f.Navi().ShowPopupVictory(true, true, false, {150, 200});
              f.host.StepUntil([&f] { return f.Shown(f.Navi().popupVictory->g_buttons); }, 8);
              f.Tap("btnNext");
          }},
-        {"endless game over", Owner::W40b, false,
+        {"endless game over",
          [](InGameFixture& f) {
              f.Navi().ShowPopupLoseEndless(40, {300});
              f.host.StepSeconds(6);
          }},
         // Last: the pause holds the game's clock.
-        {"pause", Owner::W40a, true, [](InGameFixture& f) { f.Tap("btnPause"); }},
+        {"pause", [](InGameFixture& f) { f.Tap("btnPause"); }},
     };
     OpenLevel(2, [](DataKeeper& keeper) {
         keeper.PlayLevel(1);
@@ -263,7 +275,7 @@ TEST_P(InGameLayout, EveryInGamePopup) {
         testsupport::LiftPilot(host);
         screen.open(*this);
         host.StepSeconds(0.5);
-        Read(host, screen.name, screen.owner, screen.mended);
+        Read(host, screen.name);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bosses/BossFightBehavior.h"
+#include "enemies/Curve.h"
 
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
@@ -85,5 +86,6 @@ private:
     void SetPhaseAnimation(const std::array<engine::AnimationClip, 5>& phaseAnims);
     void FireTwin(size_t first);
 
-    std::vector<engine::Vector3> arc_; // kept, so that a throw allocates nothing once warmed
+    // Room for a throw across the whole field, so that no throw allocates.
+    std::vector<engine::Vector3> arc_ = Curve::ListFor(Curve::FieldCrossingTime(kBoxSpeed));
 };

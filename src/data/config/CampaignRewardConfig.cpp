@@ -16,10 +16,6 @@ LevelKind KindOf(int level) {
     return LevelKind::Normal;
 }
 
-DataKeeper& Keeper() {
-    return *GameData::Instance()->dataKeeper;
-}
-
 } // namespace
 
 float CampaignRewardConfig::GetSumRewardFromLevel2(int level, ITEM_NAME itemName) const {
@@ -68,7 +64,7 @@ UIReward CampaignRewardConfig::StarterBoosters(int level) {
 
 std::vector<UIReward> CampaignRewardConfig::GetRewardLevel2(int level) {
     RememberPiece(level);
-    switch (Keeper().GetStarRatingByLevel(level)) {
+    switch (GameData::Keeper()->GetStarRatingByLevel(level)) {
     case 0: {
         std::vector<UIReward> list = {Gold(level)};
         auto extras = GetRewardEndGame2(3, level, true);
@@ -102,8 +98,8 @@ std::vector<UIReward> CampaignRewardConfig::GetAllRewardLevel2(int level) {
 }
 
 std::vector<UIReward> CampaignRewardConfig::GetRewardEndGame2(int star, int level, bool isGetListReward) {
-    int threes = Keeper().GetStarRatingCountByLevel(level, 3);
-    int twos = Keeper().GetStarRatingCountByLevel(level, 2);
+    int threes = GameData::Keeper()->GetStarRatingCountByLevel(level, 3);
+    int twos = GameData::Keeper()->GetStarRatingCountByLevel(level, 2);
     if (star == 2)
         return threes == 0 && twos == 1 ? std::vector<UIReward>{Piece(level)} : std::vector<UIReward>{};
     if (star != 3 || (threes != 1 && !isGetListReward))

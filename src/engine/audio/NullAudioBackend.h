@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/io/StringHash.h"
 
 #include <string>
 #include <string_view>
@@ -39,11 +40,7 @@ public:
 
 private:
     // Each clip name once, so that recording a play copies no string (a node set: views stay valid).
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_set<std::string, NameHash, std::equal_to<>> names_;
+    std::unordered_set<std::string, StringHash, std::equal_to<>> names_;
     std::vector<struct Play> plays_;
     std::vector<uint32_t> stopped_;
     uint32_t next_ = 1;

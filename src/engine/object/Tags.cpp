@@ -1,5 +1,7 @@
 #include "engine/object/Tags.h"
 
+#include "engine/io/StringHash.h"
+
 #include <deque>
 #include <functional>
 #include <unordered_map>
@@ -7,14 +9,9 @@
 namespace engine {
 
 namespace {
-struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
 struct Table {
     std::deque<std::string> names{"Untagged"}; // a deque: tag() hands out references that must hold
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> ids{{"Untagged", Tags::kUntagged}};
+    std::unordered_map<std::string, int, StringHash, std::equal_to<>> ids{{"Untagged", Tags::kUntagged}};
 };
 
 Table& T() {

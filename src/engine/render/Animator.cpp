@@ -212,7 +212,14 @@ void Animator::TakeTransitions() {
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
     if (clip.events.empty() || to < from)
         return;
-    std::vector<AnimationEventReceiver*> receivers;
+    std::vector<AnimationEventReceiver*> receivers = std::move(receivers_);
+    receivers.clear();
+    FireEventsWith(receivers, clip, from, to);
+    receivers_ = std::move(receivers);
+}
+
+void Animator::FireEventsWith(std::vector<AnimationEventReceiver*>& receivers, const AnimationClip& clip,
+                              float from, float to) {
     auto fire = [&](const AnimationEvent& e) {
         if (receivers.empty())
             gameObject()->GetComponents(receivers);

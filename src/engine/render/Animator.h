@@ -133,6 +133,8 @@ private:
     bool Holds(const AnimatorCondition& c) const;
     void TakeTransitions();
     void FireEvents(const AnimationClip& clip, float from, float to);
+    void FireEventsWith(std::vector<AnimationEventReceiver*>& receivers, const AnimationClip& clip,
+                        float from, float to);
     int StateIndex(std::string_view name) const;
     float* Value(std::string_view name, AnimatorParameterType type);
     const float* Value(std::string_view name) const;
@@ -143,6 +145,9 @@ private:
     int state_ = -1;
     float stateTime_ = 0;
     bool entered_ = false; // events at time 0 of a freshly entered state are still owed
+    // The receivers' list, kept so that an event allocates nothing; a receiver that makes this
+    // animator fire again meanwhile finds it taken and uses a list of its own.
+    std::vector<AnimationEventReceiver*> receivers_;
 };
 
 } // namespace engine

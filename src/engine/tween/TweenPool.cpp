@@ -51,6 +51,11 @@ uint32_t TweenPool::Acquire(Kind kind, float duration) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        // A slot stands at most once in each list, so they grow with the slots and never on their own:
+        // a tween that starts or dies later, without a new slot, allocates nothing.
+        for (std::vector<uint32_t>* list : {&active_, &dying_, &free_})
+            if (list->capacity() < slots_.size())
+                list->reserve(2 * slots_.size());
     }
     Slot& s = slots_[index];
     s.state = State::Active;

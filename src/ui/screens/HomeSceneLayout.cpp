@@ -136,8 +136,10 @@ void Header(UINavigatorController* nav, RectTransform* root) {
     }
     nav->g_tab_level_map = modes->gameObject();
 
+    // The shop's title on a strip of its own, over both of its pages.
     RectTransform* shop = Row("g_tab_shop", header);
-    UIKit::KeyLabel(shop, "btn_tab_supplyshop", 32);
+    UIBuilder::AddImage(shop, "header_bg")->raycastTarget = false;
+    UIKit::KeyLabel(shop, "txt_tab_shop", 32);
     nav->g_tab_shop = shop->gameObject();
     RectTransform* board = Row("goLeaderboard", header);
     UIKit::KeyLabel(board, "txt_leaderboard", 32);

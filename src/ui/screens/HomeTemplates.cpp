@@ -53,6 +53,8 @@ constexpr float kLevelSpacing = 150;
 constexpr float kLevelSwing = 170;
 constexpr int kLevelButtons = 96;
 constexpr int kEndlessRows = 6;
+// How far the credits roll stays inside its panel's top and bottom.
+constexpr float kCreditsEdge = 70;
 const Color kAccent = Color::FromBytes(0x4f, 0xc3, 0xf7);
 const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
 
@@ -269,14 +271,14 @@ GameObject* Campaign(RectTransform* content) {
 
 void RewardRow(RectTransform* list, int i) {
     RectTransform* row = UIBuilder::Node("Reward" + std::to_string(i), list, UIBuilder::kTop,
-                                         {(i % 3 - 1) * 210.f, -(i / 3) * 230.f}, {190, 210});
+                                         {(i % 3 - 1) * 210.f, -(i / 3) * 215.f}, {190, 200});
     UIBuilder::AddImage(row, "reward_row_bg");
     row->gameObject()->AddComponent<BuffTooltip>();
     // 0 the background with the icon, 1 received, 2 milestone, 3 the wave word, 4 amount, 5 random.
-    RectTransform* bg = UIBuilder::Node("Bg", row, UIBuilder::kCenter, {0, 10}, {120, 120});
+    RectTransform* bg = UIBuilder::Node("Bg", row, UIBuilder::kCenter, {0, 0}, {110, 110});
     UIBuilder::AddImage(bg, "bg_cell_common")->raycastTarget = false;
     UIBuilder::AddImage(UIBuilder::Stretch("Icon", bg), "item_none_item")->raycastTarget = false;
-    RectTransform* received = UIBuilder::Node("Received", row, UIBuilder::kCenter, {0, 10}, {90, 90});
+    RectTransform* received = UIBuilder::Node("Received", row, UIBuilder::kCenter, {0, 0}, {90, 90});
     UIBuilder::AddImage(received, "tick_received")->raycastTarget = false;
     received->gameObject()->SetActive(false);
     Plain(UIBuilder::Node("Milestone", row, UIBuilder::kTop, {-30, -4}, {80, 36}), "", 28, kAccent);
@@ -291,28 +293,30 @@ GameObject* Endless(RectTransform* content) {
     RectTransform* tab = UIBuilder::Stretch("tab_endLess", content);
     UIBuilder::AddImage(tab, "screen_bg");
     auto* endless = tab->gameObject()->AddComponent<UIEndLessController>();
-    UIKit::KeyText(UIBuilder::Node("Title", tab, UIBuilder::kTop, {0, -20}, {680, 70}), "lb_title_endless",
+    // From the top: the title, the ship with the start and best waves, the reset count-down, two rows of
+    // milestone rewards and, clear below them, the play button.
+    UIKit::KeyText(UIBuilder::Node("Title", tab, UIBuilder::kTop, {0, -15}, {680, 60}), "lb_title_endless",
                    44)
         ->fontStyle = FontStyle::Bold;
     Button* ship = UIBuilder::AddButton(
-        UIBuilder::Node("btnShip", tab, UIBuilder::kTop, {-170, -100}, {200, 200}), "button_ship_select", "");
+        UIBuilder::Node("btnShip", tab, UIBuilder::kTop, {-170, -85}, {160, 160}), "button_ship_select", "");
     UIKit::Bind(ship, endless, &UIEndLessController::ShowPopupSelectShip);
     endless->img_ship_choose = UIBuilder::AddImage(
-        UIBuilder::Node("Ship", ship->transform(), UIBuilder::kCenter, {0, 0}, {160, 160}),
+        UIBuilder::Node("Ship", ship->transform(), UIBuilder::kCenter, {0, 0}, {130, 130}),
         "ship_valiant_preview");
     endless->img_ship_choose->raycastTarget = false;
     endless->img_ship_choose->preserveAspect = true;
-    UIKit::KeyText(UIBuilder::Node("lbl_start_wave", tab, UIBuilder::kTop, {130, -110}, {300, 40}),
+    UIKit::KeyText(UIBuilder::Node("lbl_start_wave", tab, UIBuilder::kTop, {130, -95}, {300, 40}),
                    "lbl_start_wave", 28);
     endless->lb_level =
-        Plain(UIBuilder::Node("StartWave", tab, UIBuilder::kTop, {130, -160}, {300, 60}), "", 52, kGold);
+        Plain(UIBuilder::Node("StartWave", tab, UIBuilder::kTop, {130, -140}, {300, 60}), "", 52, kGold);
     endless->lb_best_wave =
-        Plain(UIBuilder::Node("BestWave", tab, UIBuilder::kTop, {130, -230}, {300, 40}), "", 28);
-    UIKit::KeyText(UIBuilder::Node("lbl_reset_in", tab, UIBuilder::kTop, {-80, -330}, {260, 40}),
+        Plain(UIBuilder::Node("BestWave", tab, UIBuilder::kTop, {130, -205}, {300, 40}), "", 28);
+    UIKit::KeyText(UIBuilder::Node("lbl_reset_in", tab, UIBuilder::kTop, {-80, -265}, {260, 40}),
                    "lbl_reset_in", 26);
     endless->txt_time_cowndown =
-        Plain(UIBuilder::Node("Countdown", tab, UIBuilder::kTop, {140, -330}, {260, 40}), "", 28, kAccent);
-    RectTransform* list = UIBuilder::Node("listViewReward", tab, UIBuilder::kTop, {0, -380}, {640, 460});
+        Plain(UIBuilder::Node("Countdown", tab, UIBuilder::kTop, {140, -265}, {260, 40}), "", 28, kAccent);
+    RectTransform* list = UIBuilder::Node("listViewReward", tab, UIBuilder::kTop, {0, -320}, {640, 415});
     for (int i = 0; i < kEndlessRows; ++i)
         RewardRow(list, i);
     endless->listViewReward = list->gameObject();
@@ -438,17 +442,21 @@ void BuildCredits(GameObject& root) {
         ->fontStyle = FontStyle::Bold;
     RectTransform* area = UIBuilder::Node("ScrollArea", rect, UIBuilder::kCenter, {0, -40}, {640, 1000});
     UIBuilder::AddImage(area, "credits_area");
-    area->gameObject()->AddComponent<RectMask2D>();
     auto* events = area->gameObject()->AddComponent<ScrollViewCreditsEvent>();
     events->creditsController = controller;
-    RectTransform* view = UIBuilder::Stretch("contentView", area);
+    // The roll shows inside the panel's rounded edges: it comes in and goes out clear of them.
+    RectTransform* window = UIBuilder::Stretch("RollWindow", area);
+    window->StretchToParent(0, kCreditsEdge, 0, kCreditsEdge);
+    window->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* view = UIBuilder::Stretch("contentView", window);
     view->setOffsetMin({-CreditsController::kOffsetX, 0});
     view->setOffsetMax({CreditsController::kOffsetX, CreditsController::kStartY});
     view->gameObject()->AddComponent<CanvasGroup>();
     view->gameObject()->AddComponent<UIFader>();
     // The text starts just below the area and rises through it.
-    RectTransform* roll = UIBuilder::Node("Roll", view, UIBuilder::kTop,
-                                          {0, -(CreditsController::kStartY + 1000)}, {540, 1300});
+    RectTransform* roll =
+        UIBuilder::Node("Roll", view, UIBuilder::kTop,
+                        {0, -(CreditsController::kStartY + 1000 - 2 * kCreditsEdge)}, {540, 1300});
     Text* text = UIKit::KeyText(roll, "txt_credits_roll", 30);
     text->alignment = TextAnchor::UpperCenter;
     text->lineSpacing = 1.3f;

@@ -32,11 +32,6 @@ GameObject* FriendMarker(GameObject* node) {
     return node->transform()->GetChild(kFriendMarkerChild)->gameObject();
 }
 
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 void ClickSound() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
@@ -122,7 +117,7 @@ void TabPlayMode::Update() {
 void TabPlayMode::SetUnlockEndless() {
     if (!btnTabEndless)
         return;
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     int level = keeper ? keeper->GetCurrentLevelUnlockProgression() : 0;
     bool open = UIConfig::Instance().GetUnlockConfig().CheckAbleUnlockProgression(
         UNLOCK_PROGRESS::UNLOCK_ENDLESS, level);
@@ -133,7 +128,7 @@ void TabPlayMode::SetUnlockEndless() {
 
 void TabPlayMode::CheckTutUnlock() {
     CheckLiveTime* live = CheckLiveTime::Instance();
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!live || !keeper)
         return;
     if (live->IsShowTutProgression(UNLOCK_PROGRESS::UNLOCK_ENDLESS)) {
@@ -187,7 +182,7 @@ void TabPlayMode::SetViewTabModePlay() {
 }
 
 void TabPlayMode::ShowFBFriends() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper || keeper->GetListFriendsFB().empty())
         return;
     ReadLeaderboardFriendRequest request;

@@ -22,10 +22,6 @@
 using namespace engine;
 
 namespace {
-DataKeeper& Keeper() {
-    return *GameData::Instance()->dataKeeper;
-}
-
 Image* ImageOf(Transform* t) {
     return t ? t->GetComponent<Image>() : nullptr;
 }
@@ -84,7 +80,7 @@ void UICampaignController::ScrollBy(Vector3 offset) {
 void UICampaignController::InitLevelView() {
     if (!levelMap)
         return;
-    DataKeeper& keeper = Keeper();
+    DataKeeper& keeper = *GameData::Keeper();
     int totalStars = keeper.TotalStar();
     int lastPlayed = keeper.LastPlayedLevel();
     int count = levelMap->childCount();
@@ -162,7 +158,7 @@ void UICampaignController::AddNewestLevelEffect(Transform* button, int index) {
 void UICampaignController::UpdatePosition() {
     if (!levelMap)
         return;
-    DataKeeper& keeper = Keeper();
+    DataKeeper& keeper = *GameData::Keeper();
     int count = levelMap->childCount();
     Vector3 offset{};
     for (int i = 0; i < count; ++i) {
@@ -184,7 +180,7 @@ void UICampaignController::SetStarLevel(Transform* btn_level, int level) {
     if (btn_level->childCount() < 1)
         return;
     Transform* holder = btn_level->GetChild(0);
-    int stars = Keeper().GetStarRatingByLevel(level);
+    int stars = GameData::Keeper()->GetStarRatingByLevel(level);
     for (int k = 1; k <= 3 && k < holder->childCount(); ++k)
         holder->GetChild(k)->gameObject()->SetActive(stars >= k);
 }
@@ -227,7 +223,7 @@ void UICampaignController::SelectShip_Onclick() {
         chooser->Show(LAYER_TYPE::POPUP);
     }
     ClickSound();
-    Keeper().SetFirstTimeProgression("HAS_NEW_SHIP");
+    GameData::Keeper()->SetFirstTimeProgression("HAS_NEW_SHIP");
     EventDispatcher::Instance()->PostEvent(EventID::NOTI_HIDE_TOOL_TIP, {});
     if (selectShipTutFocusController)
         selectShipTutFocusController->ChangeTutorialStep();

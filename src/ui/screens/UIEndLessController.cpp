@@ -27,10 +27,6 @@
 using namespace engine;
 
 namespace {
-DataKeeper& Keeper() {
-    return *GameData::Instance()->dataKeeper;
-}
-
 const ShipInfo& ChosenShip() {
     return UIPlayerInfor::Instance()->CurrentChosenShip();
 }
@@ -81,7 +77,7 @@ void UIEndLessController::LoadContent() {
     if (lb_level)
         lb_level->setText(
             std::to_string(Formula::GetEndlessStartWaveNumber(ship.level, ship.evolve, rarityMod)));
-    DataKeeper& keeper = Keeper();
+    DataKeeper& keeper = *GameData::Keeper();
     if (lb_best_wave) {
         std::string format =
             UILocalization::Instance()->GetLocalizedValue("txt_best_wave", lb_best_wave.get());
@@ -149,17 +145,17 @@ void UIEndLessController::ShowRewardTooltip(int index) {
 }
 
 Routine UIEndLessController::CowndownTimeResetReward() {
-    Keeper().NumEndlessRewardReceived();
+    GameData::Keeper()->NumEndlessRewardReceived();
     while (true) {
         int64_t remaining =
-            Keeper().GetEndlessRewardReceivedTime() - Static::CurrentTimeInSecond() + kDaySeconds;
+            GameData::Keeper()->GetEndlessRewardReceivedTime() - Static::CurrentTimeInSecond() + kDaySeconds;
         if (remaining > 0) {
             if (txt_time_cowndown)
                 txt_time_cowndown->setText(Static::FormatTimeLong(remaining));
         } else {
             // Also below 0: a tick that skipped the exact second would otherwise freeze the text. The
             // reload starts a new reward day and a fresh count-down; this one ends at its next wait.
-            Keeper().NumEndlessRewardReceived();
+            GameData::Keeper()->NumEndlessRewardReceived();
             LoadContent();
         }
         co_await WaitForSeconds(1);

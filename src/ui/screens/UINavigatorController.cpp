@@ -47,13 +47,8 @@
 using namespace engine;
 
 namespace {
-DataKeeper* Keeper() {
-    GameData* data = GameData::Instance();
-    return data ? data->dataKeeper.get() : nullptr;
-}
-
 int UnlockLevel() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     return keeper ? keeper->GetCurrentLevelUnlockProgression() : 0;
 }
 
@@ -213,7 +208,7 @@ void UINavigatorController::SetFirstInit() {
         SwitchToPlay(play->CurModePlay(), true);
     else
         ShowFirstTab();
-    if (DataKeeper* keeper = Keeper()) {
+    if (DataKeeper* keeper = GameData::Keeper()) {
         curGold = static_cast<float>(keeper->Gold());
         curCrystal = static_cast<float>(keeper->Crystal());
     }
@@ -670,7 +665,7 @@ void UINavigatorController::AddGold_OnClick() {
 // --- Counters ---------------------------------------------------------------------------------------
 
 void UINavigatorController::WriteCounters() {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     if (lb_gold)
@@ -680,7 +675,7 @@ void UINavigatorController::WriteCounters() {
 }
 
 void UINavigatorController::UpdateUI(const std::any&) {
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     if (!keeper)
         return;
     UpdateCounter(keeper->Gold(), true);
@@ -714,7 +709,7 @@ Routine UINavigatorController::StartEffCountChangeMoney(float deltaMoney, bool i
     }
     PlayEffect((isGold ? effectGold2 : effectCrystal2).get());
 
-    DataKeeper* keeper = Keeper();
+    DataKeeper* keeper = GameData::Keeper();
     int numCount = kCountSteps;
     float targetMoney = keeper ? static_cast<float>(isGold ? keeper->Gold() : keeper->Crystal()) : 0;
     float curMoney = isGold ? curGold : curCrystal;
@@ -743,7 +738,7 @@ Routine UINavigatorController::StartEffCountChangeMoney(float deltaMoney, bool i
         }
     }
     (isGold ? isUpdateGold : isUpdateCrystal) = false;
-    if ((keeper = Keeper())) {
+    if ((keeper = GameData::Keeper())) {
         curGold = static_cast<float>(keeper->Gold());
         curCrystal = static_cast<float>(keeper->Crystal());
     }

@@ -32,7 +32,7 @@ bool Active(const engine::Ref<engine::GameObject>& object) {
 }
 
 DataKeeper& Keeper() {
-    return *GameData::Instance()->dataKeeper;
+    return *GameData::Keeper();
 }
 
 UIPlayerInfor* Play() {
