@@ -1,6 +1,6 @@
 // Cost of the bullet store once its stock is warm: a frame that fires 2,000 bullets and takes them back.
+#include "arena/Bullet.h"
 #include "core/Pooling.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
@@ -31,7 +31,7 @@ struct Volley {
     void Fire(float returnDelay) {
         Pooling* pool = Pooling::Instance();
         for (int i = 0; i < kBulletsPerFrame; ++i)
-            live.push_back(pool->SpawnBullet("BenchBullet"));
+            live.push_back(pool->SpawnBullet<Bullet>("BenchBullet"));
         for (Bullet* bullet : live)
             pool->ReturnBullet(bullet, returnDelay);
         live.clear();

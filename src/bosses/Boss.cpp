@@ -1,8 +1,8 @@
 #include "bosses/Boss.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/MobBehavior.h"
 #include "data/GameData.h"
-#include "match/GameController.h"
 
 #include "engine/physics/BoxCollider2D.h"
 
@@ -46,14 +46,15 @@ void Boss::StartSelfBehavior() {
 }
 
 float Boss::ClampBossDifficulty() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (!match)
         return 0;
     const DifficultScaling& scaling = GameData::Instance()->difficultScaling;
-    float& d = match->bossDifficult;
+    float d = match->BossDifficult();
     if (d < scaling.minBossDifficult)
         d = scaling.minBossDifficult;
     else if (d > scaling.maxBossDifficult)
         d = scaling.maxBossDifficult;
+    match->BossDifficult(d);
     return d;
 }

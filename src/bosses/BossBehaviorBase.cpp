@@ -1,11 +1,11 @@
 #include "bosses/BossBehaviorBase.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "ships/ShipController.h"
 
 #include "engine/io/ContentError.h"
@@ -205,10 +205,10 @@ void BossBehaviorBase::DieCommon() {
             gun->StopShot();
             gun->StopAllRoutines();
         }
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (!match)
         return;
-    match->waveTiming = false;
+    match->WaveTiming(false);
     if (match->IsLastWave())
         if (ShipController* ship = match->PlayerShip()) {
             ship->ShipStopShooting();

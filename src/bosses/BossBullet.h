@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 // The base of boss projectiles that move themselves or are moved by tweens: the bullet's own straight
 // step is off, and a projectile that leaves the screen stops its routines and goes back to the store.

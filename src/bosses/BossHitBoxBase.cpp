@@ -1,7 +1,7 @@
 #include "bosses/BossHitBoxBase.h"
 
-#include "match/GameController.h"
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
+#include "arena/MatchFace.h"
 #include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"
@@ -44,7 +44,7 @@ void BossHitBoxBase::OnTriggerEnter2D(engine::Collider2D* other) {
             TakeDamage(bulletDamage);
         }
     } else if (hit->CompareTag("Ship")) {
-        if (GameController* match = GameController::Instance(); match && match->PlayerShip())
+        if (MatchFace* match = MatchFace::Current(); match && match->PlayerShip())
             match->PlayerShip()->ShipGetHit();
     }
 }

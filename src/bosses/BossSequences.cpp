@@ -1,12 +1,12 @@
 #include "bosses/BossSequences.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/MinibossBehavior.h"
 #include "bosses/MobBehavior.h"
 #include "core/CameraShake.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/object/Transform.h"
 
@@ -20,13 +20,13 @@ void Shake(float duration, float amount) {
 
 // The body's gold falls where it stands.
 void DropGold(BaseEnemy& body) {
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->DropGold(&body, body.transform()->position());
 }
 
 // The body leaves the live list, which may end the wave.
 void Remove(BaseEnemy& body) {
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->RemoveEnemy(&body, true);
 }
 } // namespace

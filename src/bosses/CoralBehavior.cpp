@@ -1,5 +1,6 @@
 #include "bosses/CoralBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BubbleBullet.h"
 #include "bosses/CoralBullet.h"
 #include "bosses/EggBullet.h"
@@ -8,7 +9,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -104,7 +104,7 @@ engine::Routine CoralBehavior::TakeTurns(bool& flag, const bool& otherA, const b
 }
 
 engine::Vector2 CoralBehavior::TowardsShip(engine::Vector3 from) const {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     const engine::Vector3 ship = match && match->ShipTransform() ? match->ShipTransform()->position() : from;
     return engine::Vector2{ship.x - from.x, ship.y - from.y}.normalized();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 // The Coral's straight shot (its volleys and the egg's fragments). Off screen it goes back to the
 // bullet store.

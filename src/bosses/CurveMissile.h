@@ -1,7 +1,7 @@
 #pragma once
 
+#include "arena/Bullet.h"
 #include "enemies/Curve.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Routine.h"
 #include "engine/object/Ref.h"

@@ -1,8 +1,8 @@
 #include "bosses/EggBullet.h"
 
+#include "arena/MatchFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/object/Transform.h"
 
@@ -24,12 +24,12 @@ engine::Routine EggBullet::StartCownDownBoomEgg(float time, float speedBullet) {
     const engine::Vector3 out = at.normalized();
     const engine::Vector2 base = engine::Vector2{up.x - out.x, up.y - out.y}.normalized();
     for (int k = 0; k < kFragments; ++k) {
-        Bullet* fragment = pool->SpawnBullet("BossBullet/" + bulletEgg);
+        Bullet* fragment = pool->SpawnBullet<Bullet>("BossBullet/" + bulletEgg);
         fragment->transform()->setPosition(at);
         fragment->Setup(Static::VectorByRotateAngle(45.0f * static_cast<float>(k), base), speedBullet,
                         kFragmentDamage);
     }
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->RemoveBullet(this);
     else
         pool->ReturnBullet(this, 0);

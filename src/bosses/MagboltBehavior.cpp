@@ -1,5 +1,6 @@
 #include "bosses/MagboltBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
@@ -9,7 +10,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Time.h"
@@ -58,8 +58,7 @@ void MagboltBehavior::SetMiniBossScaling(const DifficultScaling& difficultScalin
 }
 
 void MagboltBehavior::StartBehavior() {
-    engine::Transform* ship =
-        GameController::Instance() ? GameController::Instance()->ShipTransform() : nullptr;
+    engine::Transform* ship = MatchFace::Current() ? MatchFace::Current()->ShipTransform() : nullptr;
     engine::Vector2 u{0, 1};
     for (int i = 0; i < stoneCount; ++i) {
         engine::GameObject* object = Pooling::Instance()->SpawnObject(magboltStoneName, kStonePath);

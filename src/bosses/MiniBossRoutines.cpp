@@ -1,5 +1,6 @@
 #include "bosses/MiniBossRoutines.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossSequences.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MinibossBehavior.h"
@@ -7,7 +8,6 @@
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/ToxicZone.h"
-#include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Time.h"
@@ -86,7 +86,7 @@ void RingBomb(engine::Vector3 destination, float delay) {
 }
 
 std::vector<engine::Vector3> ShipPoint() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Transform* ship = match ? match->ShipTransform() : nullptr;
     return {ship ? ship->position() : engine::Vector3{}};
 }

@@ -1,12 +1,12 @@
 #include "bosses/MiniBossYellowBihavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossSequences.h"
 #include "bosses/MiniBossCheckInAttack3.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
 
 #include "engine/render/Animator.h"
@@ -30,7 +30,7 @@ void MiniBossYellowBihavior::StartBehavior() {
     if (animator)
         animator->SetBool("Flying", false);
     // The middle gun's spread is aimed at the ship.
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         attackGunMiddle->targetTransform = match->ShipTransform();
     baseEnemy->PlayAnimationState(AnimatorState::Idle, true);
     if (bossMovement)

@@ -1,11 +1,11 @@
 #include "bosses/RazorBallBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossScaling.h"
 #include "bosses/MiniBossRoutines.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Time.h"
@@ -38,7 +38,7 @@ float TanDegrees(float degrees) {
 
 void RazorBallBehavior::Start() {
     MinibossBehavior::Start();
-    if (GameController* match = GameController::Instance(); match && match->PlayerShip())
+    if (MatchFace* match = MatchFace::Current(); match && match->PlayerShip())
         targetMove = match->PlayerShip()->gameObject();
     if (animator)
         animator->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "bosses/RocketeerBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
@@ -10,7 +11,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Random.h"
@@ -300,6 +300,6 @@ engine::Transform* RocketeerBehavior::Launcher(int index) const {
 }
 
 engine::Transform* RocketeerBehavior::Ship() const {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "bosses/SuperDiverBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossScaling.h"
 #include "bosses/HomingMissile.h"
 #include "bosses/MiniBossRoutines.h"
@@ -7,7 +8,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -49,7 +49,7 @@ void SuperDiverBehavior::Start() {
     MinibossBehavior::Start();
     mGun = Gun(kMainGun);
     if (mGun)
-        if (GameController* match = GameController::Instance())
+        if (MatchFace* match = MatchFace::Current())
             mGun->targetTransform = match->ShipTransform();
     listChargePointToDive.clear();
     listPointToDive.assign(std::begin(kDivePoints), std::end(kDivePoints));
@@ -147,7 +147,7 @@ engine::Routine SuperDiverBehavior::ShootHomingMissile(float coolDown) {
             co_await engine::WaitUntil([this] { return !diveAttacking; });
         if (!baseEnemy->inScreen)
             co_await engine::WaitUntil([this] { return baseEnemy->inScreen; });
-        GameController* match = GameController::Instance();
+        MatchFace* match = MatchFace::Current();
         engine::Transform* ship = match ? match->ShipTransform() : nullptr;
         const Vector3 at = transform()->position();
         for (int i = 0; ship && i < 2; ++i) {
@@ -255,7 +255,7 @@ float SuperDiverBehavior::GetAngleForward(Vector3 from, Vector3 to, float /*dist
 }
 
 Vector3 SuperDiverBehavior::ShipPosition() const {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Transform* ship = match ? match->ShipTransform() : nullptr;
     return ship ? ship->position() : Vector3{};
 }

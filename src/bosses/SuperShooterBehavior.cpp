@@ -1,10 +1,10 @@
 #include "bosses/SuperShooterBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossScaling.h"
 #include "bosses/MiniBossRoutines.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/Transform.h"
@@ -39,7 +39,7 @@ void SuperShooterBehavior::Start() {
     MinibossBehavior::Start();
     mGun = Gun(kLockOnGun);
     bundleGun = Gun(kBundleGun);
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     for (engine::BaseShot* gun : {mGun.get(), bundleGun.get()})
         if (gun && match)
             gun->targetTransform = match->ShipTransform();

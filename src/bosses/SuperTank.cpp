@@ -1,6 +1,6 @@
 #include "bosses/SuperTank.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"

@@ -1,10 +1,10 @@
 #include "bosses/SuperTankBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossScaling.h"
 #include "bosses/MiniBossRoutines.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
@@ -44,7 +44,7 @@ void LaserSound(bool on) {
 void SuperTankBehavior::Start() {
     MinibossBehavior::Start();
     mGun = Gun(kMainGun);
-    if (GameController* match = GameController::Instance(); match && mGun)
+    if (MatchFace* match = MatchFace::Current(); match && mGun)
         mGun->targetTransform = match->ShipTransform();
     baseEnemy->SetPreference();
     if (animator)
@@ -200,7 +200,7 @@ void SuperTankBehavior::TakeDamage(float /*damage*/) {
 }
 
 engine::Vector3 SuperTankBehavior::ShipPosition() const {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Transform* ship = match ? match->ShipTransform() : nullptr;
     return ship ? ship->position() : engine::Vector3{};
 }

@@ -3,8 +3,7 @@
 #include "engine/object/Component.h"
 
 // What the pool needs of a projectile it keeps in its bullet or flare store. The projectiles
-// themselves (Bullet, Flare) live with the ships and derive from this, so the pool never depends on
-// ship code.
+// themselves are game code and derive from this, so the pool never depends on them.
 class PooledShot : public engine::Component {
 public:
     engine::Transform* myTransform() const { return transform(); }

@@ -13,9 +13,6 @@
 #include <unordered_map>
 #include <vector>
 
-class Bullet;
-class Flare;
-
 namespace engine {
 class GameObject;
 class Transform;
@@ -59,14 +56,15 @@ public:
     uint64_t Serial(const engine::GameObject* object) const;
 
     // The first listed bullet of that name that is parked, or a new one from "Prefabs/Bullets/" + name.
-    // Its position is left as it was: the caller places it. Bullets and flares are ship code, a floor
-    // above the pool, so the typed calls are templates: only their callers need the definitions.
-    template <typename T = Bullet> T* SpawnBullet(std::string_view name) {
+    // Its position is left as it was: the caller places it. The shots are game code, a floor above the
+    // pool, so the caller names the shot type T it expects (any PooledShot): a built object of another
+    // type is a content error.
+    template <typename T> T* SpawnBullet(std::string_view name) {
         return static_cast<T*>(SpawnListed(bullets, bulletContainer, name, "Bullets/", "Bullet", &IsA<T>));
     }
     void ReturnBullet(PooledShot* bullet, float delayTime);
     // Flares the same way, from "Prefabs/Flares/" + name.
-    template <typename T = Flare> T* SpawnFlare(std::string_view name) {
+    template <typename T> T* SpawnFlare(std::string_view name) {
         return static_cast<T*>(SpawnListed(flares, flareContainer, name, "Flares/", "Flare", &IsA<T>));
     }
     void ReturnFlare(PooledShot* flare, float delayTime);

@@ -2,9 +2,9 @@
 
 #include "enemies/Barrier.h"
 
+#include "arena/Bullet.h"
+#include "arena/MatchFace.h"
 #include "core/Static.h"
-#include "match/GameController.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"
@@ -28,7 +28,7 @@ void BarrierLaser::OnTriggerEnter2D(engine::Collider2D* other) {
         if (Bullet* bullet = hit->GetComponent<Bullet>())
             bullet->HitEnemy(this);
     } else if (hit->CompareTag("Ship")) {
-        if (GameController* match = GameController::Instance(); match && match->PlayerShip())
+        if (MatchFace* match = MatchFace::Current(); match && match->PlayerShip())
             match->PlayerShip()->ShipGetHit();
     }
 }

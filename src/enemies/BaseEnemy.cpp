@@ -1,5 +1,7 @@
 #include "enemies/BaseEnemy.h"
 
+#include "arena/Bullet.h"
+#include "arena/MatchFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/MobBehaviorDifficult.h"
@@ -8,10 +10,8 @@
 #include "data/content/DifficultScaling.h"
 #include "data/content/Enemy.h"
 #include "match/BehaviorTable.h"
-#include "match/GameController.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/QuestDataCollection.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"
@@ -77,7 +77,7 @@ void BaseEnemy::OnTriggerEnter2D(engine::Collider2D* other) {
             TakeDamage(bulletDamage);
         }
     } else if (hit->CompareTag("Ship")) {
-        if (GameController* match = GameController::Instance(); match && match->PlayerShip())
+        if (MatchFace* match = MatchFace::Current(); match && match->PlayerShip())
             match->PlayerShip()->ShipGetHit();
     }
 }
@@ -88,7 +88,7 @@ void BaseEnemy::Update() {
     mytransform->Translate({0, -floatSpeed * engine::Time::deltaTime(), 0});
     if (mytransform->position().y < minY) {
         isFloating = false;
-        if (GameController* match = GameController::Instance())
+        if (MatchFace* match = MatchFace::Current())
             match->RemoveEnemy(this, false);
     }
 }
@@ -123,7 +123,7 @@ void BaseEnemy::TakeDamage(float damage) {
     engine::GameObject* effect =
         pool->SpawnObject(explodeEffectName, mytransform->position(), true, "Effects/");
     pool->ReturnObject(explodeEffectName, effect, kExplodeParkDelay);
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->EnemyDie(this);
     // The collector does not read the kind.
     QuestDataCollection::KilledEnemy(ENEMY_NAME::WORKER);

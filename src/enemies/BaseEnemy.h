@@ -1,9 +1,9 @@
 #pragma once
 
+#include "arena/IHealth.h"
 #include "enemies/ActionType.h"
 #include "enemies/AnimatorState.h"
 #include "enemies/EnemyBehavior.h"
-#include "enemies/IHealth.h"
 
 #include "data/content/BehaviorType.h"
 #include "data/content/EnemySlot.h"

@@ -2,9 +2,9 @@
 
 #include "enemies/ShieldBearer.h"
 
+#include "arena/Bullet.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Time.h"

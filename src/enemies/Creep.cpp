@@ -2,11 +2,11 @@
 
 #include "enemies/Attack.h"
 
+#include "arena/Bullet.h"
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "match/GameController.h"
-#include "ships/Bullet.h"
 
 #include "engine/object/GameObject.h"
 
@@ -59,10 +59,10 @@ void Creep::FireBullet(engine::Vector2 direction, float speed) {
 }
 
 void Creep::FireBullet(engine::Vector3 muzzle, engine::Vector2 direction, float speed, float turn) {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (!match)
         return;
-    Bullet* bullet = Pooling::Instance()->SpawnBullet(bulletName);
+    Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(bulletName);
     bullet->Setup(direction, speed, kBulletDamage);
     engine::Transform* shot = bullet->transform();
     shot->setPosition(muzzle);

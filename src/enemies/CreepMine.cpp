@@ -2,12 +2,12 @@
 
 #include "enemies/MineRadar.h"
 
+#include "arena/Bullet.h"
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"
@@ -88,7 +88,7 @@ void CreepMine::Blast() {
     pool->ReturnObject(explodeEffectName, effect, kExplodeParkDelay);
     if (spikedMine)
         ThrowSpikes();
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (match && match->ShipTransform()) {
         const Vector3 offset = match->ShipTransform()->position() - mytransform->position();
         if (offset.x * offset.x + offset.y * offset.y <= explodeAoe * explodeAoe && match->PlayerShip())
@@ -101,7 +101,7 @@ void CreepMine::Blast() {
 }
 
 void CreepMine::ThrowSpikes() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Transform* ship = match ? match->ShipTransform() : nullptr;
     if (!ship)
         return;
@@ -111,7 +111,7 @@ void CreepMine::ThrowSpikes() {
     for (int i = 0; i < kSpikes; ++i) {
         const Vector2 d = Static::VectorByRotateAngle(
             static_cast<float>(engine::Random::Range(-kSpikeSpread, kSpikeSpread + 1)), toShip);
-        Bullet* bullet = Pooling::Instance()->SpawnBullet(bulletName);
+        Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(bulletName);
         engine::Transform* shot = bullet->transform();
         shot->setPosition(position);
         Static::LookAtDirection2DMinus90(shot, position + Vector3{d.x, d.y, 0});

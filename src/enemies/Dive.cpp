@@ -3,9 +3,9 @@
 #include "enemies/BaseEnemy.h"
 #include "enemies/Curve.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -21,7 +21,7 @@ using engine::Vector3;
 
 namespace {
 engine::Transform* Ship() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }
 
@@ -265,7 +265,7 @@ void Dive::BackToPosition() {
     isSeeking = false;
     if (lastDive) {
         // Out of play for good: the match parks the body, whose disable ends the dive.
-        if (GameController* match = GameController::Instance())
+        if (MatchFace* match = MatchFace::Current())
             match->RemoveEnemy(Body(), true);
         return;
     }

@@ -1,8 +1,8 @@
 #include "enemies/Diver.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -43,7 +43,7 @@ void Diver::LeftTheScreen(Vector3 returnFrom) {
     if (diveCount >= 1) {
         --diveCount;
         float shipX = 0;
-        if (GameController* match = GameController::Instance(); match && match->ShipTransform())
+        if (MatchFace* match = MatchFace::Current(); match && match->ShipTransform())
             shipX = match->ShipTransform()->position().x;
         mytransform->setPosition(
             {shipX + static_cast<float>(engine::Random::Range(-10, 11)) / 10, Static::MaxY() + 0.5f, 0});

@@ -1,7 +1,7 @@
 #include "enemies/Elite.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
-#include "match/GameController.h"
 
 #include "engine/object/Transform.h"
 
@@ -40,7 +40,7 @@ InGameSound* Elite::Sound() {
 }
 
 float Elite::AngleToShip() const {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Transform* ship = match ? match->ShipTransform() : nullptr;
     if (!ship)
         return 0;

@@ -2,11 +2,11 @@
 
 #include "enemies/Elite.h"
 
+#include "arena/Bullet.h"
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "match/GameController.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -22,7 +22,7 @@ engine::Routine EliteBigShot::Fire(Elite& elite, engine::Transform* shootPoint, 
     elite.Bob(false, false);
     engine::Transform* body = elite.myTransform();
     float targetZ = 0;
-    if (GameController* match = GameController::Instance(); match && match->ShipTransform()) {
+    if (MatchFace* match = MatchFace::Current(); match && match->ShipTransform()) {
         const Vector2 v = Vector2(match->ShipTransform()->position()) - Vector2(body->position());
         const float a = Vector2::Angle({0, -1}, v);
         targetZ = Static::AngleDir(-Vector2(body->up()), v) < 0 ? a : -a;
@@ -60,7 +60,7 @@ engine::Routine EliteBigShot::Charge(engine::GameObject* charging) {
 }
 
 void EliteBigShot::Shoot(Elite& elite, engine::Transform* muzzle, const std::string& bulletName) {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::GameObject* shot = match ? Pooling::Instance()->SpawnObject(bulletName, "Bullets/") : nullptr;
     Bullet* bullet = shot ? shot->GetComponent<Bullet>() : nullptr;
     if (!bullet)

@@ -1,7 +1,7 @@
 #include "enemies/EnemyBullet.h"
 
+#include "arena/MatchFace.h"
 #include "core/Pooling.h"
-#include "match/GameController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -40,7 +40,7 @@ void EnemyBullet::ExplodeAndLeave(Bullet& bullet, float explodeParkDelay) {
 void EnemyBullet::Leave(Bullet& bullet) {
     if (!bullet.gameObject()->activeInHierarchy())
         return;
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->RemoveEnemyBullet(&bullet);
     else
         Pooling::Instance()->ReturnBullet(&bullet, 0);

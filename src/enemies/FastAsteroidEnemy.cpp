@@ -1,8 +1,8 @@
 #include "enemies/FastAsteroidEnemy.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -96,7 +96,7 @@ void FastAsteroidEnemy::FixedUpdate() {
     mytransform->setPosition(p);
     if (p.y < -borderDestroy.y || p.y > borderDestroy.y || p.x > borderDestroy.x || p.x < -borderDestroy.x) {
         canMove = false;
-        if (GameController* match = GameController::Instance())
+        if (MatchFace* match = MatchFace::Current())
             match->RemoveEnemy(this, false);
         return;
     }

@@ -3,11 +3,11 @@
 #include "enemies/FastAsteroidBaseEnemy.h"
 #include "enemies/FastAsteroidEnemy.h"
 
+#include "arena/MatchFace.h"
 #include "core/MobBehaviorDifficult.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "data/GameData.h"
-#include "match/GameController.h"
 
 #include "engine/io/Log.h"
 #include "engine/object/GameObject.h"
@@ -107,7 +107,7 @@ engine::Routine FastAsteroidManager::Volleys() {
 }
 
 void FastAsteroidManager::SpawnGroup(int count, int type, float offset, Vector3 dir) {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     for (int i = 0; i < count; ++i) {
         const int u = random.Next(0, kScaleSteps);
         engine::GameObject* object = Pooling::Instance()->SpawnObject(kRockName, "Enemies/");
@@ -132,7 +132,7 @@ engine::Routine FastAsteroidManager::StartMoveMeteor() {
     }
     co_await engine::WaitForSeconds(cooldownAttack);
     if (countTurnFight > numberTurnEndWave) {
-        if (GameController* match = GameController::Instance())
+        if (MatchFace* match = MatchFace::Current())
             match->RemoveEnemy(meteorNewBaseEnemy.get(), false);
         co_return;
     }

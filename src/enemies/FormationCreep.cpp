@@ -1,7 +1,7 @@
 #include "enemies/FormationCreep.h"
 
+#include "arena/MatchFace.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -50,7 +50,7 @@ engine::Routine FormationCreep::AimedShot() {
     SetAttacking(true);
     Bob(false, false);
     float targetZ = 0;
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (engine::Transform* ship = match ? match->ShipTransform() : nullptr) {
         engine::Vector3 offset = ship->position() - mytransform->position();
         engine::Vector2 toShip{offset.x, offset.y};

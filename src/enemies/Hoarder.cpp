@@ -1,10 +1,10 @@
 #include "enemies/Hoarder.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/LocalizationKey.h"
 #include "core/LocalizationManager.h"
 #include "core/Pooling.h"
-#include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
 #include "ui/UIInGame.h"
 
@@ -73,6 +73,6 @@ engine::Routine Hoarder::Vanish() {
         pool->SpawnObject(kBlinkEffect, position - engine::Vector3{0, kBlinkDrop, 0}, true, "Effects/");
     pool->ReturnObject(kBlinkEffect, blink, kBlinkParkDelay);
     ShowText(LocalizationKey::txt_hoarder_retreated, position);
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->RemoveEnemy(this, false);
 }

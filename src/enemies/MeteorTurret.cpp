@@ -1,9 +1,9 @@
 #include "enemies/MeteorTurret.h"
 
+#include "arena/Bullet.h"
+#include "arena/MatchFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "match/GameController.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -61,7 +61,7 @@ void MeteorTurret::StopCharges() {
 
 engine::Routine MeteorTurret::LockOnShoot() {
     while (true) {
-        GameController* match = GameController::Instance();
+        MatchFace* match = MatchFace::Current();
         engine::Transform* ship = match ? match->ShipTransform() : nullptr;
         if (ship && turret) {
             const Vector3 offset = ship->position() - mytransform->position();
@@ -95,14 +95,14 @@ engine::Routine MeteorTurret::Shoot() {
             charge->Play();
     co_await engine::WaitForSeconds(kChargeTime);
     StopCharges();
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (!match)
         co_return;
     const std::any extra[] = {isFloating, floatSpeed};
     for (auto& gun : guns) {
         if (!gun)
             continue;
-        Bullet* bullet = Pooling::Instance()->SpawnBullet(bulletName);
+        Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(bulletName);
         const Vector3 down = -gun->up();
         bullet->Setup({down.x, down.y}, bulletSpeed * kBulletSpeedFactor, kBulletDamage, extra);
         engine::Transform* shot = bullet->transform();

@@ -3,9 +3,9 @@
 #include "bosses/EventAniCatcher.h"
 #include "enemies/EliteBigShot.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -90,7 +90,7 @@ engine::Routine Shell::StartShooting(float delayBetween) {
         co_await engine::WaitWhile([this] { return isBigShooting; });
         isBothShooting = true;
         while (n > 0) {
-            GameController* match = GameController::Instance();
+            MatchFace* match = MatchFace::Current();
             if (target_shooter && match && match->ShipTransform())
                 target_shooter->transform()->setPosition(match->ShipTransform()->position());
             isShooting = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 namespace engine {
 class Collider2D;

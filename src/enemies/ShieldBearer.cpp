@@ -3,9 +3,10 @@
 #include "enemies/BearerShield.h"
 #include "enemies/EliteBigShot.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
-#include "match/GameController.h"
+#include "data/content/Difficult.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -65,8 +66,8 @@ void ShieldBearer::Die(bool killed) {
 float ShieldBearer::ShieldHeight() const {
     const float own = mytransform->position().y;
     float lowest = own;
-    if (GameController* match = GameController::Instance())
-        for (const auto& enemy : match->enemies)
+    if (MatchFace* match = MatchFace::Current())
+        for (const auto& enemy : match->Enemies())
             if (enemy && enemy.get() != this && enemy->isFree() && enemy->myTransform()->position().y < own)
                 lowest = std::min(lowest, enemy->myTransform()->position().y);
     return lowest - kBelowLowest;
@@ -90,8 +91,8 @@ engine::Routine ShieldBearer::ShieldBearerActionShield() {
             co_await engine::NextFrame{};
         }
         object->transform()->setPosition(destination);
-        GameController* match = GameController::Instance();
-        const auto difficult = match ? match->CurrentGameWave().waveDifficult : nullptr;
+        MatchFace* match = MatchFace::Current();
+        const auto difficult = match ? match->CurrentWaveDifficult() : nullptr;
         const float mobHP = difficult ? difficult->mobHP : 1;
         shield->ShieldOn(shieldHealth * mobHP, this);
         co_await engine::WaitForSeconds(shieldDeployClipLength);

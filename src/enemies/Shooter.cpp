@@ -1,8 +1,8 @@
 #include "enemies/Shooter.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -73,7 +73,7 @@ engine::Routine Shooter::MultiShot() {
     Bob(false, false);
 
     float targetZ = 0;
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (engine::Transform* ship = match ? match->ShipTransform() : nullptr) {
         Vector3 offset = ship->position() - mytransform->position();
         Vector2 toShip{offset.x, offset.y};

@@ -2,8 +2,8 @@
 
 #include "enemies/Stalker.h"
 
+#include "arena/MatchFace.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -66,7 +66,7 @@ void Stalk::Action(ActionArgs args) {
 }
 
 engine::Routine Stalk::Lunge() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Transform* ship = match ? match->ShipTransform() : nullptr;
     if (!ship)
         co_return;

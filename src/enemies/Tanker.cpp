@@ -2,8 +2,8 @@
 
 #include "enemies/EliteBigShot.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
-#include "match/GameController.h"
 #include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
@@ -48,7 +48,7 @@ engine::Routine Tanker::TankerActionLaser() {
         co_await engine::WaitWhile([this] { return attackRunning; });
         shooting = true;
         attackRunning = true;
-        GameController* match = GameController::Instance();
+        MatchFace* match = MatchFace::Current();
         engine::Transform* ship = match ? match->ShipTransform() : nullptr;
         const float a = AngleToShip();
         const float z = ship && ship->position().x > mytransform->position().x ? a : -a;

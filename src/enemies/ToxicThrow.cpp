@@ -1,7 +1,7 @@
 #include "enemies/ToxicThrow.h"
 
+#include "arena/MatchFace.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/Transform.h"
@@ -25,7 +25,7 @@ constexpr float kWallMargin = 1;
 namespace ToxicThrow {
 
 Vector2 LandingPoint(const engine::Transform* cannon, float throwerY) {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     const Vector2 ship =
         match && match->ShipTransform() ? Vector2(match->ShipTransform()->position()) : Vector2{};
     const float reach = static_cast<float>(engine::Random::Range(kReachMin, kReachMax + 1)) / 10;

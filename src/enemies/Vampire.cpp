@@ -2,10 +2,10 @@
 
 #include "enemies/Curve.h"
 
+#include "arena/Bullet.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -99,7 +99,7 @@ engine::Routine Vampire::TripleBat(float coolDown) {
         const float d = std::fabs(Static::MinY()) + p.x;
         Pooling* pool = Pooling::Instance();
         for (float wallX : {Static::MinX() - 1, Static::MaxX() + 1}) {
-            Bullet* bat = pool->SpawnBullet(kBatName);
+            Bullet* bat = pool->SpawnBullet<Bullet>(kBatName);
             // A bat parked early may still carry the rest of its last flight.
             engine::Tweens::Kill(bat->transform());
             bat->transform()->setPosition(p);
@@ -107,7 +107,7 @@ engine::Routine Vampire::TripleBat(float coolDown) {
                                            batPath);
             engine::Tweens::Path(bat->transform(), batPath, kBatTime, engine::PathType::CatmullRom, 10);
         }
-        Bullet* middle = pool->SpawnBullet(kBatName);
+        Bullet* middle = pool->SpawnBullet<Bullet>(kBatName);
         engine::Tweens::Kill(middle->transform());
         middle->transform()->setPosition(p);
         middle->Setup(-engine::Vector2(middle->transform()->up()), 10, 10);

@@ -4,10 +4,10 @@
 #include "enemies/SlowZone.h"
 #include "enemies/VoodooMissile.h"
 
+#include "arena/MatchFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
-#include "match/GameController.h"
 #include "ships/ShipController.h"
 
 #include "engine/io/Log.h"
@@ -19,7 +19,7 @@
 
 namespace {
 ShipController* Ship() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     return match ? match->PlayerShip() : nullptr;
 }
 
@@ -118,7 +118,7 @@ engine::Routine Voodoo::AttackSlowZone(float coolDown) {
     while (true) {
         co_await engine::WaitWhile([this] { return isAttackMissile; });
         isAttackSlow = true;
-        GameController* match = GameController::Instance();
+        MatchFace* match = MatchFace::Current();
         if (match && match->ShipTransform())
             targetShooting = match->ShipTransform()->position();
         if (animator)
@@ -154,7 +154,7 @@ engine::Routine Voodoo::ShootHomingMissile() {
             engine::Transform* muzzle = pointShooting ? pointShooting.get() : mytransform;
             engine::GameObject* shot = Pooling::Instance()->SpawnObject("VoodooMissile", "Bullets/");
             shot->transform()->setPosition(muzzle->position());
-            GameController* match = GameController::Instance();
+            MatchFace* match = MatchFace::Current();
             if (auto* missile = shot->GetComponent<VoodooMissile>())
                 missile->Shoot(match ? match->ShipTransform() : nullptr, -muzzle->up(), 0, false);
             if (particleMissile)

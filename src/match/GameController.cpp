@@ -1,5 +1,6 @@
 #include "match/GameController.h"
 
+#include "arena/Bullet.h"
 #include "bosses/MinibossBehavior.h"
 #include "bosses/MobBehavior.h"
 #include "core/EventDispatcher.h"
@@ -18,7 +19,6 @@
 #include "progression/QuestDataCollection.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/BaseShip.h"
-#include "ships/Bullet.h"
 #include "ships/Coin.h"
 #include "ships/Item.h"
 #include "ships/Magnet.h"
@@ -75,7 +75,7 @@ GameWave GameController::CurrentGameWave() const {
 // ---------------------------------------------------------------- set-up
 
 void GameController::Awake() {
-    instance = this;
+    current = this;
     PlayField::Bound();
     if (waveTimerText)
         waveTimerText->setText("00");
@@ -83,8 +83,8 @@ void GameController::Awake() {
 }
 
 void GameController::OnDestroy() {
-    if (instance.get() == this) {
-        instance = nullptr;
+    if (current.get() == this) {
+        current = nullptr;
         PlayField::Unbound();
     }
 }

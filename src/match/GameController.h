@@ -5,6 +5,8 @@
 #include "data/content/LevelDropItem.h"
 #include "match/GameWave.h"
 
+#include "arena/MatchFace.h"
+
 #include "engine/loop/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
@@ -30,13 +32,13 @@ class Transform;
 // runs the wave clock and the ratings, keeps the live lists of enemies, enemy bullets and pick-ups,
 // drops power-ups and coins, and decides the win and the loss. The endless and try-ship controllers
 // derive from it.
-class GameController : public engine::Component {
+class GameController : public MatchFace {
 public:
     GameController() = default;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
 
-    static GameController* Instance() { return instance.get(); }
+    static GameController* Instance() { return static_cast<GameController*>(current.get()); }
 
     // --- State (the scene sets the names, floatingBG, waveTimerText and the two times) ---
     std::shared_ptr<Level> currentLevel; // the registry's own record
@@ -86,6 +88,26 @@ public:
     virtual bool IsLastWave() const;
     // A copy of the wave being played.
     virtual GameWave CurrentGameWave() const;
+
+    // --- What play reads and sets of the level ---
+    const std::vector<engine::Ref<BaseEnemy>>& Enemies() const override { return enemies; }
+    std::shared_ptr<Difficult> CurrentWaveDifficult() const override {
+        return CurrentGameWave().waveDifficult;
+    }
+    int CurrentLevelNumber() const override { return currentLevelNumber; }
+    bool ShowTutorial() const override { return showTutorial; }
+    void ShowTutorial(bool value) override { showTutorial = value; }
+    void WaveTiming(bool value) override { waveTiming = value; }
+    int CollectedGold() const override { return collectedGold; }
+    void AddCollectedGold(int gold) override { collectedGold += gold; }
+    float BossDifficult() const override { return bossDifficult; }
+    void BossDifficult(float value) override { bossDifficult = value; }
+    float PowerupCountDownRate() const override { return powerupCountDownRate; }
+    float DropItemDisappearRate() const override { return dropItemDisappearRate; }
+    void DropItemDisappearRate(float value) override { dropItemDisappearRate = value; }
+    void DropItemPauseCountDownWhileWaveEnd(bool value) override {
+        dropItemPauseCountDownWhileWaveEnd = value;
+    }
 
     // --- Set-up and level load ---
     void Awake() override;
@@ -166,8 +188,6 @@ protected:
     // The ended wave's rating by its clock, counted into the tallies: 1 great (an untimed wave, or
     // 15 s at most), 2 cool (22 s at most), 3 none.
     int RateWave(bool untimed);
-
-    static inline engine::Ref<GameController> instance;
 
 private:
     // The level record that a level number plays (level 1 follows "inuselevel").

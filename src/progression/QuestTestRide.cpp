@@ -1,11 +1,11 @@
 #include "progression/QuestTestRide.h"
 
-#include "match/GameController.h"
+#include "arena/MatchFace.h"
 
 #include "engine/object/GameObject.h"
 
 bool QuestTestRide::IsTestRide() {
     engine::GameObject* object = engine::GameObject::Find("GameController");
-    GameController* match = object ? object->GetComponent<GameController>() : nullptr;
+    MatchFace* match = object ? object->GetComponent<MatchFace>() : nullptr;
     return match && match->isTestShip();
 }

@@ -1,7 +1,7 @@
 #include "progression/Tutorial.h"
 
+#include "arena/MatchFace.h"
 #include "core/EventDispatcher.h"
-#include "match/GameController.h"
 #include "match/WaveController.h"
 #include "ships/ShipController.h"
 
@@ -56,7 +56,7 @@ void Tutorial::OnEnemyInFormation(const std::any&) {
 Routine Tutorial::ShowPointer() {
     if (pointerPanel)
         pointerPanel->SetActive(true);
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     ShipController* ship = match ? match->PlayerShip() : nullptr;
     if (ship && pointer) {
         // Next to the ship in the world; the pointer is a UI object, whose position is on the screen.
@@ -87,7 +87,7 @@ Routine Tutorial::HidePointer() {
     }
     if (pointerPanel)
         pointerPanel->SetActive(false);
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->StartLevel();
 }
 
@@ -113,7 +113,7 @@ Routine Tutorial::HideKillEnemyPanel() {
         killAllEnemy->alpha = 0;
         killAllEnemy->gameObject()->SetActive(false);
     }
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (ShipController* ship = match ? match->PlayerShip() : nullptr) {
         ship->invulnerable = false;
         ship->ShipRevive();
@@ -123,7 +123,7 @@ Routine Tutorial::HideKillEnemyPanel() {
         waves->FormationPhaseTwo();
     if (match) {
         match->StartWaveTimer();
-        match->showTutorial = false;
+        match->ShowTutorial(false);
     }
     SettingsStore::SetInt("ShowTutorial", 0);
 }

@@ -2,11 +2,11 @@
 
 #include "ships/ShipController.h"
 
+#include "arena/Bullet.h"
 #include "core/Pooling.h"
 #include "data/GameData.h"
 #include "data/content/Formula.h"
 #include "data/content/ShipData.h"
-#include "ships/Bullet.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -123,7 +123,7 @@ void BaseShip::MainGun() {
 void BaseShip::ShootFromMount(engine::Transform* mount, const std::string& name, float speed, float damage) {
     if (!mount)
         return;
-    Bullet* bullet = Pooling::Instance()->SpawnBullet(name);
+    Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(name);
     bullet->myTransform()->setPosition(mount->position());
     bullet->myTransform()->setLocalEulerAngles(mount->localEulerAngles());
     const engine::Vector3 up = mount->up();

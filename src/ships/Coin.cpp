@@ -1,8 +1,8 @@
 #include "ships/Coin.h"
 
+#include "arena/MatchFace.h"
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"
-#include "match/GameController.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/QuestDataCollection.h"
 
@@ -26,15 +26,15 @@ void Coin::OnEnable() {
 }
 
 void Coin::ItemEffect() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (!match)
         return;
-    match->collectedGold += coinValue;
+    match->AddCollectedGold(coinValue);
     AnalyticDataCollector::EarnGold(match->isEndless() ? kEndlessSource : kCampaignSource, coinValue);
     QuestDataCollection::PickGold();
     // With the gold boost a coin is worth three times its value in all.
     GameData* data = GameData::Instance();
     if (data && data->dataKeeper && data->dataKeeper->GetBuffRemainTime("GOLD_BOOST") >= 1)
-        match->collectedGold += 2 * coinValue;
+        match->AddCollectedGold(2 * coinValue);
     Announce("", "", "gold");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 // A Corsair main-gun bullet: the plain bullet.
 class CorsairBullet : public Bullet {};

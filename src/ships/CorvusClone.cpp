@@ -1,12 +1,12 @@
 #include "ships/CorvusClone.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 #include "ships/ShipCorvus.h"
 
+#include "arena/MatchFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -82,7 +82,7 @@ engine::Routine CorvusClone::CloneReady(Vector2 /*position*/, float duration) {
     moving = true;
     SetCollider(true);
     direction = {0, 1, 0};
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (match && motherShip)
         if (engine::Transform* nearest = match->EnemyNearestToObject(motherShip->myTransform()))
             direction = Vector3(Vector2(nearest->position() - mytransform->position()).normalized());
@@ -101,7 +101,7 @@ void CorvusClone::Update() {
 void CorvusClone::Bounce(Vector2 p) {
     if (bounceCount < 0)
         return;
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     auto towards = [&](const BaseEnemy* enemy) {
         direction = Vector3(Vector2(enemy->myTransform()->position() - Vector3(p)).normalized());
     };
@@ -113,7 +113,7 @@ void CorvusClone::Bounce(Vector2 p) {
         reported.x = p.x > 0 ? Static::MaxX() : -Static::MaxX();
         const BaseEnemy* first = nullptr;
         if (match)
-            for (const auto& enemy : match->enemies)
+            for (const auto& enemy : match->Enemies())
                 if (enemy && enemy->inScreen) {
                     first = enemy.get();
                     break;
@@ -133,11 +133,11 @@ void CorvusClone::Bounce(Vector2 p) {
         reported.y = p.y > 0 ? Static::MaxY() : -Static::MaxY();
         int onScreen = 0;
         if (match)
-            for (const auto& enemy : match->enemies)
+            for (const auto& enemy : match->Enemies())
                 onScreen += enemy && enemy->inScreen;
         if (onScreen > 0) {
             int pick = engine::Random::Range(0, onScreen);
-            for (const auto& enemy : match->enemies)
+            for (const auto& enemy : match->Enemies())
                 if (enemy && enemy->inScreen && pick-- == 0) {
                     towards(enemy.get());
                     break;

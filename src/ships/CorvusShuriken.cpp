@@ -2,8 +2,8 @@
 
 #include "ships/ShipCorvus.h"
 
+#include "arena/MatchFace.h"
 #include "core/Pooling.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -52,7 +52,7 @@ void CorvusShuriken::HitEnemy(BaseEnemy* /*enemy*/) {
     pool->ReturnBulletExplode(pool->SpawnBulletExplode(bullletExplodeName, mytransform->position()),
                               kExplodeTime);
     if (throwing) {
-        if (GameController* match = GameController::Instance())
+        if (MatchFace* match = MatchFace::Current())
             match->RemoveBullet(this);
         else
             pool->ReturnBullet(this, 0);

@@ -1,9 +1,9 @@
 #include "ships/CryOHomingIce.h"
 
+#include "arena/MatchFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -54,7 +54,7 @@ void CryOHomingIce::FixedUpdate() {
 }
 
 engine::Routine CryOHomingIce::Seek() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Ref<engine::Transform> target = match ? match->EnemyNearestToObject(mytransform) : nullptr;
     if (target) {
         const float dt = engine::Time::fixedDeltaTime();

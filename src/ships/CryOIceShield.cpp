@@ -1,6 +1,6 @@
 #include "ships/CryOIceShield.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"

@@ -1,6 +1,6 @@
 #include "ships/CryoIceFragment.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 #include "core/Pooling.h"
 #include "core/Static.h"

@@ -1,6 +1,6 @@
 #include "ships/DummyTarget.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 #include "core/Static.h"
 

@@ -3,9 +3,9 @@
 #include "ships/DummyTarget.h"
 #include "ships/Seeking.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
-#include "match/GameController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/render/TrailRenderer.h"
@@ -30,7 +30,7 @@ void FizardMissile::HitEnemy(BaseEnemy* /*enemy*/) {
     }
     // Goes on: the nearest is the one just hit, so the second nearest.
     engine::Transform* next = nullptr;
-    if (GameController* match = GameController::Instance()) {
+    if (MatchFace* match = MatchFace::Current()) {
         const auto& nearest = match->EnemysNearestToObject(mytransform);
         if (!nearest.empty())
             next = nearest[nearest.size() >= 2 ? 1 : 0];

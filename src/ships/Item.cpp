@@ -3,9 +3,9 @@
 #include "ships/Magnet.h"
 #include "ships/ShipController.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 #include "ui/UIInGame.h"
 
 #include "engine/loop/Random.h"
@@ -57,10 +57,10 @@ engine::Routine Item::FallRoutine(bool burst) {
     float v = 0;
     const Vector2 u =
         Static::VectorByRotateAngle(static_cast<float>(engine::Random::Range(0, 360)), {1, 1}).normalized();
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     float w = burst ? kBurstSpeed : 0;
     const float burstLoss =
-        1.5f * static_cast<float>(engine::Random::Range(2, 5)) * (match ? match->dropItemDisappearRate : 1);
+        1.5f * static_cast<float>(engine::Random::Range(2, 5)) * (match ? match->DropItemDisappearRate() : 1);
     bool remove = false;
     while (true) {
         const float dt = engine::Time::deltaTime();
@@ -178,14 +178,14 @@ engine::Routine Item::GlideRoutine(Vector2 direction, float speed) {
 
 void Item::ItemRemove() {
     onScreen = false;
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->RemoveDropItem(this);
 }
 
 ShipController* Item::Ship() const {
     if (shipController)
         return shipController;
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     return match ? match->PlayerShip() : nullptr;
 }
 

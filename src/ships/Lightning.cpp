@@ -1,6 +1,6 @@
 #include "ships/Lightning.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "core/InGameSound.h"

@@ -1,6 +1,6 @@
 #include "ships/ProximoEnergySphere.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 #include "ships/ShipProximo.h"
 
 #include "core/InGameSound.h"

@@ -2,8 +2,8 @@
 
 #include "ships/DummyTarget.h"
 
+#include "arena/MatchFace.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -84,7 +84,7 @@ engine::Routine Seeking::TargetSeek(engine::Ref<engine::Transform> newTarget, fl
         if (lost || stopSeeking) {
             DummyTarget* dummy = DummyTarget::Instance();
             engine::Transform* fallback = dummy ? dummy->myTransform() : nullptr;
-            GameController* match = GameController::Instance();
+            MatchFace* match = MatchFace::Current();
             engine::Transform* nearest = match ? match->EnemyNearestToObject(myTransform) : nullptr;
             const engine::Vector3 heading{moveDirection.x, moveDirection.y, 0};
             if (lost)

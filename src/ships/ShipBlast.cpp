@@ -1,10 +1,10 @@
 #include "ships/ShipBlast.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
+#include "arena/MatchFace.h"
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -49,7 +49,7 @@ void ShipBlast::ScaledExplosion(std::string_view name, engine::Vector3 at, float
 }
 
 void ShipBlast::ReturnShot(Bullet* shot) {
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->RemoveBullet(shot);
     else
         Pooling::Instance()->ReturnBullet(shot, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 // The player's ordinary bullet: the base behaviour unchanged.
 class ShipBullet : public Bullet {};

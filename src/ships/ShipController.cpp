@@ -6,6 +6,7 @@
 #include "ships/LightningManager.h"
 #include "ships/Magnet.h"
 
+#include "arena/MatchFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
@@ -15,7 +16,6 @@
 #include "data/content/Formula.h"
 #include "data/content/ShipData.h"
 #include "data/save/DataKeeper.h"
-#include "match/GameController.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/QuestDataCollection.h"
 #include "shell/UIPlayerInfor.h"
@@ -57,14 +57,14 @@ void Show(engine::GameObject* object, bool show) {
         object->SetActive(show);
 }
 
-GameController* Match() {
-    return GameController::Instance();
+MatchFace* Match() {
+    return MatchFace::Current();
 }
 
 // The overload and shield count-downs stand still between waves at wealth rank 3.
 float CountDownStep() {
-    GameController* match = Match();
-    return engine::Time::deltaTime() * (match ? match->powerupCountDownRate : 1);
+    MatchFace* match = Match();
+    return engine::Time::deltaTime() * (match ? match->PowerupCountDownRate() : 1);
 }
 
 // Pilot-training figures by rank 0 to 3.
@@ -115,7 +115,7 @@ void ShipController::Start() {
         }
     }
     SetPilotTraining();
-    GameController* match = Match();
+    MatchFace* match = Match();
     if (!match || (!match->isEndless() && !match->isTestShip()))
         SetBooster();
 }
@@ -247,7 +247,7 @@ engine::Routine ShipController::ShipDie() {
     Show(ships, false);
     DisableAllHitBox();
     co_await engine::WaitForSeconds(kDeathToLose);
-    if (GameController* match = Match())
+    if (MatchFace* match = Match())
         match->GameLose();
 }
 
@@ -272,7 +272,7 @@ void ShipController::Revive() {
             if (self)
                 self->ReviveArrived();
         });
-    GameController* match = Match();
+    MatchFace* match = Match();
     if (gainShieldOnRevive && !(match && match->isGameEnd()))
         ShieldUp();
     if (GameData* data = GameData::Instance();
@@ -282,7 +282,7 @@ void ShipController::Revive() {
 
 void ShipController::ReviveArrived() {
     isDead = false;
-    GameController* match = Match();
+    MatchFace* match = Match();
     if (match && match->isGameEnd()) {
         StartRoutine(ToInfinityAndBeyond());
     } else {
@@ -328,8 +328,8 @@ engine::Routine ShipController::FlyInDone(float time) {
     shipOut = false;
     if (InGameSound* sound = InGameSound::Instance())
         sound->PlayShipEngine(0.1f, false);
-    GameController* match = Match();
-    if (match && match->showTutorial) {
+    MatchFace* match = Match();
+    if (match && match->ShowTutorial()) {
         PostEvent(EventID::ShipInPosition);
         co_return;
     }
@@ -353,9 +353,9 @@ engine::Routine ShipController::ToInfinityAndBeyond() {
         Revive();
         co_await engine::WaitUntil([this] { return !isDead; });
     }
-    GameController* match = Match();
-    if (match && !match->enemies.empty()) {
-        co_await engine::WaitUntil([] { return !Match() || Match()->enemies.empty(); });
+    MatchFace* match = Match();
+    if (match && !match->Enemies().empty()) {
+        co_await engine::WaitUntil([] { return !Match() || Match()->Enemies().empty(); });
         co_await engine::WaitForSeconds(kExitDelay);
     }
     moveAble = false;
@@ -379,7 +379,7 @@ engine::Routine ShipController::FlyOut() {
     co_await engine::WaitForSeconds(kFlyOutToWin);
     if (InGameSound* sound = InGameSound::Instance())
         sound->StopShipEngine();
-    if (GameController* match = Match())
+    if (MatchFace* match = Match())
         match->LevelWin();
 }
 
@@ -583,7 +583,7 @@ void ShipController::CancelOverload() {
 engine::Routine ShipController::ChainLightningRoutine() {
     strikeLightning = true;
     while (true) {
-        GameController* match = Match();
+        MatchFace* match = Match();
         engine::Transform* target = match ? match->EnemyNearestToObject(mytransform) : nullptr;
         if (target && lightningManager && !(dummyTarget && target == dummyTarget->myTransform()))
             lightningManager->ChainLightning(mytransform, target, 3, false);
@@ -792,8 +792,8 @@ engine::Routine ShipController::MissileSalvo() {
     const int n = missileCount;
     Vector2 heading{0, 1};
     std::vector<engine::Ref<engine::Transform>> targets;
-    if (GameController* match = Match())
-        for (const auto& enemy : match->enemies)
+    if (MatchFace* match = Match())
+        for (const auto& enemy : match->Enemies())
             if (enemy && enemy->inScreen)
                 targets.emplace_back(enemy->myTransform());
     if (InGameSound* sound = InGameSound::Instance())
@@ -844,9 +844,9 @@ void ShipController::SetPilotTraining() {
     missileDamageMultiply = Row(missile).missileMultiply;
     missileDoSplashDamage = missile >= 3;
     magnetDefaultRadious = Row(wealth).magnetRadius;
-    if (GameController* match = Match()) {
-        match->dropItemDisappearRate = Row(wealth).scatterFactor;
-        match->dropItemPauseCountDownWhileWaveEnd = wealth >= 3;
+    if (MatchFace* match = Match()) {
+        match->DropItemDisappearRate(Row(wealth).scatterFactor);
+        match->DropItemPauseCountDownWhileWaveEnd(wealth >= 3);
     }
     if (UINaviInGame* navi = UINaviInGame::Instance())
         navi->SetPowerBarCount();

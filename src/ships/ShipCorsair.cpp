@@ -26,7 +26,7 @@ void ShipCorsair::ShootVolley(const std::vector<std::string>& names) {
 void ShipCorsair::ShootMainGun(engine::Transform* gun, const std::string& name) {
     if (!gun)
         return;
-    Bullet* bullet = Pooling::Instance()->SpawnBullet(name);
+    Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(name);
     bullet->myTransform()->setPosition(gun->position());
     bullet->Setup(engine::Vector2(gun->up()), bulletSpeed, mainGunDamage);
 }

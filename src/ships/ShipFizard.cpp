@@ -3,9 +3,9 @@
 #include "ships/DummyTarget.h"
 #include "ships/FizardMissile.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
-#include "match/GameController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -46,7 +46,7 @@ void ShipFizard::ShootMainGun(engine::Transform* mainGun, const std::string& nam
 void ShipFizard::ShootTurretMissle() {
     if (InGameSound* sound = InGameSound::Instance())
         sound->FizardMissile();
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Transform* target = match ? match->EnemyNearestToObject(mytransform) : nullptr;
     if (!target)
         if (DummyTarget* dummy = DummyTarget::Instance())

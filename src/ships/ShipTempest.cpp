@@ -4,8 +4,8 @@
 #include "ships/LightningManager.h"
 #include "ships/TempestShield.h"
 
+#include "arena/MatchFace.h"
 #include "core/EventDispatcher.h"
-#include "match/GameController.h"
 
 #include "engine/object/GameObject.h"
 
@@ -42,7 +42,7 @@ void ShipTempest::ActiveTurret() {
     if (!lightningManager)
         return;
     lightningManager->SetDamage(turretDamage);
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Transform* target = match ? match->EnemyNearestToObject(mytransform) : nullptr;
     DummyTarget* dummy = DummyTarget::Instance();
     if (target && (!dummy || target != dummy->myTransform()))

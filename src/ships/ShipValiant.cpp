@@ -4,11 +4,11 @@
 #include "ships/HeatSeekingMissile.h"
 #include "ships/ValiantRailBullet.h"
 
+#include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Random.h"
@@ -120,7 +120,7 @@ void ShipValiant::OverloadTurretGun() {
 }
 
 bool ShipValiant::NearestEnemy(Vector3& position) const {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     engine::Transform* nearest = match ? match->EnemyNearestToObject(mytransform) : nullptr;
     if (nearest)
         position = nearest->position();
@@ -141,7 +141,7 @@ engine::Routine ShipValiant::ShootTurretBullet(float delayTime, int bulletCount,
             if (!mount)
                 continue;
             PlayEffect(turretShootEffects, i);
-            Bullet* bullet = Pooling::Instance()->SpawnBullet(name);
+            Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(name);
             bullet->myTransform()->setPosition(mount->position());
             Static::LookAtTarget(bullet->myTransform(), mount->position() + mount->up());
             bullet->Setup(Vector2(mount->up()), bulletSpeed, turretDamage);
@@ -273,10 +273,10 @@ void ShipValiant::ShipStop() {
 void ShipValiant::ShootSubTurret() {
     if (subTurretGuns.empty())
         return;
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     std::vector<engine::Transform*> targets;
     if (match)
-        for (const auto& enemy : match->enemies)
+        for (const auto& enemy : match->Enemies())
             if (enemy && enemy->inScreen)
                 targets.push_back(enemy->myTransform());
     DummyTarget* dummy = DummyTarget::Instance();

@@ -1,6 +1,6 @@
 #include "ships/SpitFireGetsu.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 #include "ships/ShipBlast.h"
 
 #include "core/Pooling.h"

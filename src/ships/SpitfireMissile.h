@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 // The Spitfire's area missile: it flies straight at a constant speed; an enemy it hits on screen
 // takes the full damage by contact and every other enemy within the blast half of it.

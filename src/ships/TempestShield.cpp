@@ -1,6 +1,6 @@
 #include "ships/TempestShield.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 #include "ships/ShipBlast.h"
 
 #include "enemies/BaseEnemy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 // A bullet that hits do not use up: it hurts every enemy it touches while it lasts, and ends when it
 // leaves the screen.

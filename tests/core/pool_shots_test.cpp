@@ -1,5 +1,5 @@
+#include "arena/Bullet.h"
 #include "core/Pooling.h"
-#include "ships/Bullet.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -1,5 +1,5 @@
+#include "arena/Bullet.h"
 #include "core/Pooling.h"
-#include "ships/Bullet.h"
 #include "ships/Flare.h"
 
 #include "engine/io/ContentError.h"
@@ -83,14 +83,14 @@ TEST_F(PoolTest, FoldersHandOutFirstInFirstOutUnderTheNameTheyWereReturnedWith) 
 
 TEST_F(PoolTest, TypedListsReuseOnlyParkedEntriesOfTheName) {
     Pooling* pool = Pooling::Instance();
-    Bullet* a = pool->SpawnBullet("Shot");
+    Bullet* a = pool->SpawnBullet<Bullet>("Shot");
     EXPECT_FALSE(a->inPool);
     EXPECT_EQ(a->gameObject()->name(), "Shot");
     EXPECT_EQ(a->myTransform()->parent()->name(), "BulletContainer");
 
-    Bullet* b = pool->SpawnBullet("Shot");
+    Bullet* b = pool->SpawnBullet<Bullet>("Shot");
     EXPECT_NE(a, b) << "an entry with inPool clear is skipped";
-    Bullet* boss = pool->SpawnBullet("BossBullet/EnemyBullet");
+    Bullet* boss = pool->SpawnBullet<Bullet>("BossBullet/EnemyBullet");
     pool->ReturnBullet(boss, 0);
     pool->ReturnBullet(b, 0);
     EXPECT_TRUE(b->inPool);
@@ -98,24 +98,25 @@ TEST_F(PoolTest, TypedListsReuseOnlyParkedEntriesOfTheName) {
     EXPECT_EQ(b->myTransform()->parent()->name(), "BulletContainer");
 
     a->inPool = false;
-    EXPECT_EQ(pool->SpawnBullet("Shot"), b) << "the first parked entry of the name, not another name's";
+    EXPECT_EQ(pool->SpawnBullet<Bullet>("Shot"), b)
+        << "the first parked entry of the name, not another name's";
     pool->ReturnBullet(a, 0);
     pool->ReturnBullet(b, 0);
-    EXPECT_EQ(pool->SpawnBullet("Shot"), a) << "list order, not parking order";
+    EXPECT_EQ(pool->SpawnBullet<Bullet>("Shot"), a) << "list order, not parking order";
     EXPECT_TRUE(a->gameObject()->activeSelf());
-    EXPECT_EQ(pool->SpawnBullet("Shot"), b);
-    Bullet* c = pool->SpawnBullet("Shot");
+    EXPECT_EQ(pool->SpawnBullet<Bullet>("Shot"), b);
+    Bullet* c = pool->SpawnBullet<Bullet>("Shot");
     EXPECT_TRUE(c != a && c != b);
     pool->ReturnBullet(c, 0);
-    EXPECT_EQ(pool->SpawnBullet("Shot"), c) << "past a parked bullet of another name";
-    EXPECT_EQ(pool->SpawnBullet("BossBullet/EnemyBullet"), boss) << "which is still found";
+    EXPECT_EQ(pool->SpawnBullet<Bullet>("Shot"), c) << "past a parked bullet of another name";
+    EXPECT_EQ(pool->SpawnBullet<Bullet>("BossBullet/EnemyBullet"), boss) << "which is still found";
 
-    Flare* clone = pool->SpawnFlare("Clone");
+    Flare* clone = pool->SpawnFlare<Flare>("Clone");
     EXPECT_EQ(clone->myTransform()->parent()->name(), "FlareContainer");
     pool->ReturnFlare(clone, 0);
     EXPECT_TRUE(clone->inPool);
-    EXPECT_EQ(pool->SpawnFlare("Clone"), clone);
-    EXPECT_THROW(pool->SpawnBullet("Missing"), engine::ContentError);
+    EXPECT_EQ(pool->SpawnFlare<Flare>("Clone"), clone);
+    EXPECT_THROW(pool->SpawnBullet<Bullet>("Missing"), engine::ContentError);
 
     Transform* blast = pool->SpawnBulletExplode("Spark", {1, 1, 0});
     EXPECT_EQ(blast->parent()->name(), "BulletExplodeContainer");
@@ -130,7 +131,7 @@ TEST_F(PoolTest, TypedListsReuseOnlyParkedEntriesOfTheName) {
 
 TEST_F(PoolTest, DelayedReturnsCountRealTimeThroughAPause) {
     Pooling* pool = Pooling::Instance();
-    Bullet* bullet = pool->SpawnBullet("Shot");
+    Bullet* bullet = pool->SpawnBullet<Bullet>("Shot");
     GameObject* spark = pool->SpawnObject("Spark", "Effects/");
     Transform* blast = pool->SpawnFlareExplode("Spark", {});
     engine::Time::setTimeScale(0);
@@ -149,12 +150,12 @@ TEST_F(PoolTest, DelayedReturnsCountRealTimeThroughAPause) {
     EXPECT_FALSE(bullet->gameObject()->activeSelf());
     EXPECT_EQ(spark->transform()->parent(), FolderOf("Spark"));
     EXPECT_FALSE(blast->gameObject()->activeSelf());
-    EXPECT_EQ(pool->SpawnBullet("Shot"), bullet);
+    EXPECT_EQ(pool->SpawnBullet<Bullet>("Shot"), bullet);
 }
 
 TEST_F(PoolTest, ADelayedReturnLapsesWhenTheObjectWasHandedOutAgain) {
     Pooling* pool = Pooling::Instance();
-    Bullet* bullet = pool->SpawnBullet("Shot");
+    Bullet* bullet = pool->SpawnBullet<Bullet>("Shot");
     GameObject* spark = pool->SpawnObject("Spark", "Effects/");
     Transform* blast = pool->SpawnBulletExplode("Spark", {});
 
@@ -166,7 +167,7 @@ TEST_F(PoolTest, ADelayedReturnLapsesWhenTheObjectWasHandedOutAgain) {
     pool->ReturnBullet(bullet, 0);
     pool->ReturnObject("Spark", spark, 0);
     pool->ReturnBulletExplode(blast, 0);
-    ASSERT_EQ(pool->SpawnBullet("Shot"), bullet);
+    ASSERT_EQ(pool->SpawnBullet<Bullet>("Shot"), bullet);
     ASSERT_EQ(pool->SpawnObject("Spark", "Effects/"), spark);
     ASSERT_EQ(pool->SpawnBulletExplode("Spark", {}), blast);
 
@@ -186,7 +187,7 @@ TEST_F(PoolTest, ADelayedReturnLapsesWhenTheObjectWasHandedOutAgain) {
 TEST_F(PoolTest, ASceneChangeBringsANewEmptyPool) {
     Pooling* old = Pooling::Instance();
     engine::Ref<GameObject> parked = old->SpawnObject("Spark", "Effects/");
-    Bullet* bullet = old->SpawnBullet("Shot");
+    Bullet* bullet = old->SpawnBullet<Bullet>("Shot");
     old->ReturnObject("Spark", parked, 0);
     old->ReturnBullet(bullet, 5); // pending when the scene goes
     engine::Ref<Pooling> oldRef = old;

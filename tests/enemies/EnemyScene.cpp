@@ -5,10 +5,10 @@
 #include "match/WaveController.h"
 #include "ships/ShipsTemplates.h"
 
+#include "arena/Bullet.h"
 #include "core/MobBehaviorDifficult.h"
 #include "core/Pooling.h"
 #include "data/content/DifficultScaling.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Time.h"

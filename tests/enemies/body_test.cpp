@@ -1,14 +1,14 @@
 #include "EnemyScene.h"
 
+#include "arena/IHealth.h"
 #include "enemies/EnemyBehavior.h"
-#include "enemies/IHealth.h"
 #include "enemies/Worker.h"
 
+#include "arena/Bullet.h"
 #include "core/EventDispatcher.h"
 #include "core/Pooling.h"
 #include "core/QuestEventDispatcher.h"
 #include "core/Static.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"
@@ -61,7 +61,7 @@ struct BodyTest : EnemyScene {
 
     // A player projectile standing still at the position.
     Bullet* Shot(Vector3 position, float damage) {
-        Bullet* shot = Pooling::Instance()->SpawnBullet("PlayerTestShot");
+        Bullet* shot = Pooling::Instance()->SpawnBullet<Bullet>("PlayerTestShot");
         shot->Setup({0, 1}, 0, damage);
         shot->transform()->setPosition(position);
         return shot;

@@ -37,7 +37,7 @@ struct BulletTest : EnemyScene {
     }
     // A bullet in the match's live list, flying down from the position.
     Bullet* Fire(const char* name, Vector3 position, float speed) {
-        Bullet* bullet = Pooling::Instance()->SpawnBullet(name);
+        Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>(name);
         bullet->Setup({0, -1}, speed, 10);
         bullet->transform()->setPosition(position);
         match->AddEnemyBullet(bullet);
@@ -65,7 +65,7 @@ TEST_F(BulletTest, EveryWayOutTakesTheBulletOffTheListAndBackIntoTheStore) {
             bullet->HitEnemy(nullptr);
             EXPECT_EQ(ActiveCount("EnemyBulletExplode"), 1) << "a second report of the same hit does nothing";
         } else if (way == "shot down") {
-            shot = Pooling::Instance()->SpawnBullet("TestPlayerShot");
+            shot = Pooling::Instance()->SpawnBullet<Bullet>("TestPlayerShot");
             shot->Setup({0, 1}, 0, 10);
             shot->transform()->setPosition({0, 0, 0});
         }
@@ -83,7 +83,7 @@ TEST_F(BulletTest, EveryWayOutTakesTheBulletOffTheListAndBackIntoTheStore) {
 
 TEST_F(BulletTest, ACreepBulletIsNotStoppedByThePlayersFire) {
     Bullet* bullet = Fire("TestCreepBullet", {0, 0, 0}, 0);
-    Bullet* shot = Pooling::Instance()->SpawnBullet("TestPlayerShot");
+    Bullet* shot = Pooling::Instance()->SpawnBullet<Bullet>("TestPlayerShot");
     shot->Setup({0, 1}, 0, 10);
     shot->transform()->setPosition({0, 0, 0});
     host.Step(3);

@@ -5,7 +5,7 @@
 #include "enemies/Stalker.h"
 #include "enemies/Worker.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"

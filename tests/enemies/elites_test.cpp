@@ -181,15 +181,15 @@ TEST_F(EliteTest, AShellWithoutItsEventGoesOnAfterTheTimeOutAndALateEventFiresNo
 }
 
 TEST_F(EliteTest, AShellBulletEatsPlayerBulletsAndExplodesFromTheExplosionStoreNearAnEdge) {
-    Bullet* eater = Pooling::Instance()->SpawnBullet("ShellBullet");
+    Bullet* eater = Pooling::Instance()->SpawnBullet<Bullet>("ShellBullet");
     eater->transform()->setPosition({0, 0, 0});
-    Bullet* shot = Pooling::Instance()->SpawnBullet("ValiantBullet");
+    Bullet* shot = Pooling::Instance()->SpawnBullet<Bullet>("ValiantBullet");
     shot->transform()->setPosition({0, 0.05f, 0});
     host.Step(2);
     EXPECT_TRUE(shot->inPool) << "the player's bullet is used up";
     EXPECT_FALSE(eater->inPool) << "the Shell bullet flies on";
 
-    Bullet* bullet = Pooling::Instance()->SpawnBullet("ShellBullet");
+    Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>("ShellBullet");
     bullet->transform()->setPosition({Static::MaxX() - 0.1f, 0, 0});
     host.Step(2);
     EXPECT_TRUE(bullet->inPool) << "back in the bullet store";

@@ -13,13 +13,13 @@
 #include "enemies/MeteorTurret.h"
 #include "enemies/MineRadar.h"
 
+#include "arena/Bullet.h"
 #include "core/Pooling.h"
 #include "core/QuestEventDispatcher.h"
 #include "core/Static.h"
 #include "data/content/Entry.h"
 #include "data/content/ObstacleNode.h"
 #include "match/Obstacle.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"

@@ -3,8 +3,8 @@
 #include "enemies/Diver.h"
 #include "enemies/Shooter.h"
 
+#include "arena/Bullet.h"
 #include "core/Static.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"

@@ -7,10 +7,10 @@
 #include "match/WaveStalk.h"
 #include "match/WaveTextEvent.h"
 
+#include "arena/Bullet.h"
 #include "enemies/Attack.h"
 #include "enemies/Dive.h"
 #include "enemies/Stalk.h"
-#include "ships/Bullet.h"
 
 #include "core/Pooling.h"
 

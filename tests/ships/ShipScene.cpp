@@ -1,7 +1,7 @@
 #include "ShipScene.h"
 
+#include "arena/Bullet.h"
 #include "ships/BaseShip.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 #include "ships/ShipValiant.h"
 #include "ships/ShipsTemplates.h"
@@ -122,7 +122,7 @@ BaseEnemy* ShipScene::SpawnEnemy(engine::Vector3 position, float hp, const std::
 }
 
 Bullet* ShipScene::SpawnEnemyBullet(engine::Vector3 position) {
-    Bullet* bullet = Pooling::Instance()->SpawnBullet("EnemyBullet");
+    Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>("EnemyBullet");
     bullet->myTransform()->setPosition(position);
     bullet->Setup({0, -1}, 0, 1);
     match->AddEnemyBullet(bullet);

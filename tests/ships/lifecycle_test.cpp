@@ -1,7 +1,7 @@
 #include "ShipScene.h"
 
+#include "arena/Bullet.h"
 #include "ships/BaseShip.h"
-#include "ships/Bullet.h"
 #include "ships/ShipController.h"
 #include "ships/ShipValiant.h"
 

@@ -10,7 +10,7 @@
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Routine.h"

@@ -1,6 +1,6 @@
 #include "ShipScene.h"
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 #include "ships/DummyTarget.h"
 #include "ships/HeatSeekingMissile.h"
 #include "ships/LaserBeam.h"
@@ -28,7 +28,7 @@ using engine::Vector3;
 class Projectiles : public ShipScene {
 protected:
     Bullet* Shot(Vector3 at, Vector2 dir, float speed) {
-        Bullet* bullet = Pooling::Instance()->SpawnBullet("ValiantBullet");
+        Bullet* bullet = Pooling::Instance()->SpawnBullet<Bullet>("ValiantBullet");
         bullet->myTransform()->setPosition(at);
         bullet->Setup(dir, speed, 10);
         return bullet;

@@ -1,10 +1,10 @@
 #include "bosses/Angel/BossAngelBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/Angel/AngelSword.h"
 #include "bosses/BossSequences.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -38,7 +38,7 @@ constexpr float kSpreadCoolDown = 2;
 constexpr float kSpreadStartDelay = 1;
 
 engine::Transform* Ship() {
-    const GameController* match = GameController::Instance();
+    const MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }
 

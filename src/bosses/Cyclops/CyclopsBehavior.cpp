@@ -1,5 +1,6 @@
 #include "bosses/Cyclops/CyclopsBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
@@ -8,7 +9,6 @@
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "ships/LaserBeam.h"
 
 #include "engine/loop/Time.h"
@@ -171,7 +171,7 @@ void CyclopsBehavior::LaunchVolleyMissile(engine::Transform* launcher) {
     if (launcher->childCount() > 0)
         if (auto* muzzle = launcher->GetChild(0)->GetComponent<engine::ParticleSystem>())
             muzzle->Play();
-    const GameController* match = GameController::Instance();
+    const MatchFace* match = MatchFace::Current();
     missile->Shoot(launcher, match ? match->ShipTransform() : nullptr);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 #include "engine/loop/Routine.h"
 #include "engine/object/Ref.h"

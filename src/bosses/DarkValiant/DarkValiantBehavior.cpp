@@ -1,5 +1,6 @@
 #include "bosses/DarkValiant/DarkValiantBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossSequences.h"
 #include "bosses/DarkValiant/DarkValiantBullet.h"
 #include "bosses/DarkValiant/DarkValiantMissile.h"
@@ -8,7 +9,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "ui/UIInGame.h"
 
 #include "engine/loop/Random.h"
@@ -403,7 +403,7 @@ float DarkValiantBehavior::BackToPosition(float speed) {
 }
 
 engine::Transform* DarkValiantBehavior::Ship() const {
-    const GameController* match = GameController::Instance();
+    const MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 // The Dark Valiant's main-gun and turret shot: a straight bullet that bursts on the ship and goes back
 // to the bullet store, or goes back as soon as it leaves the screen.

@@ -1,5 +1,6 @@
 #include "bosses/Diptera/DipteraBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
@@ -7,7 +8,6 @@
 #include "core/InGameSound.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -102,8 +102,8 @@ engine::Vector3 DipteraBehavior::ThrowEnd(engine::Vector3 start, engine::Vector3
 }
 
 bool DipteraBehavior::LeavesAfterFirstPhase() {
-    const GameController* match = GameController::Instance();
-    return match && !match->isTestShip() && !match->isEndless() && match->currentLevelNumber == 1;
+    const MatchFace* match = MatchFace::Current();
+    return match && !match->isTestShip() && !match->isEndless() && match->CurrentLevelNumber() == 1;
 }
 
 void DipteraBehavior::SpawnBoss() {
@@ -168,7 +168,7 @@ engine::Routine DipteraBehavior::Phase2Action() {
         engine::Ref<BaseEnemy> enemy = baseEnemy;
         engine::Tweens::Move(body, to, Static::DurationFromSpeed({from.x, from.y}, {to.x, to.y}, kLeaveSpeed))
             .OnComplete([enemy] {
-                if (GameController* match = GameController::Instance(); match && enemy)
+                if (MatchFace* match = MatchFace::Current(); match && enemy)
                     match->RemoveEnemy(enemy.get(), true);
             });
         co_return;
@@ -328,7 +328,7 @@ void DipteraBehavior::SetHandColliders(bool fighting) {
 }
 
 engine::Vector3 DipteraBehavior::ShipPosition() const {
-    const GameController* match = GameController::Instance();
+    const MatchFace* match = MatchFace::Current();
     const engine::Transform* ship = match ? match->ShipTransform() : nullptr;
     return ship ? ship->position() : engine::Vector3{0, -Static::MaxY(), 0};
 }

@@ -1,5 +1,6 @@
 #include "bosses/Fulguros/FulgurosBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
@@ -7,7 +8,6 @@
 #include "bosses/Fulguros/LightBeam.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -61,7 +61,7 @@ void FulgurosBehavior::SetBossScaling(const DifficultScaling& difficultScaling, 
 }
 
 void FulgurosBehavior::StartBehavior() {
-    if (const GameController* match = GameController::Instance())
+    if (const MatchFace* match = MatchFace::Current())
         randomAimingShot->targetTransform = match->ShipTransform();
     MobBehavior::StartBehavior();
     if (bossMovement)

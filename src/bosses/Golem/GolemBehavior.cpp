@@ -1,11 +1,11 @@
 #include "bosses/Golem/GolemBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
 #include "bosses/Golem/GroupShooter.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -89,7 +89,7 @@ void GolemBehavior::StartBehavior() {
     MobBehavior::StartBehavior();
     StartSwingAndBob();
     // The hands throw at the ship.
-    const GameController* match = GameController::Instance();
+    const MatchFace* match = MatchFace::Current();
     engine::Transform* ship = match ? match->ShipTransform() : nullptr;
     for (const auto* shots : {&leftHandShots, &rightHandShots})
         for (const engine::Ref<engine::BaseShot>& shot : *shots)

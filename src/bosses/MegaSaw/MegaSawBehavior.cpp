@@ -1,5 +1,6 @@
 #include "bosses/MegaSaw/MegaSawBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
 #include "bosses/MegaSaw/BouncingSaw.h"
@@ -7,7 +8,6 @@
 #include "bosses/MegaSaw/EnergyBlastBullet.h"
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -48,7 +48,7 @@ void Play(engine::ParticleSystem* effect, bool play) {
 }
 
 engine::Transform* Ship() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "bosses/Nox/NoxBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/Nox/NoxBullet.h"
 #include "bosses/Nox/NoxLaser.h"
@@ -8,7 +9,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "ui/UIInGame.h"
 
 #include "engine/loop/Time.h"
@@ -48,7 +48,7 @@ void Play(engine::ParticleSystem* effect) {
 }
 
 engine::Transform* Ship() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }
 } // namespace
@@ -207,11 +207,11 @@ engine::Routine NoxBehavior::DeadAnimation() {
     Shake(5.15f, 0.1f);
     co_await engine::WaitForSeconds(5.25f);
     Shake(3, 0.3f);
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     if (match)
         match->DropGold(baseEnemy.get(), transform()->position());
     co_await engine::WaitForSeconds(3);
-    if ((match = GameController::Instance()))
+    if ((match = MatchFace::Current()))
         match->RemoveEnemy(baseEnemy.get(), true);
 }
 

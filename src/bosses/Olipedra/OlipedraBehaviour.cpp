@@ -1,11 +1,11 @@
 #include "bosses/Olipedra/OlipedraBehaviour.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
@@ -306,7 +306,7 @@ engine::Routine OlipedraBehaviour::Attack4(float coolDown, float, float timeDive
         if (InGameSound* sound = Sound())
             sound->MiniBossDive();
         // Where the ship is now, not where it will be when the boss arrives.
-        const GameController* match = GameController::Instance();
+        const MatchFace* match = MatchFace::Current();
         const engine::Transform* ship = match ? match->ShipTransform() : nullptr;
         const engine::Vector3 target = ship ? ship->position() : posInit;
         const int64_t now = NowMs();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 // The Overlord's heavy bomb: armed with a direction, it slows as it flies and bursts into a short-lived
 // damaging ring when it reaches the screen's edge band or touches the ship. It never turns or bounces.

@@ -1,5 +1,6 @@
 #include "bosses/Roach/RoachBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
@@ -8,7 +9,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 #include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
@@ -51,7 +51,7 @@ const BossScaling<RoachBehavior> kScaling{
     }};
 
 engine::Transform* Ship() {
-    const GameController* match = GameController::Instance();
+    const MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "bosses/Vision/VisionBehavior.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
 #include "bosses/Vision/VisionBlade.h"
@@ -7,7 +8,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -215,6 +215,6 @@ void VisionBehavior::CancelAllAttack3() {
 }
 
 engine::Transform* VisionBehavior::Ship() const {
-    const GameController* match = GameController::Instance();
+    const MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }

@@ -1,8 +1,8 @@
 #include "bosses/Vision/VisionBlade.h"
 
+#include "arena/MatchFace.h"
 #include "bosses/Vision/VisionBehavior.h"
 #include "core/Static.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -42,7 +42,7 @@ void VisionBlade::FixedUpdate() {
     if (mytransform->position().y >= minY)
         return;
     if (--teleTimes > 0) {
-        const GameController* match = GameController::Instance();
+        const MatchFace* match = MatchFace::Current();
         const engine::Transform* ship = match ? match->ShipTransform() : nullptr;
         Wrap(ship ? ship->position().x : 0);
         return;

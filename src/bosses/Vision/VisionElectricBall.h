@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
 // The ball Vision charges between its two arcs and drops: it falls straight, is not used up by the
 // ship, and leaves play only well below the screen.

@@ -1,7 +1,7 @@
 #include "shell/dev/TestPanel.h"
 
+#include "arena/MatchFace.h"
 #include "match/BGInGame.h"
-#include "match/GameController.h"
 #include "ships/ShipController.h"
 
 #include "engine/gui/Slider.h"
@@ -12,7 +12,7 @@
 using namespace engine;
 
 ShipController* TestPanel::Ship() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     return match ? match->PlayerShip() : nullptr;
 }
 
@@ -108,7 +108,7 @@ void TestPanel::ToggleDropItem(GameObject* panel) {
 }
 
 void TestPanel::DropItem(const std::string& itemName) {
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->DropCertainItem(itemName);
 }
 

@@ -1,7 +1,7 @@
 #include "shell/dev/VideoPanel.h"
 
+#include "arena/MatchFace.h"
 #include "match/BGInGame.h"
-#include "match/GameController.h"
 #include "ships/BaseShip.h"
 #include "ships/ShipController.h"
 
@@ -13,7 +13,7 @@
 using namespace engine;
 
 GameObject* VideoPanel::ShipObject() {
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     ShipController* ship = match ? match->PlayerShip() : nullptr;
     return ship && ship->currentShip ? ship->currentShip->gameObject() : nullptr;
 }

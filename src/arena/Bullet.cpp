@@ -1,7 +1,7 @@
-#include "ships/Bullet.h"
+#include "arena/Bullet.h"
 
+#include "arena/MatchFace.h"
 #include "core/Pooling.h"
-#include "match/GameController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -31,7 +31,7 @@ void Bullet::Setup(engine::Vector2 dir, float speed, float bulletDamage, std::sp
 void Bullet::HitEnemy(BaseEnemy* /*enemy*/) {
     Pooling* pool = Pooling::Instance();
     pool->ReturnBulletExplode(pool->SpawnBulletExplode(bullletExplodeName, mytransform->position()), 0.5f);
-    if (GameController* match = GameController::Instance())
+    if (MatchFace* match = MatchFace::Current())
         match->RemoveBullet(this);
     else
         pool->ReturnBullet(this, 0);
