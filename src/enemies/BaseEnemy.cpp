@@ -7,10 +7,9 @@
 #include "core/Static.h"
 #include "data/content/DifficultScaling.h"
 #include "data/content/Enemy.h"
+#include "data/types/PlayEvents.h"
 #include "match/BehaviorTable.h"
 #include "match/GameController.h"
-#include "online/AnalyticDataCollector.h"
-#include "progression/QuestDataCollection.h"
 #include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
@@ -125,8 +124,7 @@ void BaseEnemy::TakeDamage(float damage) {
     pool->ReturnObject(explodeEffectName, effect, kExplodeParkDelay);
     if (GameController* match = GameController::Instance())
         match->EnemyDie(this);
-    // The collector does not read the kind.
-    QuestDataCollection::KilledEnemy(ENEMY_NAME::WORKER);
+    EventDispatcher::Publish(EnemyShotDown{});
 }
 
 void BaseEnemy::Init(const Enemy& enemy, const EnemySlot& /*enemySlot*/) {
@@ -360,7 +358,7 @@ void BaseEnemy::RestModel() {
 void BaseEnemy::ReportDeath(bool killed, std::string_view kind) {
     if (!killed)
         return;
-    AnalyticDataCollector::Instance().analIngame.KillEnemy(kind);
+    EventDispatcher::Publish(EnemyDeath{kind});
     if (InGameSound* sound = InGameSound::Instance())
         sound->EnemyDie();
 }

@@ -2,11 +2,12 @@
 
 #include "enemies/MineRadar.h"
 
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
+#include "data/types/PlayEvents.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 #include "ships/Bullet.h"
 #include "ships/ShipController.h"
 
@@ -51,7 +52,7 @@ void CreepMine::TakeDamage(float damage) {
     if (boxCollider)
         boxCollider->setEnabled(false);
     MineExplode(true);
-    QuestDataCollection::KilledEnemy(ENEMY_NAME::WORKER);
+    EventDispatcher::Publish(EnemyShotDown{});
 }
 
 void CreepMine::TriggerMine() {
