@@ -1,9 +1,10 @@
 #include "bosses/BossFightBehavior.h"
 
 #include "bosses/BossMovement.h"
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
+#include "data/types/PlayEvents.h"
 #include "enemies/BaseEnemy.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/render/Animator.h"
 
@@ -26,7 +27,7 @@ void BossFightBehavior::TakeDamage(float damage) {
 void BossFightBehavior::BossDie() {
     MobBehavior::BossDie();
     StartRoutine(DeadAnimation());
-    QuestDataCollection::KillBoss();
+    EventDispatcher::Publish(BossKilled{});
 }
 
 void BossFightBehavior::StartSwingAndBob() {

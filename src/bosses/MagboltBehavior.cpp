@@ -7,10 +7,11 @@
 #include "bosses/MagboltStone.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MiniBossRoutines.h"
+#include "core/EventDispatcher.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
+#include "data/types/PlayEvents.h"
 #include "enemies/BaseEnemy.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -153,7 +154,7 @@ void MagboltBehavior::BossDie() {
             Pooling::Instance()->ReturnObject(stone->gameObject()->name(), stone->gameObject(), 0);
     stones.clear();
     StartRoutine(DeadAnimation());
-    QuestDataCollection::KillMiniBoss();
+    EventDispatcher::Publish(MiniBossKilled{});
 }
 
 engine::Routine MagboltBehavior::DeadAnimation() {

@@ -2,8 +2,9 @@
 
 #include "bosses/Boss.h"
 #include "bosses/MinibossBehavior.h"
+#include "core/EventDispatcher.h"
 #include "data/GameData.h"
-#include "online/AnalyticDataCollector.h"
+#include "data/types/PlayEvents.h"
 
 #include "engine/physics/BoxCollider2D.h"
 
@@ -32,5 +33,5 @@ void MiniBoss::StartSelfBehavior() {
 }
 
 void MiniBoss::Die(bool /*killed*/) {
-    AnalyticDataCollector::Instance().analIngame.KillEnemy("MiniBoss");
+    EventDispatcher::Publish(EnemyDeath{"MiniBoss"});
 }

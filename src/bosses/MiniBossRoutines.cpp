@@ -4,11 +4,12 @@
 #include "bosses/BossSequences.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MinibossBehavior.h"
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
+#include "data/types/PlayEvents.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/ToxicZone.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -120,7 +121,7 @@ void Die(MinibossBehavior& miniBoss, std::function<void()> beforeRemove) {
     death.firstShake = 0;
     death.beforeRemove = std::move(beforeRemove);
     miniBoss.StartRoutine(BossSequences::MiniBossDeath(miniBoss, std::move(death)));
-    QuestDataCollection::KillMiniBoss();
+    EventDispatcher::Publish(MiniBossKilled{});
 }
 
 void HitSound() {

@@ -4,10 +4,11 @@
 #include "bosses/BossMovement.h"
 #include "bosses/BossSequences.h"
 #include "bosses/MiniBossCheckInAttack3.h"
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
+#include "data/types/PlayEvents.h"
 #include "enemies/BaseEnemy.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/render/Animator.h"
 #include "engine/shots/BaseShot.h"
@@ -162,7 +163,7 @@ void MiniBossYellowBihavior::BossDie() {
     MinibossBehavior::BossDie();
     StopAll();
     StartRoutine(DeadAnimation());
-    QuestDataCollection::KillMiniBoss();
+    EventDispatcher::Publish(MiniBossKilled{});
 }
 
 engine::Routine MiniBossYellowBihavior::DeadAnimation() {

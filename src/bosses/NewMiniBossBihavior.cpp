@@ -2,9 +2,10 @@
 
 #include "bosses/BossMovement.h"
 #include "bosses/BossSequences.h"
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
+#include "data/types/PlayEvents.h"
 #include "enemies/BaseEnemy.h"
-#include "progression/QuestDataCollection.h"
 
 void NewMiniBossBihavior::StartBehavior() {
     MinibossBehavior::StartBehavior();
@@ -43,7 +44,7 @@ void NewMiniBossBihavior::BossDie() {
     MinibossBehavior::BossDie();
     StopAll();
     StartRoutine(DeadAnimation());
-    QuestDataCollection::KillMiniBoss();
+    EventDispatcher::Publish(MiniBossKilled{});
 }
 
 void NewMiniBossBihavior::StopAll() {

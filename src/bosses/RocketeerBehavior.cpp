@@ -8,10 +8,11 @@
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MiniBossRoutines.h"
 #include "bosses/RocketeerHomingMissile.h"
+#include "core/EventDispatcher.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
+#include "data/types/PlayEvents.h"
 #include "enemies/BaseEnemy.h"
-#include "progression/QuestDataCollection.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -286,7 +287,7 @@ void RocketeerBehavior::BossDie() {
     MinibossBehavior::BossDie();
     StopAll();
     StartRoutine(DeadAnimation());
-    QuestDataCollection::KillMiniBoss();
+    EventDispatcher::Publish(MiniBossKilled{});
 }
 
 engine::Routine RocketeerBehavior::DeadAnimation() {

@@ -10,8 +10,21 @@ bool EventDispatcher::HasInstance() {
     return static_cast<bool>(s_instance);
 }
 
+namespace {
+std::vector<void (*)(EventDispatcher&)>& StartSteps() {
+    static std::vector<void (*)(EventDispatcher&)> steps;
+    return steps;
+}
+} // namespace
+
+void EventDispatcher::AddStartStep(void (*step)(EventDispatcher&)) {
+    StartSteps().push_back(step);
+}
+
 void EventDispatcher::Awake() {
-    Claim(s_instance);
+    if (Claim(s_instance))
+        for (auto* step : StartSteps())
+            step(*this);
 }
 
 void EventDispatcher::OnDestroy() {
@@ -34,20 +47,20 @@ void EventDispatcher::Release(engine::Ref<EventDispatcher>& slot) {
     slot.reset();
 }
 
-void EventDispatcher::RegisterListener(EventID eventID, Callback callback) {
-    Chain& chain = _listeners[eventID];
+void EventDispatcher::Append(Chain& chain, Callback callback) {
     auto longer =
         chain ? std::make_shared<std::vector<Callback>>(*chain) : std::make_shared<std::vector<Callback>>();
     longer->push_back(std::move(callback));
     chain = std::move(longer);
 }
 
-void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
-    auto entry = _listeners.find(eventID);
-    if (entry == _listeners.end())
+template <typename Key>
+void EventDispatcher::Call(std::map<Key, Chain>& chains, Key key, const std::any& param) {
+    auto entry = chains.find(key);
+    if (entry == chains.end())
         return;
     if (!entry->second) {
-        _listeners.erase(entry);
+        chains.erase(entry);
         return;
     }
     // Holding the chain keeps it whole while callbacks change the map or end the bus.
@@ -55,6 +68,17 @@ void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
     for (const Callback& callback : *chain)
         if (callback.alive())
             callback(param);
+}
+
+// Posts of a typed event reach this from the header's template.
+template void EventDispatcher::Call<const void*>(std::map<const void*, Chain>&, const void*, const std::any&);
+
+void EventDispatcher::RegisterListener(EventID eventID, Callback callback) {
+    Append(_listeners[eventID], std::move(callback));
+}
+
+void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
+    Call(_listeners, eventID, param);
 }
 
 void EventDispatcher::RemoveListener(EventID eventID, const Callback& callback) {
@@ -77,6 +101,7 @@ void EventDispatcher::RemoveListener(EventID eventID, const Callback& callback) 
 
 void EventDispatcher::ClearAllListener() {
     _listeners.clear();
+    _typed.clear();
 }
 
 void EventDispatcherExtension::RegisterListener(const engine::Component*, EventID eventID,

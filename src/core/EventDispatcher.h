@@ -18,8 +18,9 @@
 #include <vector>
 
 // The scene's publish-and-subscribe bus. A post calls every listener of its id at once, in the order
-// they registered, with one untyped argument that each listener knows how to read. The bus lives in
-// the current scene: made on first use, gone with the scene together with all its listeners.
+// they registered, with one untyped argument that each listener knows how to read. A typed event is a
+// struct of its own, posted as itself and received as itself by the listeners of its type. The bus
+// lives in the current scene: made on first use, gone with the scene together with all its listeners.
 class EventDispatcher : public engine::Component {
 public:
     // A listener. Two callbacks are the same listener when they call the same method of the same
@@ -86,6 +87,10 @@ public:
     // Whether a live bus exists; never makes one.
     static bool HasInstance();
 
+    // A step run on each scene's bus as it becomes the live one: those who count what play tells make
+    // themselves listen there, so every scene's bus carries its facts to them.
+    static void AddStartStep(void (*step)(EventDispatcher&));
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -97,6 +102,20 @@ public:
     // Takes the last occurrence of the callback out of the id's chain.
     void RemoveListener(EventID eventID, const Callback& callback);
     virtual void ClearAllListener();
+
+    // Appends a listener of the event type; the owner and key are its identity, as for a keyed
+    // callback, and an engine object owner that is gone is passed over.
+    template <typename Event, typename Owner>
+    void Subscribe(Owner* owner, std::string_view key, std::function<void(const Event&)> call) {
+        Append(_typed[TypeTag<Event>()],
+               Callback(owner, key, [call = std::move(call)](const std::any& param) {
+                   call(*std::any_cast<const Event*>(param));
+               }));
+    }
+    // Calls the event type's listeners as a post of an id does.
+    template <typename Event> void Post(const Event& event) { Call(_typed, TypeTag<Event>(), &event); }
+    // Posts on the scene's bus, made first when there is none, so that its start steps listen.
+    template <typename Event> static void Publish(const Event& event) { Instance()->Post(event); }
 
 protected:
     // A chain is shared with the posts running over it, so it is replaced, never changed in place.
@@ -110,8 +129,16 @@ protected:
     void Release(engine::Ref<EventDispatcher>& slot);
 
 private:
+    template <typename Event> static const void* TypeTag() {
+        static const char tag = 0;
+        return &tag;
+    }
+    static void Append(Chain& chain, Callback callback);
+    template <typename Key> static void Call(std::map<Key, Chain>& chains, Key key, const std::any& param);
+
     static inline engine::Ref<EventDispatcher> s_instance;
     std::map<EventID, Chain> _listeners;
+    std::map<const void*, Chain> _typed;
 };
 
 // Lets any component use the scene's bus through calls on itself; the component is only the caller.

@@ -9,9 +9,8 @@
 #include "core/Static.h"
 #include "data/content/DifficultScaling.h"
 #include "data/content/Enemy.h"
+#include "data/types/PlayEvents.h"
 #include "match/BehaviorTable.h"
-#include "online/AnalyticDataCollector.h"
-#include "progression/QuestDataCollection.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"
@@ -125,8 +124,7 @@ void BaseEnemy::TakeDamage(float damage) {
     pool->ReturnObject(explodeEffectName, effect, kExplodeParkDelay);
     if (MatchFace* match = MatchFace::Current())
         match->EnemyDie(this);
-    // The collector does not read the kind.
-    QuestDataCollection::KilledEnemy(ENEMY_NAME::WORKER);
+    EventDispatcher::Publish(EnemyShotDown{});
 }
 
 void BaseEnemy::Init(const Enemy& enemy, const EnemySlot& /*enemySlot*/) {
@@ -360,7 +358,7 @@ void BaseEnemy::RestModel() {
 void BaseEnemy::ReportDeath(bool killed, std::string_view kind) {
     if (!killed)
         return;
-    AnalyticDataCollector::Instance().analIngame.KillEnemy(kind);
+    EventDispatcher::Publish(EnemyDeath{kind});
     if (InGameSound* sound = InGameSound::Instance())
         sound->EnemyDie();
 }

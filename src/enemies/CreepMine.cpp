@@ -4,10 +4,11 @@
 
 #include "arena/Bullet.h"
 #include "arena/MatchFace.h"
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "progression/QuestDataCollection.h"
+#include "data/types/PlayEvents.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"
@@ -51,7 +52,7 @@ void CreepMine::TakeDamage(float damage) {
     if (boxCollider)
         boxCollider->setEnabled(false);
     MineExplode(true);
-    QuestDataCollection::KilledEnemy(ENEMY_NAME::WORKER);
+    EventDispatcher::Publish(EnemyShotDown{});
 }
 
 void CreepMine::TriggerMine() {

@@ -1,11 +1,12 @@
 #include "enemies/Hoarder.h"
 
 #include "arena/MatchFace.h"
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/LocalizationKey.h"
 #include "core/LocalizationManager.h"
 #include "core/Pooling.h"
-#include "progression/QuestDataCollection.h"
+#include "data/types/PlayEvents.h"
 #include "ui/UIInGame.h"
 
 #include "engine/object/GameObject.h"
@@ -40,7 +41,7 @@ void Hoarder::StartSelfBehavior() {
 void Hoarder::Die(bool killed) {
     Creep::Die(killed);
     CancelVanish();
-    QuestDataCollection::KilledHoader();
+    EventDispatcher::Publish(HoarderGone{});
     if (killed)
         ShowText(LocalizationKey::txt_hoarder_die, lastPositionInPlay);
 }

@@ -1,5 +1,6 @@
 #include "match/EndlessController.h"
 
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
@@ -7,12 +8,11 @@
 #include "data/config/ConfigAsset.h"
 #include "data/content/Formula.h"
 #include "data/content/ShipData.h"
+#include "data/types/PlayEvents.h"
 #include "enemies/BaseEnemy.h"
 #include "match/BGInGame.h"
 #include "match/WaveBuilder.h"
 #include "match/WaveController.h"
-#include "online/AnalyticDataCollector.h"
-#include "progression/QuestDataCollection.h"
 #include "ships/BaseShip.h"
 #include "ships/ShipController.h"
 #include "ui/UIInGame.h"
@@ -83,7 +83,7 @@ template <typename T> void EndlessController::MoveOn(std::vector<T>& list, int& 
 void EndlessController::Start() {
     showTutorial = false;
     powerupDropRateIncreasePerSec *= Time::fixedDeltaTime();
-    AnalyticDataCollector::PlayNewGame(1);
+    EventDispatcher::Publish(EndlessRunStarted{});
     SettingsStore::SetInt("playedendless", 1);
     InitEndless();
 }
@@ -117,7 +117,7 @@ void EndlessController::InitEndless() {
     float rarity = data->ships[ShipData::IdOf(info.shipId)]->rarityMod;
     currentWave = Formula::GetEndlessStartWaveNumber(info.level, info.evolve, rarity);
     LoadWave();
-    AnalyticDataCollector::EndlessPlay(currentWave);
+    EventDispatcher::Publish(EndlessFirstWave{currentWave});
 }
 
 void EndlessController::FillBuckets() {
@@ -516,7 +516,7 @@ void EndlessController::StartLevel() {
 }
 
 Routine EndlessController::WaveEnd() {
-    QuestDataCollection::PassWaveEndlessMode();
+    EventDispatcher::Publish(EndlessWaveCleared{});
     WaveController::Instance()->OnWaveEnd();
     int rating = StopWaveTiming();
     if (dropItemPauseCountDownWhileWaveEnd)
@@ -538,7 +538,7 @@ Routine EndlessController::WaveEnd() {
     ++currentWave;
     ++realWave;
     LoadWave();
-    AnalyticDataCollector::EndlessWavePass();
+    EventDispatcher::Publish(EndlessWaveLoaded{});
     InGameSound* sound = InGameSound::Instance();
     if (currentGameWave.waveType == WaveType::Boss) {
         if (UINaviInGame* navi = UINaviInGame::Instance())
@@ -589,5 +589,5 @@ void EndlessController::GameLose() {
 
 void EndlessController::EnemyDie(BaseEnemy* enemy) {
     GameController::EnemyDie(enemy);
-    AnalyticDataCollector::EndlessEnemyKill();
+    EventDispatcher::Publish(EndlessEnemyDied{});
 }

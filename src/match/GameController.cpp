@@ -10,13 +10,13 @@
 #include "core/Static.h"
 #include "core/UILocalization.h"
 #include "data/GameData.h"
+#include "data/content/Formula.h"
+#include "data/types/PlayEvents.h"
 #include "enemies/BaseEnemy.h"
 #include "match/PlayField.h"
 #include "match/WaveBuilder.h"
 #include "match/WaveController.h"
-#include "online/AnalyticDataCollector.h"
 #include "online/AnalyticsManager.h"
-#include "progression/QuestDataCollection.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/BaseShip.h"
 #include "ships/Coin.h"
@@ -92,8 +92,7 @@ void GameController::OnDestroy() {
 void GameController::Start() {
     powerupDropRateIncreasePerSec *= Time::fixedDeltaTime();
     int level = UINaviInGame::Instance() ? UINaviInGame::Instance()->GetCurLevel() : 1;
-    AnalyticDataCollector::PlayNewGame(0);
-    AnalyticDataCollector::Instance().LevelStart(level);
+    EventDispatcher::Publish(CampaignLevelStarted{level});
     AnalyticsManager::LevelStart(level);
     SettingsStore::SetInt("playedcampaign", 1);
     InitNormalMode();
@@ -296,10 +295,8 @@ Routine GameController::WaveEnd() {
     if (endedKind != WaveType::Boss)
         if (UIInGame* hud = UIInGame::Instance())
             hud->WaveEndText(rating);
-    AnalyticDataCollector::Instance().analIngame.SetBossMiniBossDuration(endedKind, clock);
-    AnalyticDataCollector::Instance().analIngame.PassWave();
+    EventDispatcher::Publish(CampaignWaveEnded{endedKind, clock, last});
     if (!last) {
-        QuestDataCollection::PassWaveCampaignMode(clock);
         co_await WaitForSeconds(nextWaveDelay);
         StartNextWave();
         co_return;
@@ -309,8 +306,8 @@ Routine GameController::WaveEnd() {
     ++currentWaveIndex;
     if (ShipController* ship = PlayerShip())
         ship->SetUseMaxMagnetRange(true);
-    QuestDataCollection::NotiUserPassLevel(
-        UIPlayerInfor::Instance() ? UIPlayerInfor::Instance()->CurrentLevel() : currentLevelNumber);
+    EventDispatcher::Publish(LevelPassed{UIPlayerInfor::Instance() ? UIPlayerInfor::Instance()->CurrentLevel()
+                                                                   : currentLevelNumber});
     GameWin();
 }
 
@@ -582,6 +579,15 @@ void GameController::LevelWin() {
                                greatRatingCount == static_cast<int>(waveLists.size()), gold);
 }
 
+int GameController::BossPhaseAtDeath() const {
+    if (waveLists.at(static_cast<size_t>(currentWaveIndex)).waveType != WaveType::Boss)
+        return 0;
+    auto boss = std::find_if(enemies.begin(), enemies.end(),
+                             [](const Ref<BaseEnemy>& e) { return e && e->enemyType == EnemyType::Boss; });
+    const MobBehavior* fight = boss == enemies.end() ? nullptr : (*boss)->GetComponent<MobBehavior>();
+    return fight ? fight->CurrentPhaseIndex() + 1 : 4;
+}
+
 float GameController::CurrentWaveShare() const {
     const GameWave& wave = waveLists.at(static_cast<size_t>(currentWaveIndex));
     if (FormationKind(wave.formationName) == WaveType::Boss) {
@@ -607,15 +613,7 @@ void GameController::GameLose() {
     float share = static_cast<float>(currentWaveIndex) / count + (1 / count) * CurrentWaveShare();
     if (UINaviInGame* navi = UINaviInGame::Instance())
         navi->ShowPopupDieCownDown(share);
-    AnalyticDataCollector::Instance().analIngame.Die(currentWaveIndex + 1);
-    if (waveLists.at(static_cast<size_t>(currentWaveIndex)).waveType == WaveType::Boss) {
-        auto boss = std::find_if(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& e) {
-            return e && e->enemyType == EnemyType::Boss;
-        });
-        const MobBehavior* fight = boss == enemies.end() ? nullptr : (*boss)->GetComponent<MobBehavior>();
-        AnalyticDataCollector::Instance().analIngame.DieAtBossPhase(fight ? fight->CurrentPhaseIndex() + 1
-                                                                          : 4);
-    }
+    EventDispatcher::Publish(ShipDown{currentWaveIndex + 1, BossPhaseAtDeath()});
 }
 
 // ---------------------------------------------------------------- wave building

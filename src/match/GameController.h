@@ -197,6 +197,9 @@ private:
     Item* SpawnItem(const std::string& name, engine::Vector3 position);
     void SpawnCoin(int value, int templateDigit, engine::Vector3 position);
     float CurrentWaveShare() const;
+    // The phase (from 1) of the boss fight the ship died in; 4 when the boss is already gone, 0
+    // outside a boss wave.
+    int BossPhaseAtDeath() const;
     // Orders the on-screen live enemies by distance from source into nearestScratch.
     void SortByDistance(const engine::Transform* source);
 

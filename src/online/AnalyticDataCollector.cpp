@@ -1,8 +1,10 @@
 #include "online/AnalyticDataCollector.h"
 
+#include "core/EventDispatcher.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"
+#include "data/types/PlayEvents.h"
 #include "online/AnalyticsManager.h"
 #include "online/PARAM_EVENT.h"
 #include "online/PlayMode.h"
@@ -18,6 +20,54 @@ constexpr int kRecentEventsInSummary = 9;
 // Milestones of spending and box opening, with their settings-store keys.
 constexpr int kGold10K = 10000, kGold30K = 30000, kCrystal20 = 20, kCrystal50 = 50;
 constexpr int kBox5 = 5, kBox10 = 10, kBox50 = 50;
+// Where picked-up gold comes from.
+constexpr int kCampaignSource = 2, kEndlessSource = 3;
+
+// The level's record: what a campaign level or a ride goes through.
+void ListenToLevel(EventDispatcher& bus, AnalyticDataCollector* self) {
+    AnalyticInGame& record = self->analIngame;
+    bus.Subscribe<CampaignLevelStarted>(self, "analytics", [](const CampaignLevelStarted& e) {
+        AnalyticDataCollector::PlayNewGame(0);
+        AnalyticDataCollector::LevelStart(e.level);
+    });
+    bus.Subscribe<BoostersChosen>(self, "analytics", [&record](const BoostersChosen& e) {
+        record.booster_gunupgrade = e.gun;
+        record.booster_shield = e.shield;
+        record.booster_overload = e.overload;
+    });
+    bus.Subscribe<EnemyDeath>(self, "analytics",
+                              [&record](const EnemyDeath& e) { record.KillEnemy(e.kind); });
+    bus.Subscribe<CampaignWaveEnded>(self, "analytics", [&record](const CampaignWaveEnded& e) {
+        record.SetBossMiniBossDuration(e.kind, e.seconds);
+        record.PassWave();
+    });
+    bus.Subscribe<ShipDown>(self, "analytics", [&record](const ShipDown& e) {
+        record.Die(e.wave);
+        if (e.bossPhase > 0)
+            record.DieAtBossPhase(e.bossPhase);
+    });
+}
+
+// The endless run's totals, and the gold of either mode.
+void ListenToRun(EventDispatcher& bus, AnalyticDataCollector* self) {
+    bus.Subscribe<EndlessRunStarted>(self, "analytics",
+                                     [](const EndlessRunStarted&) { AnalyticDataCollector::PlayNewGame(1); });
+    bus.Subscribe<EndlessFirstWave>(
+        self, "analytics", [](const EndlessFirstWave& e) { AnalyticDataCollector::EndlessPlay(e.wave); });
+    bus.Subscribe<EndlessWaveLoaded>(
+        self, "analytics", [](const EndlessWaveLoaded&) { AnalyticDataCollector::EndlessWavePass(); });
+    bus.Subscribe<EndlessEnemyDied>(
+        self, "analytics", [](const EndlessEnemyDied&) { AnalyticDataCollector::EndlessEnemyKill(); });
+    bus.Subscribe<GoldPicked>(self, "analytics", [](const GoldPicked& e) {
+        AnalyticDataCollector::EarnGold(e.endless ? kEndlessSource : kCampaignSource, e.value);
+    });
+}
+} // namespace
+
+namespace {
+// Every scene's bus, as it starts, carries what play tells to the analytics.
+[[maybe_unused]] const bool kListening =
+    (EventDispatcher::AddStartStep(&AnalyticDataCollector::Listen), true);
 } // namespace
 
 AnalyticDataCollector& AnalyticDataCollector::Instance() {
@@ -26,6 +76,11 @@ AnalyticDataCollector& AnalyticDataCollector::Instance() {
 }
 
 AnalyticDataCollector::AnalyticDataCollector() = default;
+
+void AnalyticDataCollector::Listen(EventDispatcher& bus) {
+    ListenToLevel(bus, &Instance());
+    ListenToRun(bus, &Instance());
+}
 
 int64_t AnalyticDataCollector::Now() {
     return Static::CurrentTimeInSecond();

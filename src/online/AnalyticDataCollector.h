@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class EventDispatcher;
+
 // The analytics bookkeeping: the session's totals, counters of each visit to a screen, the record of the
 // level or endless run in play and the spending and box milestones. At each focus loss the totals become
 // the session summary in the user-data map. Nothing leaves the device. One object for the whole process;
@@ -17,6 +19,8 @@
 class AnalyticDataCollector {
 public:
     static AnalyticDataCollector& Instance();
+    // Records the facts of play posted on the bus from now on; done for every scene's bus as it starts.
+    static void Listen(EventDispatcher& bus);
 
     // The summary's key in the user-data map.
     static constexpr const char* kSummaryKey = "sessionenddata";

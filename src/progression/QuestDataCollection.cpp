@@ -2,6 +2,7 @@
 
 #include "core/QuestEventDispatcher.h"
 #include "data/GameData.h"
+#include "data/types/PlayEvents.h"
 #include "shell/UIPlayerInfor.h"
 
 #include <any>
@@ -18,9 +19,37 @@ void CountShieldWave() {
 }
 } // namespace
 
+namespace {
+// Every scene's bus, as it starts, carries what play tells to the quest collector.
+[[maybe_unused]] const bool kListening = (EventDispatcher::AddStartStep(&QuestDataCollection::Listen), true);
+} // namespace
+
 QuestDataCollection& QuestDataCollection::Instance() {
     static QuestDataCollection collector;
     return collector;
+}
+
+void QuestDataCollection::Listen(EventDispatcher& bus) {
+    QuestDataCollection* self = &Instance();
+    bus.Subscribe<EnemyShotDown>(self, "quest",
+                                 [](const EnemyShotDown&) { KilledEnemy(ENEMY_NAME::WORKER); });
+    bus.Subscribe<HoarderGone>(self, "quest", [](const HoarderGone&) { KilledHoader(); });
+    bus.Subscribe<MiniBossKilled>(self, "quest", [](const MiniBossKilled&) { KillMiniBoss(); });
+    bus.Subscribe<BossKilled>(self, "quest", [](const BossKilled&) { KillBoss(); });
+    bus.Subscribe<GoldPicked>(self, "quest", [](const GoldPicked&) { PickGold(); });
+    bus.Subscribe<OverloadChanged>(
+        self, "quest", [](const OverloadChanged& e) { e.on ? EnableOverload() : DisableOverLoad(); });
+    bus.Subscribe<ShieldChanged>(self, "quest",
+                                 [](const ShieldChanged& e) { e.on ? EnableShield() : DisableShield(); });
+    bus.Subscribe<BoosterUsed>(self, "quest", [](const BoosterUsed&) { UseBoosterAchivements(); });
+    bus.Subscribe<CampaignWaveEnded>(self, "quest", [](const CampaignWaveEnded& e) {
+        // The last wave's end is counted by the level's pass.
+        if (!e.last)
+            PassWaveCampaignMode(e.seconds);
+    });
+    bus.Subscribe<LevelPassed>(self, "quest", [](const LevelPassed& e) { NotiUserPassLevel(e.level); });
+    bus.Subscribe<EndlessWaveCleared>(self, "quest",
+                                      [](const EndlessWaveCleared&) { PassWaveEndlessMode(); });
 }
 
 void QuestDataCollection::KilledEnemy(ENEMY_NAME /*enemyName*/) {

@@ -2,12 +2,16 @@
 
 #include "progression/EnemyName.h"
 
-// The quest collector: gameplay, the match and the screens report facts here, and it posts them on the
-// quest dispatcher with their arguments. It keeps a few flags of the level being played, which start
-// over when a campaign level is started from the level confirmation.
+class EventDispatcher;
+
+// The quest collector: the screens report facts here, gameplay and the match post them on the scene's
+// bus, and it posts them on the quest dispatcher with their arguments. It keeps a few flags of the level
+// being played, which start over when a campaign level is started from the level confirmation.
 class QuestDataCollection {
 public:
     static QuestDataCollection& Instance();
+    // Counts the facts of play posted on the bus from now on; done for every scene's bus as it starts.
+    static void Listen(EventDispatcher& bus);
 
     bool isOverloadActived = false;
     bool isShieldActived = false;

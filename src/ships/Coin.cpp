@@ -1,18 +1,14 @@
 #include "ships/Coin.h"
 
 #include "arena/MatchFace.h"
+#include "core/EventDispatcher.h"
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"
-#include "online/AnalyticDataCollector.h"
-#include "progression/QuestDataCollection.h"
+#include "data/types/PlayEvents.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Animator.h"
-
-namespace {
-constexpr int kCampaignSource = 2, kEndlessSource = 3;
-} // namespace
 
 void Coin::Awake() {
     Item::Awake();
@@ -30,8 +26,7 @@ void Coin::ItemEffect() {
     if (!match)
         return;
     match->AddCollectedGold(coinValue);
-    AnalyticDataCollector::EarnGold(match->isEndless() ? kEndlessSource : kCampaignSource, coinValue);
-    QuestDataCollection::PickGold();
+    EventDispatcher::Publish(GoldPicked{match->isEndless(), coinValue});
     // With the gold boost a coin is worth three times its value in all.
     GameData* data = GameData::Instance();
     if (data && data->dataKeeper && data->dataKeeper->GetBuffRemainTime("GOLD_BOOST") >= 1)

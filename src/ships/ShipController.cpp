@@ -16,8 +16,7 @@
 #include "data/content/Formula.h"
 #include "data/content/ShipData.h"
 #include "data/save/DataKeeper.h"
-#include "online/AnalyticDataCollector.h"
-#include "progression/QuestDataCollection.h"
+#include "data/types/PlayEvents.h"
 #include "shell/UIPlayerInfor.h"
 #include "ui/ItemUI.h"
 #include "ui/UIInGame.h"
@@ -549,7 +548,7 @@ engine::Routine ShipController::OverloadRoutine() {
         }
     overLoading = true;
     // The level has no overload overlay to report it, so the ship does, as it does its shield.
-    QuestDataCollection::EnableOverload();
+    EventDispatcher::Publish(OverloadChanged{true});
     while (true) {
         co_await engine::NextFrame{};
         overLoadCoolDown -= CountDownStep();
@@ -566,7 +565,7 @@ void ShipController::CancelOverload() {
     StopRoutine(lightningRoutine_);
     overLoadCoolDown = 0;
     overLoading = false;
-    QuestDataCollection::DisableOverLoad();
+    EventDispatcher::Publish(OverloadChanged{false});
     for (const auto& type : listShips)
         if (type) {
             type->SetOverLoadDamage(1);
@@ -622,9 +621,7 @@ void ShipController::ShieldUp() {
     }
     shielding = true;
     shieldHit = false;
-    if (UIInGame* hud = UIInGame::Instance())
-        hud->ShieldOn();
-    QuestDataCollection::EnableShield();
+    EventDispatcher::Publish(ShieldChanged{true});
     if (ItemUI* dials = ItemUI::Instance())
         dials->ShieldCoolDown(shieldCoolDown, false);
     PostEvent(EventID::SHIELD_UP);
@@ -699,9 +696,7 @@ void ShipController::TurnOffShield() {
     shieldCoolDownToBreak = false;
     shielding = false;
     shieldHit = false;
-    if (UIInGame* hud = UIInGame::Instance())
-        hud->ShieldOff();
-    QuestDataCollection::DisableShield();
+    EventDispatcher::Publish(ShieldChanged{false});
     PostEvent(EventID::SHIELD_OFF);
     SetShieldAnimation(false);
     if (shipShield) {
@@ -861,10 +856,7 @@ void ShipController::SetBooster() {
     gunBooster = play->IsGunBoostActived();
     overloadBooster = play->IsOverLoadBoostActived();
     shieldBooster = play->IsShieldBoostActived();
-    AnalyticInGame& record = AnalyticDataCollector::Instance().analIngame;
-    record.booster_gunupgrade = gunBooster;
-    record.booster_shield = shieldBooster;
-    record.booster_overload = overloadBooster;
+    EventDispatcher::Publish(BoostersChosen{gunBooster, shieldBooster, overloadBooster});
 }
 
 void ShipController::UseBooster() {
@@ -887,19 +879,19 @@ engine::Routine ShipController::BoosterRoutine() {
         co_await engine::WaitForSeconds(0.5f);
         PowerUp();
         gunBooster = false;
-        QuestDataCollection::UseBoosterAchivements();
+        EventDispatcher::Publish(BoosterUsed{});
     }
     if (overloadBooster) {
         co_await engine::WaitForSeconds(0.5f);
         OverLoad();
         ShowItemText("txt_booster_overload");
-        QuestDataCollection::UseBoosterAchivements();
+        EventDispatcher::Publish(BoosterUsed{});
     }
     if (shieldBooster) {
         co_await engine::WaitForSeconds(0.5f);
         ShowItemText("txt_booster_shield");
         ShieldUp();
-        QuestDataCollection::UseBoosterAchivements();
+        EventDispatcher::Publish(BoosterUsed{});
     }
 }
 

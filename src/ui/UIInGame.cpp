@@ -1,10 +1,12 @@
 #include "ui/UIInGame.h"
 
+#include "core/EventDispatcher.h"
 #include "core/LocalizationManager.h"
 #include "core/Static.h"
 #include "core/UIBuilder.h"
 #include "core/UILocalization.h"
 #include "data/GameData.h"
+#include "data/types/PlayEvents.h"
 #include "match/GameController.h"
 #include "progression/QuestDataCollection.h"
 #include "shell/FaderScene.h"
@@ -76,6 +78,8 @@ std::string UIInGame::FormatText(const std::string& pattern, int first, const st
 
 void UIInGame::Awake() {
     instance = this;
+    EventDispatcher::Instance()->Subscribe<ShieldChanged>(
+        this, "shield", [this](const ShieldChanged& shield) { shield.on ? ShieldOn() : ShieldOff(); });
 }
 
 void UIInGame::OnDestroy() {

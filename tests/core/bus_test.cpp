@@ -27,6 +27,11 @@ void FreeListener(const std::any&) {
     calls->push_back("free");
 }
 
+struct Scored {
+    int points = 0;
+};
+struct Cleared {};
+
 struct BusTest : ::testing::Test {
     std::vector<std::string> log;
     engine::testing::TestHost host;
@@ -166,4 +171,24 @@ TEST_F(BusTest, ASecondBusRemovesItselfAndTheQuestBusIsApart) {
     quests->PostEvent(EventID::NOTI_ENEMY_KILLED, 3);
     bus->PostEvent(EventID::NOTI_ENEMY_KILLED, {});
     EXPECT_EQ(log, (std::vector<std::string>{"quest", "main"}));
+}
+
+TEST_F(BusTest, TypedEventsReachTheirTypesListenersAsThemselves) {
+    EventDispatcher::Publish(Scored{1});
+    ASSERT_TRUE(EventDispatcher::HasInstance()) << "a post makes the scene's bus";
+
+    EventDispatcher* bus = EventDispatcher::Instance();
+    Listener* gone = Make("gone");
+    bus->Subscribe<Scored>(this, "first",
+                           [this](const Scored& e) { log.push_back(std::to_string(e.points)); });
+    bus->Subscribe<Scored>(gone, "gone", [this](const Scored&) { log.push_back("gone"); });
+    bus->Subscribe<Cleared>(this, "cleared", [this](const Cleared&) { log.push_back("cleared"); });
+    bus->Subscribe<Scored>(this, "second",
+                           [this](const Scored& e) { log.push_back(std::to_string(-e.points)); });
+    bus->PostEvent(EventID::None, Scored{9}); // an id post is not a typed one
+    engine::DestroyImmediate(gone->gameObject());
+    EventDispatcher::Publish(Scored{4});
+    EXPECT_EQ(log, (std::vector<std::string>{"4", "-4"}));
+    bus->Post(Cleared{});
+    EXPECT_EQ(log.back(), "cleared");
 }
