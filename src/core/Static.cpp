@@ -5,16 +5,12 @@
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Random.h"
-#include "engine/loop/Time.h"
-#include "engine/loop/WallClock.h"
-#include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 
 #include <fmt/format.h>
 
 #include <cctype>
 #include <cmath>
-#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -23,48 +19,6 @@ namespace {
 // The portrait reference view (720 x 1280 at 100 pixels a unit), for when no camera exists.
 constexpr float kReferenceOrthographicSize = 6.4f;
 constexpr float kReferenceAspect = 720.0f / 1280.0f;
-
-// The local clock's offset from UTC at a UTC moment, from the time zone rules (TZ), so a daylight
-// saving change shifts the stamps the way the device's clock does.
-int64_t LocalOffsetSeconds(int64_t utcSeconds) {
-    std::time_t t = static_cast<std::time_t>(utcSeconds);
-    std::tm local{};
-    if (!localtime_r(&t, &local))
-        return 0;
-    return local.tm_gmtoff;
-}
-
-int64_t FloorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-// The decimal digits of |m| grouped by three from the right and joined with wedge, sign kept in front.
-std::string GroupDigits(int64_t m, std::string_view wedge) {
-    std::string digits = std::to_string(m);
-    std::string sign;
-    if (!digits.empty() && digits[0] == '-') {
-        sign = "-";
-        digits.erase(0, 1);
-    }
-    std::string out;
-    size_t first = digits.size() % 3;
-    if (first == 0)
-        first = 3;
-    out.append(digits, 0, first);
-    for (size_t i = first; i < digits.size(); i += 3) {
-        out.append(wedge);
-        out.append(digits, i, 3);
-    }
-    return sign + out;
-}
-
-const nlohmann::json* Child(const nlohmann::json& node, std::string_view key) {
-    if (!node.is_object())
-        return nullptr;
-    auto it = node.find(key);
-    return it == node.end() ? nullptr : &*it;
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -111,25 +65,6 @@ float Static::RandomAttackCoolDown() {
 
 float Static::RandomDiveCoolDown() {
     return static_cast<float>(engine::Random::Range(20, 40)) / 10.0f;
-}
-
-int64_t Static::CurrentTimeInSecond() {
-    int64_t utc = engine::WallClock::NowUtcSeconds();
-    return utc + LocalOffsetSeconds(utc);
-}
-
-int64_t Static::CurrentTimeInMilisec() {
-    int64_t utcMs = engine::WallClock::NowUtcMilliseconds();
-    return utcMs + LocalOffsetSeconds(FloorDiv(utcMs, 1000)) * 1000;
-}
-
-int64_t Static::LocalMidnightInSecond(int64_t localSeconds) {
-    return FloorDiv(localSeconds, 86400) * 86400;
-}
-
-std::chrono::sys_time<std::chrono::milliseconds> Static::Seconds2Date(double seconds) {
-    auto ms = static_cast<int64_t>(std::llround(seconds * 1000.0));
-    return std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(ms));
 }
 
 std::string Static::strPathSavedRData() {
@@ -249,82 +184,6 @@ std::string Static::Decrypt(std::string_view text) {
     return out;
 }
 
-engine::Vector2 Static::VectorByRotateAngle(float angle, engine::Vector2 v) {
-    float radian = DegreeToRadian(angle);
-    float c = std::cos(radian);
-    float s = std::sin(radian);
-    return {c * v.x - s * v.y, c * v.y + s * v.x};
-}
-
-engine::Vector3 Static::GetPointFromPoint(float distance, engine::Vector3 direction,
-                                          engine::Vector3 fromPoint) {
-    return fromPoint + direction.normalized() * distance;
-}
-
-float Static::DurationFromSpeed(engine::Vector2 a, engine::Vector2 b, float speed) {
-    return engine::Vector2::Distance(a, b) / speed;
-}
-
-float Static::LookAtAngle(engine::Vector2 from, engine::Vector2 to) {
-    engine::Vector2 d = to - from;
-    return std::atan2(d.y, d.x) * 57.29578f;
-}
-
-float Static::FaceDownAngle(engine::Vector2 from, engine::Vector2 to) {
-    const float angle = engine::Vector2::Angle((to - from).normalized(), {0, -1});
-    return from.x < to.x ? angle : -angle;
-}
-
-engine::Vector3 Static::RandomPointFromObject(const engine::Transform* obj, float range, int maxAngle) {
-    engine::Vector2 direction =
-        VectorByRotateAngle(static_cast<float>(-(maxAngle / 2)), engine::Vector2::up());
-    direction =
-        VectorByRotateAngle(static_cast<float>(engine::Random::Range(0, maxAngle)), direction).normalized();
-    return obj->position() + engine::Vector3(direction) * range;
-}
-
-engine::Vector3 Static::GetLookAtEulerAngle(const engine::Transform* trans, engine::Vector3 target, int) {
-    return {0, 0, LookAtAngle(trans->position(), target)};
-}
-
-engine::Vector2 Static::CalculateNewDirection(engine::Vector2 moveDirection, float rotateSpeed,
-                                              const engine::Transform* target, const engine::Transform* me) {
-    engine::Vector3 targetPosition = target->position();
-    engine::Vector3 myPosition = me->position();
-    float angle = engine::Vector2::Angle(moveDirection, engine::Vector2(targetPosition - myPosition));
-    if (angle <= 5)
-        return moveDirection;
-    float sign = targetPosition.x < myPosition.x ? -1.0f : 1.0f;
-    float step = angle > rotateSpeed ? angle : rotateSpeed;
-    return VectorByRotateAngle(sign * step * engine::Time::fixedDeltaTime(), moveDirection);
-}
-
-void Static::ResetTransform(engine::Transform* trans) {
-    trans->setPosition(engine::Vector3::zero());
-    trans->setLocalRotationZ(0);
-    trans->setLocalScale(engine::Vector3::one());
-}
-
-void Static::LookAtDirection2D(engine::Transform* trans, engine::Vector3 target) {
-    trans->setRotationZ(LookAtAngle(trans->position(), target));
-}
-
-void Static::LookAtDirection2DPlus90(engine::Transform* trans, engine::Vector3 target) {
-    trans->setRotationZ(LookAtAngle(trans->position(), target) + 90);
-}
-
-void Static::LookAtDirection2DMinus90(engine::Transform* trans, engine::Vector3 target) {
-    trans->setRotationZ(LookAtAngle(trans->position(), target) - 90);
-}
-
-void Static::LookAtTarget(engine::Transform* trans, engine::Vector3 target) {
-    LookAtDirection2DMinus90(trans, target);
-}
-
-void Static::LocalLookAtTarget(engine::Transform* trans, engine::Vector3 target, float plusAngle) {
-    trans->setLocalRotationZ(LookAtAngle(trans->localPosition(), target) - 90 + plusAngle);
-}
-
 float Static::DifficultStatCalculate(float z, float lower, float higher, float statLower, float statHigher) {
     return (z - lower) / (higher - lower) * (statHigher - statLower) + statLower;
 }
@@ -426,150 +285,6 @@ std::string Static::GetNickName() {
     }
     std::string stored = engine::SettingsStore::GetString("fbname", "");
     return stored.empty() ? "Unnamed Pilot" : stored;
-}
-
-std::string Static::FormatNumberShorter(int64_t m) {
-    std::string s = std::to_string(m);
-    size_t k;
-    const char* suffix;
-    if (s.size() >= 10) {
-        k = 9;
-        suffix = "B";
-    } else if (s.size() >= 7) {
-        k = 6;
-        suffix = "M";
-    } else if (s.size() >= 4) {
-        k = 3;
-        suffix = "K";
-    } else {
-        return s;
-    }
-    std::string head = s.substr(0, s.size() - k);
-    head += '.';
-    head += s[s.size() - k];
-    // Drop trailing zeros of the one decimal, then a bare point: 1.0K reads 1K.
-    while (head.back() == '0')
-        head.pop_back();
-    if (head.back() == '.')
-        head.pop_back();
-    return head + suffix;
-}
-
-std::string Static::FormatNumberAddChar(int64_t m, std::string_view wedge, int64_t max) {
-    if (m > max)
-        return FormatNumberShorter(m);
-    return GroupDigits(m, wedge);
-}
-
-std::string Static::FormatTime(int64_t t) {
-    if (t >= 86400) {
-        int64_t hours = t % 86400 / 3600;
-        std::string out = fmt::format("{}d ", t / 86400);
-        if (hours != 0)
-            out += fmt::format("{}h", hours);
-        return out;
-    }
-    if (t >= 3600) {
-        int64_t minutes = t % 3600 / 60;
-        if (minutes == 0)
-            return fmt::format("{}h", t / 3600);
-        return fmt::format("{}h {}m", t / 3600, minutes);
-    }
-    if (t >= 60) {
-        int64_t seconds = t % 60;
-        if (seconds == 0)
-            return fmt::format("{}m", t / 60);
-        return fmt::format("{}m {}s", t / 60, seconds);
-    }
-    return fmt::format("{}s", t);
-}
-
-std::string Static::FormatTimeLong(int64_t t) {
-    int64_t days = t / 86400;
-    int64_t hours = t % 86400 / 3600;
-    int64_t minutes = t % 3600 / 60;
-    int64_t seconds = t % 60;
-    std::string out;
-    if (days != 0)
-        out += fmt::format("{}d ", days);
-    if (hours != 0)
-        out += fmt::format("{}h ", hours);
-    if (minutes != 0)
-        out += fmt::format("{}m ", minutes);
-    if (seconds != 0)
-        out += fmt::format("{}s", seconds);
-    return out;
-}
-
-bool Static::NodeHasKey(const nlohmann::json& node, std::string_view key) {
-    return Child(node, key) != nullptr;
-}
-
-std::string Static::GetNodeStringValue(const nlohmann::json& node, std::string_view key,
-                                       std::string_view defaultValue) {
-    const nlohmann::json* child = Child(node, key);
-    if (!child)
-        return std::string(defaultValue);
-    if (child->is_string())
-        return child->get<std::string>();
-    if (child->is_null())
-        return "";
-    return child->dump();
-}
-
-int Static::GetNodeIntValue(const nlohmann::json& node, std::string_view key, int defaultValue) {
-    const nlohmann::json* child = Child(node, key);
-    if (!child)
-        return defaultValue;
-    if (child->is_number_float() && !engine::FitsInteger<int>(child->get<double>()))
-        return defaultValue;
-    if (child->is_number())
-        return static_cast<int>(child->get<double>());
-    if (child->is_boolean())
-        return child->get<bool>() ? 1 : 0;
-    if (child->is_string()) {
-        try {
-            return std::stoi(child->get<std::string>());
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
-float Static::GetNodeFloatValue(const nlohmann::json& node, std::string_view key, float defaultValue) {
-    const nlohmann::json* child = Child(node, key);
-    if (!child)
-        return defaultValue;
-    if (child->is_number())
-        return child->get<float>();
-    if (child->is_boolean())
-        return child->get<bool>() ? 1.0f : 0.0f;
-    if (child->is_string()) {
-        try {
-            return std::stof(child->get<std::string>());
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
-bool Static::GetNodeBoolValue(const nlohmann::json& node, std::string_view key, bool defaultValue) {
-    const nlohmann::json* child = Child(node, key);
-    if (!child)
-        return defaultValue;
-    if (child->is_boolean())
-        return child->get<bool>();
-    if (child->is_number())
-        return child->get<double>() != 0;
-    if (child->is_string()) {
-        std::string s = child->get<std::string>();
-        for (char& c : s)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s == "true" || s == "1";
-    }
-    return false;
 }
 
 engine::Color Static::Parse(std::string_view hexstring) {

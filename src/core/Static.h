@@ -2,6 +2,10 @@
 
 #include "core/ItemName.h"
 #include "core/MobBehaviorDifficult.h"
+#include "core/helpers/JsonFields.h"
+#include "core/helpers/PlaneGeometry.h"
+#include "core/helpers/TextFormats.h"
+#include "core/helpers/TimeStamps.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -21,7 +25,7 @@ class Transform;
 
 // Process-wide constants, switches and stateless helpers that every part of the game shares. The
 // switches are plain variables: everything runs on the main thread.
-class Static {
+class Static : public TimeStamps, public PlaneGeometry, public TextFormats, public JsonFields {
 public:
     // The draws behind Shuffle, the save-text scramble and the shop's stock. They come from the
     // engine's one seeded source, so --seed and the test host repeat every draw of a run. Next(min,
@@ -86,17 +90,6 @@ public:
     static float RandomAttackCoolDown();
     static float RandomDiveCoolDown();
 
-    // Time stamps: whole seconds (milliseconds) from 1970-01-01 00:00 to the device's local clock,
-    // that is the local date and time counted as if it were UTC. Daily resets compare against these.
-    static int64_t CurrentTimeInSecond();
-    static int64_t CurrentTimeInMilisec();
-    static int64_t CurrentTimeInMilliSec() { return CurrentTimeInMilisec(); }
-    // The local midnight that starts the day of a local time stamp (today's by default).
-    static int64_t LocalMidnightInSecond(int64_t localSeconds);
-    static int64_t LocalMidnightInSecond() { return LocalMidnightInSecond(CurrentTimeInSecond()); }
-    // 1970-01-01 00:00 plus seconds, rounded to the millisecond, with no time zone attached.
-    static std::chrono::sys_time<std::chrono::milliseconds> Seconds2Date(double seconds);
-
     // The save folders, rebuilt on every read from the persistent data path.
     static std::string strPathSavedRData();
     static std::string strPathSavedData();
@@ -106,39 +99,6 @@ public:
     // and throws std::runtime_error for a number list that does not unscramble.
     static std::string Encrypt(std::string_view text);
     static std::string Decrypt(std::string_view text);
-
-    // Angles and directions, in degrees unless said; positive is counter-clockwise.
-    static float DegreeToRadian(float degree) { return degree * 3.1415927f / 180; }
-    static float RadianToDegree(float radian) { return radian * 180 / 3.1415927f; }
-    static engine::Vector2 VectorByRotateAngle(float angle, engine::Vector2 v);
-    // Positive when B lies clockwise of A, negative when counter-clockwise, 0 when parallel.
-    static float AngleDir(engine::Vector2 A, engine::Vector2 B) { return A.y * B.x - A.x * B.y; }
-    static engine::Vector3 GetPointFromPoint(float distance, engine::Vector3 direction,
-                                             engine::Vector3 fromPoint);
-    static float DurationFromSpeed(engine::Vector2 a, engine::Vector2 b, float speed);
-    // The z angle in degrees that turns the +x axis from `from` towards `to`.
-    static float LookAtAngle(engine::Vector2 from, engine::Vector2 to);
-    // The z angle in degrees that turns a body facing down the screen from `from` towards `to`: the
-    // angle between that direction and straight down, positive when `to` lies to the right.
-    static float FaceDownAngle(engine::Vector2 from, engine::Vector2 to);
-    // A point at range from obj, in a random whole-degree direction within maxAngle around up.
-    static engine::Vector3 RandomPointFromObject(const engine::Transform* obj, float range, int maxAngle);
-    // (0, 0, the angle of target - position); plusAngle is not applied.
-    static engine::Vector3 GetLookAtEulerAngle(const engine::Transform* trans, engine::Vector3 target,
-                                               int plusAngle);
-    // A homing turn of at most rotateSpeed per fixed step towards target; straight on within 5 degrees.
-    static engine::Vector2 CalculateNewDirection(engine::Vector2 moveDirection, float rotateSpeed,
-                                                 const engine::Transform* target,
-                                                 const engine::Transform* me);
-    // World position zero, local rotation none, local scale one.
-    static void ResetTransform(engine::Transform* trans);
-    // Turn trans about z: its +x axis (LookAtDirection2D), -y axis (Plus90) or +y axis (Minus90 and
-    // LookAtTarget) towards the target, in world space; LocalLookAtTarget works in local space.
-    static void LookAtDirection2D(engine::Transform* trans, engine::Vector3 target);
-    static void LookAtDirection2DPlus90(engine::Transform* trans, engine::Vector3 target);
-    static void LookAtDirection2DMinus90(engine::Transform* trans, engine::Vector3 target);
-    static void LookAtTarget(engine::Transform* trans, engine::Vector3 target);
-    static void LocalLookAtTarget(engine::Transform* trans, engine::Vector3 target, float plusAngle);
 
     // The linear stat blend of the balance tables; not clamped, so z outside [lower, higher]
     // extrapolates.
@@ -164,21 +124,6 @@ public:
     // The social-network name kept in the player's save. The save lives a floor above, so the data
     // registry installs this reader when it is made; unset, GetNickName falls back to the settings.
     static inline std::string (*playerFbName)() = nullptr;
-
-    // Texts for the screens.
-    static std::string FormatNumberShorter(int64_t m);
-    static std::string FormatNumberAddChar(int64_t m, std::string_view wedge, int64_t max);
-    static std::string FormatTime(int64_t t);
-    static std::string FormatTimeLong(int64_t t);
-
-    // JSON getters: the child under key read as the asked type when the node has that key, else the
-    // default (also for a number that no int holds).
-    static bool NodeHasKey(const nlohmann::json& node, std::string_view key);
-    static std::string GetNodeStringValue(const nlohmann::json& node, std::string_view key,
-                                          std::string_view defaultValue);
-    static int GetNodeIntValue(const nlohmann::json& node, std::string_view key, int defaultValue);
-    static float GetNodeFloatValue(const nlohmann::json& node, std::string_view key, float defaultValue);
-    static bool GetNodeBoolValue(const nlohmann::json& node, std::string_view key, bool defaultValue);
 
     // A colour from "#RRGGBBAA", "0xRRGGBB" and the like (six digits are opaque). Throws
     // std::invalid_argument "<text> is not a valid color string." for anything else.

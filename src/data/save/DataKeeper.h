@@ -1,61 +1,40 @@
 #pragma once
 
 #include "core/ItemName.h"
-#include "data/save/PilotTraining.h"
-#include "data/save/PlayerData.h"
-#include "data/save/PlayerInapp.h"
-#include "data/save/PlayerProgress.h"
-#include "data/save/PlayerShip.h"
-#include "data/save/TrackingData.h"
+#include "data/save/keeper/KeeperBuffs.h"
+#include "data/save/keeper/KeeperCampaign.h"
+#include "data/save/keeper/KeeperEndless.h"
+#include "data/save/keeper/KeeperHangar.h"
+#include "data/save/keeper/KeeperOffers.h"
+#include "data/save/keeper/KeeperProfile.h"
+#include "data/save/keeper/KeeperPurchases.h"
+#include "data/save/keeper/KeeperQuests.h"
+#include "data/save/keeper/KeeperTimers.h"
+#include "data/save/keeper/KeeperTraining.h"
+#include "data/save/keeper/KeeperTutorials.h"
+#include "data/save/keeper/KeeperWallet.h"
+#include "data/save/keeper/SaveRecords.h"
+#include "data/save/keeper/SaveServices.h"
 #include "data/types/ShipName.h"
 #include "data/types/TutorialData.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class UserDataMap;
-
 // The player's persistent state: six records, one per save document ("00" to "05"), changed in memory by
-// the operations below and written by SaveAllData. Always reached through the registry, because a cloud
-// restore replaces the keeper.
-class DataKeeper {
+// the parts below (one per topic, each answering here under its own names) and written by SaveAllData. Always
+// reached through the registry, because a cloud restore replaces the keeper.
+class DataKeeper : public SaveRecords {
 public:
-    // What the keeper needs of the registry. Any part may be left empty: no map means no mirrors, no
-    // power formula gives power 0, no event hook posts nothing.
-    struct Services {
-        // The user-data map that the wallet, ship and level mirrors go to.
-        UserDataMap* userData = nullptr;
-        // Formula.GetShipPower(level, evolve, rarityMod of ship "Ship" + two-digit shipId + 1).
-        std::function<float(int shipId, int level, int evolve)> shipPower;
-        // DifficultScaling.baseShipPower, read when a new save is made.
-        std::function<float()> baseShipPower;
-        // Whether the level table holds a level of that number; none: every number is a level.
-        std::function<bool(int level)> isLevel;
-        // Posts of EventID.SET_INFO_PILOT and EventID.UPDATE_STATE_TUTORIAL.
-        std::function<void()> pilotInfoChanged;
-        std::function<void()> tutorialStateChanged;
-    };
-
-    static constexpr const char* kPlayerDataFile = "00";
-    static constexpr const char* kPlayerShipFile = "01";
-    static constexpr const char* kPlayerProgressFile = "02";
-    static constexpr const char* kPlayerInappFile = "03";
-    static constexpr const char* kTrackingDataFile = "04";
-    static constexpr const char* kPilotTrainingFile = "05";
+    using Services = SaveServices;
 
     // With justNew false the save is loaded (or, on a first start under the developer flag, the developer
     // save is built); with justNew true the keeper is empty, to be filled by the Set...FromJson forms.
     DataKeeper(bool justNew, Services services);
-
-    // The six records; none of them in an empty keeper until it is filled.
-    std::optional<PlayerData> playerData;
-    std::optional<PlayerShip> playerShip;
-    std::optional<PlayerProgress> playerProgress;
-    std::optional<PlayerInapp> playerInapp;
-    std::optional<TrackingData> trackingData;
-    std::optional<PilotTraining> pilotTraining;
+    // The parts hold on to the records and the services of this keeper.
+    DataKeeper(const DataKeeper&) = delete;
+    DataKeeper& operator=(const DataKeeper&) = delete;
 
     // Load and save. A folder of "" means Static.strPathSavedRData.
     void LoadData();
@@ -103,247 +82,259 @@ public:
     void SetTrackingFromJson(const std::string& text);
     void SetPilotTrainingFromJson(const std::string& text);
 
-    // Currencies. A spend larger than the amount held is refused with "Not Enough Gold" or
-    // "Not Enough Crystal" and changes nothing.
-    int Gold();
-    int Crystal();
-    bool AddGold(int value);
-    bool AddCrystal(int value);
-    void FakePlayerDataInfo();
-
-    // Items, by exact name. Taking more than is held is refused (false, nothing changes).
-    ItemInfo* GetItemInfo(const std::string& itemName);
-    bool AddItem(const std::string& itemName, int quantity);
-    bool SetItemQuantity(const std::string& itemName, int quantity);
-    int GetItemQuantity(const std::string& itemName);
+    // Currencies, items, boosters, free revives and supply boxes: KeeperWallet.
+    int Gold() { return wallet_.Gold(); }
+    int Crystal() { return wallet_.Crystal(); }
+    bool AddGold(int value) { return wallet_.AddGold(value); }
+    bool AddCrystal(int value) { return wallet_.AddCrystal(value); }
+    void FakePlayerDataInfo() { wallet_.FakePlayerDataInfo(); }
+    ItemInfo* GetItemInfo(const std::string& itemName) { return wallet_.GetItemInfo(itemName); }
+    bool AddItem(const std::string& itemName, int quantity) { return wallet_.AddItem(itemName, quantity); }
+    bool SetItemQuantity(const std::string& itemName, int quantity) {
+        return wallet_.SetItemQuantity(itemName, quantity);
+    }
+    int GetItemQuantity(const std::string& itemName) { return wallet_.GetItemQuantity(itemName); }
+    // Counts that the wallet and the training keep apart, read by the supply shop as one.
     int GetNumberItemRemainSupplyShop(ITEM_NAME item);
+    int BoosterShieldCount() { return wallet_.BoosterShieldCount(); }
+    int BoosterOverloadCount() { return wallet_.BoosterOverloadCount(); }
+    int BoosterGunCount() { return wallet_.BoosterGunCount(); }
+    void AddBoosterShield(int value) { wallet_.AddBoosterShield(value); }
+    void AddBoosterOverload(int value) { wallet_.AddBoosterOverload(value); }
+    void AddBoosterGun(int value) { wallet_.AddBoosterGun(value); }
+    void ConsumeShieldBooster(int value) { wallet_.ConsumeShieldBooster(value); }
+    void ConsumeOverloadBooster(int value) { wallet_.ConsumeOverloadBooster(value); }
+    void ConsumeGunBooster(int value) { wallet_.ConsumeGunBooster(value); }
+    bool AddFreeRevive(int value) { return wallet_.AddFreeRevive(value); }
+    int FreeRevive() { return wallet_.FreeRevive(); }
+    int GetNumberFreeRevive() { return wallet_.GetNumberFreeRevive(); }
+    bool AddFreeSupplyBox(int value) { return wallet_.AddFreeSupplyBox(value); }
+    int GetNumberSupplyBox() { return wallet_.GetNumberSupplyBox(); }
+    bool IsFirstReviveFree() { return wallet_.IsFirstReviveFree(); }
 
-    // Boosters: consuming more than is held leaves 0.
-    int BoosterShieldCount();
-    int BoosterOverloadCount();
-    int BoosterGunCount();
-    void AddBoosterShield(int value);
-    void AddBoosterOverload(int value);
-    void AddBoosterGun(int value);
-    void ConsumeShieldBooster(int value);
-    void ConsumeOverloadBooster(int value);
-    void ConsumeGunBooster(int value);
+    // Timed buffs: KeeperBuffs.
+    BuffInfo* GetBuffInfo(const std::string& buffName) { return buffs_.GetBuffInfo(buffName); }
+    void AddBuffTime(const std::string& buffName, float hours) { buffs_.AddBuffTime(buffName, hours); }
+    void ResetBuff(const std::string& buffName) { buffs_.ResetBuff(buffName); }
+    int GetBuffRemainTime(const std::string& buffName) { return buffs_.GetBuffRemainTime(buffName); }
+    float GetBuffRemainHour(const std::string& buffName) { return buffs_.GetBuffRemainHour(buffName); }
+    float GetBuffRemainPercentage(const std::string& buffName) {
+        return buffs_.GetBuffRemainPercentage(buffName);
+    }
 
-    // Free revives and supply boxes: spending more than is held is refused.
-    bool AddFreeRevive(int value);
-    int FreeRevive();
-    int GetNumberFreeRevive();
-    bool AddFreeSupplyBox(int value);
-    int GetNumberSupplyBox();
-    bool IsFirstReviveFree();
+    // Ships and new-ship badges: KeeperHangar.
+    ShipInfo* GetShipInfo(int shipId) { return hangar_.GetShipInfo(shipId); }
+    ShipInfo* GetShipInfo(SHIP_NAME shipName) { return hangar_.GetShipInfo(shipName); }
+    ShipInfo MakeShipInfo(int shipId, SHIP_NAME shipName) { return hangar_.MakeShipInfo(shipId, shipName); }
+    ShipInfo UnlockShip(int shipId, SHIP_NAME shipName) { return hangar_.UnlockShip(shipId, shipName); }
+    void AddUnlockShip(int shipId, SHIP_NAME shipName) { hangar_.AddUnlockShip(shipId, shipName); }
+    bool UpgradeShip(int shipId) { return hangar_.UpgradeShip(shipId); }
+    bool EvolveShip(int shipId) { return hangar_.EvolveShip(shipId); }
+    int GetShipCount() { return hangar_.GetShipCount(); }
+    int GetTotalShipUpgradeLevels() { return hangar_.GetTotalShipUpgradeLevels(); }
+    int GetShipLevel(int shipId) { return hangar_.GetShipLevel(shipId); }
+    int GetShipEvolve(int shipId) { return hangar_.GetShipEvolve(shipId); }
+    std::vector<ShipInfo>& GetListShips() { return hangar_.GetListShips(); }
+    void FakeShipInfo(const ShipInfo& ship) { hangar_.FakeShipInfo(ship); }
+    int CurrentSelectedShipId() { return hangar_.CurrentSelectedShipId(); }
+    void SetCurrentSelectedShipId(int shipId) { hangar_.SetCurrentSelectedShipId(shipId); }
+    void AddNewShipUnlocked(int idShip) { hangar_.AddNewShipUnlocked(idShip); }
+    bool IsNewShip(int idShip) { return hangar_.IsNewShip(idShip); }
+    void RemoveNewShipUnlocked(int idShip) { hangar_.RemoveNewShipUnlocked(idShip); }
+    bool IsHasNewShip() { return hangar_.IsHasNewShip(); }
+    int GetSumShipCanEvolve() { return hangar_.GetSumShipCanEvolve(); }
+    void SetSumShipCanEvolve(int sum) { hangar_.SetSumShipCanEvolve(sum); }
 
-    // Timed buffs, by item name; times in local seconds.
-    BuffInfo* GetBuffInfo(const std::string& buffName);
-    void AddBuffTime(const std::string& buffName, float hours);
-    void ResetBuff(const std::string& buffName);
-    int GetBuffRemainTime(const std::string& buffName);
-    float GetBuffRemainHour(const std::string& buffName);
-    float GetBuffRemainPercentage(const std::string& buffName);
+    // Campaign: KeeperCampaign.
+    LevelProgress* GetLevelProgress(int level) { return campaign_.GetLevelProgress(level); }
+    void PlayLevel(int level) { campaign_.PlayLevel(level); }
+    void UpdateLevelProgress(int level, bool result, int star) {
+        campaign_.UpdateLevelProgress(level, result, star);
+    }
+    int GetMaxLevel() { return campaign_.GetMaxLevel(); }
+    bool IsLevelPlayable(int level) { return campaign_.IsLevelPlayable(level); }
+    int LastPlayedLevel() { return campaign_.LastPlayedLevel(); }
+    int LastPlayedLevelTotalPlayTimes() { return campaign_.LastPlayedLevelTotalPlayTimes(); }
+    int GetLevelPlayedTimes(int level) { return campaign_.GetLevelPlayedTimes(level); }
+    int GetStarRatingByLevel(int level) { return campaign_.GetStarRatingByLevel(level); }
+    int GetLevelWinTime(int level) { return campaign_.GetLevelWinTime(level); }
+    int GetStarRatingCountByLevel(int level, int star) {
+        return campaign_.GetStarRatingCountByLevel(level, star);
+    }
+    int TotalStar() { return campaign_.TotalStar(); }
+    void SetCountReviveLevel(int level) { campaign_.SetCountReviveLevel(level); }
+    bool IsFirstReviveLevel(int level) { return campaign_.IsFirstReviveLevel(level); }
+    void FakePlayerProgress(const LevelProgress& row) { campaign_.FakePlayerProgress(row); }
+    void SetCurrentPlayProgress(int level) { campaign_.SetCurrentPlayProgress(level); }
 
-    // Ships.
-    ShipInfo* GetShipInfo(int shipId);
-    ShipInfo* GetShipInfo(SHIP_NAME shipName);
-    // A ship at level 1, evolve 0, with the power of those values.
-    ShipInfo MakeShipInfo(int shipId, SHIP_NAME shipName);
-    ShipInfo UnlockShip(int shipId, SHIP_NAME shipName);
-    void AddUnlockShip(int shipId, SHIP_NAME shipName);
-    bool UpgradeShip(int shipId);
-    bool EvolveShip(int shipId);
-    int GetShipCount();
-    int GetTotalShipUpgradeLevels();
-    int GetShipLevel(int shipId);
-    int GetShipEvolve(int shipId);
-    std::vector<ShipInfo>& GetListShips();
-    void FakeShipInfo(const ShipInfo& ship);
-    int CurrentSelectedShipId();
-    void SetCurrentSelectedShipId(int shipId);
+    // Endless: KeeperEndless.
+    void SaveHighestEndlessPassedWave(int wave) { endless_.SaveHighestEndlessPassedWave(wave); }
+    int GetHighestEndlessPassedWave() { return endless_.GetHighestEndlessPassedWave(); }
+    void SaveWavePassEndless() { endless_.SaveWavePassEndless(); }
+    int GetWeeklyTotalPassedEndless() { return endless_.GetWeeklyTotalPassedEndless(); }
+    void ResetWeeklyPassedEndlessWaves() { endless_.ResetWeeklyPassedEndlessWaves(); }
+    std::optional<std::vector<int>>& EndlessRewardReceived() { return endless_.EndlessRewardReceived(); }
+    int NumEndlessRewardReceived() { return endless_.NumEndlessRewardReceived(); }
+    void SaveEndlessRewardTimeReceived(int numReward) { endless_.SaveEndlessRewardTimeReceived(numReward); }
+    int GetEndlessRewardReceivedTime() { return endless_.GetEndlessRewardReceivedTime(); }
 
-    // New-ship badges and the evolve notice count.
-    void AddNewShipUnlocked(int idShip);
-    bool IsNewShip(int idShip);
-    void RemoveNewShipUnlocked(int idShip);
-    bool IsHasNewShip();
-    int GetSumShipCanEvolve();
-    void SetSumShipCanEvolve(int sum);
+    // Quest counts and refresh stamps: KeeperQuests.
+    void CountFinishQuest(const std::string& questMode, const std::string& quest) {
+        quests_.CountFinishQuest(questMode, quest);
+    }
+    void ResetCountFinishQuest(const std::string& questMode, const std::string& quest) {
+        quests_.ResetCountFinishQuest(questMode, quest);
+    }
+    int GetFinishQuestCount(const std::string& questMode, const std::string& quest) {
+        return quests_.GetFinishQuestCount(questMode, quest);
+    }
+    void CreateNewDailyQuestTime() { quests_.CreateNewDailyQuestTime(); }
+    bool IsRefreshDailyQuest() { return quests_.IsRefreshDailyQuest(); }
+    void CreateNewWeeklyQuestTime() { quests_.CreateNewWeeklyQuestTime(); }
+    bool IsRefreshWeekyQuest() { return quests_.IsRefreshWeekyQuest(); }
 
-    // Campaign.
-    LevelProgress* GetLevelProgress(int level);
-    void PlayLevel(int level);
-    void UpdateLevelProgress(int level, bool result, int star);
-    int GetMaxLevel();
-    bool IsLevelPlayable(int level);
-    int LastPlayedLevel();
-    int LastPlayedLevelTotalPlayTimes();
-    int GetLevelPlayedTimes(int level);
-    int GetStarRatingByLevel(int level);
-    int GetLevelWinTime(int level);
-    int GetStarRatingCountByLevel(int level, int star);
-    int TotalStar();
-    void SetCountReviveLevel(int level);
-    bool IsFirstReviveLevel(int level);
-    void FakePlayerProgress(const LevelProgress& row);
-    void SetCurrentPlayProgress(int level);
+    // Tutorials and feature unlocks: KeeperTutorials.
+    std::vector<TutorialData>& GetTutorialQueue() { return tutorials_.GetTutorialQueue(); }
+    std::vector<TutorialData>& GetTutorialSuccess() { return tutorials_.GetTutorialSuccess(); }
+    void ChangeTutorialQueue(TutorialData tut, bool addQueue) {
+        tutorials_.ChangeTutorialQueue(tut, addQueue);
+    }
+    void AddTutorialSuccess(TutorialData tut) { tutorials_.AddTutorialSuccess(tut); }
+    bool GetEnableTutorial() { return tutorials_.GetEnableTutorial(); }
+    void ChangeEnableTutorial(bool enable) { tutorials_.ChangeEnableTutorial(enable); }
+    int GetTutorialStep() { return tutorials_.GetTutorialStep(); }
+    void SetTutorialStep(int value) { tutorials_.SetTutorialStep(value); }
+    void SetCurrentLevelUnlock(int level) { tutorials_.SetCurrentLevelUnlock(level); }
+    int GetCurrentLevelUnlockProgression() { return tutorials_.GetCurrentLevelUnlockProgression(); }
+    void SetFirstTimeProgression(const std::string& progressName) {
+        tutorials_.SetFirstTimeProgression(progressName);
+    }
+    bool IsFirstTimeProgression(const std::string& progressName) {
+        return tutorials_.IsFirstTimeProgression(progressName);
+    }
 
-    // Endless.
-    void SaveHighestEndlessPassedWave(int wave);
-    int GetHighestEndlessPassedWave();
-    void SaveWavePassEndless();
-    int GetWeeklyTotalPassedEndless();
-    void ResetWeeklyPassedEndlessWaves();
-    std::optional<std::vector<int>>& EndlessRewardReceived();
-    int NumEndlessRewardReceived();
-    void SaveEndlessRewardTimeReceived(int numReward);
-    int GetEndlessRewardReceivedTime();
+    // Daily gift, advert and notice timers, supply-shop timer: KeeperTimers.
+    void SaveCountReceiveDailiGift() { timers_.SaveCountReceiveDailiGift(); }
+    int GetCurDayDailyGift() { return timers_.GetCurDayDailyGift(); }
+    void SetTimeWatchAdsQuest() { timers_.SetTimeWatchAdsQuest(); }
+    int TimesSinceLastWatchAdsQuest() { return timers_.TimesSinceLastWatchAdsQuest(); }
+    void SetTimeWatchAdsGacha() { timers_.SetTimeWatchAdsGacha(); }
+    int TimesSinceLastWatchAdsGacha() { return timers_.TimesSinceLastWatchAdsGacha(); }
+    void SetViewedNotiAdsSupplyBox() { timers_.SetViewedNotiAdsSupplyBox(); }
+    void SetNotViewedNotiAdsSupplyBox() { timers_.SetNotViewedNotiAdsSupplyBox(); }
+    bool IsViewedNotiAdsSupplyBox() { return timers_.IsViewedNotiAdsSupplyBox(); }
+    void CreateNewSupplyShopTime() { timers_.CreateNewSupplyShopTime(); }
+    bool IsRefreshSupplyShop() { return timers_.IsRefreshSupplyShop(); }
+    int GetTimeRemainSupplyShopReset() { return timers_.GetTimeRemainSupplyShopReset(); }
 
-    // Launch count and one-time loot boxes.
-    void NewSession();
-    int GetSessionCount();
-    bool UseLootBox(int lootBoxId);
+    // Launch count, loot boxes, gift codes, name, friends, rating prompt and first-win offer: KeeperProfile.
+    void NewSession() { profile_.NewSession(); }
+    int GetSessionCount() { return profile_.GetSessionCount(); }
+    bool UseLootBox(int lootBoxId) { return profile_.UseLootBox(lootBoxId); }
+    std::string GetListGiftCodeReceved() { return profile_.GetListGiftCodeReceved(); }
+    void AddGiftCodeReceved(const std::string& giftCode) { profile_.AddGiftCodeReceved(giftCode); }
+    void RemoveGiftCodeReceved(const std::string& giftCode) { profile_.RemoveGiftCodeReceved(giftCode); }
+    int GetCountSendGiftCode() { return profile_.GetCountSendGiftCode(); }
+    void SetPlayerFbName(const std::string& playerName) { profile_.SetPlayerFbName(playerName); }
+    std::string GetPlayerFbName() { return profile_.GetPlayerFbName(); }
+    std::vector<std::string>& GetListFriendsFB() { return profile_.GetListFriendsFB(); }
+    void AddFriendFB(const std::string& idFriend) { profile_.AddFriendFB(idFriend); }
+    int SetGetLevelShowRating(int value) { return profile_.SetGetLevelShowRating(value); }
+    bool SetGetStaterPack1stWinLevel(int value) { return profile_.SetGetStaterPack1stWinLevel(value); }
 
-    // Quest counts and refresh stamps (local midnights).
-    void CountFinishQuest(const std::string& questMode, const std::string& quest);
-    void ResetCountFinishQuest(const std::string& questMode, const std::string& quest);
-    int GetFinishQuestCount(const std::string& questMode, const std::string& quest);
-    void CreateNewDailyQuestTime();
-    bool IsRefreshDailyQuest();
-    void CreateNewWeeklyQuestTime();
-    bool IsRefreshWeekyQuest();
+    // Pilot training: KeeperTraining.
+    int TrainingCardAmount() { return training_.TrainingCardAmount(); }
+    bool EarnTrainingCard(int value) { return training_.EarnTrainingCard(value); }
+    int GetGunUpgradeLevel() { return training_.GetGunUpgradeLevel(); }
+    int GetOverloadLevel() { return training_.GetOverloadLevel(); }
+    int GetShieldLevel() { return training_.GetShieldLevel(); }
+    int GetMissileLevel() { return training_.GetMissileLevel(); }
+    int GetWealthLevel() { return training_.GetWealthLevel(); }
+    bool GunUpgradeLevelUp(int cost) { return training_.GunUpgradeLevelUp(cost); }
+    bool OverloadLevelUp(int cost) { return training_.OverloadLevelUp(cost); }
+    bool ShieldLevelUp(int cost) { return training_.ShieldLevelUp(cost); }
+    bool MissileLevelUp(int cost) { return training_.MissileLevelUp(cost); }
+    bool WealthLevelUp(int cost) { return training_.WealthLevelUp(cost); }
 
-    // Tutorials.
-    std::vector<TutorialData>& GetTutorialQueue();
-    std::vector<TutorialData>& GetTutorialSuccess();
-    void ChangeTutorialQueue(TutorialData tut, bool addQueue);
-    void AddTutorialSuccess(TutorialData tut);
-    bool GetEnableTutorial();
-    void ChangeEnableTutorial(bool enable);
-    int GetTutorialStep();
-    void SetTutorialStep(int value);
+    // Purchase records: KeeperPurchases.
+    InappData* GetInappData(const std::string& productId) { return purchases_.GetInappData(productId); }
+    bool IsProductPurchased(const std::string& productId) { return purchases_.IsProductPurchased(productId); }
+    void Purchase(const std::string& productId, float value, float price, float expireDays) {
+        purchases_.Purchase(productId, value, price, expireDays);
+    }
+    float GetTotalPayment() { return purchases_.GetTotalPayment(); }
+    float GetTotalValue() { return purchases_.GetTotalValue(); }
+    float GetProductPayment(const std::string& productId) { return purchases_.GetProductPayment(productId); }
+    float GetProductValues(const std::string& productId) { return purchases_.GetProductValues(productId); }
+    int GetProductPurchaseTimes(const std::string& productId) {
+        return purchases_.GetProductPurchaseTimes(productId);
+    }
+    bool CheckExpiredPack(const std::string& productId) { return purchases_.CheckExpiredPack(productId); }
+    void PurchaseDailyGiftPack(const std::string& productId, int rewardDays) {
+        purchases_.PurchaseDailyGiftPack(productId, rewardDays);
+    }
+    void RecieveDailyCrystal(const std::string& productId, int daysRecieved) {
+        purchases_.RecieveDailyCrystal(productId, daysRecieved);
+    }
+    int GetDaysForDailyCrystalPack(const std::string& productId) {
+        return purchases_.GetDaysForDailyCrystalPack(productId);
+    }
 
-    // Feature unlocks.
-    void SetCurrentLevelUnlock(int level);
-    int GetCurrentLevelUnlockProgression();
-    void SetFirstTimeProgression(const std::string& progressName);
-    bool IsFirstTimeProgression(const std::string& progressName);
-
-    // Daily gift.
-    void SaveCountReceiveDailiGift();
-    int GetCurDayDailyGift();
-
-    // Advert and notice timers.
-    void SetTimeWatchAdsQuest();
-    int TimesSinceLastWatchAdsQuest();
-    void SetTimeWatchAdsGacha();
-    int TimesSinceLastWatchAdsGacha();
-    void SetViewedNotiAdsSupplyBox();
-    void SetNotViewedNotiAdsSupplyBox();
-    bool IsViewedNotiAdsSupplyBox();
-
-    // Supply-shop timer.
-    void CreateNewSupplyShopTime();
-    bool IsRefreshSupplyShop();
-    int GetTimeRemainSupplyShopReset();
-
-    // Gift codes, name and friends.
-    std::string GetListGiftCodeReceved();
-    void AddGiftCodeReceved(const std::string& giftCode);
-    void RemoveGiftCodeReceved(const std::string& giftCode);
-    int GetCountSendGiftCode();
-    void SetPlayerFbName(const std::string& playerName);
-    std::string GetPlayerFbName();
-    std::vector<std::string>& GetListFriendsFB();
-    void AddFriendFB(const std::string& idFriend);
-
-    // Rating prompt and first-win offer.
-    int SetGetLevelShowRating(int value);
-    bool SetGetStaterPack1stWinLevel(int value);
-
-    // Pilot training. A level-up that the cards do not cover, or of a training whose ranks are all
-    // learned, is refused (false, nothing changes).
-    int TrainingCardAmount();
-    bool EarnTrainingCard(int value);
-    int GetGunUpgradeLevel();
-    int GetOverloadLevel();
-    int GetShieldLevel();
-    int GetMissileLevel();
-    int GetWealthLevel();
-    bool GunUpgradeLevelUp(int cost);
-    bool OverloadLevelUp(int cost);
-    bool ShieldLevelUp(int cost);
-    bool MissileLevelUp(int cost);
-    bool WealthLevelUp(int cost);
-
-    // Purchase records.
-    InappData* GetInappData(const std::string& productId);
-    bool IsProductPurchased(const std::string& productId);
-    void Purchase(const std::string& productId, float value, float price, float expireDays);
-    float GetTotalPayment();
-    float GetTotalValue();
-    float GetProductPayment(const std::string& productId);
-    float GetProductValues(const std::string& productId);
-    int GetProductPurchaseTimes(const std::string& productId);
-    bool CheckExpiredPack(const std::string& productId);
-    void PurchaseDailyGiftPack(const std::string& productId, int rewardDays);
-    void RecieveDailyCrystal(const std::string& productId, int daysRecieved);
-    int GetDaysForDailyCrystalPack(const std::string& productId);
-
-    // Offer timers and flags.
-    void CreateStarterPackTime(int time);
-    void CreateSurvivalKitPackTime();
-    void CreateEnhancementPackTime();
-    void CreateBravePackTime();
-    void CreateEvolveRareShipPackTime();
-    void CreateEvolveEpicShipPackTime();
-    int GetStarterPackTime(bool createStartTime);
-    int GetSurvivalKitPackTime(bool createStartTime);
-    int GetEnhancementPackTime(bool createStartTime);
-    int GetBravePackTime(bool createStartTime);
-    int GetEvolveRareShipPackTime(bool createStartTime);
-    int GetEvolveEpicShipPackTime(bool createStartTime);
-    int CheckCanOfferStarterPack(int value);
-    int CheckCanOfferBravePack(int value);
-    int CheckCanOfferSurvivalKit(int value);
-    int CheckCanOfferEnhancement(int value);
-    int CheckCanOfferEvolveRare(int value);
-    int CheckCanOfferEvolveEpic(int value);
-    int GetSetShipIdCurrentEvolveRarePack(int value);
-    int GetSetShipIdCurrentEvolveEpicPack(int value);
-    void CreateTimeOffersRevive();
-    int GetTimeOffersRevive();
-    void CountRevivePerHour();
-    int GetSumRevivePerHour();
-
-    // Subscription days.
-    void CreateSubscriptionPackPurchaseTime();
-    bool IsActiveSubscription();
-    int NumberDayBonusSubscriptionPack();
-    void SetDayBonusSubscriptionPackWhenReceved();
-    std::string GetTimeBonusSubscriptionRemain();
-    void CountPurchasedIAP();
-    int GetSumPurchasedIAP();
+    // Offer timers and flags, subscription days: KeeperOffers.
+    void CreateStarterPackTime(int time) { offers_.CreateStarterPackTime(time); }
+    void CreateSurvivalKitPackTime() { offers_.CreateSurvivalKitPackTime(); }
+    void CreateEnhancementPackTime() { offers_.CreateEnhancementPackTime(); }
+    void CreateBravePackTime() { offers_.CreateBravePackTime(); }
+    void CreateEvolveRareShipPackTime() { offers_.CreateEvolveRareShipPackTime(); }
+    void CreateEvolveEpicShipPackTime() { offers_.CreateEvolveEpicShipPackTime(); }
+    int GetStarterPackTime(bool createStartTime) { return offers_.GetStarterPackTime(createStartTime); }
+    int GetSurvivalKitPackTime(bool createStartTime) {
+        return offers_.GetSurvivalKitPackTime(createStartTime);
+    }
+    int GetEnhancementPackTime(bool createStartTime) {
+        return offers_.GetEnhancementPackTime(createStartTime);
+    }
+    int GetBravePackTime(bool createStartTime) { return offers_.GetBravePackTime(createStartTime); }
+    int GetEvolveRareShipPackTime(bool createStartTime) {
+        return offers_.GetEvolveRareShipPackTime(createStartTime);
+    }
+    int GetEvolveEpicShipPackTime(bool createStartTime) {
+        return offers_.GetEvolveEpicShipPackTime(createStartTime);
+    }
+    int CheckCanOfferStarterPack(int value) { return offers_.CheckCanOfferStarterPack(value); }
+    int CheckCanOfferBravePack(int value) { return offers_.CheckCanOfferBravePack(value); }
+    int CheckCanOfferSurvivalKit(int value) { return offers_.CheckCanOfferSurvivalKit(value); }
+    int CheckCanOfferEnhancement(int value) { return offers_.CheckCanOfferEnhancement(value); }
+    int CheckCanOfferEvolveRare(int value) { return offers_.CheckCanOfferEvolveRare(value); }
+    int CheckCanOfferEvolveEpic(int value) { return offers_.CheckCanOfferEvolveEpic(value); }
+    int GetSetShipIdCurrentEvolveRarePack(int value) {
+        return offers_.GetSetShipIdCurrentEvolveRarePack(value);
+    }
+    int GetSetShipIdCurrentEvolveEpicPack(int value) {
+        return offers_.GetSetShipIdCurrentEvolveEpicPack(value);
+    }
+    void CreateTimeOffersRevive() { offers_.CreateTimeOffersRevive(); }
+    int GetTimeOffersRevive() { return offers_.GetTimeOffersRevive(); }
+    void CountRevivePerHour() { offers_.CountRevivePerHour(); }
+    int GetSumRevivePerHour() { return offers_.GetSumRevivePerHour(); }
+    void CreateSubscriptionPackPurchaseTime() { offers_.CreateSubscriptionPackPurchaseTime(); }
+    bool IsActiveSubscription() { return offers_.IsActiveSubscription(); }
+    int NumberDayBonusSubscriptionPack() { return offers_.NumberDayBonusSubscriptionPack(); }
+    void SetDayBonusSubscriptionPackWhenReceved() { offers_.SetDayBonusSubscriptionPackWhenReceved(); }
+    std::string GetTimeBonusSubscriptionRemain() { return offers_.GetTimeBonusSubscriptionRemain(); }
+    void CountPurchasedIAP() { offers_.CountPurchasedIAP(); }
+    int GetSumPurchasedIAP() { return offers_.GetSumPurchasedIAP(); }
 
     // The mirror key templates of the user-data map.
-    static constexpr const char* kKeyShip = "ship_@?@";
-    static constexpr const char* kKeyShipLevel = "ship_@?@_level";
-    static constexpr const char* kKeyShipEvolve = "ship_@?@_evolve";
-    static constexpr const char* kKeyShipPower = "ship_@?@_power";
-    static constexpr const char* kKeyLevelPlayed = "zun_campaign_times_played_lv_@id@";
-    static constexpr const char* kKeyLevelStar = "zun_campaign_star_lv_@id@";
-    static constexpr const char* kKeyLevelWin = "zun_campaign_times_win_lv_@id@";
+    static constexpr const char* kKeyShip = KeeperHangar::kKeyShip;
+    static constexpr const char* kKeyShipLevel = KeeperHangar::kKeyShipLevel;
+    static constexpr const char* kKeyShipEvolve = KeeperHangar::kKeyShipEvolve;
+    static constexpr const char* kKeyShipPower = KeeperHangar::kKeyShipPower;
+    static constexpr const char* kKeyLevelPlayed = KeeperCampaign::kKeyLevelPlayed;
+    static constexpr const char* kKeyLevelStar = KeeperCampaign::kKeyLevelStar;
+    static constexpr const char* kKeyLevelWin = KeeperCampaign::kKeyLevelWin;
 
 private:
-    // The records, made with their construction values when an empty keeper is used before it is filled.
-    PlayerData& PD();
-    PlayerShip& PS();
-    PlayerProgress& PP();
-    PlayerInapp& PI();
-    TrackingData& TD();
-    PilotTraining& PT();
-
     template <typename Record>
     void LoadDocument(const std::string& url, const char* fileName, std::optional<Record>& record,
                       void (DataKeeper::*fresh)());
@@ -352,15 +343,17 @@ private:
                      const char* what);
     template <typename Record> bool SaveDocument(const char* fileName, const std::optional<Record>& record);
 
-    int ShipPower(int shipId, int level, int evolve) const;
-    // Drops the progress rows of levels the game does not have, and repeats of a level's row (the
-    // first is the one read), so that a stored list cannot grow the save past what it reads back.
-    void DropUnknownLevelRows();
-    void RecomputeTotalStar();
-    static int TrainingLevel(const std::optional<std::vector<int>>& ranks);
-    bool TrainingLevelUp(std::optional<std::vector<int>>& ranks, int cost);
-    static int GetPackTime(int& stored, bool createStartTime);
-    static int CheckCanOffer(int& stored, int value);
-
     Services services_;
+    KeeperWallet wallet_{*this, services_};
+    KeeperBuffs buffs_{*this};
+    KeeperHangar hangar_{*this, services_};
+    KeeperCampaign campaign_{*this, services_};
+    KeeperEndless endless_{*this};
+    KeeperQuests quests_{*this};
+    KeeperTutorials tutorials_{*this, services_};
+    KeeperTimers timers_{*this};
+    KeeperProfile profile_{*this, services_};
+    KeeperTraining training_{*this};
+    KeeperPurchases purchases_{*this};
+    KeeperOffers offers_{*this};
 };
