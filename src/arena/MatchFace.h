@@ -31,6 +31,10 @@ public:
     virtual ShipController* PlayerShip() const = 0;
     // The player ship's transform: where enemy shots, dives and stalks aim.
     virtual engine::Transform* ShipTransform() const = 0;
+    // The first-level tutorial's holds on the ship: it lets the ship move once its pointer is shown,
+    // and sends it into the fight (vulnerable again, revived, shooting) once its kill panel is hidden.
+    virtual void LetShipMove() = 0;
+    virtual void ReleaseShip() = 0;
 
     // --- The live enemies ---
     virtual const std::vector<engine::Ref<BaseEnemy>>& Enemies() const = 0;
@@ -68,6 +72,8 @@ public:
     virtual void WaveTiming(bool value) = 0;
     virtual int CollectedGold() const = 0;
     virtual void AddCollectedGold(int gold) = 0;
+    // The seed of the current wave's fast-asteroid volleys.
+    virtual int MeteorSeed() const = 0;
     virtual float BossDifficult() const = 0;
     virtual void BossDifficult(float value) = 0;
     virtual float PowerupCountDownRate() const = 0;

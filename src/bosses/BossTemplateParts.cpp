@@ -1,6 +1,7 @@
 #include "bosses/BossTemplateParts.h"
 
 #include "bosses/BossHitBoxBase.h"
+#include "enemies/BaseEnemy.h"
 #include "ships/LaserBeam.h"
 #include "ships/ShipTemplateParts.h"
 
@@ -47,7 +48,6 @@ void AddTriggeredStates(engine::AnimatorController& c, const char* kind, const c
 } // namespace
 
 std::shared_ptr<const engine::AnimatorController> Animator(const std::vector<Clip>& clips) {
-    using Type = engine::AnimatorParameterType;
     auto c = std::make_shared<engine::AnimatorController>();
     c->clips["Idle"] = {"Idle", 1, true, {}};
     c->clips["Flying"] = {"Flying", 1, true, {}};
@@ -58,12 +58,7 @@ std::shared_ptr<const engine::AnimatorController> Animator(const std::vector<Cli
     c->states = {
         {"Idle", "Idle", 1}, {"Flying", "Flying", 1}, {"Stunned", "Stunned", 1}, {"Dead", "Dead", 1}};
     c->defaultState = "Idle";
-    for (const char* name : {"Dead", "Stunned", "Flying", "AttackLoop", "ActionLoop", "HasEnd", "HasStart"})
-        c->parameters.push_back({name, Type::Bool, 0});
-    for (const char* name : {"AnimIndex", "AttackIndex", "ActionIndex"})
-        c->parameters.push_back({name, Type::Int, 0});
-    for (const char* name : {"Die", "Stun", "SubAttack", "Attack", "SubAction", "Action"})
-        c->parameters.push_back({name, Type::Trigger, 0});
+    BaseEnemy::AddAnimatorParameters(*c);
     c->transitions = {
         {"", "Dead", {{"Die", Mode::If, 0}}, false, 1},
         {"", "Stunned", {{"Stun", Mode::If, 0}}, false, 1},

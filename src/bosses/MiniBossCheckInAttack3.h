@@ -7,4 +7,6 @@ struct MiniBossCheckInAttack3 {
     // Shards pinned to the border so far in this attack, and the count that ends it.
     static inline int COUNT_BULLET = 0;
     static inline int SUM_BULLET = 0;
+    // False while a Yellow fights, true from its death on: every shard breaks when it sees it.
+    static inline bool miniBossYellowIsDestroy = false;
 };

@@ -6,7 +6,6 @@
 #include "bosses/MiniBossCheckInAttack3.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
-#include "core/Static.h"
 #include "data/types/PlayEvents.h"
 #include "enemies/BaseEnemy.h"
 
@@ -26,7 +25,7 @@ void MiniBossYellowBihavior::Start() {
 }
 
 void MiniBossYellowBihavior::StartBehavior() {
-    Static::miniBossYellowIsDestroy = false;
+    MiniBossCheckInAttack3::miniBossYellowIsDestroy = false;
     MinibossBehavior::StartBehavior();
     if (animator)
         animator->SetBool("Flying", false);
@@ -156,7 +155,7 @@ void MiniBossYellowBihavior::StopAll() {
     StopAllRoutines();
     baseEnemy->ExitAttackLoop();
     baseEnemy->ExitActionLoop();
-    Static::miniBossYellowIsDestroy = true;
+    MiniBossCheckInAttack3::miniBossYellowIsDestroy = true;
 }
 
 void MiniBossYellowBihavior::BossDie() {

@@ -35,7 +35,7 @@ void MiniBossYellowBullet::FixedUpdate() {
         checkBounce = false;
         Bounce({at.x, at.y});
     }
-    if (checkBossIsDestroy && Static::miniBossYellowIsDestroy) {
+    if (checkBossIsDestroy && MiniBossCheckInAttack3::miniBossYellowIsDestroy) {
         checkBossIsDestroy = false;
         DestroyBullet();
     }

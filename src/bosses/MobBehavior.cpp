@@ -1,13 +1,13 @@
 #include "bosses/MobBehavior.h"
 
+#include "arena/HudFace.h"
 #include "bosses/BossHitBox.h"
-#include "ui/UIInGame.h"
 
 #include "engine/loop/Routine.h"
 
 namespace {
-UIInGame* Hud() {
-    return UIInGame::Instance();
+HudFace* Hud() {
+    return HudFace::Current();
 }
 } // namespace
 
@@ -37,7 +37,7 @@ void MobBehavior::SpawnBoss() {
 }
 
 void MobBehavior::ResetBossBar() const {
-    if (UIInGame* hud = Hud()) {
+    if (HudFace* hud = Hud()) {
         hud->SetBossPhases(static_cast<int>(phases.size()));
         hud->ShowBossHealthBar(false, true);
     }
@@ -54,7 +54,7 @@ void MobBehavior::StartBehavior() {
 
 void MobBehavior::StartPhase() {
     StartRoutine(EnableHitBox(0));
-    if (UIInGame* hud = Hud())
+    if (HudFace* hud = Hud())
         hud->ShowBossHealthBar(true, false);
 }
 
@@ -78,7 +78,7 @@ void MobBehavior::TakeDamage(float damage) {
     phase.currentPhaseHealth -= damage;
     // A phase of no health shows an empty bar rather than 0 / 0.
     const float fill = phase.phaseHealth > 0 ? phase.currentPhaseHealth / phase.phaseHealth : 0;
-    if (UIInGame* hud = Hud())
+    if (HudFace* hud = Hud())
         hud->SetBossHealth(currentPhaseIndex, fill);
     if (phase.currentPhaseHealth > 0)
         return;
@@ -103,13 +103,13 @@ void MobBehavior::HitBoxBroken(engine::Transform* /*damagedPart*/, BossHitBox* /
 void MobBehavior::PhaseEnd() {
     baseEnemy->ExitAttackLoop();
     baseEnemy->ExitActionLoop();
-    if (UIInGame* hud = Hud())
+    if (HudFace* hud = Hud())
         hud->HideBossHealthBar();
 }
 
 void MobBehavior::BossDie() {
     DieCommon();
-    if (UIInGame* hud = Hud())
+    if (HudFace* hud = Hud())
         hud->HideBossHealthBar();
     dead = true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ItemName.h"
-#include "core/MobBehaviorDifficult.h"
 #include "core/helpers/JsonFields.h"
 #include "core/helpers/PlaneGeometry.h"
 #include "core/helpers/TextFormats.h"
@@ -14,7 +13,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,10 +69,6 @@ public:
     static inline ITEM_NAME itemNameSupplyInHome = ITEM_NAME::NONE_ITEM;
     static inline int itemNameSupplyInHomeSale = 0;
     static inline bool supplyShopInHomeclicked = false;
-    static inline bool miniBossYellowIsDestroy = false;
-    static inline int seedRandomWaveMeteorNew = 0;
-    // The enemy-behaviour row of the wave being started; unset until the wave engine starts one.
-    static inline std::optional<MobBehaviorDifficult> MobBehaviorDifficult_;
 
     // The visible world's edges from the main camera's orthographic size and aspect, read afresh each
     // time. They are measured from the world origin, not from the camera's position; without a camera

@@ -4,7 +4,7 @@
 
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "match/Obstacle.h"
+#include "enemies/Obstacle.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

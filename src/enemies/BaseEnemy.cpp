@@ -10,7 +10,9 @@
 #include "data/content/DifficultScaling.h"
 #include "data/content/Enemy.h"
 #include "data/types/PlayEvents.h"
-#include "match/BehaviorTable.h"
+#include "enemies/Attack.h"
+#include "enemies/Dive.h"
+#include "enemies/Stalk.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"
@@ -33,6 +35,21 @@ struct TriggerNames {
     const char* sub;
     const char* main;
 };
+// The behaviour component a record's Dive, Stalk or Shoot adds to the body; none for every other
+// kind (the wave engine's own behaviours, and the dives the enemies' moves use themselves).
+EnemyBehavior* AddBehaviorComponent(BehaviorType kind, engine::GameObject& body) {
+    switch (kind) {
+    case BehaviorType::Dive:
+        return body.AddComponent<Dive>();
+    case BehaviorType::Stalk:
+        return body.AddComponent<Stalk>();
+    case BehaviorType::Shoot:
+        return body.AddComponent<Attack>();
+    default:
+        return nullptr;
+    }
+}
+
 constexpr TriggerNames kAttack{"AttackLoop", "AttackIndex", "SubAttack", "Attack"};
 constexpr TriggerNames kAction{"ActionLoop", "ActionIndex", "SubAction", "Action"};
 
@@ -169,12 +186,22 @@ void BaseEnemy::SetProp(const Enemy& enemy, const MobBehaviorDifficult& difficul
     AddBehaviors(enemy);
 }
 
+void BaseEnemy::AddAnimatorParameters(engine::AnimatorController& controller) {
+    using Type = engine::AnimatorParameterType;
+    for (const char* name : {"Dead", "Stunned", "Flying", "AttackLoop", "ActionLoop", "HasEnd", "HasStart"})
+        controller.parameters.push_back({name, Type::Bool, 0});
+    for (const char* name : {"AnimIndex", "AttackIndex", "ActionIndex"})
+        controller.parameters.push_back({name, Type::Int, 0});
+    for (const char* name : {"Die", "Stun", "SubAttack", "Attack", "SubAction", "Action"})
+        controller.parameters.push_back({name, Type::Trigger, 0});
+}
+
 void BaseEnemy::AddBehaviors(const Enemy& enemy) {
     for (BehaviorType kind : enemy.behaviors) {
         if (behaviors.contains(kind))
             continue;
-        if (BehaviorTable::EnemyMaker make = BehaviorTable::EnemyMakerOf(kind))
-            behaviors[kind] = make(*gameObject());
+        if (EnemyBehavior* behavior = AddBehaviorComponent(kind, *gameObject()))
+            behaviors[kind] = behavior;
     }
 }
 

@@ -23,6 +23,7 @@ class MobBehaviorDifficult;
 
 namespace engine {
 class Animator;
+struct AnimatorController;
 class BoxCollider2D;
 class Collider2D;
 class SpriteRenderer;
@@ -37,6 +38,9 @@ class BaseEnemy : public engine::Component {
 public:
     // Also before Awake: the match reads it on bodies parked switched off.
     engine::Transform* myTransform() const { return transform(); }
+    // Every parameter the body sets on its model's animator (the bools, the indices and the
+    // triggers), so that every animator an enemy template builds knows each call the body makes.
+    static void AddAnimatorParameters(engine::AnimatorController& controller);
 
     engine::Ref<engine::BoxCollider2D> boxCollider;
     // The animator of child 0, taken by SetPreference.

@@ -83,6 +83,22 @@ void Creep::SetAttacking(bool attacking) {
         attack->attacking = attacking;
 }
 
+void Creep::FollowOrder(ActionArgs args, engine::Ref<engine::GameObject> chargeEffect) {
+    switch (FirstArgAs<ActionType>(args).value_or(ActionType::Retreat)) {
+    case ActionType::Shoot:
+    case ActionType::ShootFree:
+    case ActionType::AimShoot:
+        StartRoutine(StraightShot(chargeEffect));
+        break;
+    case ActionType::Dive:
+        PlayDiveAnimation();
+        break;
+    case ActionType::Stalk:
+    case ActionType::Retreat:
+        break;
+    }
+}
+
 void Creep::PlayDiveAnimation() {
     PlayAnimationState(AnimatorState::Action, 1, true, false, false);
 }

@@ -34,6 +34,9 @@ protected:
     // A shot cut short: routines stopped, the effect hidden, the Attack component free again.
     void CancelShot(engine::GameObject* chargeEffect);
     void SetAttacking(bool attacking);
+    // A formation creep's order: every shot order (Shoot, ShootFree, AimShoot) is the straight shot
+    // with that charge effect, a dive plays the dive animation, Stalk and Retreat change nothing.
+    void FollowOrder(ActionArgs args, engine::Ref<engine::GameObject> chargeEffect);
     // A dive shows the looping Action animation with index 1; its end goes back to Idle.
     void PlayDiveAnimation();
     void EndDiveAnimation(ActionArgs args);

@@ -1,6 +1,7 @@
 #include "enemies/EliteTemplates.h"
 
 #include "bosses/EventAniCatcher.h"
+#include "enemies/BaseEnemy.h"
 #include "enemies/BearerShield.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/GravoxElite.h"
@@ -98,12 +99,7 @@ std::shared_ptr<const engine::AnimatorController> EliteAnimator(std::initializer
     c->clips["Dead"] = {"Dead", kDeadClip, false, {}};
     c->states = {{"Idle", "Idle", 1}, {"Dead", "Dead", 1}};
     c->defaultState = "Idle";
-    for (const char* name : {"Dead", "Stunned", "Flying", "AttackLoop", "ActionLoop", "HasEnd", "HasStart"})
-        c->parameters.push_back({name, Type::Bool, 0});
-    for (const char* name : {"AnimIndex", "AttackIndex", "ActionIndex"})
-        c->parameters.push_back({name, Type::Int, 0});
-    for (const char* name : {"Die", "Stun", "SubAttack", "Attack", "SubAction", "Action"})
-        c->parameters.push_back({name, Type::Trigger, 0});
+    BaseEnemy::AddAnimatorParameters(*c);
     c->transitions.push_back({"", "Dead", {{"Die", Mode::If, 0}}, false, 1});
     for (const AttackState& attack : attacks) {
         const std::string& name = attack.clip.name;

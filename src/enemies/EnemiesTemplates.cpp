@@ -11,11 +11,11 @@
 #include "enemies/EnemyBullet.h"
 #include "enemies/HazardTemplates.h"
 #include "enemies/Hoarder.h"
+#include "enemies/Obstacle.h"
 #include "enemies/Shooter.h"
 #include "enemies/Soldier.h"
 #include "enemies/Stalker.h"
 #include "enemies/Worker.h"
-#include "match/Obstacle.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
@@ -62,7 +62,6 @@ constexpr Vector2 kNodeColliderSize{0.8f, 0.8f};
 std::shared_ptr<const engine::AnimatorController> CreepAnimator() {
     static const auto controller = [] {
         using engine::AnimatorCondition;
-        using Type = engine::AnimatorParameterType;
         auto c = std::make_shared<engine::AnimatorController>();
         c->clips["Idle"] = {"Idle", kIdleClipLength, true, {}};
         c->clips["Action1"] = {"Action1", kDiveClipLength, true, {}};
@@ -75,13 +74,8 @@ std::shared_ptr<const engine::AnimatorController> CreepAnimator() {
                      {"Lunge", "Lunge", 1},
                      {"Dead", "Dead", 1}};
         c->defaultState = "Idle";
-        for (const char* name :
-             {"Dead", "Stunned", "Flying", "AttackLoop", "ActionLoop", "HasEnd", "HasStart", "1"})
-            c->parameters.push_back({name, Type::Bool, 0});
-        for (const char* name : {"AnimIndex", "AttackIndex", "ActionIndex"})
-            c->parameters.push_back({name, Type::Int, 0});
-        for (const char* name : {"Die", "Stun", "SubAttack", "Attack", "SubAction", "Action"})
-            c->parameters.push_back({name, Type::Trigger, 0});
+        BaseEnemy::AddAnimatorParameters(*c);
+        c->parameters.push_back({"1", engine::AnimatorParameterType::Bool, 0});
         c->transitions = {
             {"", "Dead", {{"Die", AnimatorCondition::Mode::If, 0}}, false, 1},
             {"Idle",

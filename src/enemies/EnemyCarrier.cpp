@@ -2,9 +2,9 @@
 
 #include "enemies/BaseEnemy.h"
 
+#include "arena/WaveFace.h"
 #include "core/Pooling.h"
 #include "data/content/Entry.h"
-#include "match/WaveController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/render/Animator.h"
@@ -81,14 +81,14 @@ engine::Routine EnemyCarrier::PortalAction() {
 engine::Routine EnemyCarrier::Release(size_t index) {
     EntryGroup& group = entryGroups[index];
     co_await engine::WaitForSeconds(group.groupDelay);
-    WaveController* waves = WaveController::Instance();
+    WaveFace* waves = WaveFace::Current();
     for (size_t i = 0; i < group.carryEnemies.size(); ++i) {
         if (BaseEnemy* enemy = group.carryEnemies[i].get(); enemy && waves) {
             const engine::Vector3 at = mytransform->position();
             enemy->transform()->setPosition(at);
             EnemySlot& slot = group.enemySlots[i];
             // The wave engine places the body in its container's space.
-            engine::Transform* container = waves->enemyContainer.get();
+            engine::Transform* container = waves->EnemyContainer();
             const engine::Vector3 start = container ? container->InverseTransformPoint(at) : at;
             if (slot.enemyPath.empty())
                 slot.enemyPath.push_back(start);

@@ -2,6 +2,8 @@
 
 #include "enemies/FastAsteroidManager.h"
 
+#include "arena/MatchFace.h"
+
 void FastAsteroidBaseEnemy::Init(const Enemy& enemy, const EnemySlot& enemySlot) {
     BaseEnemy::Init(enemy, enemySlot);
     isSetConfig = true;
@@ -11,6 +13,8 @@ void FastAsteroidBaseEnemy::Update() {
     if (!isSetConfig)
         return;
     isSetConfig = false;
-    if (FastAsteroidManager* manager = fastAsteroidManager.get())
-        manager->SetConfig();
+    if (FastAsteroidManager* manager = fastAsteroidManager.get()) {
+        MatchFace* match = MatchFace::Current();
+        manager->SetConfig(match ? match->MeteorSeed() : 0);
+    }
 }

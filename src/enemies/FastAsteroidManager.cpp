@@ -4,6 +4,7 @@
 #include "enemies/FastAsteroidEnemy.h"
 
 #include "arena/MatchFace.h"
+#include "arena/WaveFace.h"
 #include "core/MobBehaviorDifficult.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
@@ -22,7 +23,8 @@ constexpr const char* kRockName = "FastAsteroid";
 constexpr int kScaleSteps = 5;
 } // namespace
 
-void FastAsteroidManager::SetConfig() {
+void FastAsteroidManager::SetConfig(int seed) {
+    waveSeed = seed < 0 ? 0u - static_cast<uint32_t>(seed) : static_cast<uint32_t>(seed);
     meteorNewBaseEnemy = GetComponent<FastAsteroidBaseEnemy>();
     countTurnFight = 0;
     transform()->setPosition({0, 0, 0});
@@ -62,15 +64,13 @@ float FastAsteroidManager::GetHealthMeteor(int /*id*/) const {
 
 engine::Routine FastAsteroidManager::Volleys() {
     speedMeteor = kDefaultSpeed;
-    if (Static::MobBehaviorDifficult_)
-        speedMeteor = Static::MobBehaviorDifficult_->fastAsteroidSpeed *
-                      GameData::Instance()->difficultScaling.fastAsteroidSpeed;
+    const WaveFace* waves = WaveFace::Current();
+    if (const MobBehaviorDifficult* started = waves ? waves->StartedMobDifficult() : nullptr)
+        speedMeteor = started->fastAsteroidSpeed * GameData::Instance()->difficultScaling.fastAsteroidSpeed;
     while (true) {
         canAttack = false;
         ++countTurnFight;
-        if (Static::seedRandomWaveMeteorNew < 0)
-            Static::seedRandomWaveMeteorNew = -Static::seedRandomWaveMeteorNew;
-        random = engine::RandomGenerator(static_cast<uint32_t>(Static::seedRandomWaveMeteorNew));
+        random = engine::RandomGenerator(waveSeed);
         float v = 0;
         for (int i = 0; i < countTurnFight; ++i)
             v = static_cast<float>(random.NextDouble());

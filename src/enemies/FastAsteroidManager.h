@@ -6,6 +6,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 class FastAsteroidBaseEnemy;
@@ -32,8 +33,9 @@ public:
     float accelSpeed = 0;
     float time_warning = 0;
 
-    // Starts the wave's volleys, once per spawn of the base enemy.
-    void SetConfig();
+    // Starts the wave's volleys, drawn from the wave's seed (a negative seed counts as its size), once
+    // per spawn of the base enemy.
+    void SetConfig(int seed);
     int GetNumberMeteor(int index) const;
     // A start point on an edge (0 top, 1 left, 2 right) with a jitter drawn from the wave's own
     // generator; the origin for any other type.
@@ -52,5 +54,6 @@ private:
     // Drawn from the wave's seed alone, so that a level's wave repeats from play to play without
     // touching the draws of everything else.
     engine::RandomGenerator random;
+    uint32_t waveSeed = 0;
     std::vector<engine::Ref<FastAsteroidEnemy>> listMeteor;
 };

@@ -13,21 +13,11 @@ void FormationCreep::Start() {
 
 void FormationCreep::Action(ActionArgs args) {
     Creep::Action(args);
-    switch (FirstArgAs<ActionType>(args).value_or(ActionType::Retreat)) {
-    case ActionType::AimShoot:
+    // Unlike the common creep, these turn to aim an aimed shot at the ship.
+    if (FirstArgAs<ActionType>(args) == ActionType::AimShoot)
         StartRoutine(AimedShot());
-        break;
-    case ActionType::Shoot:
-    case ActionType::ShootFree:
-        StartRoutine(StraightShot(charging));
-        break;
-    case ActionType::Dive:
-        PlayDiveAnimation();
-        break;
-    case ActionType::Stalk:
-    case ActionType::Retreat:
-        break;
-    }
+    else
+        FollowOrder(args, charging);
 }
 
 void FormationCreep::ActionEnd(ActionArgs args) {

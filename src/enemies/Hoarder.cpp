@@ -1,5 +1,6 @@
 #include "enemies/Hoarder.h"
 
+#include "arena/HudFace.h"
 #include "arena/MatchFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
@@ -7,7 +8,6 @@
 #include "core/LocalizationManager.h"
 #include "core/Pooling.h"
 #include "data/types/PlayEvents.h"
-#include "ui/UIInGame.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,7 +18,7 @@ constexpr float kBlinkDrop = 0.34f;
 constexpr float kBlinkParkDelay = 1;
 
 void ShowText(LocalizationKey key, engine::Vector3 position) {
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->ShowGetItemText(Localization::LocalizationManager::Instance()->GetLocalizedValue(key), position);
 }
 } // namespace

@@ -9,19 +9,7 @@ void Worker::Start() {
 
 void Worker::Action(ActionArgs args) {
     Creep::Action(args);
-    switch (FirstArgAs<ActionType>(args).value_or(ActionType::Retreat)) {
-    case ActionType::Shoot:
-    case ActionType::ShootFree:
-    case ActionType::AimShoot:
-        StartRoutine(StraightShot(fxCharge));
-        break;
-    case ActionType::Dive:
-        PlayDiveAnimation();
-        break;
-    case ActionType::Stalk:
-    case ActionType::Retreat:
-        break;
-    }
+    FollowOrder(args, fxCharge);
 }
 
 void Worker::ActionEnd(ActionArgs args) {

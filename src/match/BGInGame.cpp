@@ -1,8 +1,8 @@
 #include "match/BGInGame.h"
 
+#include "arena/NaviFace.h"
 #include "core/Static.h"
 #include "match/GameController.h"
-#include "ui/UINaviInGame.h"
 
 #include "engine/io/SettingsStore.h"
 #include "engine/object/GameObject.h"
@@ -37,7 +37,7 @@ void BGInGame::Start() {
         randomMapIdIndex = 0;
         currentMapId = lastMapId = randomMapIds[0];
     } else {
-        ChooseCampaignMap(UINaviInGame::Instance() ? UINaviInGame::Instance()->GetCurLevel() : 1);
+        ChooseCampaignMap(NaviFace::Current() ? NaviFace::Current()->GetCurLevel() : 1);
     }
     LoadMap();
 }

@@ -1,5 +1,7 @@
 #include "match/EndlessController.h"
 
+#include "arena/HudFace.h"
+#include "arena/NaviFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
@@ -15,10 +17,7 @@
 #include "match/WaveController.h"
 #include "ships/BaseShip.h"
 #include "ships/ShipController.h"
-#include "ui/UIInGame.h"
-#include "ui/UINaviInGame.h"
 
-#include "engine/gui/Text.h"
 #include "engine/io/ContentError.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Time.h"
@@ -33,10 +32,6 @@
 using namespace engine;
 
 namespace {
-bool IsBossKind(WaveType type) {
-    return type == WaveType::Boss || type == WaveType::MiniBoss;
-}
-
 [[noreturn]] void Fail(std::string_view file, const std::string& key, const std::string& problem) {
     throw ContentError(fmt::format("Data/{}: key \"{}\": {}", file, key, problem));
 }
@@ -113,7 +108,7 @@ void EndlessController::InitEndless() {
         sound->PlayAmbienceWind();
         sound->PlaySoundTrack();
     }
-    ShipInfo info = UINaviInGame::Instance() ? UINaviInGame::Instance()->GetCurrentShip() : ShipInfo{};
+    ShipInfo info = NaviFace::Current() ? NaviFace::Current()->GetCurrentShip() : ShipInfo{};
     float rarity = data->ships[ShipData::IdOf(info.shipId)]->rarityMod;
     currentWave = Formula::GetEndlessStartWaveNumber(info.level, info.evolve, rarity);
     LoadWave();
@@ -373,7 +368,7 @@ void EndlessController::LoadWave() {
         MoveOn(bossNames, bossIndex);
         lastBehaviorScript = BehaviorScript::BossWave;
     }
-    Static::seedRandomWaveMeteorNew = currentWave;
+    seedRandomWaveMeteorNew = currentWave;
 }
 
 void EndlessController::LoadWaveWithFormation(const std::shared_ptr<Formation>& formation) {
@@ -505,13 +500,13 @@ std::map<int, std::string> EndlessController::EnemyNameByPlaceHolder(WaveType wa
 void EndlessController::StartLevel() {
     currentPowerUpDropRate = defaultPowerUpDropRate;
     if (currentFormation && currentFormation->waveType == WaveType::Boss) {
-        if (UINaviInGame* navi = UINaviInGame::Instance())
+        if (NaviFace* navi = NaviFace::Current())
             navi->ShowPopupWarning();
-    } else if (UIInGame* hud = UIInGame::Instance()) {
+    } else if (HudFace* hud = HudFace::Current()) {
         hud->StartWaveText(currentWave, 0);
     }
     WaveController::Instance()->StartWave(currentGameWave);
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->ShowUI();
 }
 
@@ -522,7 +517,7 @@ Routine EndlessController::WaveEnd() {
     if (dropItemPauseCountDownWhileWaveEnd)
         powerupCountDownRate = 0;
     co_await WaitForSeconds(0.05f);
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->WaveEndText(rating);
     co_await WaitForSeconds(nextWaveDelay);
     if (IsBossKind(currentGameWave.waveType)) {
@@ -541,7 +536,7 @@ Routine EndlessController::WaveEnd() {
     EventDispatcher::Publish(EndlessWaveLoaded{});
     InGameSound* sound = InGameSound::Instance();
     if (currentGameWave.waveType == WaveType::Boss) {
-        if (UINaviInGame* navi = UINaviInGame::Instance())
+        if (NaviFace* navi = NaviFace::Current())
             navi->ShowPopupWarning();
         if (sound) {
             sound->StopSoundTrack();
@@ -549,7 +544,7 @@ Routine EndlessController::WaveEnd() {
         }
         lastWaveWasBoss = true;
     } else {
-        if (UIInGame* hud = UIInGame::Instance())
+        if (HudFace* hud = HudFace::Current())
             hud->StartWaveText(currentWave, 0);
         if (lastWaveWasBoss) {
             if (sound) {
@@ -569,21 +564,12 @@ int EndlessController::StopWaveTiming() {
 }
 
 Routine EndlessController::WaveTimer() {
-    while (waveTiming) {
-        waveTimer += WaveClockDelta();
-        if (waveTimerText)
-            waveTimerText->setText(fmt::format("{:02.0f}", waveTimer));
-        if (waveTimer >= maxTimePerWave && !difficultIncreaseTriggered) {
-            difficultIncreaseTriggered = true;
-            if (!IsBossKind(currentGameWave.waveType))
-                WaveController::Instance()->DifficultIncrease();
-        }
-        co_await NextFrame();
-    }
+    // Every endless wave shows its count; only the bosses' never grow harder.
+    return RunWaveClock(true, !IsBossKind(currentGameWave.waveType));
 }
 
 void EndlessController::GameLose() {
-    if (UINaviInGame* navi = UINaviInGame::Instance())
+    if (NaviFace* navi = NaviFace::Current())
         navi->ShowPopupDieCownDown(0.5f);
 }
 

@@ -1,6 +1,8 @@
 #include "match/GameController.h"
 
 #include "arena/Bullet.h"
+#include "arena/HudFace.h"
+#include "arena/NaviFace.h"
 #include "bosses/MinibossBehavior.h"
 #include "bosses/MobBehavior.h"
 #include "core/EventDispatcher.h"
@@ -16,15 +18,12 @@
 #include "match/PlayField.h"
 #include "match/WaveBuilder.h"
 #include "match/WaveController.h"
-#include "online/AnalyticsManager.h"
 #include "shell/UIPlayerInfor.h"
 #include "ships/BaseShip.h"
 #include "ships/Coin.h"
 #include "ships/Item.h"
 #include "ships/Magnet.h"
 #include "ships/ShipController.h"
-#include "ui/UIInGame.h"
-#include "ui/UINaviInGame.h"
 
 #include "engine/gui/Text.h"
 #include "engine/io/SettingsStore.h"
@@ -43,12 +42,10 @@
 using namespace engine;
 
 namespace {
-bool IsBossKind(WaveType type) {
-    return type == WaveType::Boss || type == WaveType::MiniBoss;
-}
 // Boss, mini-boss and meteor waves, and waves without a time limit, run without the clock's limit.
 bool IsUntimed(const GameWave& wave) {
-    return IsBossKind(wave.waveType) || wave.waveType == WaveType::Meteor || !wave.timeLimiting;
+    return GameController::IsBossKind(wave.waveType) || wave.waveType == WaveType::Meteor ||
+           !wave.timeLimiting;
 }
 WaveType FormationKind(const std::string& formationName) {
     return GameData::Instance()->formations[formationName]->waveType;
@@ -62,6 +59,19 @@ ShipController* GameController::PlayerShip() const {
 Transform* GameController::ShipTransform() const {
     ShipController* ship = PlayerShip();
     return ship ? ship->myTransform() : nullptr;
+}
+
+void GameController::LetShipMove() {
+    if (ShipController* ship = PlayerShip())
+        ship->moveAble = true;
+}
+
+void GameController::ReleaseShip() {
+    if (ShipController* ship = PlayerShip()) {
+        ship->invulnerable = false;
+        ship->ShipRevive();
+        ship->ShipShoot();
+    }
 }
 
 bool GameController::IsLastWave() const {
@@ -91,9 +101,8 @@ void GameController::OnDestroy() {
 
 void GameController::Start() {
     powerupDropRateIncreasePerSec *= Time::fixedDeltaTime();
-    int level = UINaviInGame::Instance() ? UINaviInGame::Instance()->GetCurLevel() : 1;
+    int level = NaviFace::Current() ? NaviFace::Current()->GetCurLevel() : 1;
     EventDispatcher::Publish(CampaignLevelStarted{level});
-    AnalyticsManager::LevelStart(level);
     SettingsStore::SetInt("playedcampaign", 1);
     InitNormalMode();
 }
@@ -105,15 +114,19 @@ void GameController::OnDisable() {
 
 void GameController::InitNormalMode() {
     showTutorial = false;
+    if (PrepareMatch())
+        LoadLevel(NaviFace::Current() ? NaviFace::Current()->GetCurLevel() : 1);
+}
+
+bool GameController::PrepareMatch() {
     GameData::Instance()->LoadData();
     RegisterEvent();
     LoadObjectToPool();
-    if (Static::testMode) {
-        if (UIInGame* hud = UIInGame::Instance())
-            hud->LoadLevelButton();
-        return;
-    }
-    LoadLevel(UINaviInGame::Instance() ? UINaviInGame::Instance()->GetCurLevel() : 1);
+    if (!Static::testMode)
+        return true;
+    if (HudFace* hud = HudFace::Current())
+        hud->LoadLevelButton();
+    return false;
 }
 
 void GameController::RegisterEvent() {
@@ -152,13 +165,21 @@ void GameController::LoadLevel(int levelNumber) {
     currentLevel = ChooseLevel(levelNumber);
     LoadLevelContent(levelNumber);
     SetupShip();
-    if (ShipController* ship = PlayerShip(); ship && ship->CurrentShip())
-        ship->CurrentShip()->PlayFlyinAnimation();
-    if (UIInGame* hud = UIInGame::Instance()) {
+    PlayShipFlyIn();
+    if (HudFace* hud = HudFace::Current()) {
         std::string pattern = UILocalization::Instance()->GetLocalizedValue("txt_current_level");
-        hud->ShowText(UIInGame::FormatText(pattern, currentLevel->levelNumber));
+        hud->ShowText(HudFace::FormatText(pattern, currentLevel->levelNumber));
         hud->SetTextStyle("txt_current_level");
     }
+    OpenLevel(levelNumber);
+}
+
+void GameController::PlayShipFlyIn() {
+    if (ShipController* ship = PlayerShip(); ship && ship->CurrentShip())
+        ship->CurrentShip()->PlayFlyinAnimation();
+}
+
+void GameController::OpenLevel(int levelNumber) {
     if (InGameSound* sound = InGameSound::Instance()) {
         sound->PlayShipEngine(1, true);
         sound->PlayAmbienceWind();
@@ -193,7 +214,7 @@ void GameController::SetupShip() {
                                current->currentShipEvolve, 1);
         return;
     }
-    ShipInfo info = UINaviInGame::Instance() ? UINaviInGame::Instance()->GetCurrentShip() : ShipInfo{};
+    ShipInfo info = NaviFace::Current() ? NaviFace::Current()->GetCurrentShip() : ShipInfo{};
     ship->setCurrentShipIndex(info.shipId);
     ship->SetupShip(fmt::format("Ship0{}", info.shipId + 1), info.level, info.evolve);
 }
@@ -208,13 +229,13 @@ void GameController::StartLevel() {
     currentPowerUpDropRate = defaultPowerUpDropRate;
     const GameWave& first = waveLists.at(0);
     if (FormationKind(first.formationName) == WaveType::Boss) {
-        if (UINaviInGame* navi = UINaviInGame::Instance())
+        if (NaviFace* navi = NaviFace::Current())
             navi->ShowPopupWarning();
-    } else if (UIInGame* hud = UIInGame::Instance()) {
+    } else if (HudFace* hud = HudFace::Current()) {
         hud->StartWaveText(1, static_cast<int>(waveLists.size()));
     }
     WaveController::Instance()->StartWave(first);
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->ShowUI();
 }
 
@@ -227,7 +248,7 @@ void GameController::StartWave() {
     if (!showTutorial)
         StartWaveTimer();
     powerupCountDownRate = 1;
-    Static::seedRandomWaveMeteorNew = currentLevelNumber * 1000 + currentWaveIndex;
+    seedRandomWaveMeteorNew = currentLevelNumber * 1000 + currentWaveIndex;
 }
 
 void GameController::StartWaveTimer() {
@@ -238,17 +259,25 @@ void GameController::FixedUpdate() {
     currentPowerUpDropRate += powerupDropRateIncreasePerSec;
 }
 
+bool GameController::IsBossKind(WaveType type) {
+    return type == WaveType::Boss || type == WaveType::MiniBoss;
+}
+
 Routine GameController::WaveTimer() {
-    bool untimed = IsUntimed(waveLists.at(static_cast<size_t>(currentWaveIndex)));
+    const bool untimed = IsUntimed(waveLists.at(static_cast<size_t>(currentWaveIndex)));
     if (untimed && waveTimerText)
         waveTimerText->setText("∞");
+    return RunWaveClock(!untimed, !untimed);
+}
+
+Routine GameController::RunWaveClock(bool showCount, bool growsHarder) {
     while (waveTiming) {
         waveTimer += WaveClockDelta();
-        if (!untimed && waveTimerText)
+        if (showCount && waveTimerText)
             waveTimerText->setText(fmt::format("{:02.0f}", waveTimer));
         if (waveTimer >= maxTimePerWave && !difficultIncreaseTriggered) {
             difficultIncreaseTriggered = true;
-            if (!untimed)
+            if (growsHarder)
                 WaveController::Instance()->DifficultIncrease();
         }
         co_await NextFrame();
@@ -293,7 +322,7 @@ Routine GameController::WaveEnd() {
     co_await WaitForSeconds(0.05f);
     WaveType endedKind = waveLists.at(static_cast<size_t>(currentWaveIndex)).waveType;
     if (endedKind != WaveType::Boss)
-        if (UIInGame* hud = UIInGame::Instance())
+        if (HudFace* hud = HudFace::Current())
             hud->WaveEndText(rating);
     EventDispatcher::Publish(CampaignWaveEnded{endedKind, clock, last});
     if (!last) {
@@ -317,13 +346,13 @@ void GameController::StartNextWave() {
     if (next.dropPowerUp)
         DropCertainItem(next.powerUpName);
     if (FormationKind(next.formationName) == WaveType::Boss) {
-        if (UINaviInGame* navi = UINaviInGame::Instance())
+        if (NaviFace* navi = NaviFace::Current())
             navi->ShowPopupWarning();
         if (InGameSound* sound = InGameSound::Instance()) {
             sound->StopSoundTrack();
             sound->PlayBossSoundTrack();
         }
-    } else if (UIInGame* hud = UIInGame::Instance()) {
+    } else if (HudFace* hud = HudFace::Current()) {
         hud->StartWaveText(currentWaveIndex + 1, static_cast<int>(waveLists.size()));
     }
     WaveController::Instance()->StartWave(next);
@@ -565,13 +594,13 @@ void GameController::GameWin() {
     isWon = true;
     if (ShipController* ship = PlayerShip())
         StartRoutine(ship->ToInfinityAndBeyond());
-    if (UINaviInGame* navi = UINaviInGame::Instance())
+    if (NaviFace* navi = NaviFace::Current())
         navi->ShowPopupQuestInGame();
 }
 
 void GameController::LevelWin() {
     std::vector<int> gold{collectedGold};
-    UINaviInGame* navi = UINaviInGame::Instance();
+    NaviFace* navi = NaviFace::Current();
     if (navi && !navi->isLevelPassed())
         gold.push_back(currentLevel->levelReward);
     if (navi)
@@ -611,7 +640,7 @@ void GameController::GameLose() {
     isWon = false;
     auto count = static_cast<float>(waveLists.size());
     float share = static_cast<float>(currentWaveIndex) / count + (1 / count) * CurrentWaveShare();
-    if (UINaviInGame* navi = UINaviInGame::Instance())
+    if (NaviFace* navi = NaviFace::Current())
         navi->ShowPopupDieCownDown(share);
     EventDispatcher::Publish(ShipDown{currentWaveIndex + 1, BossPhaseAtDeath()});
 }

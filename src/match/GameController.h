@@ -66,6 +66,8 @@ public:
     std::vector<engine::Ref<BaseEnemy>> enemies;
     std::vector<engine::Ref<Bullet>> enemyBullets;
     float bossDifficult = 0;
+    // Set as each wave starts, from the level and the wave.
+    int seedRandomWaveMeteorNew = 0;
     std::vector<engine::Ref<Item>> items;
     float defaultPowerUpDropRate = 5;
     float powerupDropRateIncreasePerSec = 4; // per physics step once the scene has started
@@ -82,6 +84,8 @@ public:
     ShipController* PlayerShip() const;
     // The player ship's transform: where enemy shots, dives and stalks aim.
     engine::Transform* ShipTransform() const;
+    void LetShipMove() override;
+    void ReleaseShip() override;
 
     virtual bool isEndless() const { return false; }
     virtual bool isTestShip() const { return false; }
@@ -100,6 +104,7 @@ public:
     void WaveTiming(bool value) override { waveTiming = value; }
     int CollectedGold() const override { return collectedGold; }
     void AddCollectedGold(int gold) override { collectedGold += gold; }
+    int MeteorSeed() const override { return seedRandomWaveMeteorNew; }
     float BossDifficult() const override { return bossDifficult; }
     void BossDifficult(float value) override { bossDifficult = value; }
     float PowerupCountDownRate() const override { return powerupCountDownRate; }
@@ -135,6 +140,8 @@ public:
     void LoadObstacleAndEntryToPool(const std::vector<const Formation*>& formations);
 
     // --- Waves, clock and ratings ---
+    // Boss and mini-boss waves.
+    static bool IsBossKind(WaveType type);
     virtual void StartLevel();
     virtual void StartWave();
     void StartWaveTimer();
@@ -178,9 +185,20 @@ public:
     virtual void GameLose();
 
 protected:
+    // What every mode's start shares before its level loads: the data, the wave-end listener and the
+    // pool's stock. False when the developer's level picker is shown instead: the level waits for a pick.
+    bool PrepareMatch();
     // What every level load shares: the drop candidates, the waves with their pool pre-fill, and the
     // floating background, for currentLevel.
     void LoadLevelContent(int levelNumber);
+    // The set-up ship flies in.
+    void PlayShipFlyIn();
+    // What every level load ends with: the engine, wind and music, and the level marked as played.
+    void OpenLevel(int levelNumber);
+    // The wave clock, once per frame while the wave is timed: it counts the frame's time, shows it
+    // when `showCount`, and the first time it reaches the limit marks the wave long and, when
+    // `growsHarder`, makes the wave harder.
+    engine::Routine RunWaveClock(bool showCount, bool growsHarder);
     // After a wave's end: the next wave's power-up drop, its banner or boss warning, and its start.
     void StartNextWave();
     // The chosen ship, at its level and evolve (a developer run keeps the rig's ship).

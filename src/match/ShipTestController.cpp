@@ -1,28 +1,17 @@
 #include "match/ShipTestController.h"
 
-#include "core/InGameSound.h"
-#include "core/Static.h"
+#include "arena/HudFace.h"
+#include "arena/NaviFace.h"
 #include "data/GameData.h"
 #include "match/WaveController.h"
 #include "shell/UIPlayerInfor.h"
-#include "ships/BaseShip.h"
 #include "ships/ShipController.h"
-#include "ui/UIInGame.h"
-#include "ui/UINaviInGame.h"
 
-#include "engine/gui/Text.h"
 #include "engine/loop/Time.h"
-#include "engine/object/GameObject.h"
 
 #include <fmt/format.h>
 
 using namespace engine;
-
-namespace {
-bool IsBossKind(WaveType type) {
-    return type == WaveType::Boss || type == WaveType::MiniBoss;
-}
-} // namespace
 
 void ShipTestController::Start() {
     showTutorial = false;
@@ -31,15 +20,8 @@ void ShipTestController::Start() {
 }
 
 void ShipTestController::InitTestShipMode() {
-    GameData::Instance()->LoadData();
-    RegisterEvent();
-    LoadObjectToPool();
-    if (Static::testMode) {
-        if (UIInGame* hud = UIInGame::Instance())
-            hud->LoadLevelButton();
-        return;
-    }
-    LoadTestLevel(startWithLevel);
+    if (PrepareMatch())
+        LoadTestLevel(startWithLevel);
 }
 
 void ShipTestController::LoadTestLevel(int levelNumber) {
@@ -53,27 +35,14 @@ void ShipTestController::LoadTestLevel(int levelNumber) {
         const int index = ship->CurrentShipIndex();
         ship->SetupShip(fmt::format("Ship0{}", tried + 1), 1, 3);
         ship->setCurrentShipIndex(index);
-        if (BaseShip* current = ship->CurrentShip())
-            current->PlayFlyinAnimation();
     }
-    if (InGameSound* sound = InGameSound::Instance()) {
-        sound->PlayShipEngine(1, true);
-        sound->PlayAmbienceWind();
-        sound->PlaySoundTrack();
-    }
-    data->dataKeeper->PlayLevel(levelNumber);
+    PlayShipFlyIn();
+    OpenLevel(levelNumber);
 }
 
 Routine ShipTestController::WaveTimer() {
-    while (waveTiming) {
-        waveTimer += WaveClockDelta();
-        if (waveTimerText)
-            waveTimerText->setText(fmt::format("{:02.0f}", waveTimer));
-        // The test waves never grow harder; the clock still counts toward the rating.
-        if (waveTimer >= maxTimePerWave)
-            difficultIncreaseTriggered = true;
-        co_await NextFrame();
-    }
+    // The test waves never grow harder; the clock still counts toward the rating.
+    return RunWaveClock(true, false);
 }
 
 Routine ShipTestController::WaveEnd() {
@@ -85,7 +54,7 @@ Routine ShipTestController::WaveEnd() {
     co_await WaitForSeconds(0.05f);
     const WaveType endedKind = waveLists.at(static_cast<size_t>(currentWaveIndex)).waveType;
     if (!IsBossKind(endedKind))
-        if (UIInGame* hud = UIInGame::Instance())
+        if (HudFace* hud = HudFace::Current())
             hud->WaveEndText(rating);
     if (!last) {
         co_await WaitForSeconds(nextWaveDelay);
@@ -103,6 +72,6 @@ void ShipTestController::GameLose() {
 }
 
 void ShipTestController::LevelWin() {
-    if (UINaviInGame* navi = UINaviInGame::Instance())
+    if (NaviFace* navi = NaviFace::Current())
         navi->ShowPopupEndTestShip();
 }

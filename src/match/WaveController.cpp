@@ -1,5 +1,6 @@
 #include "match/WaveController.h"
 
+#include "arena/HudFace.h"
 #include "bosses/Boss.h"
 #include "bosses/MiniBoss.h"
 #include "core/Pooling.h"
@@ -7,11 +8,10 @@
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/EnemyCarrier.h"
+#include "enemies/Obstacle.h"
 #include "match/BehaviorTable.h"
 #include "match/GameController.h"
-#include "match/Obstacle.h"
 #include "match/WaveBehavior.h"
-#include "ui/UIInGame.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -62,12 +62,16 @@ float CheckPointDelay(WaveType kind, const Formation& formation, int checkPoint)
 } // namespace
 
 void WaveController::Awake() {
-    instance = this;
+    current = this;
 }
 
 void WaveController::OnDestroy() {
-    if (instance.get() == this)
-        instance = nullptr;
+    if (current.get() == this)
+        current = nullptr;
+}
+
+engine::Transform* WaveController::EnemyContainer() const {
+    return enemyContainer.get();
 }
 
 // ---------------------------------------------------------------- wave start and spawning
@@ -78,7 +82,7 @@ void WaveController::StartWave(const GameWave& newWave) {
     wave = newWave;
     waveStarted = true;
     waveAtPhaseTwo = false;
-    Static::MobBehaviorDifficult_ = *wave.mobDifficult;
+    MobBehaviorDifficult_ = *wave.mobDifficult;
     if (enemyContainer)
         enemyContainer->setLocalPosition({0, 0, 0});
     GameData* data = GameData::Instance();
@@ -651,7 +655,7 @@ Routine WaveController::HoarderSwap(Ref<BaseEnemy> hoarder) {
 void WaveController::DifficultIncrease() {
     if (Match().GameOver())
         return;
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->WarningUI(true);
     increaseRoutine = StartRoutine(IncreaseMobDiff());
 }
@@ -702,7 +706,7 @@ void WaveController::OnWaveEnd() {
     for (auto& [key, behavior] : waveBehaviors)
         if (behavior)
             behavior->StopWaveBehavior();
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->WarningUI(false);
     waveStarted = false;
 }

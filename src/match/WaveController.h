@@ -5,12 +5,14 @@
 #include "data/content/Formation.h"
 #include "match/GameWave.h"
 
+#include "arena/WaveFace.h"
+
 #include "engine/loop/Routine.h"
-#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class BaseEnemy;
 class EnemyCarrier;
@@ -23,13 +25,13 @@ class Transform;
 // The wave engine of an in-game scene: it brings a prepared wave's bodies out of the pool and along
 // their entries, shares the wave's gold, attaches and starts the wave behaviours, moves the formation
 // once it has formed, grows the difficulty of a long wave and tears the wave down at its end.
-class WaveController : public engine::Component {
+class WaveController : public WaveFace {
 public:
     WaveController() = default;
     WaveController(const WaveController&) = delete;
     WaveController& operator=(const WaveController&) = delete;
 
-    static WaveController* Instance() { return instance.get(); }
+    static WaveController* Instance() { return static_cast<WaveController*>(current.get()); }
 
     GameWave wave;
     std::shared_ptr<Formation> formation;
@@ -49,8 +51,14 @@ public:
     bool movingRight = false;
     float swingSpeed = 0.55f;
     bool swapping = false;
+    // The enemy-behaviour row of the wave being started; unset until the wave engine starts one.
+    std::optional<MobBehaviorDifficult> MobBehaviorDifficult_;
 
     const Formation* CurrentFormation() const { return formation.get(); }
+    engine::Transform* EnemyContainer() const override;
+    const MobBehaviorDifficult* StartedMobDifficult() const override {
+        return MobBehaviorDifficult_ ? &*MobBehaviorDifficult_ : nullptr;
+    }
     bool MovingRight() const { return movingRight; }
     float SwingSpeed() const { return swingSpeed; }
 
@@ -61,7 +69,7 @@ public:
     // Ignored while a wave is running.
     void StartWave(const GameWave& newWave);
     // The path entry of a body released by a carrier, with no start delay.
-    void SpawnEnemy(BaseEnemy* baseEnemy, const EnemySlot& enemy);
+    void SpawnEnemy(BaseEnemy* baseEnemy, const EnemySlot& enemy) override;
     engine::Routine SpawnEnemy(float spawnDelay, engine::Ref<BaseEnemy> baseEnemy, EnemySlot enemy);
     engine::Routine EnemyLeap(float spawnDelay, engine::Ref<BaseEnemy> baseEnemy, EnemySlot enemy,
                               bool useLeapTrail);
@@ -74,7 +82,7 @@ public:
     void CheckIsAllEnemyAtEndPoint();
     void EnemyDie(BaseEnemy* enemy);
     void CheckLoopEnemy();
-    void FormationPhaseTwo();
+    void FormationPhaseTwo() override;
     void FormationSequenceStart();
     void StartSwing(bool start);
     void CancelSwing();
@@ -88,8 +96,6 @@ public:
     void OnWaveEnd();
 
 private:
-    static inline engine::Ref<WaveController> instance;
-
     // A carrier-entry body queued into its carrier's group; false when it takes its own path entry.
     bool CarriedIn(BaseEnemy* body, const EnemySlot& slot);
     void ShareWaveGold();

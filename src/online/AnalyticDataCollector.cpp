@@ -29,6 +29,7 @@ void ListenToLevel(EventDispatcher& bus, AnalyticDataCollector* self) {
     bus.Subscribe<CampaignLevelStarted>(self, "analytics", [](const CampaignLevelStarted& e) {
         AnalyticDataCollector::PlayNewGame(0);
         AnalyticDataCollector::LevelStart(e.level);
+        AnalyticsManager::LevelStart(e.level);
     });
     bus.Subscribe<BoostersChosen>(self, "analytics", [&record](const BoostersChosen& e) {
         record.booster_gunupgrade = e.gun;

@@ -1,9 +1,8 @@
 #include "progression/Tutorial.h"
 
 #include "arena/MatchFace.h"
+#include "arena/WaveFace.h"
 #include "core/EventDispatcher.h"
-#include "match/WaveController.h"
-#include "ships/ShipController.h"
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasGroup.h"
@@ -57,10 +56,9 @@ Routine Tutorial::ShowPointer() {
     if (pointerPanel)
         pointerPanel->SetActive(true);
     MatchFace* match = MatchFace::Current();
-    ShipController* ship = match ? match->PlayerShip() : nullptr;
-    if (ship && pointer) {
+    if (Transform* ship = match ? match->ShipTransform() : nullptr; ship && pointer) {
         // Next to the ship in the world; the pointer is a UI object, whose position is on the screen.
-        Vector3 at = ship->myTransform()->position();
+        Vector3 at = ship->position();
         Vector2 screen = Canvas::WorldToScreen({at.x + kPointerOffset.x, at.y + kPointerOffset.y, 0});
         pointer->transform()->setPosition({screen.x, screen.y, 0});
     }
@@ -73,8 +71,8 @@ Routine Tutorial::ShowPointer() {
         pointerCanvas->alpha = 1;
     }
     showPointer = true;
-    if (ship)
-        ship->moveAble = true;
+    if (MatchFace* match = MatchFace::Current())
+        match->LetShipMove();
 }
 
 Routine Tutorial::HidePointer() {
@@ -114,12 +112,9 @@ Routine Tutorial::HideKillEnemyPanel() {
         killAllEnemy->gameObject()->SetActive(false);
     }
     MatchFace* match = MatchFace::Current();
-    if (ShipController* ship = match ? match->PlayerShip() : nullptr) {
-        ship->invulnerable = false;
-        ship->ShipRevive();
-        ship->ShipShoot();
-    }
-    if (WaveController* waves = WaveController::Instance())
+    if (match)
+        match->ReleaseShip();
+    if (WaveFace* waves = WaveFace::Current())
         waves->FormationPhaseTwo();
     if (match) {
         match->StartWaveTimer();

@@ -3,10 +3,10 @@
 #include "ships/Magnet.h"
 #include "ships/ShipController.h"
 
+#include "arena/HudFace.h"
 #include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
-#include "ui/UIInGame.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -190,7 +190,7 @@ ShipController* Item::Ship() const {
 }
 
 void Item::Announce(const std::string& text, std::string_view styleKey, std::string_view sound) const {
-    if (UIInGame* hud = UIInGame::Instance(); hud && !text.empty()) {
+    if (HudFace* hud = HudFace::Current(); hud && !text.empty()) {
         hud->ShowGetItemText(text, mytransform->position());
         if (!styleKey.empty())
             hud->SetTextStyleItemText(styleKey);

@@ -6,7 +6,10 @@
 #include "ships/LightningManager.h"
 #include "ships/Magnet.h"
 
+#include "arena/DialsFace.h"
+#include "arena/HudFace.h"
 #include "arena/MatchFace.h"
+#include "arena/NaviFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
@@ -18,9 +21,6 @@
 #include "data/save/DataKeeper.h"
 #include "data/types/PlayEvents.h"
 #include "shell/UIPlayerInfor.h"
-#include "ui/ItemUI.h"
-#include "ui/UIInGame.h"
-#include "ui/UINaviInGame.h"
 
 #include "engine/gui/EventSystem.h"
 #include "engine/input/Input.h"
@@ -456,7 +456,7 @@ void ShipController::PowerUp() {
                 effect->transform()->GetChild(2)->gameObject()->GetComponent<engine::TrailRenderer>())
             trail->Clear();
     const Vector2 from = mytransform->position();
-    Vector3 target = UINaviInGame::Instance() ? UINaviInGame::Instance()->NextPowerUpPosition() : Vector3{};
+    Vector3 target = NaviFace::Current() ? NaviFace::Current()->NextPowerUpPosition() : Vector3{};
     target.z = 0;
     const Vector2 offset = Vector2(target) - from;
     const float d = offset.magnitude();
@@ -487,7 +487,7 @@ void ShipController::PowerUpArrived(engine::GameObject* effect) {
         for (const auto& type : listShips)
             if (type)
                 type->GunUpgrade(level);
-        if (UINaviInGame* navi = UINaviInGame::Instance())
+        if (NaviFace* navi = NaviFace::Current())
             navi->InCreaseNumPowerActived();
         if (effect)
             pool->ReturnObject(
@@ -510,9 +510,9 @@ void ShipController::OverLoad() {
     } else {
         overLoadCoolDown = std::max(overLoadCoolDown, overloadDuration);
     }
-    UIInGame* hud = UIInGame::Instance();
+    HudFace* hud = HudFace::Current();
     if (overLoading) {
-        if (ItemUI* dials = ItemUI::Instance())
+        if (DialsFace* dials = DialsFace::Current())
             dials->OverLoadCoolDown(overLoadCoolDown, true);
         if (hud) {
             hud->OverloadOff();
@@ -532,7 +532,7 @@ void ShipController::OverLoad() {
         hud->OverloadOn();
     StopRoutine(overloadRoutine_);
     overloadRoutine_ = StartRoutine(OverloadRoutine());
-    if (ItemUI* dials = ItemUI::Instance())
+    if (DialsFace* dials = DialsFace::Current())
         dials->OverLoadCoolDown(overLoadCoolDown, false);
     if (ableToStrikeLightning) {
         StopRoutine(lightningRoutine_);
@@ -572,10 +572,10 @@ void ShipController::CancelOverload() {
             type->GunUpgrade(currentPowerUp);
         }
     Show(shipOverloadEffect, false);
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->OverloadOff();
     strikeLightning = false;
-    if (ItemUI* dials = ItemUI::Instance())
+    if (DialsFace* dials = DialsFace::Current())
         dials->CancelOverloadCoolDown();
 }
 
@@ -604,7 +604,7 @@ void ShipController::ShieldUp() {
     if (shielding) {
         if (shieldHit)
             ShieldRecover();
-        if (ItemUI* dials = ItemUI::Instance())
+        if (DialsFace* dials = DialsFace::Current())
             dials->ShieldCoolDown(shieldCoolDown, true);
         return;
     }
@@ -622,7 +622,7 @@ void ShipController::ShieldUp() {
     shielding = true;
     shieldHit = false;
     EventDispatcher::Publish(ShieldChanged{true});
-    if (ItemUI* dials = ItemUI::Instance())
+    if (DialsFace* dials = DialsFace::Current())
         dials->ShieldCoolDown(shieldCoolDown, false);
     PostEvent(EventID::SHIELD_UP);
     StopRoutine(shieldCountDown_);
@@ -649,11 +649,11 @@ void ShipController::ShieldHit() {
     shieldHit = true;
     StopRoutine(shieldBreak_);
     shieldBreak_ = StartRoutine(ShieldCoolDown());
-    if (ItemUI* dials = ItemUI::Instance())
+    if (DialsFace* dials = DialsFace::Current())
         dials->ShieldCoolDown(std::min(shieldCoolDown, shieldDurationAfterBroken), true);
     if (InGameSound* sound = InGameSound::Instance())
         sound->ShieldHitEffect(true);
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->ShieldBreak(true);
 }
 
@@ -678,7 +678,7 @@ void ShipController::ShieldRecover() {
     SetShieldAnimation(false);
     if (InGameSound* sound = InGameSound::Instance())
         sound->ShieldHitEffect(false);
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->ShieldBreak(false);
 }
 
@@ -713,7 +713,7 @@ void ShipController::MagnetUpgrade() {
         return;
     magnetUpgradeCoolDown = kStrongMagnetTime;
     if (magnetUpgrading) {
-        if (ItemUI* dials = ItemUI::Instance())
+        if (DialsFace* dials = DialsFace::Current())
             dials->MagnetCoolDown(kStrongMagnetTime, true);
         return;
     }
@@ -721,7 +721,7 @@ void ShipController::MagnetUpgrade() {
     auto grown = [self = engine::Ref<ShipController>(this)] {
         if (!self)
             return;
-        if (ItemUI* dials = ItemUI::Instance())
+        if (DialsFace* dials = DialsFace::Current())
             dials->MagnetCoolDown(kStrongMagnetTime, false);
         if (self->isDead) {
             self->CancelMagnet();
@@ -762,7 +762,7 @@ void ShipController::CancelMagnet() {
         magnet->magnetRange = magnetDefaultRadious;
     if (InGameSound* sound = InGameSound::Instance())
         sound->StopMagnetLoop();
-    if (ItemUI* dials = ItemUI::Instance())
+    if (DialsFace* dials = DialsFace::Current())
         dials->CancelMagnetCoolDown();
     if (shipMagnetEffect) {
         engine::Transform* fx = shipMagnetEffect->transform();
@@ -815,7 +815,7 @@ void ShipController::ChangeShipPower(int power) {
     for (const auto& type : listShips)
         if (type)
             type->GunUpgrade(power);
-    if (UINaviInGame* navi = UINaviInGame::Instance())
+    if (NaviFace* navi = NaviFace::Current())
         navi->SetNumPowerActivated(power);
 }
 
@@ -843,7 +843,7 @@ void ShipController::SetPilotTraining() {
         match->DropItemDisappearRate(Row(wealth).scatterFactor);
         match->DropItemPauseCountDownWhileWaveEnd(wealth >= 3);
     }
-    if (UINaviInGame* navi = UINaviInGame::Instance())
+    if (NaviFace* navi = NaviFace::Current())
         navi->SetPowerBarCount();
     if (magnet)
         magnet->magnetRange = magnetDefaultRadious;
@@ -864,7 +864,7 @@ void ShipController::UseBooster() {
 }
 
 void ShipController::ShowItemText(const std::string& key) {
-    UIInGame* hud = UIInGame::Instance();
+    HudFace* hud = HudFace::Current();
     UILocalization* texts = UILocalization::Instance();
     if (!hud)
         return;

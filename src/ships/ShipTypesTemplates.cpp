@@ -108,7 +108,7 @@ struct Layout {
 
 // The entry clip rises the model; a ship type that needs to know when it is in gets an event at
 // the clip's end.
-std::shared_ptr<const engine::AnimatorController> ShipAnimator(bool shipInEvent) {
+std::shared_ptr<const engine::AnimatorController> BuildShipAnimator(bool shipInEvent) {
     using Mode = engine::AnimatorCondition::Mode;
     auto c = std::make_shared<engine::AnimatorController>();
     c->clips["Idle"] = {"Idle", 1, true, {}};
@@ -150,9 +150,7 @@ ShipLevel BuildStage(GameObject& ship, const std::string& key, int evolve, const
                      bool shipInEvent = false) {
     GameObject* model = Child(ship, "Evolve" + std::to_string(evolve));
     AddSprite(*model, "ship_" + key + "_e" + std::to_string(evolve), "Player");
-    static const auto plain = ShipAnimator(false);
-    static const auto withShipIn = ShipAnimator(true);
-    model->AddComponent<engine::Animator>(shipInEvent ? withShipIn : plain);
+    model->AddComponent<engine::Animator>(ShipAnimator(shipInEvent));
     model->AddComponent<ShipModelMotion>();
     model->AddComponent<ShipOutAnimationEvent>();
     const auto e = static_cast<size_t>(evolve);
@@ -514,6 +512,12 @@ void RegisterEffects() {
     });
 }
 } // namespace
+
+std::shared_ptr<const engine::AnimatorController> ShipAnimator(bool shipInEvent) {
+    static const auto plain = BuildShipAnimator(false);
+    static const auto withShipIn = BuildShipAnimator(true);
+    return shipInEvent ? withShipIn : plain;
+}
 
 void BuildShipTypes(GameObject& ships) {
     BuildSpitfire(ships);

@@ -53,13 +53,6 @@ constexpr Vector3 kInScreenPosition{0, -4.2f, 0};
 constexpr Vector3 kStartPosition{0, -8.4f, 0};
 constexpr Vector2 kShipHitBox{0.45f, 0.55f};
 constexpr float kLightningBaseDamage = 40;
-// The Valiant's entry lasts about 1.2 s; its exit clip raises the two sound events.
-constexpr float kEntryClipLength = 1.2f;
-constexpr float kEntryRiseTime = 1.0f;
-constexpr float kExitClipLength = 1.6f;
-constexpr float kExitChargeAt = 0.0f;
-constexpr float kExitLeaveAt = 0.8f;
-constexpr float kExitRiseTime = 0.6f;
 constexpr float kBulletSpeed = 18;
 // The player's missiles and the chain-lightning bolt.
 constexpr float kMissileSpeed = 9;
@@ -82,34 +75,7 @@ constexpr float kOuterGunAngle = 4;
 constexpr float kTurretMountX = 0.14f;
 constexpr float kSubTurretX = 0.5f;
 
-// ---- Ship model and its animator ----
-
-std::shared_ptr<const engine::AnimatorController> ShipAnimator() {
-    static const auto controller = [] {
-        using Mode = engine::AnimatorCondition::Mode;
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->clips["Idle"] = {"Idle", 1, true, {}};
-        // The clips carry no motion: their events start the model's tweens and the exit's sounds.
-        c->clips["In"] = {"In", kEntryClipLength, false, {{0, "FlyInMove", "", kEntryRiseTime, 0}}};
-        c->clips["Out"] = {"Out",
-                           kExitClipLength,
-                           false,
-                           {{kExitChargeAt, "EngineCharge", "", 0, 0},
-                            {kExitLeaveAt, "FlyOutMove", "", kExitRiseTime, 0},
-                            {kExitLeaveAt, "FlyOut", "", 0, 0}}};
-        c->states = {{"Idle", "Idle", 1}, {"In", "In", 1}, {"Out", "Out", 1}};
-        c->defaultState = "Idle";
-        c->parameters = {{"In", engine::AnimatorParameterType::Trigger, 0},
-                         {"Out", engine::AnimatorParameterType::Trigger, 0}};
-        c->transitions = {
-            {"", "In", {{"In", Mode::If, 0}}, false, 1},
-            {"", "Out", {{"Out", Mode::If, 0}}, false, 1},
-            {"In", "Idle", {}, true, 1},
-        };
-        return std::shared_ptr<const engine::AnimatorController>(std::move(c));
-    }();
-    return controller;
-}
+// ---- Ship model ----
 
 GameObject* Mount(GameObject& parent, const char* name, Vector3 position, float angle = 0) {
     GameObject* mount = Child(parent, name, position);
@@ -122,7 +88,7 @@ ShipLevel BuildValiantStage(GameObject& ship, ShipValiant& valiant, int evolve) 
     const std::string name = "Evolve" + std::to_string(evolve);
     GameObject* model = Child(ship, name.c_str());
     AddSprite(*model, "ship_valiant_e" + std::to_string(evolve), "Player");
-    model->AddComponent<engine::Animator>(ShipAnimator());
+    model->AddComponent<engine::Animator>(ShipAnimator(false));
     model->AddComponent<ShipModelMotion>();
     model->AddComponent<ShipOutAnimationEvent>();
     ShipLevel stage;

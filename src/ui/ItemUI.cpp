@@ -9,12 +9,12 @@
 using namespace engine;
 
 void ItemUI::Awake() {
-    instance = this;
+    current = this;
 }
 
 void ItemUI::OnDestroy() {
-    if (instance.get() == this)
-        instance = nullptr;
+    if (current.get() == this)
+        current = nullptr;
 }
 
 void ItemUI::Start(Dial& dial, float time, bool reset, bool scaledByMatch) {

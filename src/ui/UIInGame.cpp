@@ -68,23 +68,15 @@ Image* AddBossPhaseCell(Transform* bar, size_t index) {
 }
 } // namespace
 
-std::string UIInGame::FormatText(const std::string& pattern, int first, const std::string& second) {
-    try {
-        return fmt::format(fmt::runtime(pattern), first, second);
-    } catch (const fmt::format_error&) {
-        return pattern;
-    }
-}
-
 void UIInGame::Awake() {
-    instance = this;
+    current = this;
     EventDispatcher::Instance()->Subscribe<ShieldChanged>(
         this, "shield", [this](const ShieldChanged& shield) { shield.on ? ShieldOn() : ShieldOff(); });
 }
 
 void UIInGame::OnDestroy() {
-    if (instance.get() == this)
-        instance = nullptr;
+    if (current.get() == this)
+        current = nullptr;
 }
 
 void UIInGame::Start() {

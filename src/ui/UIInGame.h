@@ -1,7 +1,8 @@
 #pragma once
 
+#include "arena/HudFace.h"
+
 #include "engine/math/Vector.h"
-#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 #include <string>
@@ -18,9 +19,9 @@ class Transform;
 // The in-game heads-up display that gameplay drives: the wave banner, the floating pick-up texts, the
 // shield, overload and overtime overlays, the boss health readout and the developer level picker.
 // It decides nothing; every number it shows is given by its caller.
-class UIInGame : public engine::Component {
+class UIInGame : public HudFace {
 public:
-    static UIInGame* Instance() { return instance.get(); }
+    static UIInGame* Instance() { return static_cast<UIInGame*>(current.get()); }
 
     engine::Ref<engine::GameObject> waveBanner;
     engine::Ref<engine::Text> waveText;
@@ -41,29 +42,29 @@ public:
     void OnDestroy() override;
     void Start() override;
 
-    void ShowUI() {}
-    void ShowText(const std::string& text);
-    void SetTextStyle(std::string_view key);
+    void ShowUI() override {}
+    void ShowText(const std::string& text) override;
+    void SetTextStyle(std::string_view key) override;
     // "txt_currentwave" with the wave and the wave count; a count of 0 leaves the count and "/" out.
-    void StartWaveText(int currentWave, int maxWave);
+    void StartWaveText(int currentWave, int maxWave) override;
     // 1 great, 2 good, anything else: the banner stays hidden.
-    void WaveEndText(int rating);
-    void WarningUI(bool show);
-    void LoadLevelButton();
+    void WaveEndText(int rating) override;
+    void WarningUI(bool show) override;
+    void LoadLevelButton() override;
 
-    void ShowGetItemText(const std::string& itemName, engine::Vector3 position);
-    void SetTextStyleItemText(std::string_view key);
+    void ShowGetItemText(const std::string& itemName, engine::Vector3 position) override;
+    void SetTextStyleItemText(std::string_view key) override;
     void ShieldOn();
     void ShieldOff();
-    void ShieldBreak(bool sbreak);
-    void OverloadOn();
-    void OverloadOff();
+    void ShieldBreak(bool sbreak) override;
+    void OverloadOn() override;
+    void OverloadOff() override;
     // Lays the boss bar out for the boss about to be fought: one cell per phase, side by side across
     // the bar's width.
-    void SetBossPhases(int phaseCount);
-    void ShowBossHealthBar(bool isShow, bool isReset);
-    void HideBossHealthBar();
-    void SetBossHealth(int index, float healthPercent);
+    void SetBossPhases(int phaseCount) override;
+    void ShowBossHealthBar(bool isShow, bool isReset) override;
+    void HideBossHealthBar() override;
+    void SetBossHealth(int index, float healthPercent) override;
 
     // Developer controls: the next ship type, and home (through the scene changer, which saves).
     void SwitchShipButton();
@@ -71,11 +72,8 @@ public:
 
     // The banner's text as it stands.
     const std::string& BannerText() const;
-    // A language-table pattern with {0} and {1} filled in; a pattern that is not one shows as it is.
-    static std::string FormatText(const std::string& pattern, int first, const std::string& second = "");
 
 private:
-    static inline engine::Ref<UIInGame> instance;
     void RestartBanner();
     void SetPickerShown(bool shown);
     // Puts a canvas entry (anchored at the lower left) over a world position.

@@ -51,7 +51,7 @@ template <typename C> bool Shown(const Ref<C>& popup) {
 } // namespace
 
 void UINaviInGame::Awake() {
-    instance = this;
+    current = this;
     if (UIPlayerInfor* play = UiCalls::Play()) {
         mShip = play->CurrentChosenShip();
         mode = play->CurModePlay();
@@ -60,8 +60,8 @@ void UINaviInGame::Awake() {
 }
 
 void UINaviInGame::OnDestroy() {
-    if (instance.get() == this)
-        instance = nullptr;
+    if (current.get() == this)
+        current = nullptr;
 }
 
 void UINaviInGame::Start() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "arena/NaviFace.h"
 #include "data/save/ShipInfo.h"
 #include "data/types/ModePlay.h"
 
 #include "engine/loop/Routine.h"
 #include "engine/math/Vector.h"
-#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
@@ -25,9 +25,9 @@ class TutorialUnlock;
 // opens, opens the pause menu (button, back key, focus regained), routes a death to the revive offer or
 // the result popup, opens the popups the match asks for, and lights the power bar's slots. Its popups
 // are children of the in-game canvas, switched on and off; none is a layer.
-class UINaviInGame : public engine::Component {
+class UINaviInGame : public NaviFace {
 public:
-    static UINaviInGame* Instance() { return instance.get(); }
+    static UINaviInGame* Instance() { return static_cast<UINaviInGame*>(current.get()); }
 
     std::string spPowerActive = "power_slot_on";
     std::string spPowerInActive = "power_slot_off";
@@ -59,10 +59,9 @@ public:
     void Update() override;
     void OnApplicationFocus(bool focus) override;
 
-    // The level being played already has stars: the match pays no first-clear reward.
-    bool isLevelPassed() const;
-    int GetCurLevel() const { return curLevel; }
-    const ShipInfo& GetCurrentShip() const { return mShip; }
+    bool isLevelPassed() const override;
+    int GetCurLevel() const override { return curLevel; }
+    const ShipInfo& GetCurrentShip() const override { return mShip; }
     MODE_PLAY GetCurMode() const { return mode; }
     int GetShipBattle() const { return mShip.shipId; }
     int GetNumEvolveShip() const { return mShip.evolve; }
@@ -70,13 +69,13 @@ public:
     int GetLevelShip() const { return mShip.level; }
 
     // The match's requests.
-    void ShowPopupDieCownDown(float percent);
-    // The three star conditions, then the gold rows: collected gold and, on a first clear, the reward.
-    void ShowPopupVictory(bool status1, bool status2, bool status3, const std::vector<int>& goldReward);
-    void ShowPopupQuestInGame();
-    void ShowPopupWarning();
+    void ShowPopupDieCownDown(float percent) override;
+    void ShowPopupVictory(bool status1, bool status2, bool status3,
+                          const std::vector<int>& goldReward) override;
+    void ShowPopupQuestInGame() override;
+    void ShowPopupWarning() override;
     void HideWarning();
-    void ShowPopupEndTestShip();
+    void ShowPopupEndTestShip() override;
 
     void ShowPopupLose();
     void ShowPopupLoseEndless(int wave, const std::vector<int>& goldReward);
@@ -86,16 +85,15 @@ public:
     void ReviveAds();
 
     // The power bar, driven by the ship.
-    void SetPowerBarCount();
-    void SetNumPowerActivated(int currentPowerup);
-    void InCreaseNumPowerActived();
-    engine::Vector3 NextPowerUpPosition() const;
+    void SetPowerBarCount() override;
+    void SetNumPowerActivated(int currentPowerup) override;
+    void InCreaseNumPowerActived() override;
+    engine::Vector3 NextPowerUpPosition() const override;
 
     // The current wave of an endless run, as the endless screens count it.
     static int EndlessWaveNumber();
 
 private:
-    static inline engine::Ref<UINaviInGame> instance;
     bool started_ = false;
     engine::Routine DeathRoutine();
     engine::Routine ShowEffPowerUp(int id);

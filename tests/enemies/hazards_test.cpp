@@ -19,7 +19,7 @@
 #include "core/Static.h"
 #include "data/content/Entry.h"
 #include "data/content/ObstacleNode.h"
-#include "match/Obstacle.h"
+#include "enemies/Obstacle.h"
 #include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"
@@ -56,7 +56,7 @@ struct HazardTest : EnemyScene {
             EventID::NOTI_ENEMY_KILLED, +[](const std::any&) { ++questKills; });
         ship = match->PlayerShip();
     }
-    ~HazardTest() override { Static::seedRandomWaveMeteorNew = 0; }
+    ~HazardTest() override { match->seedRandomWaveMeteorNew = 0; }
 
     std::vector<FastAsteroidEnemy*> LiveRocks() const {
         std::vector<FastAsteroidEnemy*> rocks;
@@ -117,7 +117,7 @@ TEST_F(HazardTest, AFastAsteroidWaveGrowsItsVolleysLikeFibonacciAndLeavesAfterTh
         std::vector<int> sizes;
     };
     for (const Case& c : {Case{0, {3}}, Case{4, {3, 3, 5, 8, 13}}}) {
-        Static::seedRandomWaveMeteorNew = 6002;
+        match->seedRandomWaveMeteorNew = 6002;
         EXPECT_EQ(VolleySizes(c.extraVolleys), c.sizes) << c.extraVolleys << " volleys after the first";
         // The rocks still on their way leave well outside the screen.
         EXPECT_TRUE(host.StepUntil([&] { return LiveRocks().empty(); }, 10));
@@ -125,7 +125,7 @@ TEST_F(HazardTest, AFastAsteroidWaveGrowsItsVolleysLikeFibonacciAndLeavesAfterTh
 }
 
 TEST_F(HazardTest, AVolleyWarnsRockByRockAndTheNextComesAfterTheCoolDown) {
-    Static::seedRandomWaveMeteorNew = 6002;
+    match->seedRandomWaveMeteorNew = 6002;
     BaseEnemy* wave = Spawn("FastAsteroidWave", {0, 0, 0});
     auto* manager = wave->GetComponent<FastAsteroidManager>();
     std::vector<double> warnings, volleys;
@@ -160,7 +160,7 @@ TEST_F(HazardTest, OneSeedBuildsTheSameVolleyWhateverTheSharedGeneratorHoldsAndL
     float sharedAfter[2] = {};
     for (int play = 0; play < 2; ++play) {
         engine::Random::InitState(100 + static_cast<uint32_t>(play));
-        Static::seedRandomWaveMeteorNew = play == 0 ? 7003 : -7003; // a negative seed counts as its size
+        match->seedRandomWaveMeteorNew = play == 0 ? 7003 : -7003; // a negative seed counts as its size
         BaseEnemy* wave = Spawn("FastAsteroidWave", {0, 0, 0});
         host.Step(2);
         first[play] = Volley();
@@ -187,7 +187,7 @@ TEST_F(HazardTest, AVolleyAimedWithinATenthOfTheMiddleComesWhollyFromTheTop) {
             break;
     }
     ASSERT_LE(std::fabs(aim), FastAsteroidManager::kStraightDown);
-    Static::seedRandomWaveMeteorNew = seed;
+    match->seedRandomWaveMeteorNew = seed;
     Spawn("FastAsteroidWave", {0, 0, 0});
     host.Step(2);
     std::vector<Rock> volley = Volley();

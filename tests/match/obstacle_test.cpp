@@ -1,6 +1,6 @@
 #include "MatchScene.h"
 
-#include "match/Obstacle.h"
+#include "enemies/Obstacle.h"
 
 #include "core/Pooling.h"
 #include "core/Static.h"

@@ -4,8 +4,8 @@
 #include "bosses/BossHitBoxBase.h"
 #include "enemies/Barrier.h"
 #include "enemies/BaseEnemy.h"
+#include "enemies/Obstacle.h"
 #include "match/GameController.h"
-#include "match/Obstacle.h"
 #include "ships/ShipController.h"
 
 #include "engine/input/Input.h"

@@ -1,5 +1,6 @@
 #include "bosses/DarkValiant/DarkValiantBehavior.h"
 
+#include "arena/HudFace.h"
 #include "arena/MatchFace.h"
 #include "bosses/BossSequences.h"
 #include "bosses/DarkValiant/DarkValiantBullet.h"
@@ -9,7 +10,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "ui/UIInGame.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -158,7 +158,7 @@ void DarkValiantBehavior::DrawItemIn(const char* item, engine::Vector3 from, flo
         .OnComplete([ref, boss, item, overload] {
             if (!ref)
                 return;
-            if (UIInGame* hud = UIInGame::Instance(); hud && boss) {
+            if (HudFace* hud = HudFace::Current(); hud && boss) {
                 const LocalizationKey key =
                     overload ? LocalizationKey::txt_overload : LocalizationKey::txt_missile;
                 hud->ShowGetItemText(Localization::LocalizationManager::Instance()->GetLocalizedValue(key),

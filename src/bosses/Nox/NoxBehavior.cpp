@@ -1,5 +1,6 @@
 #include "bosses/Nox/NoxBehavior.h"
 
+#include "arena/HudFace.h"
 #include "arena/MatchFace.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/Nox/NoxBullet.h"
@@ -9,7 +10,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "ui/UIInGame.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -127,7 +127,7 @@ engine::Routine NoxBehavior::BossIntro() {
     Play(spiral.get());
     BringIn(cwRing.get());
     co_await engine::WaitForSeconds(2);
-    if (UIInGame* hud = UIInGame::Instance())
+    if (HudFace* hud = HudFace::Current())
         hud->ShowBossHealthBar(true, true);
 }
 

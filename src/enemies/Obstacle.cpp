@@ -1,6 +1,6 @@
-#include "match/Obstacle.h"
+#include "enemies/Obstacle.h"
 
-#include "match/GameController.h"
+#include "arena/MatchFace.h"
 
 #include "core/EventDispatcher.h"
 #include "core/Pooling.h"
@@ -64,7 +64,7 @@ void Obstacle::Init(const ObstacleObject& obstacleObject, const Difficult& waveD
     const Enemy& barrierRecord = *GameData::Instance()->enemies["Barrier"];
     ReturnChildren();
     nodes.clear();
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     float top = 0, bottom = 0;
     for (const ObstacleNode& node : obstacleObject.obstacleNodes) {
         GameObject* object = Pooling::Instance()->SpawnObject(node.obstacleName, kFolder);
@@ -149,7 +149,7 @@ void Obstacle::ClearAndDisappear(bool spawnExplode) {
     childScratch.clear();
     for (int i = mytransform->childCount() - 1; i >= 0; --i)
         childScratch.push_back(mytransform->GetChild(i)->gameObject());
-    GameController* match = GameController::Instance();
+    MatchFace* match = MatchFace::Current();
     for (auto& child : childScratch) {
         // A node's removal may already have handed its lasers back.
         if (!child || child->transform()->parent() != mytransform)
