@@ -8,7 +8,7 @@
 #include "online/AdsManager.h"
 #include "online/AnalyticDataCollector.h"
 #include "shell/LayerManager.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"

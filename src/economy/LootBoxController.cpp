@@ -14,8 +14,8 @@
 #include "online/AnalyticDataCollector.h"
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/BackKey.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/config/UIConfig.h"
 #include "online/AnalyticDataCollector.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/widgets/UIKit.h"
 
 #include "engine/gui/Image.h"

@@ -19,10 +19,10 @@
 #include "progression/QuestDataCollection.h"
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/FaderScene.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/BackKey.h"
 

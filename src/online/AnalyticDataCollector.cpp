@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"
 #include "data/types/PlayEvents.h"
+#include "data/types/PlayerEvents.h"
 #include "online/AnalyticsManager.h"
 #include "online/PARAM_EVENT.h"
 #include "online/PlayMode.h"
@@ -62,6 +63,56 @@ void ListenToRun(EventDispatcher& bus, AnalyticDataCollector* self) {
         AnalyticDataCollector::EarnGold(e.endless ? kEndlessSource : kCampaignSource, e.value);
     });
 }
+
+// What the player spends and does with the ships.
+void ListenToSpending(EventDispatcher& bus, AnalyticDataCollector* self) {
+    using A = AnalyticDataCollector;
+    bus.Subscribe<BoosterBought>(self, "analytics",
+                                 [](const BoosterBought& e) { A::SpentGold(Spent_gold::booster, e.price); });
+    bus.Subscribe<ShipImproved>(self, "analytics", [](const ShipImproved& e) {
+        switch (e.kind) {
+        case ShipImproved::Kind::Upgrade:
+            A::UpgradeShip(e.goldCost, 0);
+            break;
+        case ShipImproved::Kind::Evolve:
+            A::EvolveShip(0, 0, e.pieces);
+            break;
+        case ShipImproved::Kind::Unlock:
+            A::UnlockShip(0, 0, e.pieces);
+            break;
+        }
+    });
+}
+
+// What the end screens of a level and the pause menu report.
+void ListenToEndScreens(EventDispatcher& bus, AnalyticDataCollector* self) {
+    using A = AnalyticDataCollector;
+    bus.Subscribe<ReviveTaken>(self, "analytics", [self](const ReviveTaken& e) {
+        self->analIngame.Revive(e.byAdvert, e.free, e.price);
+    });
+    bus.Subscribe<LevelQuit>(self, "analytics", [](const LevelQuit& e) {
+        if (e.endless)
+            A::EndlessEnd(e.wave);
+        else
+            A::LevelEnd();
+    });
+    bus.Subscribe<CampaignLost>(self, "analytics", [](const CampaignLost&) {
+        A::LevelEnd();
+        A::EndCampaign(false, 0, 0, 0, 0);
+    });
+    bus.Subscribe<LevelWon>(self, "analytics", [](const LevelWon&) { A::LevelEnd(); });
+    bus.Subscribe<CampaignWon>(self, "analytics", [](const CampaignWon& e) {
+        A::EndCampaign(true, e.goldDrop, e.gold, e.gem, e.stars);
+    });
+    bus.Subscribe<GoldRewarded>(self, "analytics", [](const GoldRewarded& e) {
+        A::EarnGold(e.endless ? Earn_gold::endless : Earn_gold::campaign, e.amount);
+    });
+    bus.Subscribe<EndlessRunEnded>(self, "analytics", [](const EndlessRunEnded& e) {
+        A::EndlessEnd(e.wave);
+        if (e.gold)
+            A::RewardEndless(*e.gold, 0, 0);
+    });
+}
 } // namespace
 
 namespace {
@@ -80,6 +131,8 @@ AnalyticDataCollector::AnalyticDataCollector() = default;
 void AnalyticDataCollector::Listen(EventDispatcher& bus) {
     ListenToLevel(bus, &Instance());
     ListenToRun(bus, &Instance());
+    ListenToSpending(bus, &Instance());
+    ListenToEndScreens(bus, &Instance());
 }
 
 int64_t AnalyticDataCollector::Now() {

@@ -11,8 +11,8 @@
 #include "progression/QuestKeeper.h"
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/Tooltip.h"
+#include "state/CheckLiveTime.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/BackKey.h"
 

@@ -15,9 +15,9 @@
 #include "progression/QuestDescription.h"
 #include "progression/QuestKeeper.h"
 #include "progression/TutFocusController.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/LayerManager.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/ScreenOffset.h"
 

@@ -7,7 +7,7 @@
 #include "progression/ItemGift.h"
 #include "progression/PopupOpenDailyGift.h"
 #include "progression/QuestKeeper.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/widgets/BackKey.h"
 
 #include "engine/gui/Button.h"

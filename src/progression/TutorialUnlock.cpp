@@ -3,7 +3,7 @@
 #include "core/SortingUI.h"
 #include "data/GameData.h"
 #include "data/save/UnlockProgress.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/screens/UINavigatorController.h"
 
 #include "engine/gui/Button.h"

@@ -12,7 +12,7 @@
 #include "progression/TutFocusController.h"
 #include "shell/FaderScene.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/popups/PopupSelectShip.h"
 #include "ui/widgets/ScreenOffset.h"
 #include "ui/widgets/TimedTooltip.h"
