@@ -21,8 +21,8 @@ constexpr int kRecentEventsInSummary = 9;
 // Milestones of spending and box opening, with their settings-store keys.
 constexpr int kGold10K = 10000, kGold30K = 30000, kCrystal20 = 20, kCrystal50 = 50;
 constexpr int kBox5 = 5, kBox10 = 10, kBox50 = 50;
-// Where picked-up gold comes from.
-constexpr int kCampaignSource = 2, kEndlessSource = 3;
+// Where picked-up gold, the victory's bonus and a box's gold come from.
+constexpr int kCampaignSource = 2, kEndlessSource = 3, kBonusSource = 4, kBoxSource = 5;
 
 // The level's record: what a campaign level or a ride goes through.
 void ListenToLevel(EventDispatcher& bus, AnalyticDataCollector* self) {
@@ -64,9 +64,38 @@ void ListenToRun(EventDispatcher& bus, AnalyticDataCollector* self) {
     });
 }
 
-// What the player spends and does with the ships.
+void Earned(const CurrencyEarned& e) {
+    using A = AnalyticDataCollector;
+    switch (e.from) {
+    case CurrencyEarned::From::Campaign:
+        A::EarnGold(Earn_gold::campaign, e.amount);
+        break;
+    case CurrencyEarned::From::Endless:
+        A::EarnGold(Earn_gold::endless, e.amount);
+        break;
+    case CurrencyEarned::From::Bonus:
+        A::EarnGold(kBonusSource, e.amount);
+        break;
+    case CurrencyEarned::From::Box:
+        e.crystals ? A::EarnGem(Earn_crystal::gacha, e.amount) : A::EarnGold(kBoxSource, e.amount);
+        break;
+    }
+}
+
+void DrawnFromBox(const BoxRewardDrawn& e) {
+    AnalyticDataCollector::GachaGetItem(e.rarity == ITEM_TYPE::COMMON, e.rarity == ITEM_TYPE::RARE,
+                                        e.rarity == ITEM_TYPE::EPIC,
+                                        e.item == ITEM_NAME::GOLD_SMALL_AMOUNT ? e.amount : 0,
+                                        e.item == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ? e.amount : 0);
+}
+
+// What the player spends, the boxes and what is done with the ships.
 void ListenToSpending(EventDispatcher& bus, AnalyticDataCollector* self) {
     using A = AnalyticDataCollector;
+    bus.Subscribe<BoxesOpened>(self, "analytics", [](const BoxesOpened& e) {
+        A::OpenlootBox(e.crystals, e.boxes, e.free, e.byAdvert);
+    });
+    bus.Subscribe<BoxRewardDrawn>(self, "analytics", DrawnFromBox);
     bus.Subscribe<BoosterBought>(self, "analytics",
                                  [](const BoosterBought& e) { A::SpentGold(Spent_gold::booster, e.price); });
     bus.Subscribe<ShipImproved>(self, "analytics", [](const ShipImproved& e) {
@@ -104,9 +133,7 @@ void ListenToEndScreens(EventDispatcher& bus, AnalyticDataCollector* self) {
     bus.Subscribe<CampaignWon>(self, "analytics", [](const CampaignWon& e) {
         A::EndCampaign(true, e.goldDrop, e.gold, e.gem, e.stars);
     });
-    bus.Subscribe<GoldRewarded>(self, "analytics", [](const GoldRewarded& e) {
-        A::EarnGold(e.endless ? Earn_gold::endless : Earn_gold::campaign, e.amount);
-    });
+    bus.Subscribe<CurrencyEarned>(self, "analytics", [](const CurrencyEarned& e) { Earned(e); });
     bus.Subscribe<EndlessRunEnded>(self, "analytics", [](const EndlessRunEnded& e) {
         A::EndlessEnd(e.wave);
         if (e.gold)

@@ -33,6 +33,10 @@ void ListenToPlayer(EventDispatcher& bus, QuestDataCollection* self) {
         else if (e.kind == ShipImproved::Kind::Evolve)
             Q::EvolveShip();
     });
+    bus.Subscribe<HangarTotal>(self, "quest", [](const HangarTotal& e) {
+        e.kind == HangarTotal::Kind::Levels ? Q::TotalLevelShipAchivements(e.value)
+                                            : Q::CollectionShipAchievements(e.value);
+    });
     bus.Subscribe<CampaignLevelChosen>(self, "quest", [](const CampaignLevelChosen&) { Q::ResetDataPlay(); });
     bus.Subscribe<ReviveUsed>(self, "quest", [](const ReviveUsed&) { Q::UseRevive(); });
     bus.Subscribe<LevelWon>(

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ItemName.h"
+#include "data/types/ItemType.h"
+
 #include <optional>
 
 // The facts of the player's own doings that the quests and the analytics count: what is spent, the
@@ -16,11 +19,26 @@ struct CurrencySpent {
 struct BoosterBought {
     int price = 0;
 };
+// Boxes opened for `crystals` (0 when free or for an advert); then each reward drawn from them.
+struct BoxesOpened {
+    int crystals = 0, boxes = 1;
+    bool free = false, byAdvert = false;
+};
+struct BoxRewardDrawn {
+    ITEM_TYPE rarity = ITEM_TYPE::COMMON;
+    ITEM_NAME item = ITEM_NAME::GOLD_SMALL_AMOUNT;
+    int amount = 0;
+};
 // What the upgrade screen did to a ship: a level raised for `goldCost` (0 when free), or an evolve or an
 // unlock paid with `pieces`.
 struct ShipImproved {
     enum class Kind { Upgrade, Evolve, Unlock } kind = Kind::Upgrade;
     int goldCost = 0, pieces = 0;
+};
+// The hangar's total after an upgrade (the levels of all ships) or an unlock (the ships owned).
+struct HangarTotal {
+    enum class Kind { Levels, Ships } kind = Kind::Levels;
+    int value = 0;
 };
 
 // A campaign level is chosen to be played: the level's own tallies start over.
@@ -51,9 +69,10 @@ struct CampaignWon {
     int stars = 0, totalStars = 0;
     int goldDrop = 0, gold = 0, gem = 0;
 };
-// An end screen gives gold (campaign or endless).
-struct GoldRewarded {
-    bool endless = false;
+// Gold or crystals given by an end screen (campaign or endless), the victory's bonus or a box.
+struct CurrencyEarned {
+    enum class From { Campaign, Endless, Bonus, Box } from = From::Campaign;
+    bool crystals = false;
     int amount = 0;
 };
 // The endless game-over popup is shown at wave `wave`, with the gold collected in the run when a match

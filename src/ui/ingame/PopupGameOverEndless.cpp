@@ -78,7 +78,8 @@ void PopupGameOverEndless::SetAReward(ITEM_NAME reward, float value) {
         if (cell)
             listItemDoubleGold.emplace_back(cell);
         if (value > 0)
-            EventDispatcher::Publish(GoldRewarded{true, static_cast<int>(value)});
+            EventDispatcher::Publish(
+                CurrencyEarned{CurrencyEarned::From::Endless, false, static_cast<int>(value)});
     }
     if (reward == ITEM_NAME::RANDOM_BOOSTER)
         if (const BoosterConfig* booster = UiCalls::RandomBoosterRow())

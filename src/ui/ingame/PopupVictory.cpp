@@ -111,7 +111,7 @@ void PopupVictory::SetAReward(ITEM_NAME reward, float value) {
         if (cell)
             listItemDoubleGold.emplace_back(cell);
         if (value > 0)
-            EventDispatcher::Publish(GoldRewarded{false, amount});
+            EventDispatcher::Publish(CurrencyEarned{CurrencyEarned::From::Campaign, false, amount});
     }
     if (content)
         content->SetContent(reward, value, kind);
