@@ -11,7 +11,7 @@
 // The quest store of the registry: the daily set of eight, replaced every day, and the eight
 // achievements, both read from and written to the quest file "uq.txt" (plain JSON in a framed save file)
 // after every change the store makes.
-class QuestKeeper : public QuestBook {
+class QuestKeeper final : public QuestBook {
 public:
     static constexpr const char* kFileName = "uq.txt";
 
