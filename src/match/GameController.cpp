@@ -17,12 +17,12 @@
 #include "match/WaveBuilder.h"
 #include "match/WaveController.h"
 #include "online/AnalyticsManager.h"
-#include "shell/UIPlayerInfor.h"
 #include "ships/BaseShip.h"
 #include "ships/Coin.h"
 #include "ships/Item.h"
 #include "ships/Magnet.h"
 #include "ships/ShipController.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
 

@@ -17,7 +17,7 @@
 #include "data/content/ShipData.h"
 #include "data/save/DataKeeper.h"
 #include "data/types/PlayEvents.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/ItemUI.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"

@@ -1,4 +1,4 @@
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "core/EventDispatcher.h"
 #include "core/Static.h"
@@ -6,11 +6,9 @@
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
 #include "data/content/ShipData.h"
-#include "online/AdsManager.h"
-#include "online/AnalyticDataCollector.h"
-#include "online/AnalyticsManager.h"
-#include "progression/QuestDataCollection.h"
-#include "progression/QuestKeeper.h"
+#include "data/types/PlayerEvents.h"
+#include "state/PlayServices.h"
+#include "state/QuestBook.h"
 
 #include "engine/io/Log.h"
 #include "engine/io/SettingsStore.h"
@@ -66,16 +64,16 @@ void UIPlayerInfor::Init() {
     GameData::Keeper()->NewSession();
     SetCurrentShip(GameData::Keeper()->CurrentSelectedShipId());
     _playerData.emplace();
-    AnalyticDataCollector::StartNewSession();
-    if (GameData::Instance()->NodeHasKey("sessionenddata"))
-        AnalyticsManager::SessionEnd(GameData::Instance()->GetNode("sessionenddata"));
-    AnalyticsManager::SessionStart();
+    if (PlayServices* services = PlayServices::Current())
+        services->StartSession();
     UpdateRetention();
 }
 
 void UIPlayerInfor::UpdateRetention() {
     int64_t now = Static::CurrentTimeInSecond();
-    float days = static_cast<float>(now - AnalyticsManager::firstOpenTime) / 60.0f / 60.0f / 24.0f;
+    const PlayServices* services = PlayServices::Current();
+    int64_t firstOpen = services ? services->FirstOpenTime() : 0;
+    float days = static_cast<float>(now - firstOpen) / 60.0f / 60.0f / 24.0f;
     int whole = static_cast<int>(days);
     for (int mark : {1, 3, 7, 14, 30}) {
         std::string key = "retent_d" + std::to_string(mark);
@@ -104,7 +102,7 @@ bool UIPlayerInfor::AddGold(float gold, bool isNoti) {
     if (!GameData::Keeper()->AddGold(static_cast<int>(gold)))
         return false;
     if (gold < 0)
-        QuestDataCollection::SpendGold(-gold);
+        EventDispatcher::Publish(CurrencySpent{false, -gold});
     if (isNoti)
         Post(EventID::UpdateGoldAndRuby);
     return true;
@@ -114,7 +112,7 @@ bool UIPlayerInfor::AddCrystal(float crystal) {
     if (!GameData::Keeper()->AddCrystal(static_cast<int>(crystal)))
         return false;
     if (crystal < 0)
-        QuestDataCollection::SpendCrystal(-crystal);
+        EventDispatcher::Publish(CurrencySpent{true, -crystal});
     Post(EventID::UpdateGoldAndRuby);
     return true;
 }
@@ -229,9 +227,8 @@ bool UIPlayerInfor::UpgradeShip(int shipId, bool isFree) {
     if (!isFree && !AddGold(-cost, true))
         return false;
     GameData::Keeper()->UpgradeShip(shipId);
-    QuestDataCollection::UpgradeShip();
+    EventDispatcher::Publish(ShipImproved{ShipImproved::Kind::Upgrade, static_cast<int>(cost)});
     Post(EventID::UpdateUI);
-    AnalyticDataCollector::UpgradeShip(static_cast<int>(cost), 0);
     return true;
 }
 
@@ -260,8 +257,7 @@ bool UIPlayerInfor::EvolveShip(int shipId) {
         return false;
     GameData::Keeper()->EvolveShip(shipId);
     Post(EventID::UpdateUI);
-    QuestDataCollection::EvolveShip();
-    AnalyticDataCollector::EvolveShip(0, 0, row->num_peice_to_evole);
+    EventDispatcher::Publish(ShipImproved{ShipImproved::Kind::Evolve, 0, row->num_peice_to_evole});
     return true;
 }
 
@@ -274,7 +270,7 @@ bool UIPlayerInfor::UnlockShip(int shipId) {
         return false;
     DOUnlockShip(shipId);
     Post(EventID::UpdateUI);
-    AnalyticDataCollector::UnlockShip(0, 0, cost);
+    EventDispatcher::Publish(ShipImproved{ShipImproved::Kind::Unlock, 0, cost});
     return true;
 }
 
@@ -321,11 +317,12 @@ void UIPlayerInfor::DoUpLevelSkill(int idSkil) {
 }
 
 void UIPlayerInfor::OnApplicationFocus(bool focus) {
-    AdsManager* ads = AdsManager::Instance();
-    if (focus || (ads && ads->ShowingAds()))
+    PlayServices* services = PlayServices::Current();
+    if (focus || (services && services->ShowingAds()))
         return;
     try {
-        AnalyticDataCollector::EndSession();
+        if (services)
+            services->EndSession();
     } catch (const std::exception& e) {
         engine::Log::Error("EndSession Error: {}", e.what());
     }
@@ -336,6 +333,6 @@ void UIPlayerInfor::OnApplicationFocus(bool focus) {
         engine::Log::Error("SaveUserData Error: {}", e.what());
         engine::Application::ReportSaveFailure();
     }
-    if (GameData* data = GameData::Instance(); data && data->questKeeper && !data->questKeeper->SaveQuest())
+    if (QuestBook* quests = QuestBook::Current(); quests && !quests->SaveQuest())
         engine::Application::ReportSaveFailure();
 }

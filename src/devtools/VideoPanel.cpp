@@ -1,4 +1,4 @@
-#include "shell/dev/VideoPanel.h"
+#include "devtools/VideoPanel.h"
 
 #include "arena/MatchFace.h"
 #include "match/BGInGame.h"

@@ -1,12 +1,12 @@
-#include "shell/dev/SamplePopups.h"
+#include "devtools/SamplePopups.h"
 
+#include "devtools/ConfirmPopup.h"
+#include "devtools/ExamplePopup.h"
+#include "devtools/InfoPopup.h"
+#include "devtools/ScorePopup.h"
+#include "devtools/TemplatePopup.h"
 #include "online/plugin/PluginTemplates.h"
 #include "online/plugin/PopupManagerQov.h"
-#include "shell/dev/ConfirmPopup.h"
-#include "shell/dev/ExamplePopup.h"
-#include "shell/dev/InfoPopup.h"
-#include "shell/dev/ScorePopup.h"
-#include "shell/dev/TemplatePopup.h"
 
 #include "core/UIBuilder.h"
 

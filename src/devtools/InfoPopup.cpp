@@ -1,4 +1,4 @@
-#include "shell/dev/InfoPopup.h"
+#include "devtools/InfoPopup.h"
 
 #include "engine/gui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "shell/dev/TestCode.h"
+#include "devtools/TestCode.h"
 
 #include "engine/io/Log.h"
 

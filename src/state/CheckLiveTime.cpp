@@ -1,12 +1,12 @@
-#include "shell/CheckLiveTime.h"
+#include "state/CheckLiveTime.h"
 
 #include "core/EventDispatcher.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
-#include "online/AdsManager.h"
-#include "progression/QuestKeeper.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/PlayServices.h"
+#include "state/QuestBook.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/io/Log.h"
 #include "engine/io/SettingsStore.h"
@@ -73,42 +73,21 @@ bool Contains(const std::vector<TutorialData>& list, TutorialData tutorial) {
     return std::find(list.begin(), list.end(), tutorial) != list.end();
 }
 
-using QuestList = CheckLiveTime::QuestList;
+constexpr bool kDaily = true, kAchievements = false;
 
-const QuestList* DailyQuests() {
-    GameData* data = GameData::Instance();
-    return data && data->questKeeper ? &data->questKeeper->listDailyQuest : nullptr;
+CheckLiveTime::QuestList AnnouncedInLevel(bool daily) {
+    const QuestBook* quests = QuestBook::Current();
+    return quests ? quests->UnviewedFinishedInLevel(daily) : CheckLiveTime::QuestList{};
 }
 
-const QuestList* Achievements() {
-    GameData* data = GameData::Instance();
-    return data && data->questKeeper ? &data->questKeeper->listAchievementsQuest : nullptr;
-}
-
-bool IsUnviewedFinish(const std::shared_ptr<IQuest>& quest) {
-    return quest->isFinish && !quest->questFinishViewed;
-}
-
-// Spending and advert quests are finished by actions outside a level, so a level does not announce them.
-bool IsAnnouncedInLevel(const std::shared_ptr<IQuest>& quest) {
-    return IsUnviewedFinish(quest) && quest->strTypeQuest != "SPEND" && quest->strTypeQuest != "ADS";
-}
-
-QuestList AnnouncedInLevel(const QuestList* quests) {
-    QuestList out;
-    if (quests)
-        std::copy_if(quests->begin(), quests->end(), std::back_inserter(out), IsAnnouncedInLevel);
-    return out;
-}
-
-bool AnyUnviewedFinish(const QuestList* quests) {
-    return quests && std::any_of(quests->begin(), quests->end(), IsUnviewedFinish);
+bool AnyUnviewedFinish(bool daily) {
+    const QuestBook* quests = QuestBook::Current();
+    return quests && quests->AnyUnviewedFinished(daily);
 }
 
 bool QuestUnviewed(std::string_view condition) {
-    GameData* data = GameData::Instance();
-    const IQuest* quest = data && data->questKeeper ? data->questKeeper->GetQuest(condition) : nullptr;
-    return quest && !quest->questFinishViewed;
+    const QuestBook* quests = QuestBook::Current();
+    return quests && quests->QuestUnviewed(condition);
 }
 
 const UpgradeConfig& Upgrades() {
@@ -178,9 +157,8 @@ void CheckLiveTime::CheckOffersRevive() {
 }
 
 void CheckLiveTime::CheckDailyQuestRefresh() {
-    GameData* data = GameData::Instance();
-    if (data && data->questKeeper)
-        data->questKeeper->CheckRefeshDailyQuest();
+    if (QuestBook* quests = QuestBook::Current())
+        quests->CheckRefeshDailyQuest();
 }
 
 void CheckLiveTime::CheckExpireBuff() {
@@ -348,21 +326,21 @@ bool CheckLiveTime::CheckCanShowTutEvolve() {
 
 void CheckLiveTime::ShowNotiFinishQuest() {
     DataKeeper* keeper = GameData::Keeper();
-    AdsManager* ads = AdsManager::Instance();
-    bool advertQuestDue = ads && ads->VideoAdsReady() && keeper &&
+    const PlayServices* services = PlayServices::Current();
+    bool advertQuestDue = services && services->VideoAdsReady() && keeper &&
                           keeper->TimesSinceLastWatchAdsQuest() >= Static::resetAdsQuestTime &&
                           QuestUnviewed("VIDEO_ADS");
-    hasFinishDailyQuest = AnyUnviewedFinish(DailyQuests()) || advertQuestDue || QuestUnviewed("LOGIN");
-    hasFinishAchievement = AnyUnviewedFinish(Achievements());
+    hasFinishDailyQuest = AnyUnviewedFinish(kDaily) || advertQuestDue || QuestUnviewed("LOGIN");
+    hasFinishAchievement = AnyUnviewedFinish(kAchievements);
     Post(EventID::HasFinishQuest, hasFinishDailyQuest || hasFinishAchievement);
 }
 
 CheckLiveTime::QuestList CheckLiveTime::GetFinishDailyQuestInGame() const {
-    return AnnouncedInLevel(DailyQuests());
+    return AnnouncedInLevel(kDaily);
 }
 
 CheckLiveTime::QuestList CheckLiveTime::GetFinishAchivementsQuestInGame() const {
-    return AnnouncedInLevel(Achievements());
+    return AnnouncedInLevel(kAchievements);
 }
 
 bool CheckLiveTime::CheckHasNewUnLockProgress() const {

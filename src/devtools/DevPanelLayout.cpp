@@ -1,9 +1,9 @@
-#include "shell/dev/DevPanelLayout.h"
+#include "devtools/DevPanelLayout.h"
 
 #include "core/UIBuilder.h"
-#include "shell/dev/ConfigTestPanel.h"
-#include "shell/dev/TestController.h"
-#include "shell/dev/TestPanel.h"
+#include "devtools/ConfigTestPanel.h"
+#include "devtools/TestController.h"
+#include "devtools/TestPanel.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

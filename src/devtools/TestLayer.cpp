@@ -1,4 +1,4 @@
-#include "shell/dev/TestLayer.h"
+#include "devtools/TestLayer.h"
 
 #include "economy/GachaController.h"
 #include "economy/UIShopController.h"

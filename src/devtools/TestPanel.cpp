@@ -1,4 +1,4 @@
-#include "shell/dev/TestPanel.h"
+#include "devtools/TestPanel.h"
 
 #include "arena/MatchFace.h"
 #include "match/BGInGame.h"

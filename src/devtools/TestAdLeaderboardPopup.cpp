@@ -1,4 +1,4 @@
-#include "shell/dev/TestAdLeaderboardPopup.h"
+#include "devtools/TestAdLeaderboardPopup.h"
 
 #include "core/CreateInstance.h"
 

@@ -1,4 +1,4 @@
-#include "shell/dev/ExamplePopup.h"
+#include "devtools/ExamplePopup.h"
 
 #include "engine/gui/Text.h"
 

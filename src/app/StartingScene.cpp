@@ -1,14 +1,14 @@
-#include "shell/StartingScene.h"
+#include "app/StartingScene.h"
 
 #include "core/LocalizationManager.h"
 #include "core/SoundManager.h"
 #include "core/Static.h"
 #include "data/GameData.h"
+#include "devtools/ConfigTestPanel.h"
 #include "shell/AssetLoader.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/LoadingController.h"
-#include "shell/UIPlayerInfor.h"
-#include "shell/dev/ConfigTestPanel.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Image.h"
 #include "engine/io/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include "core/ItemName.h"
 #include "data/save/UnlockProgress.h"
 #include "data/types/TutorialData.h"
-#include "progression/IQuest.h"
+#include "state/QuestBook.h"
 
 #include "engine/object/Component.h"
 
@@ -70,7 +70,7 @@ public:
     void HasShipEvolve();
     bool CheckCanShowTutEvolve();
     void ShowNotiFinishQuest();
-    using QuestList = std::vector<std::shared_ptr<IQuest>>;
+    using QuestList = QuestBook::QuestList;
     QuestList GetFinishDailyQuestInGame() const;
     QuestList GetFinishAchivementsQuestInGame() const;
     bool CheckHasNewUnLockProgress() const;

@@ -1,8 +1,8 @@
-#include "shell/dev/TestController.h"
+#include "devtools/TestController.h"
 
 #include "core/EventDispatcher.h"
 #include "core/Static.h"
-#include "shell/dev/TestPanel.h"
+#include "devtools/TestPanel.h"
 
 #include "engine/object/GameObject.h"
 

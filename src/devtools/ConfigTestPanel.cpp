@@ -1,4 +1,4 @@
-#include "shell/dev/ConfigTestPanel.h"
+#include "devtools/ConfigTestPanel.h"
 
 #include "core/ItemName.h"
 #include "data/GameData.h"

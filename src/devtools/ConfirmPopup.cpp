@@ -1,4 +1,4 @@
-#include "shell/dev/ConfirmPopup.h"
+#include "devtools/ConfirmPopup.h"
 
 #include "engine/gui/Text.h"
 
