@@ -13,12 +13,12 @@
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/widgets/ScreenOffset.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
 #include "ui/popups/PopupLevelConfirm.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/AdvertGate.h"
-#include "ui/widgets/ScreenOffset.h"
 #include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Button.h"
