@@ -1,8 +1,7 @@
 #include "arena/HeatSeekingMissile.h"
 
-#include "arena/Seeking.h"
-
 #include "arena/EnemyFace.h"
+#include "arena/Seeking.h"
 #include "core/Pooling.h"
 #include "data/content/Formula.h"
 

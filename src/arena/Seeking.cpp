@@ -1,7 +1,6 @@
 #include "arena/Seeking.h"
 
 #include "arena/DummyTarget.h"
-
 #include "arena/MatchFace.h"
 #include "core/Static.h"
 

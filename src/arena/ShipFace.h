@@ -13,5 +13,7 @@ public:
     virtual void ShipStopShooting() = 0;
     virtual void DisableAllHitBox() = 0;
 
+    // While set, a hit does nothing: the ship starts so, and loses it once it has flown in or its
+    // revive shield is gone.
     bool invulnerable = true;
 };
