@@ -59,6 +59,10 @@ ShipController* GameController::PlayerShip() const {
     return playerShip.get();
 }
 
+ShipFace* GameController::PlayerShipFace() const {
+    return PlayerShip();
+}
+
 Transform* GameController::ShipTransform() const {
     ShipController* ship = PlayerShip();
     return ship ? ship->myTransform() : nullptr;
@@ -429,6 +433,14 @@ Transform* GameController::EnemyNearestToObject(const Transform* source) {
 const std::vector<Transform*>& GameController::EnemysNearestToObject(const Transform* source) {
     SortByDistance(source);
     return nearestScratch;
+}
+
+const std::vector<Transform*>& GameController::EnemiesOnScreen() {
+    onScreenScratch.clear();
+    for (const auto& enemy : enemies)
+        if (enemy && enemy->inScreen)
+            onScreenScratch.push_back(enemy->transform());
+    return onScreenScratch;
 }
 
 // ---------------------------------------------------------------- bullets

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "enemies/BaseEnemy.h"
+#include "arena/EnemyFace.h"
 
 #include "engine/object/Ref.h"
 
 // The scene's stand-by target: homing weapons fall back on it, and it catches every player shot that
 // misses. It sits above the field; its colliders lie just outside the four edges of the field, so a
 // shot that leaves sideways or down is caught too. It never takes damage.
-class DummyTarget : public BaseEnemy {
+class DummyTarget : public EnemyFace {
 public:
     static DummyTarget* Instance() { return instance.get(); }
 
@@ -16,7 +16,6 @@ public:
     void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
-    void OnBecameInvisible() override {}
     void TakeDamage(float /*damage*/) override {}
 
     // How far outside the field the catching bands start, and how thick they are.

@@ -1,4 +1,4 @@
-#include "ships/DummyTarget.h"
+#include "arena/DummyTarget.h"
 
 #include "arena/Bullet.h"
 
@@ -8,12 +8,10 @@
 #include "engine/physics/BoxCollider2D.h"
 
 void DummyTarget::Awake() {
-    BaseEnemy::Awake();
     instance = this;
 }
 
 void DummyTarget::Start() {
-    BaseEnemy::Start();
     inScreen = true;
     FitToField();
 }
@@ -27,7 +25,7 @@ void DummyTarget::FitToField() {
     const float maxX = Static::MaxX(), maxY = Static::MaxY();
     // The target itself stands above the field: that is where homing weapons go without a target.
     const float top = maxY + margin + thickness / 2;
-    mytransform->setPosition({0, top, 0});
+    transform()->setPosition({0, top, 0});
     const float width = 2 * (maxX + margin + thickness);
     const float height = 2 * (maxY + margin + thickness);
     const float side = maxX + margin + thickness / 2;

@@ -1,7 +1,6 @@
-#include "ships/Seeking.h"
+#include "arena/Seeking.h"
 
-#include "ships/DummyTarget.h"
-
+#include "arena/DummyTarget.h"
 #include "arena/MatchFace.h"
 #include "core/Static.h"
 

@@ -2,6 +2,7 @@
 
 #include "arena/Bullet.h"
 
+#include "engine/loop/Routine.h"
 #include "engine/object/Ref.h"
 
 #include <vector>
@@ -18,7 +19,7 @@ class HeatSeekingMissile : public Bullet {
 public:
     void Awake() override;
     void FixedUpdate() override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
     virtual void Shoot(engine::Transform* target, engine::Vector3 initDirection, float acceleration,
                        bool splashDamage);
@@ -42,6 +43,9 @@ public:
 protected:
     // Done with: trail hidden, homing given up, back to the pool at once.
     void ReturnOffScreen();
+    // The way out of sight of a missile whose turn rate runs down: while it is in play, its turn-rate
+    // routine stopped, the trail hidden, the homing cancelled, and back to the pool at once.
+    void LeaveScreen(engine::RoutineHandle& turning);
 
 private:
     void ShowTrail(bool show);

@@ -1,10 +1,9 @@
-#include "ships/HeatSeekingMissile.h"
+#include "arena/HeatSeekingMissile.h"
 
-#include "ships/Seeking.h"
-
+#include "arena/EnemyFace.h"
+#include "arena/Seeking.h"
 #include "core/Pooling.h"
 #include "data/content/Formula.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -73,7 +72,17 @@ void HeatSeekingMissile::ReturnOffScreen() {
     Pooling::Instance()->ReturnObject(gameObject()->name(), gameObject(), 0);
 }
 
-void HeatSeekingMissile::HitEnemy(BaseEnemy* enemy) {
+void HeatSeekingMissile::LeaveScreen(engine::RoutineHandle& turning) {
+    if (!gameObject()->activeInHierarchy())
+        return;
+    StopRoutine(turning);
+    ShowTrail(false);
+    if (seeking)
+        seeking->Cancel();
+    Pooling::Instance()->ReturnObject(gameObject()->name(), gameObject(), 0);
+}
+
+void HeatSeekingMissile::HitEnemy(EnemyFace* enemy) {
     nonTarget = true;
     ShowTrail(false);
     const engine::Vector3 position = mytransform->position();
@@ -82,7 +91,7 @@ void HeatSeekingMissile::HitEnemy(BaseEnemy* enemy) {
         // The enemy hit takes its damage through its own hit handling.
         engine::Physics2D::OverlapCircleAll(position, splashRange, splashHits_, enemyMask);
         for (engine::Collider2D* collider : splashHits_)
-            if (auto* other = collider->GetComponent<BaseEnemy>(); other && other != enemy)
+            if (auto* other = collider->GetComponent<EnemyFace>(); other && other != enemy)
                 other->TakeDamage(damage);
         explosion = kSplashExplosion;
     }

@@ -1,4 +1,4 @@
-#include "ships/ShipTemplateParts.h"
+#include "arena/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
