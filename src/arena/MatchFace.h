@@ -12,6 +12,7 @@ class BaseEnemy;
 class Bullet;
 class Item;
 class ShipController;
+class ShipFace;
 class Difficult;
 
 namespace engine {
@@ -29,12 +30,10 @@ public:
 
     // --- The player ---
     virtual ShipController* PlayerShip() const = 0;
+    // The same ship through its face: what enemies and bosses may do to it.
+    virtual ShipFace* PlayerShipFace() const = 0;
     // The player ship's transform: where enemy shots, dives and stalks aim.
     virtual engine::Transform* ShipTransform() const = 0;
-    // The first-level tutorial's holds on the ship: it lets the ship move once its pointer is shown,
-    // and sends it into the fight (vulnerable again, revived, shooting) once its kill panel is hidden.
-    virtual void LetShipMove() = 0;
-    virtual void ReleaseShip() = 0;
 
     // --- The live enemies ---
     virtual const std::vector<engine::Ref<BaseEnemy>>& Enemies() const = 0;
@@ -45,6 +44,9 @@ public:
     virtual engine::Transform* EnemyNearestToObject(const engine::Transform* source) = 0;
     // Every live on-screen enemy, nearest first; the list is the match's own and holds until the next call.
     virtual const std::vector<engine::Transform*>& EnemysNearestToObject(const engine::Transform* source) = 0;
+    // Every live on-screen enemy in the list's order; the list is the match's own and holds until the
+    // next call.
+    virtual const std::vector<engine::Transform*>& EnemiesOnScreen() = 0;
 
     // --- Bullets and drops ---
     virtual void AddEnemyBullet(Bullet* bullet) = 0;
@@ -80,6 +82,13 @@ public:
     virtual float DropItemDisappearRate() const = 0;
     virtual void DropItemDisappearRate(float value) = 0;
     virtual void DropItemPauseCountDownWhileWaveEnd(bool value) = 0;
+
+    // --- The first level's tutorial handing play to the player ---
+    // Its pointer has shown: the ship follows the finger.
+    virtual void LetShipMove() = 0;
+    // Its kill-all panel has gone: the ship is revived, vulnerable and shooting, and the wave in
+    // formation starts its second phase.
+    virtual void ReleaseTutorialWave() = 0;
 
 protected:
     static inline engine::Ref<MatchFace> current;

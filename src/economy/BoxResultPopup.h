@@ -5,9 +5,9 @@
 #include "data/types/UIReward.h"
 #include "economy/BoxPictures.h"
 #include "economy/BoxRewardCell.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/SingletonLayer.h"
 #include "shell/Tooltip.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"

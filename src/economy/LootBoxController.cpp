@@ -6,6 +6,7 @@
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/PopupNotEnought.h"
 #include "economy/PopupOpen5Box.h"
 #include "economy/PopupOpenBox.h"
@@ -14,10 +15,10 @@
 #include "online/AnalyticDataCollector.h"
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
-#include "shell/UIPlayerInfor.h"
-#include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/HomeNavigator.h"
+#include "shell/widgets/BackKey.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -33,9 +34,6 @@
 using namespace engine;
 
 namespace {
-// The analytics sources of gold and crystals won from a box.
-constexpr int kEarnGacha = 5;
-
 void Click() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
@@ -177,7 +175,7 @@ void LootBoxController::Update() {
             return;
     if (popupDetail && popupDetail->activeSelf())
         popupDetail->SetActive(false);
-    else if (UINavigatorController* navigator = UINavigatorController::Instance())
+    else if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->SwitchTab(TAB_TYPE::TAB_PLAY);
 }
 
@@ -231,11 +229,7 @@ void LootBoxController::GenItemLootBox(int sumBox) {
     }
     for (const UIReward& reward : listRewardBox) {
         int amount = static_cast<int>(reward.sumReward);
-        AnalyticDataCollector::GachaGetItem(
-            reward.itemType == ITEM_TYPE::COMMON, reward.itemType == ITEM_TYPE::RARE,
-            reward.itemType == ITEM_TYPE::EPIC,
-            reward.itemReward == ITEM_NAME::GOLD_SMALL_AMOUNT ? amount : 0,
-            reward.itemReward == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ? amount : 0);
+        EventDispatcher::Publish(BoxRewardDrawn{reward.itemType, reward.itemReward, amount});
     }
     if (gachaTutFocusController)
         gachaTutFocusController->ChangeTutorialStep();
@@ -256,10 +250,10 @@ void LootBoxController::AddReward() {
         player->AddReward(reward.itemReward, amount);
         int earned = static_cast<int>(reward.sumReward);
         if (reward.itemReward == ITEM_NAME::GOLD_SMALL_AMOUNT)
-            AnalyticDataCollector::EarnGold(kEarnGacha, earned);
+            EventDispatcher::Publish(CurrencyEarned{CurrencyEarned::From::Box, false, earned});
         else if (reward.itemReward == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ||
                  reward.itemReward == ITEM_NAME::CRYSTAL_MEDIUM_AMOUNT)
-            AnalyticDataCollector::EarnGem(Earn_crystal::gacha, earned);
+            EventDispatcher::Publish(CurrencyEarned{CurrencyEarned::From::Box, true, earned});
     }
 }
 
@@ -276,7 +270,7 @@ void LootBoxController::ShowShortage() {
     PopupNotEnought::ShowShortage("txt_tooltip_not_enought_crystal", "btn_gotoshop", [] {
         LayerManager::CreateLayer<ShopCrystalSupplyController>();
         ShopCrystalSupplyController::TabId = 0;
-        if (UINavigatorController* navigator = UINavigatorController::Instance())
+        if (HomeNavigator* navigator = HomeNavigator::Current())
             navigator->OpenTabOrShowLock(TAB_TYPE::TAB_SHOP);
     });
     Click();
@@ -296,7 +290,7 @@ void LootBoxController::Open1Box_OnClick() {
         ShowShortage();
         return;
     } else {
-        AnalyticDataCollector::OpenlootBox(static_cast<int>(reqCrystalOpen1Box), 1, isFree, isWatchAds);
+        EventDispatcher::Publish(BoxesOpened{static_cast<int>(reqCrystalOpen1Box), 1, isFree, isWatchAds});
     }
     GenItemLootBox(1);
     AddReward();
@@ -322,13 +316,13 @@ void LootBoxController::Open5Box_OnClick() {
     if (canOpen5FreeBox && keeper->GetNumberSupplyBox() >= kBoxesOfBigOpen) {
         if (!keeper->AddFreeSupplyBox(-kBoxesOfBigOpen))
             return;
-        AnalyticDataCollector::OpenlootBox(0, kBoxesOfBigOpen, isFree, isWatchAds);
+        EventDispatcher::Publish(BoxesOpened{0, kBoxesOfBigOpen, isFree, isWatchAds});
     } else if (notEnough5Box || !player->AddCrystal(-reqCrystalOpen5Box)) {
         ShowShortage();
         return;
     } else {
-        AnalyticDataCollector::OpenlootBox(static_cast<int>(reqCrystalOpen5Box), kBoxesOfBigOpen, isFree,
-                                           isWatchAds);
+        EventDispatcher::Publish(
+            BoxesOpened{static_cast<int>(reqCrystalOpen5Box), kBoxesOfBigOpen, isFree, isWatchAds});
     }
     GenItemLootBox(kBoxesOfBigOpen);
     // The popup keeps its own copy: a later open refills the list.

@@ -3,7 +3,7 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "economy/UIUpgradeController.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/EvolveEffController.h"
 #include "economy/ItemUpgrade.h"
 #include "economy/PopupNotEnought.h"
@@ -16,15 +17,14 @@
 #include "economy/ShopCrystalSupplyController.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/BuffTooltip.h"
-#include "progression/QuestDataCollection.h"
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/FaderScene.h"
+#include "shell/HomeNavigator.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
-#include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -225,7 +225,7 @@ void UIUpgradeController::Update() {
                              "UnlockScene", "PopupNotEnought"})
         if (BackKey::IsOpen(open))
             return;
-    if (UINavigatorController* navigator = UINavigatorController::Instance())
+    if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->SwitchTab(TAB_TYPE::TAB_PLAY);
 }
 
@@ -549,7 +549,8 @@ void UIUpgradeController::UIUpgrade_LevelUp_OnClick() {
             sound->PlayEffectUpgrade(true);
         player->SetCurrentShip(id);
         if (DataKeeper* keeper = GameData::Keeper()) {
-            QuestDataCollection::TotalLevelShipAchivements(keeper->GetTotalShipUpgradeLevels());
+            EventDispatcher::Publish(
+                HangarTotal{HangarTotal::Kind::Levels, keeper->GetTotalShipUpgradeLevels()});
             Advance(updateShipEndTutFocusController);
             keeper->AddTutorialSuccess(TutorialData::UpgradeShip);
         }
@@ -561,7 +562,7 @@ void UIUpgradeController::UIUpgrade_LevelUp_OnClick() {
         PopupNotEnought::ShowShortage("txt_tooltip_not_enought_gold", "btn_gotoshop", [] {
             LayerManager::CreateLayer<ShopCrystalSupplyController>();
             ShopCrystalSupplyController::TabId = 1;
-            if (UINavigatorController* navigator = UINavigatorController::Instance())
+            if (HomeNavigator* navigator = HomeNavigator::Current())
                 navigator->ShowPackFromHomeOnClick();
         });
     }
@@ -590,7 +591,7 @@ void UIUpgradeController::DoEvolve() {
                 tut->EndTutUnlockRedtail();
             ShowEffEvolve(templatePopupUnlock);
             keeper->AddNewShipUnlocked(id);
-            QuestDataCollection::CollectionShipAchievements(keeper->GetShipCount());
+            EventDispatcher::Publish(HangarTotal{HangarTotal::Kind::Ships, keeper->GetShipCount()});
             Advance(unlockShipEndTutFocusController);
             keeper->AddTutorialSuccess(TutorialData::UnlockShip);
         }
@@ -601,7 +602,7 @@ void UIUpgradeController::DoEvolve() {
         ShowNotiShipCanEvolve();
     } else if (!isShipMaxEvolve) {
         PopupNotEnought::ShowShortage("txt_tooltip_not_enought_piece", "btn_gotogacha", [] {
-            if (UINavigatorController* navigator = UINavigatorController::Instance())
+            if (HomeNavigator* navigator = HomeNavigator::Current())
                 navigator->OpenTabOrShowLock(TAB_TYPE::TAB_GACHA);
         });
     }
@@ -636,7 +637,7 @@ void UIUpgradeController::UITestDriverShip_OnCLick() {
 }
 
 void UIUpgradeController::ShowGacha() {
-    if (UINavigatorController* navigator = UINavigatorController::Instance())
+    if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->QuickOpenGacha();
 }
 

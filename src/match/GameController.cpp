@@ -18,12 +18,12 @@
 #include "match/PlayField.h"
 #include "match/WaveBuilder.h"
 #include "match/WaveController.h"
-#include "shell/UIPlayerInfor.h"
 #include "ships/BaseShip.h"
 #include "ships/Coin.h"
 #include "ships/Item.h"
 #include "ships/Magnet.h"
 #include "ships/ShipController.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Text.h"
 #include "engine/io/SettingsStore.h"
@@ -56,6 +56,10 @@ ShipController* GameController::PlayerShip() const {
     return playerShip.get();
 }
 
+ShipFace* GameController::PlayerShipFace() const {
+    return PlayerShip();
+}
+
 Transform* GameController::ShipTransform() const {
     ShipController* ship = PlayerShip();
     return ship ? ship->myTransform() : nullptr;
@@ -66,12 +70,14 @@ void GameController::LetShipMove() {
         ship->moveAble = true;
 }
 
-void GameController::ReleaseShip() {
+void GameController::ReleaseTutorialWave() {
     if (ShipController* ship = PlayerShip()) {
         ship->invulnerable = false;
         ship->ShipRevive();
         ship->ShipShoot();
     }
+    if (WaveController* waves = WaveController::Instance())
+        waves->FormationPhaseTwo();
 }
 
 bool GameController::IsLastWave() const {
@@ -443,6 +449,14 @@ Transform* GameController::EnemyNearestToObject(const Transform* source) {
 const std::vector<Transform*>& GameController::EnemysNearestToObject(const Transform* source) {
     SortByDistance(source);
     return nearestScratch;
+}
+
+const std::vector<Transform*>& GameController::EnemiesOnScreen() {
+    onScreenScratch.clear();
+    for (const auto& enemy : enemies)
+        if (enemy && enemy->inScreen)
+            onScreenScratch.push_back(enemy->transform());
+    return onScreenScratch;
 }
 
 // ---------------------------------------------------------------- bullets

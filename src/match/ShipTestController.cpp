@@ -4,8 +4,8 @@
 #include "arena/NaviFace.h"
 #include "data/GameData.h"
 #include "match/WaveController.h"
-#include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/loop/Time.h"
 

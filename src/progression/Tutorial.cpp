@@ -1,7 +1,6 @@
 #include "progression/Tutorial.h"
 
 #include "arena/MatchFace.h"
-#include "arena/WaveFace.h"
 #include "core/EventDispatcher.h"
 
 #include "engine/gui/Canvas.h"
@@ -10,6 +9,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 
 using namespace engine;
 
@@ -56,7 +56,8 @@ Routine Tutorial::ShowPointer() {
     if (pointerPanel)
         pointerPanel->SetActive(true);
     MatchFace* match = MatchFace::Current();
-    if (Transform* ship = match ? match->ShipTransform() : nullptr; ship && pointer) {
+    Transform* ship = match ? match->ShipTransform() : nullptr;
+    if (ship && pointer) {
         // Next to the ship in the world; the pointer is a UI object, whose position is on the screen.
         Vector3 at = ship->position();
         Vector2 screen = Canvas::WorldToScreen({at.x + kPointerOffset.x, at.y + kPointerOffset.y, 0});
@@ -71,8 +72,8 @@ Routine Tutorial::ShowPointer() {
         pointerCanvas->alpha = 1;
     }
     showPointer = true;
-    if (MatchFace* match = MatchFace::Current())
-        match->LetShipMove();
+    if (MatchFace* now = MatchFace::Current())
+        now->LetShipMove();
 }
 
 Routine Tutorial::HidePointer() {
@@ -111,12 +112,8 @@ Routine Tutorial::HideKillEnemyPanel() {
         killAllEnemy->alpha = 0;
         killAllEnemy->gameObject()->SetActive(false);
     }
-    MatchFace* match = MatchFace::Current();
-    if (match)
-        match->ReleaseShip();
-    if (WaveFace* waves = WaveFace::Current())
-        waves->FormationPhaseTwo();
-    if (match) {
+    if (MatchFace* match = MatchFace::Current()) {
+        match->ReleaseTutorialWave();
         match->StartWaveTimer();
         match->ShowTutorial(false);
     }

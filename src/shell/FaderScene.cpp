@@ -1,8 +1,8 @@
 #include "shell/FaderScene.h"
 
 #include "data/GameData.h"
-#include "online/plugin/CrossAdsManager.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/PlayServices.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/io/Log.h"
 #include "engine/loop/Time.h"
@@ -27,6 +27,12 @@ void OpenHomeOnLevelMap() {
 void SaveAllPlayerData() {
     if (GameData* data = GameData::Instance(); data && data->dataKeeper)
         data->dataKeeper->SaveAllData();
+}
+
+// The house adverts' floating icon does not follow the player into another scene.
+void HideFloatAds() {
+    if (PlayServices* services = PlayServices::Current())
+        services->HideFloatAds();
 }
 } // namespace
 
@@ -78,7 +84,7 @@ std::string FaderScene::LoadingSceneForTarget(SCREEN_NAME target) {
 std::string FaderScene::GetScreenToGo() {
     if (curScreen == SCREEN_NAME::LEVELMAP)
         OpenHomeOnLevelMap();
-    QOVPlugins::CrossAdsManager::HideFloatAds();
+    HideFloatAds();
     return SceneForTarget(curScreen);
 }
 
@@ -101,7 +107,7 @@ void FaderScene::GotoScreen(SCREEN_NAME target) {
     curScreen = target;
     SaveAllPlayerData();
     StartRoutine(DelayChangeScene());
-    QOVPlugins::CrossAdsManager::HideFloatAds();
+    HideFloatAds();
 }
 
 Routine FaderScene::DelayChangeScene() {

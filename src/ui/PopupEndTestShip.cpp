@@ -5,7 +5,7 @@
 #include "core/UIBuilder.h"
 #include "core/UILocalization.h"
 #include "shell/FaderScene.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

@@ -9,8 +9,9 @@
 #include "progression/QuestInGame.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/LayerManager.h"
-#include "shell/UIPlayerInfor.h"
+#include "shell/widgets/BackKey.h"
 #include "ships/ShipController.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/PopupEndTestShip.h"
 #include "ui/ingame/PopupDefeat.h"
 #include "ui/ingame/PopupDieCountDown.h"
@@ -18,7 +19,6 @@
 #include "ui/ingame/PopupMenuInGame.h"
 #include "ui/ingame/PopupVictory.h"
 #include "ui/ingame/PopupWarning.h"
-#include "ui/widgets/BackKey.h"
 #include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Canvas.h"

@@ -1,24 +1,25 @@
 #include "ui/ingame/PopupDefeat.h"
 
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/OutGameSound.h"
 #include "core/SoundManager.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/save/DataKeeper.h"
+#include "data/types/PlayerEvents.h"
 #include "match/GameController.h"
-#include "online/AnalyticDataCollector.h"
 #include "progression/BuffTooltip.h"
 #include "progression/PopupQuestProgress.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
+#include "shell/widgets/ScreenOffset.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
 #include "ui/popups/PopupLevelConfirm.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/AdvertGate.h"
-#include "ui/widgets/ScreenOffset.h"
 #include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Button.h"
@@ -52,8 +53,7 @@ void PopupDefeat::ShowPopupDefeat() {
     if (m_progress)
         m_progress->setValue(0);
     StartRoutine(ShowPercentTimer());
-    AnalyticDataCollector::LevelEnd();
-    AnalyticDataCollector::EndCampaign(false, 0, 0, 0, 0);
+    EventDispatcher::Publish(CampaignLost{});
     UiCalls::PlayDefeatSound();
     auto* trigger = btnUpgrade ? btnUpgrade->gameObject()->GetComponent<BuffTooltip>() : nullptr;
     bool unlocked = UiCalls::UpgradeUnlocked();

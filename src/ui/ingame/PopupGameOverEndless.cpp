@@ -1,22 +1,22 @@
 #include "ui/ingame/PopupGameOverEndless.h"
 
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/SoundManager.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
 #include "data/save/DataKeeper.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/RewardVictory.h"
 #include "match/GameController.h"
-#include "online/AnalyticDataCollector.h"
 #include "progression/BuffTooltip.h"
 #include "progression/PopupQuestProgress.h"
-#include "progression/QuestDataCollection.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
 #include "ui/widgets/AdvertGate.h"
@@ -78,7 +78,8 @@ void PopupGameOverEndless::SetAReward(ITEM_NAME reward, float value) {
         if (cell)
             listItemDoubleGold.emplace_back(cell);
         if (value > 0)
-            AnalyticDataCollector::EarnGold(Earn_gold::endless, static_cast<int>(value));
+            EventDispatcher::Publish(
+                CurrencyEarned{CurrencyEarned::From::Endless, false, static_cast<int>(value)});
     }
     if (reward == ITEM_NAME::RANDOM_BOOSTER)
         if (const BoosterConfig* booster = UiCalls::RandomBoosterRow())
@@ -113,9 +114,9 @@ void PopupGameOverEndless::ShowPopupGameOver() {
     gameObject()->SetActive(true);
     isWatchedAds = false;
     StartRoutine(StartShowContent());
-    AnalyticDataCollector::EndlessEnd(UINaviInGame::EndlessWaveNumber());
-    if (GameController* match = GameController::Instance())
-        AnalyticDataCollector::RewardEndless(match->collectedGold, 0, 0);
+    const GameController* run = GameController::Instance();
+    EventDispatcher::Publish(EndlessRunEnded{UINaviInGame::EndlessWaveNumber(),
+                                             run ? std::optional<int>(run->collectedGold) : std::nullopt});
     bool unlocked = UiCalls::UpgradeUnlocked();
     if (btnUpgrade) {
         btnUpgrade->interactable = unlocked;
@@ -177,7 +178,7 @@ Routine PopupGameOverEndless::StartShowContent() {
 
 void PopupGameOverEndless::GetRewardWavePassed() {
     int passed = curWavePass - static_cast<int>(StartWave());
-    QuestDataCollection::PassWaveXEndlessAchievements(static_cast<float>(passed));
+    EventDispatcher::Publish(EndlessWavesRewarded{passed});
     int m = passed / kWavesPerMilestone;
     DataKeeper& keeper = UiCalls::Keeper();
     // Read first: a new day clears yesterday's marks before they are looked at.

@@ -5,9 +5,9 @@
 #include "data/save/DataKeeper.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/ButtonPressed.h"
-#include "shell/UIPlayerInfor.h"
+#include "shell/widgets/BackKey.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/popups/ItemSelectShipInMap.h"
-#include "ui/widgets/BackKey.h"
 #include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Button.h"

@@ -12,9 +12,9 @@
 #include "progression/TutFocusController.h"
 #include "shell/FaderScene.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
+#include "shell/widgets/ScreenOffset.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/popups/PopupSelectShip.h"
-#include "ui/widgets/ScreenOffset.h"
 #include "ui/widgets/TimedTooltip.h"
 
 #include "engine/gui/Image.h"
