@@ -473,13 +473,13 @@ namespace EconomyTemplates {
 void RegisterAll() {
     if (Templates::Exists(kPopupNotEnought))
         return;
-    W::RegisterUI(kPopupNotEnought, BuildNotEnought);
-    W::RegisterUI(kPopupConfirmBought, BuildConfirmBought);
-    W::RegisterUI(kRewardVictory, BuildRewardVictory);
-    W::RegisterUI(kItemReward, BuildItemReward);
-    W::RegisterUI(kShop, BuildShop);
-    W::RegisterUI(kGachaController, BuildGachaController);
-    W::RegisterUI(kUIShopController, BuildShopController);
+    UIBuilder::RegisterUI(kPopupNotEnought, BuildNotEnought);
+    UIBuilder::RegisterUI(kPopupConfirmBought, BuildConfirmBought);
+    UIBuilder::RegisterUI(kRewardVictory, BuildRewardVictory);
+    UIBuilder::RegisterUI(kItemReward, BuildItemReward);
+    UIBuilder::RegisterUI(kShop, BuildShop);
+    UIBuilder::RegisterUI(kGachaController, BuildGachaController);
+    UIBuilder::RegisterUI(kUIShopController, BuildShopController);
     LootBoxTemplates::RegisterAll();
     UpgradeTemplates::RegisterAll();
 }

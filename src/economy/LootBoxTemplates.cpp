@@ -340,9 +340,9 @@ void BuildPopupOpen5Box(GameObject& root) {
 namespace LootBoxTemplates {
 
 void RegisterAll() {
-    W::RegisterUI(kLootBox, BuildLootBox);
-    W::RegisterUI(kPopupOpenBox, BuildPopupOpenBox);
-    W::RegisterUI(kPopupOpen5Box, BuildPopupOpen5Box);
+    UIBuilder::RegisterUI(kLootBox, BuildLootBox);
+    UIBuilder::RegisterUI(kPopupOpenBox, BuildPopupOpenBox);
+    UIBuilder::RegisterUI(kPopupOpen5Box, BuildPopupOpen5Box);
 }
 
 void AddLayers(LayerManager& manager) {

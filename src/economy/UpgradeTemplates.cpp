@@ -287,10 +287,10 @@ void BuildUpgrade(GameObject& root) {
 namespace UpgradeTemplates {
 
 void RegisterAll() {
-    W::RegisterUI(kUpgrade, BuildUpgrade);
-    W::RegisterUI(kRowUpgrade, BuildRow);
-    W::RegisterUI(kEvolveScene, [](GameObject& root) { BuildEffect(root, "txt_evolve_done"); });
-    W::RegisterUI(kUnlockScene, [](GameObject& root) { BuildEffect(root, "txt_unlock_done"); });
+    UIBuilder::RegisterUI(kUpgrade, BuildUpgrade);
+    UIBuilder::RegisterUI(kRowUpgrade, BuildRow);
+    UIBuilder::RegisterUI(kEvolveScene, [](GameObject& root) { BuildEffect(root, "txt_evolve_done"); });
+    UIBuilder::RegisterUI(kUnlockScene, [](GameObject& root) { BuildEffect(root, "txt_unlock_done"); });
 }
 
 void AddLayers(LayerManager& manager) {

@@ -19,15 +19,8 @@
 using namespace engine;
 
 namespace {
-RectTransform* RootRect(GameObject& root, Vector2 size) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    if (rect)
-        rect->setSizeDelta(size);
-    return rect;
-}
-
 void BuildTouchEffect(GameObject& root) {
-    RectTransform* rect = RootRect(root, {90, 90});
+    RectTransform* rect = UIBuilder::RootRect(root, {90, 90});
     auto* ring = UIBuilder::AddImage(rect, "touch_ring");
     ring->raycastTarget = false;
     ring->setAlpha(0);
@@ -35,7 +28,7 @@ void BuildTouchEffect(GameObject& root) {
 }
 
 void BuildToast(GameObject& root) {
-    RectTransform* rect = RootRect(root, {720, 200});
+    RectTransform* rect = UIBuilder::RootRect(root, {720, 200});
     rect->setAnchoredPosition({0, -360});
     root.AddComponent<CanvasGroup>()->blocksRaycasts = false;
     root.AddComponent<UIFaderPopup>();
@@ -50,7 +43,7 @@ void BuildToast(GameObject& root) {
 }
 
 void BuildTooltip(GameObject& root) {
-    RectTransform* rect = RootRect(root, {420.3f, 164.9f});
+    RectTransform* rect = UIBuilder::RootRect(root, {420.3f, 164.9f});
     UIBuilder::AddImage(rect, "tooltip_bg");
     // Releasing a touch on the panel hides it, when its owner asks for that.
     root.AddComponent<ButtonPressed>();
@@ -75,14 +68,11 @@ void BuildNetworkOverlay(GameObject& root) {
 }
 
 // Templates of UI objects get a rect transform as their root.
-void RegisterUI(const std::string& path, void (*build)(GameObject&)) {
-    Templates::Register(path, build, [] { return std::make_unique<RectTransform>(); });
-}
 } // namespace
 
 void RegisterCoreTemplates() {
-    RegisterUI("UI/TouchScreen", BuildTouchEffect);
-    RegisterUI(CreateToastMessage::kTemplate, BuildToast);
-    RegisterUI(CreateLoading::kTemplate, BuildNetworkOverlay);
-    RegisterUI("UI/Tooltip/Tooltip", BuildTooltip);
+    UIBuilder::RegisterUI("UI/TouchScreen", BuildTouchEffect);
+    UIBuilder::RegisterUI(CreateToastMessage::kTemplate, BuildToast);
+    UIBuilder::RegisterUI(CreateLoading::kTemplate, BuildNetworkOverlay);
+    UIBuilder::RegisterUI("UI/Tooltip/Tooltip", BuildTooltip);
 }

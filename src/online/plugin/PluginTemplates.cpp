@@ -40,14 +40,6 @@ constexpr float kHideSeconds = 0.2f;
 constexpr const char* kRowTemplate = "QOV/CrossAdsItem";
 const Color kShade{0, 0, 0, 0.6f};
 
-RectTransform* Root(GameObject& root) {
-    return dynamic_cast<RectTransform*>(root.transform());
-}
-
-void RegisterUI(const char* path, void (*build)(GameObject&)) {
-    Templates::Register(path, build, [] { return std::make_unique<RectTransform>(); });
-}
-
 std::shared_ptr<const AnimatorController> PopupAnimations() {
     static const auto controller = [] {
         auto c = std::make_shared<AnimatorController>();
@@ -65,13 +57,11 @@ namespace PopupLayout {
 
 Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
             int fontSize) {
-    Text* text = UIBuilder::AddText(UIBuilder::Node(name, parent, anchor, position, size), "", fontSize);
-    text->raycastTarget = false;
-    return text;
+    return UIBuilder::TextNode(name, parent, anchor, position, size, fontSize);
 }
 
 RectTransform* Panel(GameObject& root, Vector2 size) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->StretchToParent();
     root.AddComponent<Animator>(PopupAnimations());
     RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, size);
@@ -116,7 +106,7 @@ void BuildCanvas(GameObject& root) {
 }
 
 void BuildFloatAds(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->StretchToParent();
     auto* icon = root.AddComponent<FloatAdManager>();
     RectTransform* button = UIBuilder::Node("FloatAdButton", rect, {0, 0}, {110, 110}, {120, 120});
@@ -138,7 +128,7 @@ void BuildFloatAds(GameObject& root) {
 }
 
 void BuildPopupManager(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     auto* canvas = root.AddComponent<Canvas>();
     canvas->setSortingLayerName("UI");
     canvas->sortingOrder = kPopupCanvasSorting;
@@ -215,7 +205,7 @@ void BuildMoreGames(GameObject& root) {
 }
 
 void BuildRow(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->setSizeDelta({600, 130});
     auto* row = root.AddComponent<CrossAdsItem>();
     UIBuilder::AddImage(rect, "qov_row");
@@ -239,13 +229,13 @@ void BuildRow(GameObject& root) {
 } // namespace
 
 void RegisterPluginTemplates() {
-    RegisterUI(CrossAdsManager::kCanvasTemplate, BuildCanvas);
-    RegisterUI(FloatAdManager::kTemplate, BuildFloatAds);
-    RegisterUI(PopupManagerQov::kTemplate, BuildPopupManager);
-    RegisterUI(InterstitialAds::kTemplate, BuildInterstitial);
-    RegisterUI(VideoAds::kTemplate, BuildVideo);
-    RegisterUI(MoreAdsControllerPopup::kTemplate, BuildMoreGames);
-    RegisterUI(kRowTemplate, BuildRow);
+    UIBuilder::RegisterUI(CrossAdsManager::kCanvasTemplate, BuildCanvas);
+    UIBuilder::RegisterUI(FloatAdManager::kTemplate, BuildFloatAds);
+    UIBuilder::RegisterUI(PopupManagerQov::kTemplate, BuildPopupManager);
+    UIBuilder::RegisterUI(InterstitialAds::kTemplate, BuildInterstitial);
+    UIBuilder::RegisterUI(VideoAds::kTemplate, BuildVideo);
+    UIBuilder::RegisterUI(MoreAdsControllerPopup::kTemplate, BuildMoreGames);
+    UIBuilder::RegisterUI(kRowTemplate, BuildRow);
 }
 
 } // namespace QOVPlugins

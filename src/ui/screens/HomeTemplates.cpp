@@ -58,12 +58,6 @@ constexpr float kCreditsEdge = 70;
 const Color kAccent = Color::FromBytes(0x4f, 0xc3, 0xf7);
 const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
 
-RectTransform* Root(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
-    return rect;
-}
-
 // The strip between header and tab bar; below the header's row of a view that has one.
 RectTransform* Content(RectTransform* root, float headerRow = 0) {
     RectTransform* strip = UIBuilder::Stretch("Content", root);
@@ -128,7 +122,7 @@ void PilotCard(RectTransform* content) {
 }
 
 void BuildHome(GameObject& root) {
-    RectTransform* content = Content(Root(root));
+    RectTransform* content = Content(UIBuilder::StretchedRoot(root));
     auto* home = root.AddComponent<UIHomeController>();
 
     RectTransform* ship = UIBuilder::Node("ShipPreview", content, UIBuilder::kCenter, {0, 120}, {300, 300});
@@ -329,7 +323,7 @@ GameObject* Endless(RectTransform* content) {
 }
 
 void BuildLevelMap(GameObject& root) {
-    RectTransform* content = Content(Root(root), kHeaderRow);
+    RectTransform* content = Content(UIBuilder::StretchedRoot(root), kHeaderRow);
     auto* map = root.AddComponent<TabPlayMode>();
     map->tab_Campaign = Campaign(content);
     map->tab_endLess = Endless(content);
@@ -434,7 +428,7 @@ void BuildLanguage(GameObject& root) {
 }
 
 void BuildCredits(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "credits_bg");
     PopupFader(root);
     auto* controller = root.AddComponent<CreditsController>();
@@ -471,9 +465,6 @@ void BuildLevelEffect(GameObject& root, const char* sprite) {
     UIBuilder::AddImage(rect, sprite)->raycastTarget = false;
 }
 
-void RegisterUI(const char* path, std::function<void(GameObject&)> build) {
-    Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
-}
 } // namespace
 
 namespace HomeTemplates {
@@ -481,18 +472,18 @@ namespace HomeTemplates {
 void RegisterAll() {
     if (Templates::Exists(kHome))
         return;
-    RegisterUI(kHome, BuildHome);
-    RegisterUI(kLevelMap, BuildLevelMap);
-    RegisterUI(kSettings, BuildSettings);
-    RegisterUI(kQuit, BuildQuit);
-    RegisterUI(kAnnouncement, BuildAnnouncement);
-    RegisterUI(UISettingController::kLanguageTemplate, BuildLanguage);
-    RegisterUI(CreateCredits::kTemplate, BuildCredits);
+    UIBuilder::RegisterUI(kHome, BuildHome);
+    UIBuilder::RegisterUI(kLevelMap, BuildLevelMap);
+    UIBuilder::RegisterUI(kSettings, BuildSettings);
+    UIBuilder::RegisterUI(kQuit, BuildQuit);
+    UIBuilder::RegisterUI(kAnnouncement, BuildAnnouncement);
+    UIBuilder::RegisterUI(UISettingController::kLanguageTemplate, BuildLanguage);
+    UIBuilder::RegisterUI(CreateCredits::kTemplate, BuildCredits);
     PopupTemplates::RegisterAll();
-    RegisterUI(kFxNormal, [](GameObject& root) { BuildLevelEffect(root, "fx_level_normal"); });
-    RegisterUI(kFxMiniBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_miniboss"); });
-    RegisterUI(kFxBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_boss"); });
-    RegisterUI("UI/CloudSave/PopupConfirmSaveFb", BuildPopupConfirmSaveFb);
+    UIBuilder::RegisterUI(kFxNormal, [](GameObject& root) { BuildLevelEffect(root, "fx_level_normal"); });
+    UIBuilder::RegisterUI(kFxMiniBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_miniboss"); });
+    UIBuilder::RegisterUI(kFxBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_boss"); });
+    UIBuilder::RegisterUI("UI/CloudSave/PopupConfirmSaveFb", BuildPopupConfirmSaveFb);
 }
 
 void AddLayers(LayerManager& manager) {
