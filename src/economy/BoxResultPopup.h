@@ -8,6 +8,7 @@
 #include "data/types/UIReward.h"
 #include "economy/BoxPictures.h"
 #include "economy/BoxRewardCell.h"
+#include "economy/EconomyCalls.h"
 #include "shell/CheckLiveTime.h"
 #include "shell/SingletonLayer.h"
 #include "shell/Tooltip.h"
@@ -49,7 +50,7 @@ public:
             manager->template RemoveLayer<T>();
         if (CheckLiveTime* live = CheckLiveTime::Instance())
             live->ShowNotiCanEvolve();
-        Click();
+        EconomyCalls::Click();
     }
     void HideToolTip(int) {
         if (toolTip)
@@ -60,10 +61,6 @@ protected:
     static int Crystals() {
         GameData* data = GameData::Instance();
         return data && data->dataKeeper ? data->dataKeeper->Crystal() : 0;
-    }
-    static void Click() {
-        if (OutGameSound* sound = OutGameSound::Instance())
-            sound->PlaySoundClickButton();
     }
 
     // The enable step: a fresh list, the buttons hidden, the end of the opening and the skip scheduled.
