@@ -1,5 +1,6 @@
 #include "online/SyncDataManager.h"
 
+#include "core/PersistentInstance.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "data/content/SaveLoad.h"
@@ -109,12 +110,8 @@ std::string SyncDataManager::myId() const {
 }
 
 void SyncDataManager::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
+    if (!ClaimPersistentInstance(instance, this))
         return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
     std::error_code error;
     bool hasSave = std::filesystem::exists(
         std::filesystem::path(Static::strPathSavedRData()) / DataKeeper::kPlayerDataFile, error);
