@@ -72,6 +72,17 @@ Button* ButtonNode(const char* name, Transform* parent, Vector2 anchor, Vector2 
     return button;
 }
 
+// A popup that fades in over the dimmed screen: its centred panel.
+RectTransform* FadingPanel(GameObject& root, Vector2 size) {
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
+    root.AddComponent<CanvasGroup>();
+    root.AddComponent<UIFaderPopup>();
+    UIBuilder::AddImage(rect, "white", kDim);
+    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, size);
+    UIBuilder::AddImage(panel, "popup_panel");
+    return panel;
+}
+
 // One side of the comparison dialog: the five figures, each beside its icon, and the last-sync date.
 void SaveCard(Transform* parent, const char* name, float x, const char* title, Ref<GameObject>& chosen) {
     RectTransform* card = UIBuilder::Node(name, parent, kCenter, {x, -40}, {300, 520});
@@ -240,13 +251,7 @@ void BuildLeaderboardItem(GameObject& root) {
 }
 
 void BuildLeaderboardPopup(GameObject& root) {
-    RectTransform* rect = UIBuilder::RootRect(root);
-    rect->StretchToParent();
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<UIFaderPopup>();
-    UIBuilder::AddImage(rect, "white", kDim);
-    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, {700, 1160});
-    UIBuilder::AddImage(panel, "popup_panel");
+    RectTransform* panel = FadingPanel(root, {700, 1160});
     UIBuilder::LocalizedLabel("Title", panel, kTop, {0, -20}, {500, 70}, 44, "lb_leaderboard")->fontStyle =
         FontStyle::Bold;
     CloseButton(panel, {300, -20})->onClick.AddListener(CloseLeaderboard);
@@ -381,13 +386,7 @@ template <typename View> void Apply(View* view, const ProfileParts& parts) {
 }
 
 void BuildUserInfoOther(GameObject& root) {
-    RectTransform* rect = UIBuilder::RootRect(root);
-    rect->StretchToParent();
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<UIFaderPopup>();
-    UIBuilder::AddImage(rect, "white", kDim);
-    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, {700, 1000});
-    UIBuilder::AddImage(panel, "popup_panel");
+    RectTransform* panel = FadingPanel(root, {700, 1000});
     auto* view = root.AddComponent<UserInfoOtherController>();
     view->lb_user_name = UIBuilder::TextNode("UserName", panel, kTop, {0, -20}, {560, 60}, 40);
     view->lb_user_name->fontStyle = FontStyle::Bold;
@@ -399,8 +398,7 @@ void BuildUserInfoOther(GameObject& root) {
 }
 
 void BuildPopupUserInfor(GameObject& root) {
-    RectTransform* rect = UIBuilder::RootRect(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     auto* layer = root.AddComponent<PopupUserInfor>();
     layer->layer_type = LAYER_TYPE::POPUP;
     UIBuilder::AddImage(rect, "white", kDim);
@@ -422,13 +420,7 @@ void BuildPopupUserInfor(GameObject& root) {
 }
 
 void BuildGiftCode(GameObject& root) {
-    RectTransform* rect = UIBuilder::RootRect(root);
-    rect->StretchToParent();
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<UIFaderPopup>();
-    UIBuilder::AddImage(rect, "white", kDim);
-    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, {640, 440});
-    UIBuilder::AddImage(panel, "popup_panel");
+    RectTransform* panel = FadingPanel(root, {640, 440});
     UIBuilder::LocalizedLabel("Title", panel, kTop, {0, -24}, {520, 64}, 42, "lb_gift_code")->fontStyle =
         FontStyle::Bold;
     auto* controller = root.AddComponent<GiftCodeController>();
@@ -465,13 +457,7 @@ void BuildGiftSlot(GameObject& root) {
 }
 
 void BuildPopupReceivedGiftCode(GameObject& root) {
-    RectTransform* rect = UIBuilder::RootRect(root);
-    rect->StretchToParent();
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<UIFaderPopup>();
-    UIBuilder::AddImage(rect, "white", kDim);
-    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, {660, 820});
-    UIBuilder::AddImage(panel, "popup_panel");
+    RectTransform* panel = FadingPanel(root, {660, 820});
     UIBuilder::LocalizedLabel("Title", panel, kTop, {0, -24}, {560, 64}, 42, "lb_received")->fontStyle =
         FontStyle::Bold;
     auto* controller = root.AddComponent<PopupReceivedGiftCodeController>();

@@ -44,8 +44,7 @@ RectTransform* Panel(const char* name, RectTransform* root, Vector2 size, const 
 }
 
 void BuildRating(GameObject& root) {
-    RectTransform* rect = UIBuilder::RootRect(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "popup_dimmer");
     auto* rating = root.AddComponent<RatingController>();
 
@@ -84,8 +83,7 @@ Button* KeyButton(const char* name, Transform* parent, Vector2 position, const c
 } // namespace
 
 void BuildPopupConfirmSaveFb(GameObject& root) {
-    RectTransform* rect = UIBuilder::RootRect(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "popup_dimmer");
     auto* popup = root.AddComponent<PopupConfirmSaveFb>();
     RectTransform* panel = Panel("Panel", rect, {620, 460}, "txt_cloud_save");

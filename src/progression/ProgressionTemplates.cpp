@@ -293,8 +293,7 @@ void BuildDailyGift(GameObject& root) {
                                          "button_close", "X", 32);
     UIKit::Bind(close, popup, &PopupDailyGift::Close_OnClick);
 
-    RectTransform* view =
-        UIBuilder::Stretch("PopupOpenDailyGift", dynamic_cast<RectTransform*>(root.transform()));
+    RectTransform* view = UIBuilder::Stretch("PopupOpenDailyGift", UIBuilder::RootRect(root));
     UIBuilder::AddImage(view, "popup_dimmer");
     auto* gift = view->gameObject()->AddComponent<PopupOpenDailyGift>();
     RectTransform* box = UIBuilder::Node("Box", view, UIBuilder::kCenter, {0, 0}, {420, 460});

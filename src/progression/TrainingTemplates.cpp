@@ -81,8 +81,7 @@ RectTransform* TrainingGrid(RectTransform* tab) {
 }
 
 void BuildPilotTab(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "training_bg");
     auto* tab = root.AddComponent<TabPilotTraining>();
     RectTransform* grid = TrainingGrid(rect);
@@ -134,8 +133,7 @@ void BuildPilotTab(GameObject& root) {
 }
 
 void BuildOlderSkillList(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     auto* list = root.AddComponent<PilotTrainingController>();
     RectTransform* cells = UIBuilder::Node("listTraining", rect, UIBuilder::kTop, {0, -220}, {680, 700});
     cells->gameObject()->AddComponent<VerticalLayoutGroup>()->spacing = 8;
@@ -155,8 +153,7 @@ void BuildOlderSkillList(GameObject& root) {
 }
 
 void BuildOlderSkillCell(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({680, 100});
+    RectTransform* rect = UIBuilder::RootRect(root, {680, 100});
     UIBuilder::AddImage(rect, "quest_row_bg")->raycastTarget = false;
     auto* cell = root.AddComponent<ItemTraining>();
     RectTransform* bar = UIBuilder::Node("sliderCard", rect, {0, 0.5f}, {20, 0}, {300, 18});

@@ -56,7 +56,7 @@ void BuildTooltip(GameObject& root) {
 }
 
 void BuildNetworkOverlay(GameObject& root) {
-    RectTransform* rect = dynamic_cast<RectTransform*>(root.transform());
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->StretchToParent();
     root.AddComponent<CanvasGroup>();
     root.AddComponent<UIFaderPopup>();

@@ -61,8 +61,7 @@ Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 positio
 }
 
 RectTransform* Panel(GameObject& root, Vector2 size) {
-    RectTransform* rect = UIBuilder::RootRect(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     root.AddComponent<Animator>(PopupAnimations());
     RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, size);
     UIBuilder::AddImage(panel, "qov_popup_panel");
@@ -106,8 +105,7 @@ void BuildCanvas(GameObject& root) {
 }
 
 void BuildFloatAds(GameObject& root) {
-    RectTransform* rect = UIBuilder::RootRect(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     auto* icon = root.AddComponent<FloatAdManager>();
     RectTransform* button = UIBuilder::Node("FloatAdButton", rect, {0, 0}, {110, 110}, {120, 120});
     button->setPivot({0.5f, 0.5f});

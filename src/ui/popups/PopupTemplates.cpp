@@ -188,8 +188,7 @@ void BuildLevelConfirm(GameObject& root) {
 }
 
 void BuildShipCell(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({360, 300});
+    RectTransform* rect = UIBuilder::RootRect(root, {360, 300});
     auto* cell = root.AddComponent<ItemSelectShipInMap>();
     cell->imge_bg_ship = UIBuilder::AddImage(
         UIBuilder::Node("imge_bg_ship", rect, UIBuilder::kCenter, {0, 0}, {240, 240}), "bg_cell_common");
@@ -240,8 +239,7 @@ void BuildSelectShip(GameObject& root) {
 }
 
 void BuildSliderCell(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({300, 300});
+    RectTransform* rect = UIBuilder::RootRect(root, {300, 300});
     auto* cell = root.AddComponent<ItemSelectShip>();
     cell->imgShip = UIBuilder::AddImage(
         UIBuilder::Node("imgShip", rect, UIBuilder::kCenter, {0, 30}, {200, 200}), "white");
@@ -250,8 +248,7 @@ void BuildSliderCell(GameObject& root) {
 }
 
 void BuildSlider(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({300, 320});
+    RectTransform* rect = UIBuilder::RootRect(root, {300, 320});
     UIBuilder::AddImage(rect, "white", Color{0, 0, 0, 0});
     root.AddComponent<SliderSelectShip>()->cellTemplate = PopupTemplates::kSliderCell;
 }

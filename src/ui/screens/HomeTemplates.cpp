@@ -458,7 +458,7 @@ void BuildCredits(GameObject& root) {
 }
 
 void BuildLevelEffect(GameObject& root, const char* sprite) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
+    auto* rect = UIBuilder::RootRect(root);
     rect->setAnchors(UIBuilder::kCenter, UIBuilder::kCenter);
     rect->setSizeDelta({150, 150});
     // Added as the button's last child, so the button's own children keep their places.
