@@ -37,6 +37,7 @@
 #include <memory>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 using W = EconomyWidgets;
@@ -470,13 +471,13 @@ namespace EconomyTemplates {
 void RegisterAll() {
     if (Templates::Exists(kPopupNotEnought))
         return;
-    UIBuilder::RegisterUI(kPopupNotEnought, BuildNotEnought);
-    UIBuilder::RegisterUI(kPopupConfirmBought, BuildConfirmBought);
-    UIBuilder::RegisterUI(kRewardVictory, BuildRewardVictory);
-    UIBuilder::RegisterUI(kItemReward, BuildItemReward);
-    UIBuilder::RegisterUI(kShop, BuildShop);
-    UIBuilder::RegisterUI(kGachaController, BuildGachaController);
-    UIBuilder::RegisterUI(kUIShopController, BuildShopController);
+    RegisterUI(kPopupNotEnought, BuildNotEnought);
+    RegisterUI(kPopupConfirmBought, BuildConfirmBought);
+    RegisterUI(kRewardVictory, BuildRewardVictory);
+    RegisterUI(kItemReward, BuildItemReward);
+    RegisterUI(kShop, BuildShop);
+    RegisterUI(kGachaController, BuildGachaController);
+    RegisterUI(kUIShopController, BuildShopController);
     LootBoxTemplates::RegisterAll();
     UpgradeTemplates::RegisterAll();
 }

@@ -25,6 +25,7 @@
 #include <memory>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 using W = EconomyWidgets;
@@ -339,9 +340,9 @@ void BuildPopupOpen5Box(GameObject& root) {
 namespace LootBoxTemplates {
 
 void RegisterAll() {
-    UIBuilder::RegisterUI(kLootBox, BuildLootBox);
-    UIBuilder::RegisterUI(kPopupOpenBox, BuildPopupOpenBox);
-    UIBuilder::RegisterUI(kPopupOpen5Box, BuildPopupOpen5Box);
+    RegisterUI(kLootBox, BuildLootBox);
+    RegisterUI(kPopupOpenBox, BuildPopupOpenBox);
+    RegisterUI(kPopupOpen5Box, BuildPopupOpen5Box);
 }
 
 void AddLayers(LayerManager& manager) {

@@ -26,6 +26,7 @@
 #include <memory>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 using W = EconomyWidgets;
@@ -286,10 +287,10 @@ void BuildUpgrade(GameObject& root) {
 namespace UpgradeTemplates {
 
 void RegisterAll() {
-    UIBuilder::RegisterUI(kUpgrade, BuildUpgrade);
-    UIBuilder::RegisterUI(kRowUpgrade, BuildRow);
-    UIBuilder::RegisterUI(kEvolveScene, [](GameObject& root) { BuildEffect(root, "txt_evolve_done"); });
-    UIBuilder::RegisterUI(kUnlockScene, [](GameObject& root) { BuildEffect(root, "txt_unlock_done"); });
+    RegisterUI(kUpgrade, BuildUpgrade);
+    RegisterUI(kRowUpgrade, BuildRow);
+    RegisterUI(kEvolveScene, [](GameObject& root) { BuildEffect(root, "txt_evolve_done"); });
+    RegisterUI(kUnlockScene, [](GameObject& root) { BuildEffect(root, "txt_unlock_done"); });
 }
 
 void AddLayers(LayerManager& manager) {

@@ -48,6 +48,7 @@ using namespace engine;
 using UIBuilder::kBottom;
 using UIBuilder::kCenter;
 using UIBuilder::kTop;
+using UIBuilder::RegisterUI;
 
 namespace {
 // The dialog draws above every screen and popup of any scene.
@@ -587,17 +588,17 @@ void BuildAdminToolsScene() {
 void RegisterOnlineTemplates() {
     RegisterServiceTemplates();
     QOVPlugins::RegisterPluginTemplates();
-    UIBuilder::RegisterUI(PopupManager::kTemplate, BuildPopupManager);
-    UIBuilder::RegisterUI(kLeaderboardItem, BuildLeaderboardItem);
-    UIBuilder::RegisterUI(CreateLeaderboard::kTemplate, BuildLeaderboardPopup);
-    UIBuilder::RegisterUI(CreateUserInfoOther::kTemplate, BuildUserInfoOther);
-    UIBuilder::RegisterUI(PopupUserInfor::kTemplate, BuildPopupUserInfor);
-    UIBuilder::RegisterUI(CreateGiftCode::kTemplate, BuildGiftCode);
-    UIBuilder::RegisterUI(kGiftSlot, BuildGiftSlot);
-    UIBuilder::RegisterUI(CreatePopupReceivedGiftCode::kTemplate, BuildPopupReceivedGiftCode);
+    RegisterUI(PopupManager::kTemplate, BuildPopupManager);
+    RegisterUI(kLeaderboardItem, BuildLeaderboardItem);
+    RegisterUI(CreateLeaderboard::kTemplate, BuildLeaderboardPopup);
+    RegisterUI(CreateUserInfoOther::kTemplate, BuildUserInfoOther);
+    RegisterUI(PopupUserInfor::kTemplate, BuildPopupUserInfor);
+    RegisterUI(CreateGiftCode::kTemplate, BuildGiftCode);
+    RegisterUI(kGiftSlot, BuildGiftSlot);
+    RegisterUI(CreatePopupReceivedGiftCode::kTemplate, BuildPopupReceivedGiftCode);
     Templates::Register(FlagManager::kFlagsTemplate, BuildFlags);
-    UIBuilder::RegisterUI(kAdminItemSelect, BuildAdminItemSelect);
-    UIBuilder::RegisterUI(kAdminCodeRow, BuildAdminCodeRow);
-    UIBuilder::RegisterUI(kAdminPlayerRow, BuildAdminPlayerRow);
+    RegisterUI(kAdminItemSelect, BuildAdminItemSelect);
+    RegisterUI(kAdminCodeRow, BuildAdminCodeRow);
+    RegisterUI(kAdminPlayerRow, BuildAdminPlayerRow);
     SceneManager::Register(kAdminToolsScene, BuildAdminToolsScene);
 }

@@ -19,6 +19,7 @@ using namespace engine;
 using UIBuilder::kBottom;
 using UIBuilder::kCenter;
 using UIBuilder::kTop;
+using UIBuilder::RegisterUI;
 
 namespace {
 constexpr float kStarSize = 90;
@@ -100,5 +101,5 @@ void BuildPopupConfirmSaveFb(GameObject& root) {
 }
 
 void RegisterServiceTemplates() {
-    UIBuilder::RegisterUI(RatingController::kTemplate, BuildRating);
+    RegisterUI(RatingController::kTemplate, BuildRating);
 }

@@ -35,6 +35,7 @@
 #include <fmt/format.h>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 // The quest tab's content area: below the header rows, above the tab bar.
@@ -401,24 +402,24 @@ void RegisterAll() {
     if (registered)
         return;
     registered = true;
-    UIBuilder::RegisterUI(kTutFocus, BuildTutFocus);
-    UIBuilder::RegisterUI(kQuestTab, BuildQuestTab);
-    UIBuilder::RegisterUI(kQuestRow, BuildQuestRow);
-    UIBuilder::RegisterUI(kClaimEffectGold, [](GameObject& root) {
+    RegisterUI(kTutFocus, BuildTutFocus);
+    RegisterUI(kQuestTab, BuildQuestTab);
+    RegisterUI(kQuestRow, BuildQuestRow);
+    RegisterUI(kClaimEffectGold, [](GameObject& root) {
         BuildClaimEffect(root, "item_gold_small_amount", REWARD_QUEST::GOLD);
     });
-    UIBuilder::RegisterUI(kClaimEffectCrystal, [](GameObject& root) {
+    RegisterUI(kClaimEffectCrystal, [](GameObject& root) {
         BuildClaimEffect(root, "item_crystal_small_amount", REWARD_QUEST::CRYSTAL);
     });
-    UIBuilder::RegisterUI(kClaimEffectMisc, BuildClaimEffectMisc);
-    UIBuilder::RegisterUI(kQuestProgress, BuildQuestProgress);
-    UIBuilder::RegisterUI(kQuestProgressRow, BuildQuestProgressRow);
-    UIBuilder::RegisterUI(kQuestInGame, BuildQuestInGame);
-    UIBuilder::RegisterUI(kDailyGift, BuildDailyGift);
-    UIBuilder::RegisterUI(kBuffBar, BuildBuffBar);
-    UIBuilder::RegisterUI(kTutorialUnlock, [](GameObject& root) { BuildTutorialOverlay(root, true); });
-    UIBuilder::RegisterUI(kTutorialUnlockHud, [](GameObject& root) { BuildTutorialOverlay(root, false); });
-    UIBuilder::RegisterUI(kLevelTutorial, BuildLevelTutorial);
+    RegisterUI(kClaimEffectMisc, BuildClaimEffectMisc);
+    RegisterUI(kQuestProgress, BuildQuestProgress);
+    RegisterUI(kQuestProgressRow, BuildQuestProgressRow);
+    RegisterUI(kQuestInGame, BuildQuestInGame);
+    RegisterUI(kDailyGift, BuildDailyGift);
+    RegisterUI(kBuffBar, BuildBuffBar);
+    RegisterUI(kTutorialUnlock, [](GameObject& root) { BuildTutorialOverlay(root, true); });
+    RegisterUI(kTutorialUnlockHud, [](GameObject& root) { BuildTutorialOverlay(root, false); });
+    RegisterUI(kLevelTutorial, BuildLevelTutorial);
     TrainingTemplates::RegisterAll();
 }
 

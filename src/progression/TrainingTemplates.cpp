@@ -22,6 +22,7 @@
 #include "engine/object/Template.h"
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 constexpr float kRowStep = 104;
@@ -174,8 +175,8 @@ void BuildOlderSkillCell(GameObject& root) {
 
 namespace TrainingTemplates {
 void RegisterAll() {
-    UIBuilder::RegisterUI(ProgressionTemplates::kPilotTrainingTab, BuildPilotTab);
-    UIBuilder::RegisterUI(kOlderSkillList, BuildOlderSkillList);
-    UIBuilder::RegisterUI(kOlderSkillCell, BuildOlderSkillCell);
+    RegisterUI(ProgressionTemplates::kPilotTrainingTab, BuildPilotTab);
+    RegisterUI(kOlderSkillList, BuildOlderSkillList);
+    RegisterUI(kOlderSkillCell, BuildOlderSkillCell);
 }
 } // namespace TrainingTemplates

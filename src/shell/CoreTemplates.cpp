@@ -17,6 +17,7 @@
 #include "engine/object/Template.h"
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 void BuildTouchEffect(GameObject& root) {
@@ -71,8 +72,8 @@ void BuildNetworkOverlay(GameObject& root) {
 } // namespace
 
 void RegisterCoreTemplates() {
-    UIBuilder::RegisterUI("UI/TouchScreen", BuildTouchEffect);
-    UIBuilder::RegisterUI(CreateToastMessage::kTemplate, BuildToast);
-    UIBuilder::RegisterUI(CreateLoading::kTemplate, BuildNetworkOverlay);
-    UIBuilder::RegisterUI("UI/Tooltip/Tooltip", BuildTooltip);
+    RegisterUI("UI/TouchScreen", BuildTouchEffect);
+    RegisterUI(CreateToastMessage::kTemplate, BuildToast);
+    RegisterUI(CreateLoading::kTemplate, BuildNetworkOverlay);
+    RegisterUI("UI/Tooltip/Tooltip", BuildTooltip);
 }

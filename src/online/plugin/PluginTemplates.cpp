@@ -26,6 +26,7 @@ using namespace engine;
 using UIBuilder::kBottom;
 using UIBuilder::kCenter;
 using UIBuilder::kTop;
+using UIBuilder::RegisterUI;
 
 namespace QOVPlugins {
 
@@ -227,13 +228,13 @@ void BuildRow(GameObject& root) {
 } // namespace
 
 void RegisterPluginTemplates() {
-    UIBuilder::RegisterUI(CrossAdsManager::kCanvasTemplate, BuildCanvas);
-    UIBuilder::RegisterUI(FloatAdManager::kTemplate, BuildFloatAds);
-    UIBuilder::RegisterUI(PopupManagerQov::kTemplate, BuildPopupManager);
-    UIBuilder::RegisterUI(InterstitialAds::kTemplate, BuildInterstitial);
-    UIBuilder::RegisterUI(VideoAds::kTemplate, BuildVideo);
-    UIBuilder::RegisterUI(MoreAdsControllerPopup::kTemplate, BuildMoreGames);
-    UIBuilder::RegisterUI(kRowTemplate, BuildRow);
+    RegisterUI(CrossAdsManager::kCanvasTemplate, BuildCanvas);
+    RegisterUI(FloatAdManager::kTemplate, BuildFloatAds);
+    RegisterUI(PopupManagerQov::kTemplate, BuildPopupManager);
+    RegisterUI(InterstitialAds::kTemplate, BuildInterstitial);
+    RegisterUI(VideoAds::kTemplate, BuildVideo);
+    RegisterUI(MoreAdsControllerPopup::kTemplate, BuildMoreGames);
+    RegisterUI(kRowTemplate, BuildRow);
 }
 
 } // namespace QOVPlugins

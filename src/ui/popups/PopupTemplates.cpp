@@ -26,6 +26,7 @@
 #include <fmt/format.h>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
@@ -260,11 +261,11 @@ namespace PopupTemplates {
 void RegisterAll() {
     if (Templates::Exists(kLevelConfirm))
         return;
-    UIBuilder::RegisterUI(kLevelConfirm, BuildLevelConfirm);
-    UIBuilder::RegisterUI(kSelectShip, BuildSelectShip);
-    UIBuilder::RegisterUI(kShipCell, BuildShipCell);
-    UIBuilder::RegisterUI(kSliderCell, BuildSliderCell);
-    UIBuilder::RegisterUI(kSliderSelectShip, BuildSlider);
+    RegisterUI(kLevelConfirm, BuildLevelConfirm);
+    RegisterUI(kSelectShip, BuildSelectShip);
+    RegisterUI(kShipCell, BuildShipCell);
+    RegisterUI(kSliderCell, BuildSliderCell);
+    RegisterUI(kSliderSelectShip, BuildSlider);
 }
 
 void AddLayers(LayerManager& manager) {

@@ -41,6 +41,7 @@
 #include <cmath>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 // The strip between the header and the tab bar where the tab screens lay out their content.
@@ -472,18 +473,18 @@ namespace HomeTemplates {
 void RegisterAll() {
     if (Templates::Exists(kHome))
         return;
-    UIBuilder::RegisterUI(kHome, BuildHome);
-    UIBuilder::RegisterUI(kLevelMap, BuildLevelMap);
-    UIBuilder::RegisterUI(kSettings, BuildSettings);
-    UIBuilder::RegisterUI(kQuit, BuildQuit);
-    UIBuilder::RegisterUI(kAnnouncement, BuildAnnouncement);
-    UIBuilder::RegisterUI(UISettingController::kLanguageTemplate, BuildLanguage);
-    UIBuilder::RegisterUI(CreateCredits::kTemplate, BuildCredits);
+    RegisterUI(kHome, BuildHome);
+    RegisterUI(kLevelMap, BuildLevelMap);
+    RegisterUI(kSettings, BuildSettings);
+    RegisterUI(kQuit, BuildQuit);
+    RegisterUI(kAnnouncement, BuildAnnouncement);
+    RegisterUI(UISettingController::kLanguageTemplate, BuildLanguage);
+    RegisterUI(CreateCredits::kTemplate, BuildCredits);
     PopupTemplates::RegisterAll();
-    UIBuilder::RegisterUI(kFxNormal, [](GameObject& root) { BuildLevelEffect(root, "fx_level_normal"); });
-    UIBuilder::RegisterUI(kFxMiniBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_miniboss"); });
-    UIBuilder::RegisterUI(kFxBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_boss"); });
-    UIBuilder::RegisterUI("UI/CloudSave/PopupConfirmSaveFb", BuildPopupConfirmSaveFb);
+    RegisterUI(kFxNormal, [](GameObject& root) { BuildLevelEffect(root, "fx_level_normal"); });
+    RegisterUI(kFxMiniBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_miniboss"); });
+    RegisterUI(kFxBoss, [](GameObject& root) { BuildLevelEffect(root, "fx_level_boss"); });
+    RegisterUI("UI/CloudSave/PopupConfirmSaveFb", BuildPopupConfirmSaveFb);
 }
 
 void AddLayers(LayerManager& manager) {
