@@ -75,6 +75,13 @@ public:
     virtual void DropItemDisappearRate(float value) = 0;
     virtual void DropItemPauseCountDownWhileWaveEnd(bool value) = 0;
 
+    // --- The first level's tutorial handing play to the player ---
+    // Its pointer has shown: the ship follows the finger.
+    virtual void LetShipMove() = 0;
+    // Its kill-all panel has gone: the ship is revived, vulnerable and shooting, and the wave in
+    // formation starts its second phase.
+    virtual void ReleaseTutorialWave() = 0;
+
 protected:
     static inline engine::Ref<MatchFace> current;
 };

@@ -3,7 +3,7 @@
 #include "data/config/UIConfig.h"
 #include "economy/EconomyCalls.h"
 #include "progression/BuffTooltip.h"
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"

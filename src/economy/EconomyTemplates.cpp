@@ -16,7 +16,7 @@
 #include "economy/UpgradeTemplates.h"
 #include "shell/ItemNameClickTooltip.h"
 #include "shell/LayerManager.h"
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "core/Static.h"
 #include "data/config/SupplyShopConfig.h"

@@ -2,7 +2,7 @@
 
 #include "core/UIBuilder.h"
 #include "core/UIFader.h"
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"

@@ -3,7 +3,7 @@
 #include "core/OutGameSound.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/gui/Image.h"
 #include "engine/input/Input.h"

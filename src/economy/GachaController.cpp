@@ -2,8 +2,8 @@
 
 #include "economy/LootBox.h"
 #include "online/AnalyticDataCollector.h"
-#include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/HomeNavigator.h"
+#include "shell/widgets/BackKey.h"
 
 void GachaController::OnEnable() {
     AnalyticDataCollector::EnterGacha();
@@ -25,7 +25,7 @@ void GachaController::BackToPlay() {
     for (const char* open : {"Tab_Setting", "PopupAnnouncement", "PopupUserInfor"})
         if (BackKey::IsOpen(open))
             return;
-    if (UINavigatorController* navigator = UINavigatorController::Instance())
+    if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->SwitchTab(TAB_TYPE::TAB_PLAY);
 }
 

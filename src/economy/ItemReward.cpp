@@ -1,6 +1,6 @@
 #include "economy/ItemReward.h"
 
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "engine/gui/Image.h"
 #include "engine/object/GameObject.h"

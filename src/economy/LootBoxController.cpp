@@ -15,9 +15,9 @@
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/CheckLiveTime.h"
+#include "shell/HomeNavigator.h"
 #include "shell/UIPlayerInfor.h"
-#include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -164,7 +164,7 @@ void LootBoxController::Update() {
             return;
     if (popupDetail && popupDetail->activeSelf())
         popupDetail->SetActive(false);
-    else if (UINavigatorController* navigator = UINavigatorController::Instance())
+    else if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->SwitchTab(TAB_TYPE::TAB_PLAY);
 }
 
@@ -258,7 +258,7 @@ void LootBoxController::ShowShortage() {
     PopupNotEnought::ShowShortage("txt_tooltip_not_enought_crystal", "btn_gotoshop", [] {
         LayerManager::CreateLayer<ShopCrystalSupplyController>();
         ShopCrystalSupplyController::TabId = 0;
-        if (UINavigatorController* navigator = UINavigatorController::Instance())
+        if (HomeNavigator* navigator = HomeNavigator::Current())
             navigator->OpenTabOrShowLock(TAB_TYPE::TAB_SHOP);
     });
     Click();

@@ -9,7 +9,7 @@
 #include "progression/BuffTooltip.h"
 #include "progression/TutFocusController.h"
 #include "shell/LayerManager.h"
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/GridLayoutGroup.h"

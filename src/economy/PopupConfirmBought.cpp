@@ -1,7 +1,7 @@
 #include "economy/PopupConfirmBought.h"
 
 #include "core/UILocalization.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"

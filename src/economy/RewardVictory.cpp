@@ -3,7 +3,7 @@
 #include "data/config/UIConfig.h"
 #include "online/AnalyticDataCollector.h"
 #include "shell/UIPlayerInfor.h"
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"

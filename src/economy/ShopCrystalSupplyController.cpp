@@ -13,11 +13,11 @@
 #include "online/AnalyticDataCollector.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/CheckLiveTime.h"
+#include "shell/HomeNavigator.h"
 #include "shell/ItemNameClickTooltip.h"
 #include "shell/Tooltip.h"
-#include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/BackKey.h"
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/BackKey.h"
+#include "shell/widgets/UIKit.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -179,7 +179,7 @@ void ShopCrystalSupplyController::Update() {
             popup->SetActive(false);
         }
     if (!anyShown)
-        if (UINavigatorController* navigator = UINavigatorController::Instance())
+        if (HomeNavigator* navigator = HomeNavigator::Current())
             navigator->SwitchTab(TAB_TYPE::TAB_PLAY);
 }
 

@@ -22,10 +22,10 @@
 #include "progression/TutorialUnlock.h"
 #include "shell/CheckLiveTime.h"
 #include "shell/FaderScene.h"
+#include "shell/HomeNavigator.h"
 #include "shell/Tooltip.h"
 #include "shell/UIPlayerInfor.h"
-#include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -209,7 +209,7 @@ void UIUpgradeController::Update() {
                              "UnlockScene", "PopupNotEnought"})
         if (BackKey::IsOpen(open))
             return;
-    if (UINavigatorController* navigator = UINavigatorController::Instance())
+    if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->SwitchTab(TAB_TYPE::TAB_PLAY);
 }
 
@@ -545,7 +545,7 @@ void UIUpgradeController::UIUpgrade_LevelUp_OnClick() {
         PopupNotEnought::ShowShortage("txt_tooltip_not_enought_gold", "btn_gotoshop", [] {
             LayerManager::CreateLayer<ShopCrystalSupplyController>();
             ShopCrystalSupplyController::TabId = 1;
-            if (UINavigatorController* navigator = UINavigatorController::Instance())
+            if (HomeNavigator* navigator = HomeNavigator::Current())
                 navigator->ShowPackFromHomeOnClick();
         });
     }
@@ -585,7 +585,7 @@ void UIUpgradeController::DoEvolve() {
         ShowNotiShipCanEvolve();
     } else if (!isShipMaxEvolve) {
         PopupNotEnought::ShowShortage("txt_tooltip_not_enought_piece", "btn_gotogacha", [] {
-            if (UINavigatorController* navigator = UINavigatorController::Instance())
+            if (HomeNavigator* navigator = HomeNavigator::Current())
                 navigator->OpenTabOrShowLock(TAB_TYPE::TAB_GACHA);
         });
     }
@@ -620,7 +620,7 @@ void UIUpgradeController::UITestDriverShip_OnCLick() {
 }
 
 void UIUpgradeController::ShowGacha() {
-    if (UINavigatorController* navigator = UINavigatorController::Instance())
+    if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->QuickOpenGacha();
 }
 

@@ -10,7 +10,7 @@
 #include "progression/ProgressionTemplates.h"
 #include "progression/TutFocusController.h"
 #include "shell/LayerManager.h"
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/HorizontalOrVerticalLayoutGroup.h"

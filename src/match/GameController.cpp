@@ -64,6 +64,21 @@ Transform* GameController::ShipTransform() const {
     return ship ? ship->myTransform() : nullptr;
 }
 
+void GameController::LetShipMove() {
+    if (ShipController* ship = PlayerShip())
+        ship->moveAble = true;
+}
+
+void GameController::ReleaseTutorialWave() {
+    if (ShipController* ship = PlayerShip()) {
+        ship->invulnerable = false;
+        ship->ShipRevive();
+        ship->ShipShoot();
+    }
+    if (WaveController* waves = WaveController::Instance())
+        waves->FormationPhaseTwo();
+}
+
 bool GameController::IsLastWave() const {
     return currentWaveIndex >= static_cast<int>(waveLists.size()) - 1;
 }

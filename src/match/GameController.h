@@ -105,6 +105,8 @@ public:
     float PowerupCountDownRate() const override { return powerupCountDownRate; }
     float DropItemDisappearRate() const override { return dropItemDisappearRate; }
     void DropItemDisappearRate(float value) override { dropItemDisappearRate = value; }
+    void LetShipMove() override;
+    void ReleaseTutorialWave() override;
     void DropItemPauseCountDownWhileWaveEnd(bool value) override {
         dropItemPauseCountDownWhileWaveEnd = value;
     }

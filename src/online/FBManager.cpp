@@ -9,7 +9,7 @@
 #include "online/NetworkJson.h"
 #include "online/SyncDataManager.h"
 #include "shell/FaderScene.h"
-#include "ui/screens/UINavigatorController.h"
+#include "shell/HomeNavigator.h"
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -167,7 +167,7 @@ void FBManager::AuthCallback() {
 void FBManager::FollowId(const std::string& id) {
     if (BMain* board = BMain::Instance())
         board->TransferIdLeaderboard(id);
-    if (UINavigatorController* navigator = UINavigatorController::Instance())
+    if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->SetAvatar(id);
     SettingsStore::SetString("fbid_leaderboard", id);
     GetFriendsInfo();

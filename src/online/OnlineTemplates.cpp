@@ -1,6 +1,6 @@
 #include "online/OnlineTemplates.h"
 
-#include "ui/screens/UINavigatorController.h"
+#include "shell/HomeNavigator.h"
 
 #include "core/FixWidthBgText.h"
 #include "core/LocalizedText.h"
@@ -167,7 +167,7 @@ RectTransform* ScrollList(const char* name, Transform* parent, Vector2 position,
 
 // Leaving the leaderboard in the home scene also gives the header its plain row back.
 void CloseLeaderboard() {
-    if (UINavigatorController* navigator = UINavigatorController::Instance())
+    if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->HideLeaderboard(true);
     else
         CreateLeaderboard::Instance().CloseBoard();

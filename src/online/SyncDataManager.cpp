@@ -7,7 +7,6 @@
 #include "online/GameServerConfig.h"
 #include "online/NetworkJson.h"
 #include "online/PopupManager.h"
-#include "progression/QuestKeeper.h"
 
 #include "engine/io/Log.h"
 #include "engine/io/SettingsStore.h"
@@ -442,7 +441,8 @@ bool SyncDataManager::SaveDataFromServer(const json& node) {
         Log::Warning("Restore: {} not written: {}", kQuestFile, error);
         written = false;
     }
-    registry->questKeeper = std::make_shared<QuestKeeper>();
+    // The quest store is remade from the file just written, so the restored quests are the ones played.
+    registry->InitQuest();
     if (node.contains("sd") && !SaveLoad::SaveText(data, kShopFile, TextOf(node, "sd"), &error)) {
         Log::Warning("Restore: {} not written: {}", kShopFile, error);
         written = false;

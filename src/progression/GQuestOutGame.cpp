@@ -1,6 +1,6 @@
 #include "progression/GQuestOutGame.h"
 
-#include "ui/screens/UINavigatorController.h"
+#include "shell/HomeNavigator.h"
 
 #include "engine/io/Log.h"
 
@@ -14,14 +14,14 @@ GQuestOutGame::GQuestOutGame() {
     };
     auto tab = [](TAB_TYPE type) {
         return [type] {
-            if (UINavigatorController* navigator = UINavigatorController::Instance())
+            if (HomeNavigator* navigator = HomeNavigator::Current())
                 navigator->SwitchTab(type);
         };
     };
     dicAction[0] = [setUp] {
         setUp(ACTION_OUTGAME::LOGIN, "Login", "Login now", [] {
             engine::Log::Info("Login...");
-            if (UINavigatorController* navigator = UINavigatorController::Instance())
+            if (HomeNavigator* navigator = HomeNavigator::Current())
                 navigator->ShowPlayerInfor_OnClick();
         });
     };

@@ -12,9 +12,9 @@
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/CheckLiveTime.h"
+#include "shell/HomeNavigator.h"
 #include "shell/Tooltip.h"
-#include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
@@ -137,7 +137,7 @@ void IQuestMNG::Update() {
     for (const char* other : {"Tab_Setting", "PopupAnnouncement", "PopupUserInfor"})
         if (BackKey::IsOpen(other))
             return;
-    if (UINavigatorController* navigator = UINavigatorController::Instance())
+    if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->SwitchTab(TAB_TYPE::TAB_PLAY);
 }
 

@@ -3,7 +3,7 @@
 #include "core/UILocalization.h"
 #include "data/config/UIConfig.h"
 #include "progression/QuestDescription.h"
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"

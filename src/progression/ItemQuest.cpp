@@ -6,7 +6,6 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/types/QuestConditions.h"
-#include "economy/ChangeSlotItemEffectClaim.h"
 #include "online/AdsManager.h"
 #include "progression/BuffTooltip.h"
 #include "progression/IQuest.h"
@@ -16,10 +15,11 @@
 #include "progression/QuestKeeper.h"
 #include "progression/TutFocusController.h"
 #include "shell/CheckLiveTime.h"
+#include "shell/HomeNavigator.h"
 #include "shell/LayerManager.h"
 #include "shell/UIPlayerInfor.h"
-#include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/ScreenOffset.h"
+#include "shell/effects/ChangeSlotItemEffectClaim.h"
+#include "shell/widgets/ScreenOffset.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -160,8 +160,7 @@ void ItemQuest::CheckToShowOpenQuest() {
             IQuestMNG* tab = IQuestMNG::Instance();
             if (!tab || !go)
                 return;
-            std::string text =
-                UINavigatorController::GetToolTipContentProgression(unlock, tab->TextToolTip());
+            std::string text = HomeNavigator::GetToolTipContentProgression(unlock, tab->TextToolTip());
             tab->ShowToolTipNotActiveQuest(go->transform()->position() + ScreenOffset::Of({0, 1.7f}), text);
         },
         nullptr, 0);

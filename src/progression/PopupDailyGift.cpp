@@ -8,7 +8,7 @@
 #include "progression/PopupOpenDailyGift.h"
 #include "progression/QuestKeeper.h"
 #include "shell/UIPlayerInfor.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/gui/Button.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
-#include "ui/screens/UINavigatorController.h"
+#include "shell/HomeNavigator.h"
 
 std::function<void()> QuestGoAction::Action() const {
     switch (kind) {
@@ -14,7 +14,7 @@ std::function<void()> QuestGoAction::Action() const {
     case Kind::Endless: {
         MODE_PLAY mode = kind == Kind::Campaign ? MODE_PLAY::CAMPAIGN : MODE_PLAY::ENDLESS;
         return [mode] {
-            if (UINavigatorController* navigator = UINavigatorController::Instance())
+            if (HomeNavigator* navigator = HomeNavigator::Current())
                 navigator->SwitchToPlay(mode, false);
         };
     }
@@ -24,7 +24,7 @@ std::function<void()> QuestGoAction::Action() const {
             int level = data && data->dataKeeper ? data->dataKeeper->GetCurrentLevelUnlockProgression() : 1;
             if (!UIConfig::Instance().GetUnlockConfig().CheckAbleUnlockProgression(feature, level))
                 return;
-            if (UINavigatorController* navigator = UINavigatorController::Instance())
+            if (HomeNavigator* navigator = HomeNavigator::Current())
                 navigator->SwitchTab(tab);
         };
     }

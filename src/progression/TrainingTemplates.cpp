@@ -9,7 +9,7 @@
 #include "progression/ProgressionTemplates.h"
 #include "progression/TabPilotTraining.h"
 #include "progression/TutFocusController.h"
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "engine/gui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/gui/Image.h"

@@ -2,8 +2,6 @@
 
 #include "arena/MatchFace.h"
 #include "core/EventDispatcher.h"
-#include "match/WaveController.h"
-#include "ships/ShipController.h"
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasGroup.h"
@@ -11,6 +9,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 
 using namespace engine;
 
@@ -57,10 +56,10 @@ Routine Tutorial::ShowPointer() {
     if (pointerPanel)
         pointerPanel->SetActive(true);
     MatchFace* match = MatchFace::Current();
-    ShipController* ship = match ? match->PlayerShip() : nullptr;
+    Transform* ship = match ? match->ShipTransform() : nullptr;
     if (ship && pointer) {
         // Next to the ship in the world; the pointer is a UI object, whose position is on the screen.
-        Vector3 at = ship->myTransform()->position();
+        Vector3 at = ship->position();
         Vector2 screen = Canvas::WorldToScreen({at.x + kPointerOffset.x, at.y + kPointerOffset.y, 0});
         pointer->transform()->setPosition({screen.x, screen.y, 0});
     }
@@ -73,8 +72,8 @@ Routine Tutorial::ShowPointer() {
         pointerCanvas->alpha = 1;
     }
     showPointer = true;
-    if (ship)
-        ship->moveAble = true;
+    if (MatchFace* now = MatchFace::Current())
+        now->LetShipMove();
 }
 
 Routine Tutorial::HidePointer() {
@@ -113,15 +112,8 @@ Routine Tutorial::HideKillEnemyPanel() {
         killAllEnemy->alpha = 0;
         killAllEnemy->gameObject()->SetActive(false);
     }
-    MatchFace* match = MatchFace::Current();
-    if (ShipController* ship = match ? match->PlayerShip() : nullptr) {
-        ship->invulnerable = false;
-        ship->ShipRevive();
-        ship->ShipShoot();
-    }
-    if (WaveController* waves = WaveController::Instance())
-        waves->FormationPhaseTwo();
-    if (match) {
+    if (MatchFace* match = MatchFace::Current()) {
+        match->ReleaseTutorialWave();
         match->StartWaveTimer();
         match->ShowTutorial(false);
     }

@@ -3,8 +3,8 @@
 #include "core/SortingUI.h"
 #include "data/GameData.h"
 #include "data/save/UnlockProgress.h"
+#include "shell/HomeNavigator.h"
 #include "shell/UIPlayerInfor.h"
-#include "ui/screens/UINavigatorController.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -205,7 +205,7 @@ void TutorialUnlock::UpdateSiblingToolTip() {
 
 void TutorialUnlock::UnlockNextProgress() {
     try {
-        if (UINavigatorController* navigator = UINavigatorController::Instance())
+        if (HomeNavigator* navigator = HomeNavigator::Current())
             navigator->CheckTutorial();
     } catch (const std::exception& e) {
         Log::Error("Check Tut Error: {}", e.what());
@@ -226,7 +226,7 @@ void TutorialUnlock::SwitchTabPlay() {
     UIPlayerInfor* player = UIPlayerInfor::Instance();
     if (player && player->curTab() == TAB_TYPE::TAB_PLAY)
         return;
-    if (UINavigatorController* navigator = UINavigatorController::Instance())
+    if (HomeNavigator* navigator = HomeNavigator::Current())
         navigator->SwitchTab(TAB_TYPE::TAB_PLAY);
 }
 

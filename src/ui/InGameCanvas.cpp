@@ -10,6 +10,7 @@
 #include "progression/TutorialUnlock.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
+#include "shell/widgets/UIKit.h"
 #include "ui/ItemUI.h"
 #include "ui/PopupEndTestShip.h"
 #include "ui/UIInGame.h"
@@ -23,7 +24,6 @@
 #include "ui/ingame/PopupVictory.h"
 #include "ui/ingame/PopupWarning.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/widgets/UIKit.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/CanvasGroup.h"

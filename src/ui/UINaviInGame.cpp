@@ -10,6 +10,7 @@
 #include "progression/TutorialUnlock.h"
 #include "shell/LayerManager.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/widgets/BackKey.h"
 #include "ships/ShipController.h"
 #include "ui/PopupEndTestShip.h"
 #include "ui/ingame/PopupDefeat.h"
@@ -18,7 +19,6 @@
 #include "ui/ingame/PopupMenuInGame.h"
 #include "ui/ingame/PopupVictory.h"
 #include "ui/ingame/PopupWarning.h"
-#include "ui/widgets/BackKey.h"
 #include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Canvas.h"

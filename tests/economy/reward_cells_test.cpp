@@ -2,7 +2,6 @@
 #include "ui/home_fixture.h"
 
 #include "economy/ChangeSlotColor.h"
-#include "economy/ChangeSlotItemEffectClaim.h"
 #include "economy/EconomyTemplates.h"
 #include "economy/ItemReward.h"
 #include "economy/PopupConfirmBought.h"
@@ -10,6 +9,7 @@
 #include "economy/RewardVictory.h"
 #include "progression/ProgressionTemplates.h"
 #include "shell/LayerManager.h"
+#include "shell/effects/ChangeSlotItemEffectClaim.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

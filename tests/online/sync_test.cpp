@@ -4,6 +4,8 @@
 #include "data/content/SaveLoad.h"
 #include "online/SyncDataManager.h"
 #include "online/records/SyncDataRecords.h"
+#include "progression/IQuest.h"
+#include "progression/QuestKeeper.h"
 
 #include "engine/formats/MsgPackRecord.h"
 #include "engine/gui/Text.h"
@@ -203,6 +205,36 @@ TEST(CloudBackup, ASecondDeviceRestoresTheFirstsSaveThroughTheComparisonDialog) 
     EXPECT_EQ(SaveLoad::LoadText(Static::strPathSavedRData(),
                                  std::string(DataKeeper::kPlayerDataFile) + SyncDataManager::kSetAsideSuffix),
               oldDocument);
+}
+
+// The restored quest file is the one play goes on with: a later save of the quests must not write an
+// empty store over it.
+TEST(CloudBackup, ARestoreGoesOnWithTheBackupsQuests) {
+    LocalGameServer server;
+    Device device(server);
+    SyncDataManager* sync = MakeManager();
+    device.host.Step();
+    QuestKeeper* quests = GameData::Instance()->questKeeper.get();
+    ASSERT_TRUE(quests && !quests->listAchievementsQuest.empty());
+    quests->listAchievementsQuest[0]->curProgress = 3;
+    std::string condition = quests->listAchievementsQuest[0]->strCondition;
+    ASSERT_TRUE(quests->SaveQuest());
+    json document = Document({}, {});
+    document["uq"] = SaveLoad::LoadText(Static::strPathSavedData(), QuestKeeper::kFileName);
+    server.store().SaveBackup(Static::GetDeviceId(), 1, document.dump());
+
+    Outcome outcome;
+    sync->CheckRestoreDeviceId(outcome.action(), false);
+    ASSERT_TRUE(device.Until(
+        [&] { return PopupManager::Existing() && PopupManager::Existing()->panel->activeSelf(); }));
+    device.TapOn(device.DialogButton("Panel/SaveComparePopup/ServerSave"));
+    ASSERT_TRUE(device.Until([&] { return outcome.called; }));
+    ASSERT_TRUE(outcome.restored);
+    QuestKeeper* restored = GameData::Instance()->questKeeper.get();
+    ASSERT_TRUE(restored);
+    ASSERT_FALSE(restored->listAchievementsQuest.empty()) << "the restored store holds no quests";
+    EXPECT_EQ(restored->listAchievementsQuest[0]->strCondition, condition);
+    EXPECT_EQ(restored->listAchievementsQuest[0]->curProgress, 3);
 }
 
 TEST(CloudBackup, DeviceLimitAtItsBoundaries) {

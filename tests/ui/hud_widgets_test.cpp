@@ -7,9 +7,9 @@
 #include "core/SoundManager.h"
 #include "core/UIBuilder.h"
 #include "progression/ProgressionTemplates.h"
+#include "shell/effects/CoinEffectController.h"
 #include "ui/ItemUI.h"
 #include "ui/UIInGame.h"
-#include "ui/effects/CoinEffectController.h"
 #include "ui/effects/FloatingText.h"
 
 #include "engine/audio/Audio.h"

@@ -8,11 +8,11 @@
 #include "online/AnalyticDataCollector.h"
 #include "shell/Tooltip.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/widgets/ScreenOffset.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/ResultPopup.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/AdvertGate.h"
-#include "ui/widgets/ScreenOffset.h"
 #include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Button.h"

@@ -6,8 +6,8 @@
 #include "progression/TutorialUnlock.h"
 #include "shell/ButtonPressed.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/widgets/BackKey.h"
 #include "ui/popups/ItemSelectShipInMap.h"
-#include "ui/widgets/BackKey.h"
 #include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Button.h"

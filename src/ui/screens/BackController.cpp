@@ -1,6 +1,6 @@
 #include "ui/screens/BackController.h"
 
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/io/Log.h"
 #include "engine/object/Scene.h"

@@ -2,7 +2,7 @@
 
 #include "core/OutGameSound.h"
 #include "core/UIFader.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/gui/RectTransform.h"
 #include "engine/loop/Time.h"

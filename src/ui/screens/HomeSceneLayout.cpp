@@ -8,11 +8,11 @@
 #include "progression/TutorialUnlock.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
+#include "shell/widgets/UIKit.h"
 #include "ui/screens/BackController.h"
 #include "ui/screens/FocusBackMenuController.h"
 #include "ui/screens/HomeTemplates.h"
 #include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/UIKit.h"
 
 #include "engine/gui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/gui/Image.h"

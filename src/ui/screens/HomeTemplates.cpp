@@ -14,6 +14,7 @@
 #include "progression/TutFocusController.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
+#include "shell/widgets/UIKit.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/screens/CreateCredits.h"
 #include "ui/screens/CreditsController.h"
@@ -26,7 +27,6 @@
 #include "ui/screens/UIHomeController.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/screens/UISettingController.h"
-#include "ui/widgets/UIKit.h"
 
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"

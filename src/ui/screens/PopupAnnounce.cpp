@@ -1,7 +1,7 @@
 #include "ui/screens/PopupAnnounce.h"
 
 #include "core/OutGameSound.h"
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 void PopupAnnounce::Close_OnClick() {
     LayerManager::instance()->RemoveLayer<PopupAnnounce>();

@@ -1,6 +1,6 @@
 #include "ui/screens/QuitPopup.h"
 
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/loop/Application.h"
 

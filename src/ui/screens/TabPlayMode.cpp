@@ -12,8 +12,8 @@
 #include "online/records/ReadLeaderboardResponse.h"
 #include "shell/CheckLiveTime.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/widgets/BackKey.h"
 #include "ui/screens/UINavigatorController.h"
-#include "ui/widgets/BackKey.h"
 #include "ui/widgets/TutorialStep.h"
 
 #include "engine/gui/Button.h"

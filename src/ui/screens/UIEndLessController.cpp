@@ -13,8 +13,8 @@
 #include "shell/FaderScene.h"
 #include "shell/Tooltip.h"
 #include "shell/UIPlayerInfor.h"
+#include "shell/widgets/ScreenOffset.h"
 #include "ui/popups/PopupSelectShip.h"
-#include "ui/widgets/ScreenOffset.h"
 #include "ui/widgets/TimedTooltip.h"
 
 #include "engine/gui/Image.h"

@@ -26,10 +26,10 @@
 #include "shell/Tooltip.h"
 #include "shell/UIPlayerInfor.h"
 #include "shell/UtilsFunction.h"
+#include "shell/widgets/ScreenOffset.h"
 #include "ui/screens/TabPlayMode.h"
 #include "ui/screens/UIHomeController.h"
 #include "ui/screens/UISettingController.h"
-#include "ui/widgets/ScreenOffset.h"
 #include "ui/widgets/TimedTooltip.h"
 #include "ui/widgets/TutorialStep.h"
 
@@ -41,8 +41,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/tween/Tweens.h"
-
-#include <fmt/format.h>
 
 using namespace engine;
 
@@ -159,6 +157,7 @@ void ShowBuffBar(const Ref<GameObject>& bar, bool show) {
 
 void UINavigatorController::Awake() {
     instance = this;
+    current = this;
     EventDispatcher* bus = EventDispatcher::Instance();
     bus->RegisterListener(EventID::UpdateGoldAndRuby, {this, &UINavigatorController::UpdateUI});
     bus->RegisterListener(EventID::HasFinishQuest, {this, &UINavigatorController::NotiFinishQuest});
@@ -171,6 +170,8 @@ void UINavigatorController::Awake() {
 void UINavigatorController::OnDestroy() {
     if (instance.get() == this)
         instance.reset();
+    if (current.get() == this)
+        current.reset();
 }
 
 void UINavigatorController::Start() {
@@ -504,39 +505,6 @@ void UINavigatorController::ShowToolTipLockEndless(int) {
     std::string text = GetToolTipContentProgression(UNLOCK_PROGRESS::UNLOCK_ENDLESS, tip->TextContent());
     Vector3 button = g_tab_level_map->transform()->GetChild(1)->position();
     TimedTooltip::Show(tip, button + ScreenOffset::Of({0, -1.5f}), &text);
-}
-
-std::string UINavigatorController::GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, Text* text,
-                                                                const char* formatKey) {
-    const char* nameKey = nullptr;
-    switch (unlock_pro) {
-    case UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP:
-        nameKey = "txt_tab_upgrade";
-        break;
-    case UNLOCK_PROGRESS::UNLOCK_GACHA:
-        nameKey = "txt_tab_gacha";
-        break;
-    case UNLOCK_PROGRESS::UNLOCK_SHOP:
-        nameKey = "txt_tab_shop";
-        break;
-    case UNLOCK_PROGRESS::UNLOCK_ENDLESS:
-        nameKey = "lb_title_endless";
-        break;
-    case UNLOCK_PROGRESS::UNLOCK_QUEST:
-        // The quest tab is locked like the others, so its tooltip names it and its level too.
-        nameKey = "txt_tab_quest";
-        break;
-    default:
-        return {};
-    }
-    UILocalization* words = UILocalization::Instance();
-    std::string format = words->GetLocalizedValue(formatKey, text);
-    int level = UIConfig::Instance().GetUnlockConfig().GetLevelUnlockProgress(unlock_pro);
-    try {
-        return fmt::format(fmt::runtime(format), words->GetLocalizedValue(nameKey), level);
-    } catch (const fmt::format_error&) {
-        return format;
-    }
 }
 
 // --- Header -----------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "data/save/UnlockProgress.h"
 #include "data/types/ModePlay.h"
 #include "data/types/TabType.h"
+#include "shell/HomeNavigator.h"
 
 #include "engine/loop/Routine.h"
 #include "engine/math/Vector.h"
@@ -25,8 +26,9 @@ class TutFocusController;
 // The home scene's tab bar and header: the tabs and their locks and dots, the header rows of the
 // quest, shop, level-map and leaderboard views, the gold and crystal counters with their count-up, and
 // the start of the scene (first screen, arrival popup). Every tab's screen is a layer shown below the
-// bar; other screens reach the bar through UINavigatorController::instance.
-class UINavigatorController : public engine::Component {
+// bar; the home's screens reach the bar through UINavigatorController::instance, the screens below
+// the home through HomeNavigator::Current().
+class UINavigatorController : public HomeNavigator {
 public:
     static inline engine::Ref<UINavigatorController> instance;
     static UINavigatorController* Instance() { return instance.get(); }
@@ -78,22 +80,15 @@ public:
     virtual void ShowFirstTab();
     virtual void SwitchTab_OnClick(engine::Button* pSender);
 
-    void SwitchTab(TAB_TYPE type);
-    // What another screen's button leading to a tab does: the tab, or while it is still locked the
-    // tooltip that says when it opens.
-    void OpenTabOrShowLock(TAB_TYPE type);
-    void QuickOpenGacha() { OpenTabOrShowLock(TAB_TYPE::TAB_GACHA); }
-    void SwitchToPlay(MODE_PLAY mode, bool isFromInGame);
-    void CheckTutorial();
-    // The text that tells at which level a feature opens; "" for a feature without one.
-    // `formatKey` takes the feature's name and its level, in that order.
-    static std::string GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, engine::Text* text,
-                                                    const char* formatKey = "txt_tut_unlock_at");
-    void SetAvatar(const std::string& fbAppId);
-    void ShowPlayerInfor_OnClick();
-    void ShowPackFromHomeOnClick();
+    void SwitchTab(TAB_TYPE type) override;
+    void OpenTabOrShowLock(TAB_TYPE type) override;
+    void SwitchToPlay(MODE_PLAY mode, bool isFromInGame) override;
+    void CheckTutorial() override;
+    void SetAvatar(const std::string& fbAppId) override;
+    void ShowPlayerInfor_OnClick() override;
+    void ShowPackFromHomeOnClick() override;
     void ShowHeaderLeaderboard();
-    void HideLeaderboard(bool hideImgHeader);
+    void HideLeaderboard(bool hideImgHeader) override;
     void SetViewLevelMap() { SetHeaderForLevelMap(); }
 
     void BackMenu_OnClick();

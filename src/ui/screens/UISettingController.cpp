@@ -8,8 +8,8 @@
 #include "core/UILocalization.h"
 #include "online/AnalyticDataCollector.h"
 #include "online/CreateGiftCode.h"
+#include "shell/widgets/BackKey.h"
 #include "ui/screens/CreateCredits.h"
-#include "ui/widgets/BackKey.h"
 
 #include "engine/gui/Text.h"
 #include "engine/gui/Toggle.h"

@@ -1,4 +1,4 @@
-#include "economy/ChangeSlotItemEffectClaim.h"
+#include "shell/effects/ChangeSlotItemEffectClaim.h"
 
 #include "data/config/UIConfig.h"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/UIKit.h"
+#include "shell/widgets/UIKit.h"
 
 #include "core/UILocalization.h"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/BackKey.h"
+#include "shell/widgets/BackKey.h"
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"

@@ -1,4 +1,4 @@
-#include "ui/effects/CoinEffectController.h"
+#include "shell/effects/CoinEffectController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"

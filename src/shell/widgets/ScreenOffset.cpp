@@ -1,4 +1,4 @@
-#include "ui/widgets/ScreenOffset.h"
+#include "shell/widgets/ScreenOffset.h"
 
 #include "engine/gui/Canvas.h"
 
