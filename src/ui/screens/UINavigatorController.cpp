@@ -514,9 +514,13 @@ bool UINavigatorController::HasHeader() const {
 }
 
 void UINavigatorController::SetHeaderDefault() {
-    if (!HasHeader())
-        return;
-    imgHeader->setAlpha(0);
+    if (HasHeader())
+        ClearHeader();
+}
+
+void UINavigatorController::ClearHeader() {
+    if (imgHeader)
+        imgHeader->setAlpha(0);
     Show(g_tabs_quest, false);
     Show(g_tab_level_map, false);
     Show(g_tab_shop, false);
@@ -566,16 +570,7 @@ void UINavigatorController::ShowHeaderLeaderboard() {
 void UINavigatorController::HideLeaderboard(bool hideImgHeader) {
     if (hideImgHeader) {
         ShowLayer<UIHomeController>(LAYER_TYPE::BELOW_NAVIGATOR);
-        if (imgHeader)
-            imgHeader->setAlpha(0);
-        Show(g_tabs_quest, false);
-        Show(g_tab_level_map, false);
-        Show(g_tab_shop, false);
-        ShowBuffBar(BuffControl, false);
-        if (img_ava)
-            img_ava->gameObject()->SetActive(true);
-        if (btnBack)
-            btnBack->transform()->parent()->gameObject()->SetActive(false);
+        ClearHeader();
     }
     Show(goLeaderboard, false);
     CreateLeaderboard::Instance().CloseBoard();
