@@ -74,11 +74,16 @@ Text* AddText(RectTransform* rect, const std::string& text, int fontSize, TextAn
     return label;
 }
 
+Text* PlainText(RectTransform* rect, const std::string& text, int fontSize, TextAnchor alignment,
+                Color color) {
+    Text* label = AddText(rect, text, fontSize, alignment, color);
+    label->raycastTarget = false;
+    return label;
+}
+
 Text* TextNode(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                int fontSize, TextAnchor alignment, Color color) {
-    Text* text = AddText(Node(name, parent, anchor, position, size), "", fontSize, alignment, color);
-    text->raycastTarget = false;
-    return text;
+    return PlainText(Node(name, parent, anchor, position, size), "", fontSize, alignment, color);
 }
 
 Text* Localize(Text* text, const std::string& key) {
@@ -92,9 +97,7 @@ Text* LocalizedLabel(const std::string& name, Transform* parent, Vector2 anchor,
 }
 
 Text* Label(Transform* parent, const std::string& text, int fontSize, TextAnchor alignment, Color color) {
-    Text* label = AddText(Stretch("Label", parent), text, fontSize, alignment, color);
-    label->raycastTarget = false;
-    return label;
+    return PlainText(Stretch("Label", parent), text, fontSize, alignment, color);
 }
 
 Button* AddButton(RectTransform* rect, const std::string& sprite, const std::string& caption, int fontSize) {

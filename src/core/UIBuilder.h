@@ -37,6 +37,10 @@ engine::Image* AddImage(engine::RectTransform* rect, const std::string& sprite,
 engine::Text* AddText(engine::RectTransform* rect, const std::string& text, int fontSize,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                       engine::Color color = engine::Color::white());
+// A text on the rectangle that does not catch presses.
+engine::Text* PlainText(engine::RectTransform* rect, const std::string& text, int fontSize,
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                        engine::Color color = engine::Color::white());
 // A text at one point of its parent (as Node places it) that does not catch presses; empty until written.
 engine::Text* TextNode(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                        engine::Vector2 position, engine::Vector2 size, int fontSize,

@@ -14,9 +14,7 @@
 using namespace engine;
 
 Text* EconomyWidgets::Plain(RectTransform* rect, int fontSize, Color color) {
-    Text* text = UIBuilder::AddText(rect, "", fontSize, TextAnchor::MiddleCenter, color);
-    text->raycastTarget = false;
-    return text;
+    return UIBuilder::PlainText(rect, "", fontSize, TextAnchor::MiddleCenter, color);
 }
 
 Image* EconomyWidgets::Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,

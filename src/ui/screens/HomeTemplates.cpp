@@ -66,12 +66,6 @@ RectTransform* Content(RectTransform* root, float headerRow = 0) {
     return strip;
 }
 
-Text* Plain(RectTransform* rect, const std::string& text, int size, Color color = Color::white()) {
-    Text* label = UIBuilder::AddText(rect, text, size, TextAnchor::MiddleCenter, color);
-    label->raycastTarget = false;
-    return label;
-}
-
 void PopupFader(GameObject& root) {
     root.AddComponent<CanvasGroup>();
     root.AddComponent<UIFaderPopup>();
@@ -99,13 +93,16 @@ void PilotCard(RectTransform* content) {
     RectTransform* card = UIBuilder::Node("PilotCard", content, UIBuilder::kTop, {0, -95}, {400, 120});
     UIBuilder::AddImage(card, "counter_bg")->raycastTarget = false;
     auto* info = card->gameObject()->AddComponent<UpdateInfoPilot>();
-    info->pilotName = Plain(UIBuilder::Node("PilotName", card, {0, 1}, {16, -6}, {250, 40}), "", 28);
+    info->pilotName =
+        UIBuilder::PlainText(UIBuilder::Node("PilotName", card, {0, 1}, {16, -6}, {250, 40}), "", 28);
     info->pilotName->fontStyle = FontStyle::Bold;
     info->pilotName->alignment = TextAnchor::MiddleLeft;
-    info->shipName = Plain(UIBuilder::Node("ShipName", card, {1, 1}, {-16, -6}, {130, 40}), "", 24, kAccent);
+    info->shipName = UIBuilder::PlainText(UIBuilder::Node("ShipName", card, {1, 1}, {-16, -6}, {130, 40}), "",
+                                          24, TextAnchor::MiddleCenter, kAccent);
     // The leaderboard id is a long code that means nothing to a player: the profile shows it, the card
     // keeps it hidden and names its figures instead.
-    info->deviceID = Plain(UIBuilder::Node("DeviceId", card, {0, 1}, {16, -44}, {368, 26}), "", 18);
+    info->deviceID =
+        UIBuilder::PlainText(UIBuilder::Node("DeviceId", card, {0, 1}, {16, -44}, {368, 26}), "", 18);
     info->deviceID->gameObject()->SetActive(false);
     const char* icons[] = {"fx_level_normal", "star_filled", "button_endless"};
     const char* captions[] = {"lb_campaign_levels", "lb_campaign_stars", "lb_endless_best"};
@@ -117,7 +114,8 @@ void PilotCard(RectTransform* content) {
             ->alignment = TextAnchor::MiddleLeft;
         UIBuilder::AddImage(UIBuilder::Node("Icon", card, {0, 0}, {x, 8}, {32, 32}), icons[i])
             ->raycastTarget = false;
-        *figures[i] = Plain(UIBuilder::Node("Figure", card, {0, 0}, {x + 36, 4}, {84, 40}), "0", 26, kGold);
+        *figures[i] = UIBuilder::PlainText(UIBuilder::Node("Figure", card, {0, 0}, {x + 36, 4}, {84, 40}),
+                                           "0", 26, TextAnchor::MiddleCenter, kGold);
         (*figures[i])->alignment = TextAnchor::MiddleLeft;
     }
 }
@@ -182,7 +180,8 @@ void BuildHome(GameObject& root) {
     home->imgSupplyShopInHome = UIBuilder::AddImage(icon, "item_none_item");
     home->imgSupplyShopInHome->raycastTarget = false;
     // The discount under the icon, beside the mark.
-    Plain(UIBuilder::Node("Sale", icon, UIBuilder::kBottom, {16, -46}, {80, 34}), "", 24, kGold);
+    UIBuilder::PlainText(UIBuilder::Node("Sale", icon, UIBuilder::kBottom, {16, -46}, {80, 34}), "", 24,
+                         TextAnchor::MiddleCenter, kGold);
     supply->gameObject()->SetActive(false);
     home->buttonSupply = supply->gameObject();
 
@@ -208,7 +207,8 @@ void LevelButton(RectTransform* column, int index) {
     }
     RectTransform* ring = UIBuilder::Node("Ring", rect, UIBuilder::kCenter, {0, 0}, {130, 130});
     UIBuilder::AddImage(ring, "ring_locked")->raycastTarget = false;
-    Plain(UIBuilder::Stretch("Number", rect), std::to_string(index + 1), 36)->fontStyle = FontStyle::Bold;
+    UIBuilder::PlainText(UIBuilder::Stretch("Number", rect), std::to_string(index + 1), 36)->fontStyle =
+        FontStyle::Bold;
     RectTransform* friendMarker = UIBuilder::Node("Friend", rect, {1, 1}, {20, 20}, {50, 50});
     UIBuilder::AddImage(friendMarker, "friend_marker")->raycastTarget = false;
     auto* marker = friendMarker->gameObject()->AddComponent<FbFriendController>();
@@ -260,7 +260,8 @@ GameObject* Campaign(RectTransform* content) {
     UIBuilder::AddImage(UIBuilder::Node("Star", total, {0, 0.5f}, {4, 0}, {48, 48}), "star_on")
         ->raycastTarget = false;
     campaign->lb_sumStars =
-        Plain(UIBuilder::Node("Amount", total, {1, 0.5f}, {-10, 0}, {100, 60}), "0", 32, kGold);
+        UIBuilder::PlainText(UIBuilder::Node("Amount", total, {1, 0.5f}, {-10, 0}, {100, 60}), "0", 32,
+                             TextAnchor::MiddleCenter, kGold);
     return tab->gameObject();
 }
 
@@ -276,9 +277,11 @@ void RewardRow(RectTransform* list, int i) {
     RectTransform* received = UIBuilder::Node("Received", row, UIBuilder::kCenter, {0, 0}, {90, 90});
     UIBuilder::AddImage(received, "tick_received")->raycastTarget = false;
     received->gameObject()->SetActive(false);
-    Plain(UIBuilder::Node("Milestone", row, UIBuilder::kTop, {-30, -4}, {80, 36}), "", 28, kAccent);
+    UIBuilder::PlainText(UIBuilder::Node("Milestone", row, UIBuilder::kTop, {-30, -4}, {80, 36}), "", 28,
+                         TextAnchor::MiddleCenter, kAccent);
     UIKit::KeyText(UIBuilder::Node("lbl_wave", row, UIBuilder::kTop, {40, -4}, {90, 36}), "lbl_wave", 22);
-    Plain(UIBuilder::Node("Amount", row, UIBuilder::kBottom, {0, 6}, {180, 36}), "", 28, kGold);
+    UIBuilder::PlainText(UIBuilder::Node("Amount", row, UIBuilder::kBottom, {0, 6}, {180, 36}), "", 28,
+                         TextAnchor::MiddleCenter, kGold);
     RectTransform* random = UIBuilder::Node("Random", row, {1, 1}, {-6, -40}, {40, 40});
     UIBuilder::AddImage(random, "mark_random")->raycastTarget = false;
     random->gameObject()->SetActive(false);
@@ -304,13 +307,15 @@ GameObject* Endless(RectTransform* content) {
     UIKit::KeyText(UIBuilder::Node("lbl_start_wave", tab, UIBuilder::kTop, {130, -95}, {300, 40}),
                    "lbl_start_wave", 28);
     endless->lb_level =
-        Plain(UIBuilder::Node("StartWave", tab, UIBuilder::kTop, {130, -140}, {300, 60}), "", 52, kGold);
-    endless->lb_best_wave =
-        Plain(UIBuilder::Node("BestWave", tab, UIBuilder::kTop, {130, -205}, {300, 40}), "", 28);
+        UIBuilder::PlainText(UIBuilder::Node("StartWave", tab, UIBuilder::kTop, {130, -140}, {300, 60}), "",
+                             52, TextAnchor::MiddleCenter, kGold);
+    endless->lb_best_wave = UIBuilder::PlainText(
+        UIBuilder::Node("BestWave", tab, UIBuilder::kTop, {130, -205}, {300, 40}), "", 28);
     UIKit::KeyText(UIBuilder::Node("lbl_reset_in", tab, UIBuilder::kTop, {-80, -265}, {260, 40}),
                    "lbl_reset_in", 26);
     endless->txt_time_cowndown =
-        Plain(UIBuilder::Node("Countdown", tab, UIBuilder::kTop, {140, -265}, {260, 40}), "", 28, kAccent);
+        UIBuilder::PlainText(UIBuilder::Node("Countdown", tab, UIBuilder::kTop, {140, -265}, {260, 40}), "",
+                             28, TextAnchor::MiddleCenter, kAccent);
     RectTransform* list = UIBuilder::Node("listViewReward", tab, UIBuilder::kTop, {0, -320}, {640, 415});
     for (int i = 0; i < kEndlessRows; ++i)
         RewardRow(list, i);
@@ -343,7 +348,7 @@ GameObject* Switch(RectTransform* panel, const char* name, float y, Ref<Text>& o
     for (int face = 0; face < 2; ++face) {
         RectTransform* rect = UIBuilder::Stretch(face == 0 ? "FaceOn" : "FaceOff", button->transform());
         UIBuilder::AddImage(rect, face == 0 ? "switch_on" : "switch_off")->raycastTarget = false;
-        Text* caption = Plain(UIBuilder::Stretch("Caption", rect), "", 32);
+        Text* caption = UIBuilder::PlainText(UIBuilder::Stretch("Caption", rect), "", 32);
         (face == 0 ? onCaption : offCaption) = caption;
     }
     return button->gameObject();
@@ -377,8 +382,8 @@ void BuildSettings(GameObject& root) {
     UIKit::Bind(UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {0, 70}, {300, 90}, "button_primary",
                                  "btn_close"),
                 settings, &UISettingController::ButtonCloseOnclick);
-    settings->versionText =
-        Plain(UIBuilder::Node("Version", panel, UIBuilder::kBottom, {0, 14}, {400, 36}), "", 22);
+    settings->versionText = UIBuilder::PlainText(
+        UIBuilder::Node("Version", panel, UIBuilder::kBottom, {0, 14}, {400, 36}), "", 22);
 }
 
 void BuildQuit(GameObject& root) {
@@ -420,7 +425,8 @@ void BuildLanguage(GameObject& root) {
         RectTransform* tick = UIBuilder::Node("Tick", rect, {0, 0.5f}, {16, 0}, {56, 56});
         toggle->graphic = UIBuilder::AddImage(tick, "tick_received");
         toggle->graphic->raycastTarget = false;
-        Plain(UIBuilder::Node("Name", rect, UIBuilder::kCenter, {30, 0}, {300, 90}), languages[i], 32);
+        UIBuilder::PlainText(UIBuilder::Node("Name", rect, UIBuilder::kCenter, {30, 0}, {300, 90}),
+                             languages[i], 32);
         choice->listToggle.push_back(toggle);
     }
     UIKit::Bind(UIKit::KeyButton("btnDone", panel, UIBuilder::kBottom, {0, 40}, {260, 90}, "button_primary",
