@@ -7,7 +7,7 @@
 #include "match/GameController.h"
 #include "match/WaveController.h"
 #include "shell/FaderScene.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/loop/Application.h"
 #include "engine/object/Scene.h"

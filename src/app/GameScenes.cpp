@@ -1,14 +1,14 @@
 #include "app/GameScenes.h"
 
+#include "app/CoreScenes.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScene.h"
 #include "app/SceneInGame.h"
 #include "bosses/BossesTemplates.h"
+#include "devtools/SamplePopups.h"
 #include "enemies/EliteTemplates.h"
 #include "enemies/EnemiesTemplates.h"
 #include "online/OnlineTemplates.h"
-#include "shell/CoreScenes.h"
-#include "shell/dev/SamplePopups.h"
 #include "ships/ShipsTemplates.h"
 
 #include "engine/object/Scene.h"

@@ -1,7 +1,7 @@
 #include "app/HomeScene.h"
 
+#include "app/CoreScenes.h"
 #include "online/plugin/QovCrossAds.h"
-#include "shell/CoreScenes.h"
 #include "ui/screens/HomeSceneLayout.h"
 
 #include "engine/object/GameObject.h"

@@ -28,7 +28,7 @@ void Bullet::Setup(engine::Vector2 dir, float speed, float bulletDamage, std::sp
     damage = bulletDamage;
 }
 
-void Bullet::HitEnemy(BaseEnemy* /*enemy*/) {
+void Bullet::HitEnemy(EnemyFace* /*enemy*/) {
     Pooling* pool = Pooling::Instance();
     pool->ReturnBulletExplode(pool->SpawnBulletExplode(bullletExplodeName, mytransform->position()), 0.5f);
     if (MatchFace* match = MatchFace::Current())

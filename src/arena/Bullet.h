@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-class BaseEnemy;
+class EnemyFace;
 
 namespace engine {
 class BoxCollider2D;
@@ -25,7 +25,7 @@ public:
     // derived classes.
     virtual void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {});
     // enemy is null for a hit on the ship or on the dummy target.
-    virtual void HitEnemy(BaseEnemy* enemy);
+    virtual void HitEnemy(EnemyFace* enemy);
     void Floating(bool isFloating, float floatSpeed);
     void OnBecameInvisible() override;
 

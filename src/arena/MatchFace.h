@@ -12,6 +12,7 @@ class BaseEnemy;
 class Bullet;
 class Item;
 class ShipController;
+class ShipFace;
 class Difficult;
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
 
     // --- The player ---
     virtual ShipController* PlayerShip() const = 0;
+    // The same ship through its face: what enemies and bosses may do to it.
+    virtual ShipFace* PlayerShipFace() const = 0;
     // The player ship's transform: where enemy shots, dives and stalks aim.
     virtual engine::Transform* ShipTransform() const = 0;
 
@@ -41,6 +44,9 @@ public:
     virtual engine::Transform* EnemyNearestToObject(const engine::Transform* source) = 0;
     // Every live on-screen enemy, nearest first; the list is the match's own and holds until the next call.
     virtual const std::vector<engine::Transform*>& EnemysNearestToObject(const engine::Transform* source) = 0;
+    // Every live on-screen enemy in the list's order; the list is the match's own and holds until the
+    // next call.
+    virtual const std::vector<engine::Transform*>& EnemiesOnScreen() = 0;
 
     // --- Bullets and drops ---
     virtual void AddEnemyBullet(Bullet* bullet) = 0;

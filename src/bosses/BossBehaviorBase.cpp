@@ -1,12 +1,12 @@
 #include "bosses/BossBehaviorBase.h"
 
 #include "arena/MatchFace.h"
+#include "arena/ShipFace.h"
 #include "bosses/BossMovement.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
-#include "ships/ShipController.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/object/GameObject.h"
@@ -210,7 +210,7 @@ void BossBehaviorBase::DieCommon() {
         return;
     match->WaveTiming(false);
     if (match->IsLastWave())
-        if (ShipController* ship = match->PlayerShip()) {
+        if (ShipFace* ship = match->PlayerShipFace()) {
             ship->ShipStopShooting();
             ship->invulnerable = true;
             ship->DisableAllHitBox();

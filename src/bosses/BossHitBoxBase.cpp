@@ -1,11 +1,6 @@
 #include "bosses/BossHitBoxBase.h"
 
-#include "arena/Bullet.h"
-#include "arena/MatchFace.h"
-#include "ships/ShipController.h"
-
 #include "engine/object/GameObject.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -36,17 +31,8 @@ void BossHitBoxBase::Start() {
 }
 
 void BossHitBoxBase::OnTriggerEnter2D(engine::Collider2D* other) {
-    engine::GameObject* hit = other->gameObject();
-    if (hit->CompareTag("Bullet")) {
-        if (Bullet* bullet = hit->GetComponent<Bullet>()) {
-            float bulletDamage = bullet->damage;
-            bullet->HitEnemy(this);
-            TakeDamage(bulletDamage);
-        }
-    } else if (hit->CompareTag("Ship")) {
-        if (MatchFace* match = MatchFace::Current(); match && match->PlayerShip())
-            match->PlayerShip()->ShipGetHit();
-    }
+    // Unlike a plain body, a hit box counts hits before it has been seen on screen.
+    HandleContact(other);
 }
 
 void BossHitBoxBase::SetSimulated(bool simulated) {

@@ -1,8 +1,8 @@
 #include "bosses/BossTemplateParts.h"
 
+#include "arena/LaserBeam.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBoxBase.h"
-#include "ships/LaserBeam.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

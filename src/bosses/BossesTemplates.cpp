@@ -1,5 +1,7 @@
 #include "bosses/BossesTemplates.h"
 
+#include "arena/EventAniCatcher.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/Angel/AngelTemplate.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
@@ -11,7 +13,6 @@
 #include "bosses/DarkValiant/DarkValiantTemplate.h"
 #include "bosses/Diptera/DipteraTemplate.h"
 #include "bosses/EggBullet.h"
-#include "bosses/EventAniCatcher.h"
 #include "bosses/ExplodeZone.h"
 #include "bosses/Fulguros/FulgurosTemplate.h"
 #include "bosses/Golem/GolemTemplate.h"
@@ -39,7 +40,6 @@
 #include "bosses/SuperShooterTemplate.h"
 #include "bosses/SuperTankTemplate.h"
 #include "bosses/Vision/VisionTemplate.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -1,10 +1,10 @@
 #include "bosses/CoralBehavior.h"
 
+#include "arena/EventAniCatcher.h"
 #include "arena/MatchFace.h"
 #include "bosses/BubbleBullet.h"
 #include "bosses/CoralBullet.h"
 #include "bosses/EggBullet.h"
-#include "bosses/EventAniCatcher.h"
 #include "bosses/MiniBossRoutines.h"
 #include "core/Pooling.h"
 #include "core/Static.h"

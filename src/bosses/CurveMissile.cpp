@@ -42,7 +42,7 @@ engine::Routine CurveMissile::Fly() {
     HitEnemy(nullptr);
 }
 
-void CurveMissile::HitEnemy(BaseEnemy* /*enemy*/) {
+void CurveMissile::HitEnemy(EnemyFace* /*enemy*/) {
     StopAllRoutines();
     const engine::Vector3 position = mytransform->position();
     Pooling* pool = Pooling::Instance();

@@ -26,7 +26,7 @@ public:
 
     // It moves only along its curve.
     void FixedUpdate() override {}
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
 
     void Launch(engine::Vector2 initDirection, engine::Vector3 launchPosition, engine::Vector3 hitPosition);
 

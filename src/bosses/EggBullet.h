@@ -15,7 +15,7 @@ public:
 
     static constexpr int kFragments = 8;
 
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
     void SetUpBulletEgg(float timeBoom, float speedBullet);
     engine::Routine StartCownDownBoomEgg(float time, float speedBullet);
 };

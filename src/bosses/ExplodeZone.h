@@ -22,7 +22,7 @@ public:
     bool enableCollider = false;
 
     void Awake() override;
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
 
     void ShowWarning(engine::Vector3 position);
     void SelfDestruct(float time);

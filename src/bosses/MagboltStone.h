@@ -28,7 +28,7 @@ public:
     static constexpr float kChargeTime = 0.25f;
 
     void FixedUpdate() override;
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
 
     void Attack1(float accel);
     void Attack2(float accel);

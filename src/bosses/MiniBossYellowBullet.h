@@ -25,7 +25,7 @@ public:
 
     void OnEnable() override;
     void FixedUpdate() override;
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
     void OnBecameInvisible() override {}
 
     void Bounce(engine::Vector2 position);

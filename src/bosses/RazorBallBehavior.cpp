@@ -1,12 +1,12 @@
 #include "bosses/RazorBallBehavior.h"
 
 #include "arena/MatchFace.h"
+#include "arena/ShipFace.h"
 #include "bosses/BossScaling.h"
 #include "bosses/MiniBossRoutines.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "ships/ShipController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -38,8 +38,8 @@ float TanDegrees(float degrees) {
 
 void RazorBallBehavior::Start() {
     MinibossBehavior::Start();
-    if (MatchFace* match = MatchFace::Current(); match && match->PlayerShip())
-        targetMove = match->PlayerShip()->gameObject();
+    if (MatchFace* match = MatchFace::Current(); match && match->PlayerShipFace())
+        targetMove = match->PlayerShipFace()->gameObject();
     if (animator)
         animator->setEnabled(true);
     for (const auto& trail : arrTrailRender)

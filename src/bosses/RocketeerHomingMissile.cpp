@@ -1,7 +1,7 @@
 #include "bosses/RocketeerHomingMissile.h"
 
+#include "arena/Seeking.h"
 #include "core/Pooling.h"
-#include "ships/Seeking.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -45,7 +45,7 @@ void RocketeerHomingMissile::LowerTurnRate(float rate) {
         seeking->CalculteSinCos(rotateSpeed);
 }
 
-void RocketeerHomingMissile::HitEnemy(BaseEnemy* /*enemy*/) {
+void RocketeerHomingMissile::HitEnemy(EnemyFace* /*enemy*/) {
     StopRoutine(decreaseTurnRate_);
     if (seeking)
         seeking->Cancel();
@@ -56,12 +56,5 @@ void RocketeerHomingMissile::HitEnemy(BaseEnemy* /*enemy*/) {
 }
 
 void RocketeerHomingMissile::OnBecameInvisible() {
-    if (!gameObject()->activeInHierarchy())
-        return;
-    if (trail)
-        trail->setEnabled(false);
-    if (seeking)
-        seeking->Cancel();
-    StopRoutine(decreaseTurnRate_);
-    Pooling::Instance()->ReturnObject(gameObject()->name(), gameObject(), 0);
+    LeaveScreen(decreaseTurnRate_);
 }

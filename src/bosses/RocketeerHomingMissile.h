@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/HeatSeekingMissile.h"
+#include "arena/HeatSeekingMissile.h"
 
 #include "engine/loop/Routine.h"
 
@@ -19,7 +19,7 @@ public:
 
     void Shoot(engine::Transform* target, engine::Vector3 initDirection, float acceleration,
                bool splashDamage) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
     void SetNormalRotateSpeed(float value) { normalRotateSpeed = value; }
 

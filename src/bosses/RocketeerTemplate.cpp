@@ -1,5 +1,7 @@
 #include "bosses/RocketeerTemplate.h"
 
+#include "arena/Seeking.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/CurveMissile.h"
@@ -8,8 +10,6 @@
 #include "bosses/RocketeerAnimCatcher.h"
 #include "bosses/RocketeerBehavior.h"
 #include "bosses/RocketeerHomingMissile.h"
-#include "ships/Seeking.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -1,12 +1,12 @@
 #include "bosses/SuperDiverTemplate.h"
 
+#include "arena/Seeking.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/HomingMissile.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/SuperDiver.h"
 #include "bosses/SuperDiverBehavior.h"
-#include "ships/Seeking.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -1,10 +1,10 @@
 #include "bosses/SuperShooterTemplate.h"
 
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/SuperShooter.h"
 #include "bosses/SuperShooterBehavior.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

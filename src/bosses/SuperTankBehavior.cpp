@@ -1,11 +1,11 @@
 #include "bosses/SuperTankBehavior.h"
 
+#include "arena/LaserBeam.h"
 #include "arena/MatchFace.h"
 #include "bosses/BossScaling.h"
 #include "bosses/MiniBossRoutines.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
-#include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"

@@ -1,12 +1,12 @@
 #include "bosses/SuperTankTemplate.h"
 
+#include "arena/LaserBeam.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/MiniBossRoutines.h"
 #include "bosses/SuperTank.h"
 #include "bosses/SuperTankBehavior.h"
-#include "ships/LaserBeam.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

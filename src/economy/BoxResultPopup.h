@@ -9,9 +9,9 @@
 #include "economy/BoxPictures.h"
 #include "economy/BoxRewardCell.h"
 #include "economy/EconomyCalls.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/SingletonLayer.h"
 #include "shell/Tooltip.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"

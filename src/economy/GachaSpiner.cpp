@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "progression/QuestMNG.h"
 #include "shell/FaderScene.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"

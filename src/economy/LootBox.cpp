@@ -3,12 +3,12 @@
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/EconomyCalls.h"
 #include "economy/PopupOpenBox.h"
 #include "online/AdsManager.h"
-#include "online/AnalyticDataCollector.h"
 #include "shell/LayerManager.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
@@ -60,10 +60,7 @@ void LootBox::GenItemLootBox() {
         reward.itemType = rarity;
         listRewardBox.push_back(reward);
         int amount = static_cast<int>(reward.sumReward);
-        AnalyticDataCollector::GachaGetItem(
-            rarity == ITEM_TYPE::COMMON, rarity == ITEM_TYPE::RARE, rarity == ITEM_TYPE::EPIC,
-            reward.itemReward == ITEM_NAME::GOLD_SMALL_AMOUNT ? amount : 0,
-            reward.itemReward == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ? amount : 0);
+        EventDispatcher::Publish(BoxRewardDrawn{rarity, reward.itemReward, amount});
     }
 }
 
@@ -104,7 +101,7 @@ void LootBox::OpenLootBox() {
             return;
         paid = crystalCost;
     }
-    AnalyticDataCollector::OpenlootBox(paid, 1, isFree, false);
+    EventDispatcher::Publish(BoxesOpened{paid, 1, isFree, false});
     AddReward();
     if (PopupOpenBox* popup = LayerManager::CreateLayer<PopupOpenBox>()) {
         popup->SetContentOpenBox(listRewardBox, BOX_TYPE::CLASSIC_BOX);

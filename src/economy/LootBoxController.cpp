@@ -5,6 +5,7 @@
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/EconomyCalls.h"
 #include "economy/PopupNotEnought.h"
 #include "economy/PopupOpen5Box.h"
@@ -14,10 +15,10 @@
 #include "online/AnalyticDataCollector.h"
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/HomeNavigator.h"
-#include "shell/UIPlayerInfor.h"
 #include "shell/widgets/BackKey.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -35,8 +36,6 @@ using EconomyCalls::Click;
 using EconomyCalls::SetShown;
 
 namespace {
-// The analytics sources of gold and crystals won from a box.
-constexpr int kEarnGacha = 5;
 
 // The ship whose piece a ship page gives for the roll of that rarity, or none.
 std::optional<ITEM_NAME> PageShipPiece(BOX_TYPE box, ITEM_TYPE rarity) {
@@ -218,11 +217,7 @@ void LootBoxController::GenItemLootBox(int sumBox) {
     }
     for (const UIReward& reward : listRewardBox) {
         int amount = static_cast<int>(reward.sumReward);
-        AnalyticDataCollector::GachaGetItem(
-            reward.itemType == ITEM_TYPE::COMMON, reward.itemType == ITEM_TYPE::RARE,
-            reward.itemType == ITEM_TYPE::EPIC,
-            reward.itemReward == ITEM_NAME::GOLD_SMALL_AMOUNT ? amount : 0,
-            reward.itemReward == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ? amount : 0);
+        EventDispatcher::Publish(BoxRewardDrawn{reward.itemType, reward.itemReward, amount});
     }
     if (gachaTutFocusController)
         gachaTutFocusController->ChangeTutorialStep();
@@ -238,10 +233,10 @@ void LootBoxController::AddReward() {
         player->AddReward(reward.itemReward, EconomyCalls::GrantedAmount(reward));
         int earned = static_cast<int>(reward.sumReward);
         if (reward.itemReward == ITEM_NAME::GOLD_SMALL_AMOUNT)
-            AnalyticDataCollector::EarnGold(kEarnGacha, earned);
+            EventDispatcher::Publish(CurrencyEarned{CurrencyEarned::From::Box, false, earned});
         else if (reward.itemReward == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ||
                  reward.itemReward == ITEM_NAME::CRYSTAL_MEDIUM_AMOUNT)
-            AnalyticDataCollector::EarnGem(Earn_crystal::gacha, earned);
+            EventDispatcher::Publish(CurrencyEarned{CurrencyEarned::From::Box, true, earned});
     }
 }
 
@@ -278,7 +273,7 @@ void LootBoxController::Open1Box_OnClick() {
         ShowShortage();
         return;
     } else {
-        AnalyticDataCollector::OpenlootBox(static_cast<int>(reqCrystalOpen1Box), 1, isFree, isWatchAds);
+        EventDispatcher::Publish(BoxesOpened{static_cast<int>(reqCrystalOpen1Box), 1, isFree, isWatchAds});
     }
     GenItemLootBox(1);
     AddReward();
@@ -304,13 +299,13 @@ void LootBoxController::Open5Box_OnClick() {
     if (canOpen5FreeBox && keeper->GetNumberSupplyBox() >= kBoxesOfBigOpen) {
         if (!keeper->AddFreeSupplyBox(-kBoxesOfBigOpen))
             return;
-        AnalyticDataCollector::OpenlootBox(0, kBoxesOfBigOpen, isFree, isWatchAds);
+        EventDispatcher::Publish(BoxesOpened{0, kBoxesOfBigOpen, isFree, isWatchAds});
     } else if (notEnough5Box || !player->AddCrystal(-reqCrystalOpen5Box)) {
         ShowShortage();
         return;
     } else {
-        AnalyticDataCollector::OpenlootBox(static_cast<int>(reqCrystalOpen5Box), kBoxesOfBigOpen, isFree,
-                                           isWatchAds);
+        EventDispatcher::Publish(
+            BoxesOpened{static_cast<int>(reqCrystalOpen5Box), kBoxesOfBigOpen, isFree, isWatchAds});
     }
     GenItemLootBox(kBoxesOfBigOpen);
     // The popup keeps its own copy: a later open refills the list.

@@ -4,7 +4,7 @@
 #include "data/config/UIConfig.h"
 #include "economy/EconomyCalls.h"
 #include "economy/UIUpgradeController.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

@@ -1,9 +1,10 @@
 #include "economy/RewardVictory.h"
 
+#include "core/EventDispatcher.h"
 #include "data/config/UIConfig.h"
-#include "online/AnalyticDataCollector.h"
-#include "shell/UIPlayerInfor.h"
+#include "data/types/PlayerEvents.h"
 #include "shell/widgets/UIKit.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
@@ -15,11 +16,6 @@
 #include <string>
 
 using namespace engine;
-
-namespace {
-// The analytics source of gold paid by a bonus video.
-constexpr int kEarnGoldBonus = 4;
-} // namespace
 
 bool RewardVictory::HasPieceBadge(ITEM_NAME item) {
     switch (item) {
@@ -59,7 +55,8 @@ void RewardVictory::BonusGold(bool isX2, GOLD_REWARD) {
     if (isX2) {
         if (player)
             player->AddGold(goldReward, false);
-        AnalyticDataCollector::EarnGold(kEarnGoldBonus, static_cast<int>(goldReward));
+        EventDispatcher::Publish(
+            CurrencyEarned{CurrencyEarned::From::Bonus, false, static_cast<int>(goldReward)});
         target = 2 * goldReward;
     } else {
         if (player)

@@ -12,12 +12,12 @@
 #include "online/AdsManager.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/HomeNavigator.h"
 #include "shell/ItemNameClickTooltip.h"
 #include "shell/Tooltip.h"
 #include "shell/widgets/BackKey.h"
 #include "shell/widgets/UIKit.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

@@ -5,7 +5,7 @@
 #include "data/config/UIConfig.h"
 #include "data/content/SaveLoad.h"
 #include "online/AdsManager.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/formats/ParseJson.h"
 #include "engine/formats/ParseNumber.h"

@@ -6,8 +6,8 @@
 #include "economy/GachaController.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/EconomyCalls.h"
 #include "economy/EvolveEffController.h"
 #include "economy/ItemUpgrade.h"
@@ -17,15 +18,14 @@
 #include "economy/ShopCrystalSupplyController.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/BuffTooltip.h"
-#include "progression/QuestDataCollection.h"
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/FaderScene.h"
 #include "shell/HomeNavigator.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
 #include "shell/widgets/BackKey.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -533,7 +533,8 @@ void UIUpgradeController::UIUpgrade_LevelUp_OnClick() {
             sound->PlayEffectUpgrade(true);
         player->SetCurrentShip(id);
         if (DataKeeper* keeper = GameData::Keeper()) {
-            QuestDataCollection::TotalLevelShipAchivements(keeper->GetTotalShipUpgradeLevels());
+            EventDispatcher::Publish(
+                HangarTotal{HangarTotal::Kind::Levels, keeper->GetTotalShipUpgradeLevels()});
             Advance(updateShipEndTutFocusController);
             keeper->AddTutorialSuccess(TutorialData::UpgradeShip);
         }
@@ -574,7 +575,7 @@ void UIUpgradeController::DoEvolve() {
                 tut->EndTutUnlockRedtail();
             ShowEffEvolve(templatePopupUnlock);
             keeper->AddNewShipUnlocked(id);
-            QuestDataCollection::CollectionShipAchievements(keeper->GetShipCount());
+            EventDispatcher::Publish(HangarTotal{HangarTotal::Kind::Ships, keeper->GetShipCount()});
             Advance(unlockShipEndTutFocusController);
             keeper->AddTutorialSuccess(TutorialData::UnlockShip);
         }

@@ -4,7 +4,7 @@
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Text.h"
 

@@ -4,8 +4,8 @@
 
 #include "arena/Bullet.h"
 #include "arena/MatchFace.h"
+#include "arena/ShipFace.h"
 #include "core/Static.h"
-#include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -28,8 +28,8 @@ void BarrierLaser::OnTriggerEnter2D(engine::Collider2D* other) {
         if (Bullet* bullet = hit->GetComponent<Bullet>())
             bullet->HitEnemy(this);
     } else if (hit->CompareTag("Ship")) {
-        if (MatchFace* match = MatchFace::Current(); match && match->PlayerShip())
-            match->PlayerShip()->ShipGetHit();
+        if (MatchFace* match = MatchFace::Current(); match && match->PlayerShipFace())
+            match->PlayerShipFace()->ShipGetHit();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "arena/Bullet.h"
 #include "arena/MatchFace.h"
+#include "arena/ShipFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/MobBehaviorDifficult.h"
@@ -11,7 +12,6 @@
 #include "data/content/Enemy.h"
 #include "data/types/PlayEvents.h"
 #include "match/BehaviorTable.h"
-#include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -66,8 +66,11 @@ void BaseEnemy::Start() {
 }
 
 void BaseEnemy::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!inScreen)
-        return;
+    if (inScreen)
+        HandleContact(other);
+}
+
+void BaseEnemy::HandleContact(engine::Collider2D* other) {
     engine::GameObject* hit = other->gameObject();
     if (hit->CompareTag("Bullet")) {
         if (Bullet* bullet = hit->GetComponent<Bullet>()) {
@@ -76,8 +79,8 @@ void BaseEnemy::OnTriggerEnter2D(engine::Collider2D* other) {
             TakeDamage(bulletDamage);
         }
     } else if (hit->CompareTag("Ship")) {
-        if (MatchFace* match = MatchFace::Current(); match && match->PlayerShip())
-            match->PlayerShip()->ShipGetHit();
+        if (MatchFace* match = MatchFace::Current(); match && match->PlayerShipFace())
+            match->PlayerShipFace()->ShipGetHit();
     }
 }
 
@@ -108,15 +111,19 @@ void BaseEnemy::ActionEnd(ActionArgs args) {
         EventDispatcherExtension::PostEvent(this, EventID::DIVE_END, this);
 }
 
-void BaseEnemy::TakeDamage(float damage) {
+bool BaseEnemy::TakeHit(float damage) {
     // Two hits in one physics step reach a body that the first one killed: it is already out of
     // play, so it neither explodes nor reports its kill a second time.
     if (health.CurrentHealth() <= 0)
-        return;
+        return false;
     HitFlash();
     if (InGameSound* sound = InGameSound::Instance())
         sound->MiniBossGetHit();
-    if (!health.TakeDamage(damage))
+    return health.TakeDamage(damage);
+}
+
+void BaseEnemy::TakeDamage(float damage) {
+    if (!TakeHit(damage))
         return;
     Pooling* pool = Pooling::Instance();
     engine::GameObject* effect =

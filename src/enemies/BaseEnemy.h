@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/EnemyFace.h"
 #include "arena/IHealth.h"
 #include "enemies/ActionType.h"
 #include "enemies/AnimatorState.h"
@@ -33,11 +34,8 @@ class Transform;
 // behaviour components the wave engine drives, animation switching, a hit flash, an idle bob of its
 // model (child 0), a slow downward drift, and what a hit and a death do. A pooled object: the wave
 // engine prepares it with Init and SetProp on every use; the match controller removes it again.
-class BaseEnemy : public engine::Component {
+class BaseEnemy : public EnemyFace {
 public:
-    // Also before Awake: the match reads it on bodies parked switched off.
-    engine::Transform* myTransform() const { return transform(); }
-
     engine::Ref<engine::BoxCollider2D> boxCollider;
     // The animator of child 0, taken by SetPreference.
     engine::Ref<engine::Animator> animator;
@@ -49,8 +47,6 @@ public:
     std::string explodeEffectName = "EnemyExplode";
     // Added by SetProp once per object and kept across uses from the pool.
     std::map<BehaviorType, engine::Ref<EnemyBehavior>> behaviors;
-    // Hits are ignored while the body has not been seen on screen.
-    bool inScreen = false;
     bool isDoingSomething = false;
     EnemyType enemyType = EnemyType::Creep;
     EnemySlot enemySlot;
@@ -85,7 +81,7 @@ public:
     virtual void ActionEnd(ActionArgs args);
     virtual void StartSelfBehavior() {}
     // The hit and death sequence. A body whose health is already gone ignores further damage.
-    virtual void TakeDamage(float damage);
+    void TakeDamage(float damage) override;
     virtual void Init(const Enemy& enemy, const EnemySlot& enemySlot);
     virtual void ReassignMobBevior(const MobBehaviorDifficult& mobDifficult,
                                    const DifficultScaling& difficultScaling, float bulletSpeedMod);
@@ -121,6 +117,12 @@ public:
     float GetAnimtionLengthByName(std::string_view animationName) const;
 
 protected:
+    // A player bullet touching the body hits it and hurts it by its damage; the ship touching it is hit.
+    void HandleContact(engine::Collider2D* other);
+    // The start of every hit on a body with health: none once the health is gone, else a flash and a
+    // sound. True when this hit takes the health to 0 or below.
+    bool TakeHit(float damage);
+
     // The shared steps of the creep and elite bodies.
     // Moves the model (child 0) up or down by a random amount within the bob's height.
     void ShiftModelAtRandom();

@@ -3,9 +3,9 @@
 #include "enemies/ShieldBearer.h"
 
 #include "arena/Bullet.h"
+#include "arena/ShipFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "ships/ShipController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -33,7 +33,7 @@ void BearerShield::OnTriggerEnter2D(engine::Collider2D* other) {
             TakeDamage(bullet->damage);
         }
     } else if (object->CompareTag("Ship")) {
-        if (auto* ship = object->GetComponent<ShipController>())
+        if (auto* ship = object->GetComponent<ShipFace>())
             ship->ShipGetHit();
     }
 }

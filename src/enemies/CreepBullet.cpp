@@ -6,7 +6,7 @@ namespace {
 constexpr float kExplodeParkDelay = 1;
 }
 
-void CreepBullet::HitEnemy(BaseEnemy* /*enemy*/) {
+void CreepBullet::HitEnemy(EnemyFace* /*enemy*/) {
     EnemyBullet::ExplodeAndLeave(*this, kExplodeParkDelay);
 }
 

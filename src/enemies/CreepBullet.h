@@ -6,6 +6,6 @@
 // A hit on the ship and leaving the screen take it out through the match's live enemy-bullet list.
 class CreepBullet : public Bullet {
 public:
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
 };

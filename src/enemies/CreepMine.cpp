@@ -4,12 +4,12 @@
 
 #include "arena/Bullet.h"
 #include "arena/MatchFace.h"
+#include "arena/ShipFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "data/types/PlayEvents.h"
-#include "ships/ShipController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -92,8 +92,8 @@ void CreepMine::Blast() {
     MatchFace* match = MatchFace::Current();
     if (match && match->ShipTransform()) {
         const Vector3 offset = match->ShipTransform()->position() - mytransform->position();
-        if (offset.x * offset.x + offset.y * offset.y <= explodeAoe * explodeAoe && match->PlayerShip())
-            match->PlayerShip()->ShipGetHit();
+        if (offset.x * offset.x + offset.y * offset.y <= explodeAoe * explodeAoe && match->PlayerShipFace())
+            match->PlayerShipFace()->ShipGetHit();
     }
     if (boxCollider)
         boxCollider->setEnabled(true);

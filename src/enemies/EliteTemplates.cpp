@@ -1,6 +1,9 @@
 #include "enemies/EliteTemplates.h"
 
-#include "bosses/EventAniCatcher.h"
+#include "arena/EventAniCatcher.h"
+#include "arena/LaserBeam.h"
+#include "arena/Seeking.h"
+#include "arena/ShipTemplateParts.h"
 #include "enemies/BearerShield.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/GravoxElite.h"
@@ -18,9 +21,6 @@
 #include "enemies/Voodoo.h"
 #include "enemies/VoodooBullet.h"
 #include "enemies/VoodooMissile.h"
-#include "ships/LaserBeam.h"
-#include "ships/Seeking.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

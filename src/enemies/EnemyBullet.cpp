@@ -10,7 +10,7 @@ namespace {
 constexpr float kExplodeParkDelay = 0.5f;
 }
 
-void EnemyBullet::HitEnemy(BaseEnemy* /*enemy*/) {
+void EnemyBullet::HitEnemy(EnemyFace* /*enemy*/) {
     ExplodeAndLeave(*this, kExplodeParkDelay);
 }
 

@@ -11,7 +11,7 @@ class Collider2D;
 // bullet store.
 class EnemyBullet : public Bullet {
 public:
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 

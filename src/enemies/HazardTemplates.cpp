@@ -1,5 +1,6 @@
 #include "enemies/HazardTemplates.h"
 
+#include "arena/ShipTemplateParts.h"
 #include "core/Static.h"
 #include "enemies/CreepMine.h"
 #include "enemies/EnemyCarrier.h"
@@ -10,7 +11,6 @@
 #include "enemies/MeteorTurret.h"
 #include "enemies/MeteorTurretBullet.h"
 #include "enemies/MineRadar.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

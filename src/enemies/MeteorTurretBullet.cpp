@@ -12,7 +12,7 @@ void MeteorTurretBullet::Setup(engine::Vector2 dir, float speed, float damage,
     }
 }
 
-void MeteorTurretBullet::HitEnemy(BaseEnemy* enemy) {
+void MeteorTurretBullet::HitEnemy(EnemyFace* enemy) {
     CreepBullet::HitEnemy(enemy);
     isFloating = false;
 }

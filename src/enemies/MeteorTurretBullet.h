@@ -7,5 +7,5 @@ class MeteorTurretBullet : public CreepBullet {
 public:
     // args: the turret's floating flag (bool) and its float speed (float).
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
 };

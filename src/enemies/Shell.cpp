@@ -1,6 +1,6 @@
 #include "enemies/Shell.h"
 
-#include "bosses/EventAniCatcher.h"
+#include "arena/EventAniCatcher.h"
 #include "enemies/EliteBigShot.h"
 
 #include "arena/MatchFace.h"

@@ -21,7 +21,7 @@ void ShellBullet::FixedUpdate() {
         HitEnemy(nullptr);
 }
 
-void ShellBullet::HitEnemy(BaseEnemy* /*enemy*/) {
+void ShellBullet::HitEnemy(EnemyFace* /*enemy*/) {
     // Its explosion is an effect: it comes from the explosion store, not the bullet store.
     EnemyBullet::ExplodeAndLeave(*this, kExplodeParkDelay);
 }

@@ -14,7 +14,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 

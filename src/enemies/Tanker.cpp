@@ -2,9 +2,9 @@
 
 #include "enemies/EliteBigShot.h"
 
+#include "arena/LaserBeam.h"
 #include "arena/MatchFace.h"
 #include "core/InGameSound.h"
-#include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"

@@ -22,7 +22,7 @@ void ToxicZone::FixedUpdate() {
     mytransform->setPosition({p.x + floatDirection.x, p.y + floatDirection.y, 0});
 }
 
-void ToxicZone::HitEnemy(BaseEnemy* /*enemy*/) {}
+void ToxicZone::HitEnemy(EnemyFace* /*enemy*/) {}
 
 void ToxicZone::Show(bool ring, bool effect, bool live) {
     if (circleCollider)

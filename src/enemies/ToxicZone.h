@@ -24,7 +24,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
 
     void SpawnAlertZone();
     void StartFloating(engine::Vector2 dir, float speed, bool explode, float explodeAfter, float timeDestroy);

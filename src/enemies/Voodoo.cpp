@@ -1,14 +1,14 @@
 #include "enemies/Voodoo.h"
 
-#include "bosses/EventAniCatcher.h"
+#include "arena/EventAniCatcher.h"
 #include "enemies/SlowZone.h"
 #include "enemies/VoodooMissile.h"
 
 #include "arena/MatchFace.h"
+#include "arena/ShipFace.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
-#include "ships/ShipController.h"
 
 #include "engine/io/Log.h"
 #include "engine/loop/Random.h"
@@ -18,9 +18,9 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace {
-ShipController* Ship() {
+ShipFace* Ship() {
     MatchFace* match = MatchFace::Current();
-    return match ? match->PlayerShip() : nullptr;
+    return match ? match->PlayerShipFace() : nullptr;
 }
 
 EventDispatcher::Callback SlowListener(Voodoo* voodoo) {
@@ -74,7 +74,7 @@ void Voodoo::Die(bool killed) {
             engine::Vector3 s = part->localScale();
             part->setLocalScale({s.x < 0 ? -1.0f : 1.0f, s.y < 0 ? -1.0f : 1.0f, s.z < 0 ? -1.0f : 1.0f});
         }
-    if (ShipController* ship = Ship())
+    if (ShipFace* ship = Ship())
         ship->SetSlow(1);
     // Given back only while it is still this Voodoo's: the pool may have handed it on meanwhile.
     if (slowZone.Held()) {
@@ -92,18 +92,18 @@ void Voodoo::SetSlowShip(const std::any& isSlow) {
         return;
     if (*slow) {
         StopRoutine(corSlowShip);
-        if (ShipController* ship = Ship())
+        if (ShipFace* ship = Ship())
             ship->SetSlow(kSlowFactor);
     } else if (gameObject()->activeInHierarchy()) {
         StopRoutine(corSlowShip);
         corSlowShip = StartRoutine(SetNormalSlowShip());
-    } else if (ShipController* ship = Ship()) {
+    } else if (ShipFace* ship = Ship()) {
         ship->SetSlow(1);
     }
 }
 
 engine::Routine Voodoo::SetNormalSlowShip() {
-    ShipController* ship = Ship();
+    ShipFace* ship = Ship();
     if (!ship)
         co_return;
     for (float s = ship->SlowModifier(); s < 1;) {

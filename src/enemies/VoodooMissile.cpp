@@ -1,7 +1,7 @@
 #include "enemies/VoodooMissile.h"
 
+#include "arena/Seeking.h"
 #include "core/Pooling.h"
-#include "ships/Seeking.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -30,18 +30,11 @@ engine::Routine VoodooMissile::DecreaseTurnRate() {
     }
 }
 
-void VoodooMissile::HitEnemy(BaseEnemy* enemy) {
+void VoodooMissile::HitEnemy(EnemyFace* enemy) {
     StopRoutine(decreasing);
     HeatSeekingMissile::HitEnemy(enemy);
 }
 
 void VoodooMissile::OnBecameInvisible() {
-    if (!gameObject()->activeInHierarchy())
-        return;
-    if (trail)
-        trail->setEnabled(false);
-    if (seeking)
-        seeking->Cancel();
-    StopRoutine(decreasing);
-    Pooling::Instance()->ReturnObject(gameObject()->name(), gameObject(), 0);
+    LeaveScreen(decreasing);
 }

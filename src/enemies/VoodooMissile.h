@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/HeatSeekingMissile.h"
+#include "arena/HeatSeekingMissile.h"
 
 // The Voodoo's homing missile: it turns hard at launch and ever less, so that it can be dodged late.
 // One that leaves the screen is always removed, homing or not.
@@ -13,7 +13,7 @@ public:
 
     void Shoot(engine::Transform* target, engine::Vector3 initDirection, float acceleration,
                bool splashDamage) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
 
     engine::Routine DecreaseTurnRate();

@@ -17,12 +17,12 @@
 #include "match/WaveBuilder.h"
 #include "match/WaveController.h"
 #include "online/AnalyticsManager.h"
-#include "shell/UIPlayerInfor.h"
 #include "ships/BaseShip.h"
 #include "ships/Coin.h"
 #include "ships/Item.h"
 #include "ships/Magnet.h"
 #include "ships/ShipController.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
 
@@ -57,6 +57,10 @@ WaveType FormationKind(const std::string& formationName) {
 
 ShipController* GameController::PlayerShip() const {
     return playerShip.get();
+}
+
+ShipFace* GameController::PlayerShipFace() const {
+    return PlayerShip();
 }
 
 Transform* GameController::ShipTransform() const {
@@ -429,6 +433,14 @@ Transform* GameController::EnemyNearestToObject(const Transform* source) {
 const std::vector<Transform*>& GameController::EnemysNearestToObject(const Transform* source) {
     SortByDistance(source);
     return nearestScratch;
+}
+
+const std::vector<Transform*>& GameController::EnemiesOnScreen() {
+    onScreenScratch.clear();
+    for (const auto& enemy : enemies)
+        if (enemy && enemy->inScreen)
+            onScreenScratch.push_back(enemy->transform());
+    return onScreenScratch;
 }
 
 // ---------------------------------------------------------------- bullets

@@ -21,6 +21,7 @@ class BaseEnemy;
 class Bullet;
 class Item;
 class ShipController;
+class ShipFace;
 
 namespace engine {
 class GameObject;
@@ -80,6 +81,7 @@ public:
     void GameOver(bool value) { gameOver = value; }
     bool DifficultIncreaseTriggered() const { return difficultIncreaseTriggered; }
     ShipController* PlayerShip() const;
+    ShipFace* PlayerShipFace() const override;
     // The player ship's transform: where enemy shots, dives and stalks aim.
     engine::Transform* ShipTransform() const;
 
@@ -159,6 +161,9 @@ public:
     // Every live on-screen enemy, nearest first; the list is the controller's own and holds until the
     // next call.
     const std::vector<engine::Transform*>& EnemysNearestToObject(const engine::Transform* source);
+    // Every live on-screen enemy in the list's order; the list is the controller's own and holds
+    // until the next call.
+    const std::vector<engine::Transform*>& EnemiesOnScreen() override;
 
     void AddEnemyBullet(Bullet* bullet);
     // Every way an enemy bullet leaves play: off the list and back into the bullet store.
@@ -212,4 +217,5 @@ private:
     std::vector<Candidate> candidateScratch;
     std::vector<std::pair<float, engine::Transform*>> distanceScratch;
     std::vector<engine::Transform*> nearestScratch;
+    std::vector<engine::Transform*> onScreenScratch;
 };

@@ -4,9 +4,9 @@
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "match/WaveController.h"
-#include "shell/UIPlayerInfor.h"
 #include "ships/BaseShip.h"
 #include "ships/ShipController.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
 

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"
 #include "data/types/PlayEvents.h"
+#include "data/types/PlayerEvents.h"
 #include "online/AnalyticsManager.h"
 #include "online/PARAM_EVENT.h"
 #include "online/PlayMode.h"
@@ -20,8 +21,8 @@ constexpr int kRecentEventsInSummary = 9;
 // Milestones of spending and box opening, with their settings-store keys.
 constexpr int kGold10K = 10000, kGold30K = 30000, kCrystal20 = 20, kCrystal50 = 50;
 constexpr int kBox5 = 5, kBox10 = 10, kBox50 = 50;
-// Where picked-up gold comes from.
-constexpr int kCampaignSource = 2, kEndlessSource = 3;
+// Where picked-up gold, the victory's bonus and a box's gold come from.
+constexpr int kCampaignSource = 2, kEndlessSource = 3, kBonusSource = 4, kBoxSource = 5;
 
 // The level's record: what a campaign level or a ride goes through.
 void ListenToLevel(EventDispatcher& bus, AnalyticDataCollector* self) {
@@ -62,6 +63,83 @@ void ListenToRun(EventDispatcher& bus, AnalyticDataCollector* self) {
         AnalyticDataCollector::EarnGold(e.endless ? kEndlessSource : kCampaignSource, e.value);
     });
 }
+
+void Earned(const CurrencyEarned& e) {
+    using A = AnalyticDataCollector;
+    switch (e.from) {
+    case CurrencyEarned::From::Campaign:
+        A::EarnGold(Earn_gold::campaign, e.amount);
+        break;
+    case CurrencyEarned::From::Endless:
+        A::EarnGold(Earn_gold::endless, e.amount);
+        break;
+    case CurrencyEarned::From::Bonus:
+        A::EarnGold(kBonusSource, e.amount);
+        break;
+    case CurrencyEarned::From::Box:
+        e.crystals ? A::EarnGem(Earn_crystal::gacha, e.amount) : A::EarnGold(kBoxSource, e.amount);
+        break;
+    }
+}
+
+void DrawnFromBox(const BoxRewardDrawn& e) {
+    AnalyticDataCollector::GachaGetItem(e.rarity == ITEM_TYPE::COMMON, e.rarity == ITEM_TYPE::RARE,
+                                        e.rarity == ITEM_TYPE::EPIC,
+                                        e.item == ITEM_NAME::GOLD_SMALL_AMOUNT ? e.amount : 0,
+                                        e.item == ITEM_NAME::CRYSTAL_SMALL_AMOUNT ? e.amount : 0);
+}
+
+// What the player spends, the boxes and what is done with the ships.
+void ListenToSpending(EventDispatcher& bus, AnalyticDataCollector* self) {
+    using A = AnalyticDataCollector;
+    bus.Subscribe<BoxesOpened>(self, "analytics", [](const BoxesOpened& e) {
+        A::OpenlootBox(e.crystals, e.boxes, e.free, e.byAdvert);
+    });
+    bus.Subscribe<BoxRewardDrawn>(self, "analytics", DrawnFromBox);
+    bus.Subscribe<BoosterBought>(self, "analytics",
+                                 [](const BoosterBought& e) { A::SpentGold(Spent_gold::booster, e.price); });
+    bus.Subscribe<ShipImproved>(self, "analytics", [](const ShipImproved& e) {
+        switch (e.kind) {
+        case ShipImproved::Kind::Upgrade:
+            A::UpgradeShip(e.goldCost, 0);
+            break;
+        case ShipImproved::Kind::Evolve:
+            A::EvolveShip(0, 0, e.pieces);
+            break;
+        case ShipImproved::Kind::Unlock:
+            A::UnlockShip(0, 0, e.pieces);
+            break;
+        }
+    });
+}
+
+// What the end screens of a level and the pause menu report.
+void ListenToEndScreens(EventDispatcher& bus, AnalyticDataCollector* self) {
+    using A = AnalyticDataCollector;
+    bus.Subscribe<ReviveTaken>(self, "analytics", [self](const ReviveTaken& e) {
+        self->analIngame.Revive(e.byAdvert, e.free, e.price);
+    });
+    bus.Subscribe<LevelQuit>(self, "analytics", [](const LevelQuit& e) {
+        if (e.endless)
+            A::EndlessEnd(e.wave);
+        else
+            A::LevelEnd();
+    });
+    bus.Subscribe<CampaignLost>(self, "analytics", [](const CampaignLost&) {
+        A::LevelEnd();
+        A::EndCampaign(false, 0, 0, 0, 0);
+    });
+    bus.Subscribe<LevelWon>(self, "analytics", [](const LevelWon&) { A::LevelEnd(); });
+    bus.Subscribe<CampaignWon>(self, "analytics", [](const CampaignWon& e) {
+        A::EndCampaign(true, e.goldDrop, e.gold, e.gem, e.stars);
+    });
+    bus.Subscribe<CurrencyEarned>(self, "analytics", [](const CurrencyEarned& e) { Earned(e); });
+    bus.Subscribe<EndlessRunEnded>(self, "analytics", [](const EndlessRunEnded& e) {
+        A::EndlessEnd(e.wave);
+        if (e.gold)
+            A::RewardEndless(*e.gold, 0, 0);
+    });
+}
 } // namespace
 
 namespace {
@@ -80,6 +158,8 @@ AnalyticDataCollector::AnalyticDataCollector() = default;
 void AnalyticDataCollector::Listen(EventDispatcher& bus) {
     ListenToLevel(bus, &Instance());
     ListenToRun(bus, &Instance());
+    ListenToSpending(bus, &Instance());
+    ListenToEndScreens(bus, &Instance());
 }
 
 int64_t AnalyticDataCollector::Now() {

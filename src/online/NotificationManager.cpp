@@ -3,7 +3,7 @@
 #include "core/PersistentInstance.h"
 #include "core/Static.h"
 #include "data/save/UnlockProgress.h"
-#include "shell/CheckLiveTime.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/services/LocalNotifications.h"

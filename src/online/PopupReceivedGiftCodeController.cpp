@@ -6,7 +6,7 @@
 #include "online/CreatePopupReceivedGiftCode.h"
 #include "online/GameServerConfig.h"
 #include "online/NetworkJson.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/GridLayoutGroup.h"
 #include "engine/gui/Image.h"

@@ -1,7 +1,7 @@
 #include "progression/GQuestInGame.h"
 
 #include "shell/FaderScene.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/object/Scene.h"
 

@@ -5,7 +5,7 @@
 #include "data/config/UIConfig.h"
 #include "data/types/QuestConditions.h"
 #include "progression/QuestGoAction.h"
-#include "shell/CheckLiveTime.h"
+#include "state/CheckLiveTime.h"
 
 #include <cmath>
 #include <string_view>

@@ -11,10 +11,10 @@
 #include "progression/QuestKeeper.h"
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/HomeNavigator.h"
 #include "shell/Tooltip.h"
 #include "shell/widgets/BackKey.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "data/config/UIConfig.h"
 #include "progression/PilotTrainingController.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Slider.h"
 

@@ -7,8 +7,8 @@
 #include "progression/ItemGift.h"
 #include "progression/PopupOpenDailyGift.h"
 #include "progression/QuestKeeper.h"
-#include "shell/UIPlayerInfor.h"
 #include "shell/widgets/BackKey.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 

@@ -3,7 +3,8 @@
 #include "core/QuestEventDispatcher.h"
 #include "data/GameData.h"
 #include "data/types/PlayEvents.h"
-#include "shell/UIPlayerInfor.h"
+#include "data/types/PlayerEvents.h"
+#include "state/UIPlayerInfor.h"
 
 #include <any>
 
@@ -20,6 +21,38 @@ void CountShieldWave() {
 } // namespace
 
 namespace {
+// What the player does outside the pieces of play: spending, the ships, the end screens' counts.
+void ListenToPlayer(EventDispatcher& bus, QuestDataCollection* self) {
+    using Q = QuestDataCollection;
+    bus.Subscribe<CurrencySpent>(self, "quest", [](const CurrencySpent& e) {
+        e.crystals ? Q::SpendCrystal(e.amount) : Q::SpendGold(e.amount);
+    });
+    bus.Subscribe<ShipImproved>(self, "quest", [](const ShipImproved& e) {
+        if (e.kind == ShipImproved::Kind::Upgrade)
+            Q::UpgradeShip();
+        else if (e.kind == ShipImproved::Kind::Evolve)
+            Q::EvolveShip();
+    });
+    bus.Subscribe<HangarTotal>(self, "quest", [](const HangarTotal& e) {
+        e.kind == HangarTotal::Kind::Levels ? Q::TotalLevelShipAchivements(e.value)
+                                            : Q::CollectionShipAchievements(e.value);
+    });
+    bus.Subscribe<CampaignLevelChosen>(self, "quest", [](const CampaignLevelChosen&) { Q::ResetDataPlay(); });
+    bus.Subscribe<ReviveUsed>(self, "quest", [](const ReviveUsed&) { Q::UseRevive(); });
+    bus.Subscribe<LevelWon>(
+        self, "quest", [](const LevelWon& e) { Q::PassXCampaingnAchievements(static_cast<float>(e.level)); });
+    bus.Subscribe<LevelRated>(self, "quest", [](const LevelRated& e) {
+        if (e.stars == 3)
+            Q::SetGetGoodRating(e.level);
+    });
+    bus.Subscribe<CampaignWon>(self, "quest", [](const CampaignWon& e) {
+        Q::GetStarAchievements(static_cast<float>(e.totalStars));
+    });
+    bus.Subscribe<EndlessWavesRewarded>(self, "quest", [](const EndlessWavesRewarded& e) {
+        Q::PassWaveXEndlessAchievements(static_cast<float>(e.passed));
+    });
+}
+
 // Every scene's bus, as it starts, carries what play tells to the quest collector.
 [[maybe_unused]] const bool kListening = (EventDispatcher::AddStartStep(&QuestDataCollection::Listen), true);
 } // namespace
@@ -50,6 +83,7 @@ void QuestDataCollection::Listen(EventDispatcher& bus) {
     bus.Subscribe<LevelPassed>(self, "quest", [](const LevelPassed& e) { NotiUserPassLevel(e.level); });
     bus.Subscribe<EndlessWaveCleared>(self, "quest",
                                       [](const EndlessWaveCleared&) { PassWaveEndlessMode(); });
+    ListenToPlayer(bus, self);
 }
 
 void QuestDataCollection::KilledEnemy(ENEMY_NAME /*enemyName*/) {

@@ -5,7 +5,7 @@
 #include "progression/IQuest.h"
 #include "progression/QuestDescription.h"
 #include "progression/QuestKeeper.h"
-#include "shell/CheckLiveTime.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/gui/Text.h"
 #include "engine/io/Log.h"

@@ -17,6 +17,8 @@
 #include "engine/formats/ParseJson.h"
 #include "engine/io/Log.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -46,6 +48,22 @@ void LoadStore(GameData& data) {
 }
 
 [[maybe_unused]] const bool kStoreInstalled = (GameData::questStoreLoader = LoadStore, true);
+
+QuestBook* RegistryStore() {
+    GameData* data = GameData::Instance();
+    return data ? data->questKeeper.get() : nullptr;
+}
+
+[[maybe_unused]] const bool kBookInstalled = (QuestBook::current = RegistryStore, true);
+
+bool IsUnviewedFinish(const std::shared_ptr<IQuest>& quest) {
+    return quest->isFinish && !quest->questFinishViewed;
+}
+
+// Spending and advert quests are finished by actions outside a level, so a level does not announce them.
+bool IsAnnouncedInLevel(const std::shared_ptr<IQuest>& quest) {
+    return IsUnviewedFinish(quest) && quest->strTypeQuest != "SPEND" && quest->strTypeQuest != "ADS";
+}
 
 // What the file holds before its quests are rebuilt: the two lists of records and the three flags.
 struct StoredQuests {
@@ -307,4 +325,21 @@ void QuestKeeper::RegisterEvent() {
     for (const auto* list : {&listDailyQuest, &listAchievementsQuest})
         for (const auto& quest : *list)
             quest->LoadAct();
+}
+
+QuestBook::QuestList QuestKeeper::UnviewedFinishedInLevel(bool daily) const {
+    const QuestList& quests = daily ? listDailyQuest : listAchievementsQuest;
+    QuestList out;
+    std::copy_if(quests.begin(), quests.end(), std::back_inserter(out), IsAnnouncedInLevel);
+    return out;
+}
+
+bool QuestKeeper::AnyUnviewedFinished(bool daily) const {
+    const QuestList& quests = daily ? listDailyQuest : listAchievementsQuest;
+    return std::any_of(quests.begin(), quests.end(), IsUnviewedFinish);
+}
+
+bool QuestKeeper::QuestUnviewed(std::string_view condition) const {
+    const IQuest* quest = GetQuest(condition);
+    return quest && !quest->questFinishViewed;
 }

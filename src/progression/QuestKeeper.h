@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/IQuest.h"
+#include "state/QuestBook.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@
 // The quest store of the registry: the daily set of eight, replaced every day, and the eight
 // achievements, both read from and written to the quest file "uq.txt" (plain JSON in a framed save file)
 // after every change the store makes.
-class QuestKeeper {
+class QuestKeeper final : public QuestBook {
 public:
     static constexpr const char* kFileName = "uq.txt";
 
@@ -35,9 +36,12 @@ public:
     // afresh: goods that came another way than the upgrade screen (a restored save, the developer
     // panel) count too.
     void RecountHoldings();
-    void CheckRefeshDailyQuest();
+    void CheckRefeshDailyQuest() override;
     // False (and logged, naming the file) when the quest file could not be written.
-    bool SaveQuest();
+    bool SaveQuest() override;
+    QuestList UnviewedFinishedInLevel(bool daily) const override;
+    bool AnyUnviewedFinished(bool daily) const override;
+    bool QuestUnviewed(std::string_view condition) const override;
     std::string GetQuestJson() const;
     void RemoveDailyQuest(int id);
     void RemoveDailyGiftQuest();

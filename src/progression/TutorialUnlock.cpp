@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/save/UnlockProgress.h"
 #include "shell/HomeNavigator.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

@@ -5,7 +5,7 @@
 #include "progression/ItemQuest.h"
 #include "progression/QuestMNG.h"
 #include "progression/TutorialUnlock.h"
-#include "shell/CheckLiveTime.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/gui/Button.h"
 #include "engine/object/GameObject.h"

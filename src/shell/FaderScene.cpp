@@ -2,8 +2,8 @@
 
 #include "core/PersistentInstance.h"
 #include "data/GameData.h"
-#include "online/plugin/CrossAdsManager.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/PlayServices.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/io/Log.h"
 #include "engine/loop/Time.h"
@@ -28,6 +28,12 @@ void OpenHomeOnLevelMap() {
 void SaveAllPlayerData() {
     if (GameData* data = GameData::Instance(); data && data->dataKeeper)
         data->dataKeeper->SaveAllData();
+}
+
+// The house adverts' floating icon does not follow the player into another scene.
+void HideFloatAds() {
+    if (PlayServices* services = PlayServices::Current())
+        services->HideFloatAds();
 }
 } // namespace
 
@@ -75,7 +81,7 @@ std::string FaderScene::LoadingSceneForTarget(SCREEN_NAME target) {
 std::string FaderScene::GetScreenToGo() {
     if (curScreen == SCREEN_NAME::LEVELMAP)
         OpenHomeOnLevelMap();
-    QOVPlugins::CrossAdsManager::HideFloatAds();
+    HideFloatAds();
     return SceneForTarget(curScreen);
 }
 
@@ -98,7 +104,7 @@ void FaderScene::GotoScreen(SCREEN_NAME target) {
     curScreen = target;
     SaveAllPlayerData();
     StartRoutine(DelayChangeScene());
-    QOVPlugins::CrossAdsManager::HideFloatAds();
+    HideFloatAds();
 }
 
 Routine FaderScene::DelayChangeScene() {

@@ -1,12 +1,13 @@
 #include "shell/UtilsFunction.h"
 
+#include "state/PlayServices.h"
+
 #include "engine/formats/Md5.h"
 #include "engine/gui/Image.h"
 #include "engine/net/Http.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Renderer.h"
-#include "online/BMain.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ const std::map<std::string, UtilsFunction::AvatarSprite, std::less<>>& UtilsFunc
 void UtilsFunction::LoadSpriteImageFromUrl(const std::string& avatar_url, engine::GameObject* g) {
     if (!g || avatar_url.size() <= 2)
         return;
-    BMain* manager = BMain::Instance();
+    PlayServices* services = PlayServices::Current();
+    engine::Object* manager = services ? services->PictureDownloads() : nullptr;
     if (!manager || !HasImage(g))
         return;
 
@@ -67,7 +69,7 @@ void UtilsFunction::LoadSpriteImageFromUrl(const std::string& avatar_url, engine
         return;
 
     engine::Ref<engine::GameObject> target(g);
-    engine::Ref<BMain> owner(manager);
+    engine::Ref<engine::Object> owner(manager);
     engine::Http::GetPicture(
         avatar_url,
         [target, avatar_url](const engine::HttpResponse& response, const engine::Picture* picture) {

@@ -25,7 +25,7 @@ void CorsairRocket::FixedUpdate() {
     speed += acceleration * dt;
 }
 
-void CorsairRocket::HitEnemy(BaseEnemy* enemy) {
+void CorsairRocket::HitEnemy(EnemyFace* enemy) {
     if (inPool)
         return;
     if (ShipBlast::OnScreen(enemy)) {

@@ -15,7 +15,7 @@ public:
     void FixedUpdate() override;
     // args[0]: the acceleration (float).
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
 
     engine::Ref<engine::TrailRenderer> trail;
     float aoe = 0.5f;

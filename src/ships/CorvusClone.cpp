@@ -3,10 +3,10 @@
 #include "arena/Bullet.h"
 #include "ships/ShipCorvus.h"
 
+#include "arena/EnemyFace.h"
 #include "arena/MatchFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
@@ -101,9 +101,14 @@ void CorvusClone::Update() {
 void CorvusClone::Bounce(Vector2 p) {
     if (bounceCount < 0)
         return;
-    MatchFace* match = MatchFace::Current();
-    auto towards = [&](const BaseEnemy* enemy) {
-        direction = Vector3(Vector2(enemy->myTransform()->position() - Vector3(p)).normalized());
+    // Asked only at an edge: the walk over the enemies is not for every frame.
+    auto onScreen = []() -> const std::vector<engine::Transform*>& {
+        static const std::vector<engine::Transform*> none;
+        MatchFace* match = MatchFace::Current();
+        return match ? match->EnemiesOnScreen() : none;
+    };
+    auto towards = [&](const engine::Transform* enemy) {
+        direction = Vector3(Vector2(enemy->position() - Vector3(p)).normalized());
     };
     const Vector2 h = direction;
     Vector2 reported = p;
@@ -111,15 +116,8 @@ void CorvusClone::Bounce(Vector2 p) {
     if (p.x > xEdge || p.x < -xEdge) {
         crossed = true;
         reported.x = p.x > 0 ? Static::MaxX() : -Static::MaxX();
-        const BaseEnemy* first = nullptr;
-        if (match)
-            for (const auto& enemy : match->Enemies())
-                if (enemy && enemy->inScreen) {
-                    first = enemy.get();
-                    break;
-                }
-        if (first) {
-            towards(first);
+        if (const auto& enemies = onScreen(); !enemies.empty()) {
+            towards(enemies.front());
         } else {
             Vector2 m{-h.x, h.y};
             const float a = Vector2::Angle(h, m);
@@ -131,17 +129,8 @@ void CorvusClone::Bounce(Vector2 p) {
     if (p.y > yEdge || p.y < -yEdge) {
         crossed = true;
         reported.y = p.y > 0 ? Static::MaxY() : -Static::MaxY();
-        int onScreen = 0;
-        if (match)
-            for (const auto& enemy : match->Enemies())
-                onScreen += enemy && enemy->inScreen;
-        if (onScreen > 0) {
-            int pick = engine::Random::Range(0, onScreen);
-            for (const auto& enemy : match->Enemies())
-                if (enemy && enemy->inScreen && pick-- == 0) {
-                    towards(enemy.get());
-                    break;
-                }
+        if (const auto& enemies = onScreen(); !enemies.empty()) {
+            towards(enemies[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(enemies.size())))]);
         } else {
             Vector2 m{h.x, -h.y};
             const float a = std::fabs(180 - Vector2::Angle(h, m));
@@ -171,7 +160,7 @@ void CorvusClone::OnTriggerEnter2D(engine::Collider2D* other) {
         if (auto* bullet = hit->GetComponent<Bullet>(); bullet && !bullet->inPool)
             bullet->HitEnemy(nullptr);
     } else if (hit->CompareTag("Enemy")) {
-        if (auto* enemy = hit->GetComponent<BaseEnemy>()) {
+        if (auto* enemy = hit->GetComponent<EnemyFace>()) {
             Pooling* pool = Pooling::Instance();
             pool->ReturnFlareExplode(
                 pool->SpawnFlareExplode(flareExplodeName, enemy->myTransform()->position()), kExplodeTime);

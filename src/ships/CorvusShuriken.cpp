@@ -47,7 +47,7 @@ void CorvusShuriken::Setup(engine::Vector2 dir, float speed, float bulletDamage,
         wingTrail->Clear();
 }
 
-void CorvusShuriken::HitEnemy(BaseEnemy* /*enemy*/) {
+void CorvusShuriken::HitEnemy(EnemyFace* /*enemy*/) {
     Pooling* pool = Pooling::Instance();
     pool->ReturnBulletExplode(pool->SpawnBulletExplode(bullletExplodeName, mytransform->position()),
                               kExplodeTime);

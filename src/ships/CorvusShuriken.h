@@ -19,7 +19,7 @@ public:
     void FixedUpdate() override;
     // args[0]: true for a thrown blade, false for a ring blade.
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void Shoot(ShipCorvus* owner);
     // Throwing a ring blade (nothing throws one yet).
     void ReadyToThrow(float warningTime, float delay, engine::Vector2 dir, float speed, float damage);

@@ -1,9 +1,9 @@
 #include "ships/CryOHomingIce.h"
 
+#include "arena/EnemyFace.h"
 #include "arena/MatchFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -97,7 +97,7 @@ void CryOHomingIce::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::GameObject* hit = other->gameObject();
     if (!hitable || !hit->CompareTag("Enemy"))
         return;
-    if (auto* enemy = hit->GetComponent<BaseEnemy>())
+    if (auto* enemy = hit->GetComponent<EnemyFace>())
         enemy->TakeDamage(damage);
     hitable = false;
     FlareExplode();

@@ -2,8 +2,8 @@
 
 #include "arena/Bullet.h"
 
+#include "arena/EnemyFace.h"
 #include "core/Pooling.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -72,7 +72,7 @@ void CryOIceShield::OnTriggerEnter2D(engine::Collider2D* other) {
             bullet->HitEnemy(nullptr);
         ShieldBreak();
     } else if (hit->CompareTag("Enemy")) {
-        if (auto* enemy = hit->GetComponent<BaseEnemy>())
+        if (auto* enemy = hit->GetComponent<EnemyFace>())
             enemy->TakeDamage(damage);
         ShieldBreak();
     }

@@ -3,9 +3,9 @@
 #include "ships/CryoIceFragment.h"
 #include "ships/ShipBlast.h"
 
+#include "arena/EnemyFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -45,7 +45,7 @@ void CryoIce::FixedUpdate() {
         Scatter();
 }
 
-void CryoIce::HitEnemy(BaseEnemy* enemy) {
+void CryoIce::HitEnemy(EnemyFace* enemy) {
     if (inPool)
         return;
     if (enemy)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/BossBullet.h"
+#include "arena/Bullet.h"
 
 #include "engine/object/Ref.h"
 
@@ -10,12 +10,12 @@ class TrailRenderer;
 
 // The Cryo's ice shard: it climbs a short way and bursts into a fan of fragments, or bursts on the
 // enemy it hits. One that leaves the screen first goes back to the pool without fragments.
-class CryoIce : public BossBullet {
+class CryoIce : public Bullet {
 public:
     void Awake() override;
     void FixedUpdate() override;
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     // Stays in play out of sight: its own edge rule returns it.
     void OnBecameInvisible() override {}
 

@@ -2,9 +2,9 @@
 
 #include "arena/Bullet.h"
 
+#include "arena/EnemyFace.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -64,7 +64,7 @@ void CryoIceFragment::OnTriggerEnter2D(engine::Collider2D* other) {
         if (auto* bullet = hit->GetComponent<Bullet>(); bullet && !bullet->inPool)
             bullet->HitEnemy(nullptr);
     } else if (hit->CompareTag("Enemy")) {
-        if (auto* enemy = hit->GetComponent<BaseEnemy>())
+        if (auto* enemy = hit->GetComponent<EnemyFace>())
             enemy->TakeDamage(damage);
     }
     StopRoutine(life_);

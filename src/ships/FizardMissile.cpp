@@ -1,7 +1,7 @@
 #include "ships/FizardMissile.h"
 
-#include "ships/DummyTarget.h"
-#include "ships/Seeking.h"
+#include "arena/DummyTarget.h"
+#include "arena/Seeking.h"
 
 #include "arena/MatchFace.h"
 #include "core/InGameSound.h"
@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/TrailRenderer.h"
 
-void FizardMissile::HitEnemy(BaseEnemy* /*enemy*/) {
+void FizardMissile::HitEnemy(EnemyFace* /*enemy*/) {
     if (!gameObject()->activeInHierarchy())
         return;
     Pooling* pool = Pooling::Instance();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ships/HeatSeekingMissile.h"
+#include "arena/HeatSeekingMissile.h"
 
 // The Fizard's homing missile: at evolve 3 it goes on from a hit to the second-nearest enemy, up to
 // `pierceCount` times.
 class FizardMissile : public HeatSeekingMissile {
 public:
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void SetPiercing(int count) { pierceCount = count; }
 
     int pierceCount = 2;

@@ -3,9 +3,9 @@
 #include "arena/Bullet.h"
 #include "ships/ShipController.h"
 
+#include "arena/EnemyFace.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
@@ -108,7 +108,7 @@ engine::Routine Lightning::HitCheck(engine::Ref<engine::Transform> target) {
         co_return;
     engine::GameObject* hit = target->gameObject();
     if (hit->CompareTag("Enemy")) {
-        if (auto* enemy = hit->GetComponent<BaseEnemy>())
+        if (auto* enemy = hit->GetComponent<EnemyFace>())
             enemy->TakeDamage(damage);
     } else if (hit->CompareTag("Bullet")) {
         if (auto* bullet = hit->GetComponent<Bullet>())

@@ -3,9 +3,9 @@
 #include "arena/Bullet.h"
 #include "ships/ShipProximo.h"
 
+#include "arena/EnemyFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -61,7 +61,7 @@ void ProximoEnergySphere::Blast(Vector3 centre, float radius) {
             flareExplodeName,
             pool->SpawnObject(flareExplodeName, hit->transform()->position(), true, "Effects/"),
             kHitEffectTime);
-        if (auto* enemy = hit->GetComponent<BaseEnemy>())
+        if (auto* enemy = hit->GetComponent<EnemyFace>())
             enemy->TakeDamage(damage);
     }
     engine::Physics2D::OverlapCircleAll(centre, radius, hits_, enemyBulletMask);

@@ -2,9 +2,9 @@
 
 #include "arena/Bullet.h"
 
+#include "arena/EnemyFace.h"
 #include "arena/MatchFace.h"
 #include "core/Pooling.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -18,7 +18,7 @@ constexpr float kExplosionTime = 1;
 constexpr int kScaledChildren = 3;
 } // namespace
 
-bool ShipBlast::OnScreen(const BaseEnemy* enemy) {
+bool ShipBlast::OnScreen(const EnemyFace* enemy) {
     return enemy && enemy->inScreen;
 }
 
@@ -27,10 +27,10 @@ int ShipBlast::EnemyMask() {
     return mask;
 }
 
-void ShipBlast::DamageAround(engine::Vector3 centre, float radius, float damage, const BaseEnemy* except) {
+void ShipBlast::DamageAround(engine::Vector3 centre, float radius, float damage, const EnemyFace* except) {
     engine::Physics2D::OverlapCircleAll(centre, radius, hits_, EnemyMask());
     for (engine::Collider2D* collider : hits_)
-        if (auto* enemy = collider->GetComponent<BaseEnemy>(); enemy && enemy != except)
+        if (auto* enemy = collider->GetComponent<EnemyFace>(); enemy && enemy != except)
             enemy->TakeDamage(damage);
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-class BaseEnemy;
+class EnemyFace;
 class Bullet;
 
 namespace engine {
@@ -16,9 +16,9 @@ class Collider2D;
 // shot goes back to the pool.
 class ShipBlast {
 public:
-    static bool OnScreen(const BaseEnemy* enemy);
+    static bool OnScreen(const EnemyFace* enemy);
     // Every enemy body within radius but `except` takes the damage.
-    static void DamageAround(engine::Vector3 centre, float radius, float damage, const BaseEnemy* except);
+    static void DamageAround(engine::Vector3 centre, float radius, float damage, const EnemyFace* except);
     // The bullet-explosion store's effect, its first three children scaled to the blast, for 1 s.
     static void ScaledExplosion(std::string_view name, engine::Vector3 at, float scale);
     static void Explosion(std::string_view name, engine::Vector3 at, float seconds);

@@ -1,8 +1,8 @@
 #include "ships/ShipController.h"
 
+#include "arena/DummyTarget.h"
+#include "arena/HeatSeekingMissile.h"
 #include "ships/BaseShip.h"
-#include "ships/DummyTarget.h"
-#include "ships/HeatSeekingMissile.h"
 #include "ships/LightningManager.h"
 #include "ships/Magnet.h"
 
@@ -17,7 +17,7 @@
 #include "data/content/ShipData.h"
 #include "data/save/DataKeeper.h"
 #include "data/types/PlayEvents.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/ItemUI.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
@@ -788,9 +788,8 @@ engine::Routine ShipController::MissileSalvo() {
     Vector2 heading{0, 1};
     std::vector<engine::Ref<engine::Transform>> targets;
     if (MatchFace* match = Match())
-        for (const auto& enemy : match->Enemies())
-            if (enemy && enemy->inScreen)
-                targets.emplace_back(enemy->myTransform());
+        for (engine::Transform* enemy : match->EnemiesOnScreen())
+            targets.emplace_back(enemy);
     if (InGameSound* sound = InGameSound::Instance())
         sound->RocketLaunch();
     for (int i = 0; i < n; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/ShipFace.h"
 #include "core/EventID.h"
 
 #include "engine/loop/Routine.h"
@@ -25,7 +26,7 @@ class GameObject;
 // its ship types, takes hits, dies, revives, flies in at the start of a level and out when it is
 // won; and it keeps the ship's power state (gun power, overload, shield, magnet, missile salvo,
 // boosters, pilot-training perks, damage buff).
-class ShipController : public engine::Component {
+class ShipController : public ShipFace {
 public:
     void Awake() override;
     void Start() override;
@@ -34,19 +35,19 @@ public:
 
     // ---- Control and life cycle ----
     void SetupShip(const std::string& shipId, int shipLevel, int evolveLevel);
-    void ShipGetHit();
+    void ShipGetHit() override;
     engine::Routine ShipDie();
     void Revive();
     void ShipRevive();
     void ShipShoot();
-    void ShipStopShooting();
-    void DisableAllHitBox();
+    void ShipStopShooting() override;
+    void DisableAllHitBox() override;
     void ShipVulnerable();
     engine::Routine FlyInDone(float time);
     // The exit at a won level; only the first of several starts runs it.
     engine::Routine ToInfinityAndBeyond();
     engine::Routine FlyOut();
-    void SetSlow(float value);
+    void SetSlow(float value) override;
     bool ChangeControlStyle(bool styleA);
     void ChangeShip(bool isNext);
     void ChangeShipEvolve(int evolve);
@@ -58,7 +59,7 @@ public:
     BaseShip* CurrentShip() const;
     float MovingSpeed() const { return movingSpeed; }
     bool ControlStyleA() const { return controlStyleA; }
-    float SlowModifier() const { return slowModifier; }
+    float SlowModifier() const override { return slowModifier; }
     int CurrentShipEvolve() const { return currentEvolveLevel; }
     int CurrentShipLevel() const { return currentShipLevel; }
 
@@ -100,7 +101,6 @@ public:
     engine::Vector2 lastMousePosition;
     bool controlStyleA = true;
     engine::Vector2 transVector;
-    bool invulnerable = true;
     bool isMouseDown = false;
     bool beingSlowed = false;
     float slowModifier = 1;

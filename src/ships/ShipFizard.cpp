@@ -1,6 +1,6 @@
 #include "ships/ShipFizard.h"
 
-#include "ships/DummyTarget.h"
+#include "arena/DummyTarget.h"
 #include "ships/FizardMissile.h"
 
 #include "arena/MatchFace.h"

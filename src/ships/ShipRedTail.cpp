@@ -1,6 +1,6 @@
 #include "ships/ShipRedTail.h"
 
-#include "ships/LaserBeam.h"
+#include "arena/LaserBeam.h"
 
 #include "core/InGameSound.h"
 

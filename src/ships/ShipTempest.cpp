@@ -1,6 +1,6 @@
 #include "ships/ShipTempest.h"
 
-#include "ships/DummyTarget.h"
+#include "arena/DummyTarget.h"
 #include "ships/LightningManager.h"
 #include "ships/TempestShield.h"
 

@@ -1,5 +1,7 @@
 #include "ships/ShipTypesTemplates.h"
 
+#include "arena/LaserBeam.h"
+#include "arena/Seeking.h"
 #include "ships/CorsairBullet.h"
 #include "ships/CorsairRocket.h"
 #include "ships/CorvusClone.h"
@@ -9,11 +11,9 @@
 #include "ships/CryoIce.h"
 #include "ships/CryoIceFragment.h"
 #include "ships/FizardMissile.h"
-#include "ships/LaserBeam.h"
 #include "ships/LightningManager.h"
 #include "ships/ProximoBullet.h"
 #include "ships/ProximoEnergySphere.h"
-#include "ships/Seeking.h"
 #include "ships/ShipBullet.h"
 #include "ships/ShipCorsair.h"
 #include "ships/ShipCorvus.h"
@@ -30,7 +30,7 @@
 #include "ships/TempestBullet.h"
 #include "ships/TempestShield.h"
 
-#include "ships/ShipTemplateParts.h"
+#include "arena/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -1,14 +1,14 @@
 #include "ships/ShipValiant.h"
 
-#include "ships/DummyTarget.h"
-#include "ships/HeatSeekingMissile.h"
+#include "arena/DummyTarget.h"
+#include "arena/HeatSeekingMissile.h"
 #include "ships/ValiantRailBullet.h"
 
+#include "arena/EnemyFace.h"
 #include "arena/MatchFace.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Random.h"
@@ -235,7 +235,7 @@ void ShipValiant::DetectHit(Vector3 source, Vector3 destination, float width, fl
     for (engine::Collider2D* collider : railHits_) {
         engine::GameObject* other = collider->gameObject();
         if (other->CompareTag("Enemy")) {
-            auto* enemy = other->GetComponent<BaseEnemy>();
+            auto* enemy = other->GetComponent<EnemyFace>();
             if (!enemy || !enemy->inScreen)
                 continue;
             pool->ReturnBulletExplode(
@@ -274,11 +274,8 @@ void ShipValiant::ShootSubTurret() {
     if (subTurretGuns.empty())
         return;
     MatchFace* match = MatchFace::Current();
-    std::vector<engine::Transform*> targets;
-    if (match)
-        for (const auto& enemy : match->Enemies())
-            if (enemy && enemy->inScreen)
-                targets.push_back(enemy->myTransform());
+    static const std::vector<engine::Transform*> none;
+    const std::vector<engine::Transform*>& targets = match ? match->EnemiesOnScreen() : none;
     DummyTarget* dummy = DummyTarget::Instance();
     for (const auto& mount : subTurretGuns) {
         if (!mount)

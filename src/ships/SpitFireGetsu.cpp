@@ -3,8 +3,8 @@
 #include "arena/Bullet.h"
 #include "ships/ShipBlast.h"
 
+#include "arena/EnemyFace.h"
 #include "core/Pooling.h"
-#include "enemies/BaseEnemy.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -32,7 +32,7 @@ void SpitFireGetsu::OnTriggerEnter2D(engine::Collider2D* other) {
         if (auto* bullet = hit->GetComponent<Bullet>(); bullet && !bullet->inPool)
             bullet->HitEnemy(nullptr);
     } else if (hit->CompareTag("Enemy")) {
-        if (auto* enemy = hit->GetComponent<BaseEnemy>()) {
+        if (auto* enemy = hit->GetComponent<EnemyFace>()) {
             ShipBlast::Explosion("BulletExplode_Getsu", enemy->myTransform()->position(), 1.5f);
             enemy->TakeDamage(damage);
         }

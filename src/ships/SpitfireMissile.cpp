@@ -19,7 +19,7 @@ void SpitfireMissile::FixedUpdate() {
     mytransform->Translate(engine::Vector3(heading * (speed * engine::Time::fixedDeltaTime())));
 }
 
-void SpitfireMissile::HitEnemy(BaseEnemy* enemy) {
+void SpitfireMissile::HitEnemy(EnemyFace* enemy) {
     if (inPool)
         return;
     if (ShipBlast::OnScreen(enemy)) {

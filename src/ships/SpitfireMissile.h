@@ -8,7 +8,7 @@ class SpitfireMissile : public Bullet {
 public:
     void FixedUpdate() override;
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void SetAOE(float value) { aoe = value; }
 
     float aoe = 1;

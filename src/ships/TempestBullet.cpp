@@ -33,7 +33,7 @@ void TempestBullet::Setup(engine::Vector2 dir, float speed, float shotDamage,
     direction = {0, dir.y * speed * engine::Time::fixedDeltaTime(), 0};
 }
 
-void TempestBullet::HitEnemy(BaseEnemy* /*enemy*/) {
+void TempestBullet::HitEnemy(EnemyFace* /*enemy*/) {
     if (boxCollider) {
         if (!boxCollider->enabled())
             return;

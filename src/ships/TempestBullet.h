@@ -19,7 +19,7 @@ class TrailRenderer;
 class TempestBullet : public Bullet {
 public:
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void SetPingPong(int dir) { intdir = dir; }
 
     engine::Ref<engine::GameObject> ray, img;

@@ -3,7 +3,7 @@
 #include "arena/Bullet.h"
 #include "ships/ShipBlast.h"
 
-#include "enemies/BaseEnemy.h"
+#include "arena/EnemyFace.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -52,6 +52,6 @@ void TempestShield::OnTriggerEnter2D(engine::Collider2D* other) {
 void TempestShield::OnTriggerStay2D(engine::Collider2D* other) {
     if (!other->gameObject()->CompareTag("Enemy"))
         return;
-    if (auto* enemy = other->gameObject()->GetComponent<BaseEnemy>())
+    if (auto* enemy = other->gameObject()->GetComponent<EnemyFace>())
         enemy->TakeDamage(damage * engine::Time::fixedDeltaTime());
 }

@@ -15,7 +15,7 @@ public:
     void Awake() override;
     void FixedUpdate() override {}
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
 
     engine::Ref<engine::TrailRenderer> trail;
 };

@@ -6,6 +6,6 @@
 // leaves the screen.
 class ZoneExplode : public Bullet {
 public:
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
     void OnBecameInvisible() override;
 };

@@ -1,12 +1,12 @@
 // Cyclops: the missile's launch curl, the launch points in strict rotation, the stepped twin lasers
 // with the swing held around them, the stun by the broken part's side, and the full fight to a won
 // level.
+#include "arena/LaserBeam.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/Cyclops/CyclopsBehavior.h"
 #include "bosses/Cyclops/VolleyMissile.h"
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
-#include "ships/LaserBeam.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

@@ -1,4 +1,4 @@
-#include "bosses/EventAniCatcher.h"
+#include "arena/EventAniCatcher.h"
 #include "bosses/GolemAttacker.h"
 #include "core/AnimationEventWait.h"
 

@@ -1,6 +1,7 @@
 // The boss and mini-boss frameworks on small hand-built bosses in the real level scene: phase health,
 // hit boxes, the swing, the difficulty clamp, the scaling reader and its content check, and the
 // template check over every boss template.
+#include "arena/ShipTemplateParts.h"
 #include "bosses/Boss.h"
 #include "bosses/BossBullet.h"
 #include "bosses/BossHitBox.h"
@@ -20,7 +21,6 @@
 #include "enemies/ToxicZone.h"
 #include "engine/gui/Image.h"
 #include "match/GameController.h"
-#include "ships/ShipTemplateParts.h"
 #include "ui/UIInGame.h"
 
 #include "engine/io/ContentError.h"

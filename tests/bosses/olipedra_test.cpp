@@ -1,9 +1,9 @@
 // Olipedra: how long a dive waits after the guns, the dive at where the ship was and the flight back,
 // the return to its starting place at each phase change, the side lasers after a dive cut short by a
 // phase change, and the full fight to a won level.
+#include "arena/LaserBeam.h"
 #include "bosses/Olipedra/OlipedraBehaviour.h"
 #include "enemies/BaseEnemy.h"
-#include "ships/LaserBeam.h"
 
 #include "engine/object/Transform.h"
 #include "engine/testing/TestHost.h"

@@ -1,5 +1,6 @@
 // Roach: the full fight with its phase openings and idle swaps to a won level, the egg's flight, the
 // twin lasers' aim, the rocket that leaves the screen, and a fight without its scaling row.
+#include "arena/LaserBeam.h"
 #include "bosses/BossMovement.h"
 #include "bosses/Roach/BulletRoachEgg.h"
 #include "bosses/Roach/RoachBehavior.h"
@@ -10,7 +11,6 @@
 #include "data/GameData.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "ships/LaserBeam.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

@@ -1,11 +1,11 @@
 // SuperTank: its aim, sweep and blast arithmetic, its shield, and a fight through both stages.
 #include "arena/Bullet.h"
+#include "arena/LaserBeam.h"
 #include "bosses/MiniBossHitBox.h"
 #include "bosses/SuperTank.h"
 #include "bosses/SuperTankBehavior.h"
 #include "core/Pooling.h"
 #include "match/GameController.h"
-#include "ships/LaserBeam.h"
 #include "ships/ShipController.h"
 
 #include "engine/object/GameObject.h"

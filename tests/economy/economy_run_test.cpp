@@ -1,5 +1,6 @@
 #include "economy/economy_home.h"
 
+#include "app/CoreScenes.h"
 #include "economy/LootBoxController.h"
 #include "economy/PopupNotEnought.h"
 #include "economy/PopupOpen5Box.h"
@@ -7,7 +8,6 @@
 #include "economy/ShopCrystalSupplyController.h"
 #include "economy/SupplyKeeper.h"
 #include "economy/UIUpgradeController.h"
-#include "shell/CoreScenes.h"
 
 #include "engine/loop/Application.h"
 

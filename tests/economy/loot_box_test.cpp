@@ -7,7 +7,7 @@
 #include "economy/PopupNotEnought.h"
 #include "economy/PopupOpen5Box.h"
 #include "economy/PopupOpenBox.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

@@ -1,12 +1,12 @@
 #include "economy/economy_home.h"
 
 #include "data/config/UIConfig.h"
+#include "devtools/TestLayer.h"
 #include "economy/GachaController.h"
 #include "economy/GachaSpiner.h"
 #include "economy/LootBox.h"
 #include "economy/PopupOpenBox.h"
 #include "economy/UIShopController.h"
-#include "shell/dev/TestLayer.h"
 
 #include "engine/loop/Random.h"
 

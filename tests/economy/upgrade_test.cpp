@@ -14,7 +14,7 @@
 #include "economy/UpdateInfoPilot.h"
 #include "economy/UpgradeTemplates.h"
 #include "progression/ItemPilotTraining.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

@@ -2,7 +2,7 @@
 // missiles, boxes) and what their deaths do to objects the pool may have handed on.
 #include "EnemyScene.h"
 
-#include "bosses/EventAniCatcher.h"
+#include "arena/EventAniCatcher.h"
 #include "enemies/BearerShield.h"
 #include "enemies/Curve.h"
 #include "enemies/GravoxElite.h"
@@ -17,9 +17,9 @@
 #include "enemies/Voodoo.h"
 #include "enemies/VoodooMissile.h"
 
+#include "arena/LaserBeam.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "ships/LaserBeam.h"
 #include "ships/ShipController.h"
 
 #include "engine/io/Log.h"

@@ -1,9 +1,9 @@
 #include "app/GameScenes.h"
+#include "devtools/ConfirmPopup.h"
+#include "devtools/ExamplePopup.h"
+#include "devtools/InfoPopup.h"
+#include "devtools/ScorePopup.h"
 #include "online/plugin/PopupManagerQov.h"
-#include "shell/dev/ConfirmPopup.h"
-#include "shell/dev/ExamplePopup.h"
-#include "shell/dev/InfoPopup.h"
-#include "shell/dev/ScorePopup.h"
 #include "support/LocalGameServer.h"
 #include "support/RegistryScene.h"
 

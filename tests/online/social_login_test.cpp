@@ -5,7 +5,7 @@
 #include "online/FBManager.h"
 #include "online/PopupConfirmSaveFb.h"
 #include "online/SyncDataManager.h"
-#include "shell/CheckLiveTime.h"
+#include "state/CheckLiveTime.h"
 #include "support/FakeSocialNetwork.h"
 #include "support/TapByName.h"
 #include "ui/screens/UINavigatorController.h"

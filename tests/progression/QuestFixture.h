@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "progression/QuestKeeper.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/loop/WallClock.h"
 #include "engine/object/GameObject.h"

@@ -2,6 +2,7 @@
 // at a restart; the test ride that counts nothing; the first-level tutorial with its flag set.
 #include "QuestFixture.h"
 
+#include "app/CoreScenes.h"
 #include "app/GameScenes.h"
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
@@ -11,10 +12,9 @@
 #include "progression/ItemQuest.h"
 #include "progression/QuestDataCollection.h"
 #include "progression/Tutorial.h"
-#include "shell/CheckLiveTime.h"
-#include "shell/CoreScenes.h"
 #include "shell/FaderScene.h"
 #include "ships/ShipController.h"
+#include "state/CheckLiveTime.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupVictory.h"
 #include "ui/screens/UINavigatorController.h"

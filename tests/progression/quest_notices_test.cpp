@@ -6,7 +6,7 @@
 #include "data/content/SaveLoad.h"
 #include "progression/ItemQuestProgression.h"
 #include "progression/QuestInGame.h"
-#include "shell/CheckLiveTime.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Slider.h"

@@ -4,7 +4,7 @@
 #include "data/content/SaveLoad.h"
 #include "progression/QuestDataCollection.h"
 #include "progression/QuestItem.h"
-#include "shell/CheckLiveTime.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/io/Log.h"
 

@@ -3,6 +3,7 @@
 // Level 5 is played to the win. Waves of kinds not built yet are left out. Screenshots of the beams and a
 // toxic zone are checked for colour.
 #include "app/GameScenes.h"
+#include "arena/LaserBeam.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "enemies/BearerShield.h"
@@ -18,7 +19,6 @@
 #include "enemies/Voodoo.h"
 #include "match/GameController.h"
 #include "match/WaveController.h"
-#include "ships/LaserBeam.h"
 #include "ships/ShipController.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupVictory.h"

@@ -1,9 +1,9 @@
+#include "app/CoreScenes.h"
 #include "app/GameScenes.h"
 #include "data/GameData.h"
-#include "shell/CheckLiveTime.h"
-#include "shell/CoreScenes.h"
 #include "shell/FaderScene.h"
 #include "shell/LoadingController.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"

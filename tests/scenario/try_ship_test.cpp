@@ -7,10 +7,10 @@
 #include "match/ShipTestController.h"
 #include "match/WaveController.h"
 #include "shell/FaderScene.h"
-#include "shell/UIPlayerInfor.h"
 #include "ships/BaseShip.h"
 #include "ships/Item.h"
 #include "ships/ShipController.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/PopupEndTestShip.h"
 #include "ui/UINaviInGame.h"
 

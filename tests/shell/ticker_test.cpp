@@ -3,7 +3,7 @@
 #include "core/Static.h"
 #include "economy/CooldonwExistsTime.h"
 #include "progression/QuestKeeper.h"
-#include "shell/CheckLiveTime.h"
+#include "state/CheckLiveTime.h"
 
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Time.h"

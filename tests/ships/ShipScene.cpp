@@ -17,7 +17,7 @@
 #include "enemies/BaseEnemy.h"
 #include "enemies/EnemiesTemplates.h"
 #include "match/WaveController.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/ItemUI.h"
 #include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"

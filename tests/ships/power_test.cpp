@@ -1,10 +1,10 @@
 #include "ShipScene.h"
 
+#include "arena/DummyTarget.h"
+#include "arena/HeatSeekingMissile.h"
+#include "arena/Seeking.h"
 #include "ships/BaseShip.h"
-#include "ships/DummyTarget.h"
-#include "ships/HeatSeekingMissile.h"
 #include "ships/Magnet.h"
-#include "ships/Seeking.h"
 #include "ships/ShipController.h"
 
 #include "data/GameData.h"

@@ -1,12 +1,12 @@
 #include "ShipScene.h"
 
 #include "arena/Bullet.h"
-#include "ships/DummyTarget.h"
-#include "ships/HeatSeekingMissile.h"
-#include "ships/LaserBeam.h"
+#include "arena/DummyTarget.h"
+#include "arena/HeatSeekingMissile.h"
+#include "arena/LaserBeam.h"
+#include "arena/Seeking.h"
 #include "ships/Lightning.h"
 #include "ships/LightningManager.h"
-#include "ships/Seeking.h"
 #include "ships/ShipController.h"
 
 #include "core/Pooling.h"

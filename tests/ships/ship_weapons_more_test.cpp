@@ -1,11 +1,11 @@
 #include "ShipTypeScene.h"
 
+#include "arena/LaserBeam.h"
+#include "arena/Seeking.h"
 #include "ships/CorsairRocket.h"
 #include "ships/CorvusClone.h"
 #include "ships/FizardMissile.h"
-#include "ships/LaserBeam.h"
 #include "ships/ProximoEnergySphere.h"
-#include "ships/Seeking.h"
 #include "ships/ShipController.h"
 #include "ships/ShipCorsair.h"
 #include "ships/ShipCorvus.h"

@@ -1,5 +1,6 @@
 #include "support/BossFight.h"
 
+#include "arena/ShipTemplateParts.h"
 #include "bosses/Boss.h"
 #include "bosses/BossBehaviorBase.h"
 #include "bosses/BossHitBox.h"
@@ -13,7 +14,6 @@
 #include "data/save/DataKeeper.h"
 #include "match/GameController.h"
 #include "ships/ShipController.h"
-#include "ships/ShipTemplateParts.h"
 #include "support/LevelScene.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupVictory.h"

@@ -4,7 +4,7 @@
 #include "core/QuestEventDispatcher.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/loop/WallClock.h"
 #include "engine/object/GameObject.h"

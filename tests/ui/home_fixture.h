@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/CoreScenes.h"
 #include "app/GameScenes.h"
 #include "data/GameData.h"
-#include "shell/CheckLiveTime.h"
-#include "shell/CoreScenes.h"
 #include "shell/FaderScene.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 #include "support/ScreenshotImage.h"
 #include "support/TapByName.h"
 #include "ui/screens/UINavigatorController.h"

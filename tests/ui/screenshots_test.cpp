@@ -1,7 +1,7 @@
 #include "ui/home_fixture.h"
 
+#include "app/StartingScene.h"
 #include "core/Static.h"
-#include "shell/StartingScene.h"
 #include "ui/screens/CreateCredits.h"
 
 #include "engine/io/SettingsStore.h"

@@ -20,7 +20,7 @@ void AngelSwordPiece::Awake() {
     directions_.reserve(kRouteCapacity);
 }
 
-void AngelSwordPiece::HitEnemy(BaseEnemy* /*enemy*/) {
+void AngelSwordPiece::HitEnemy(EnemyFace* /*enemy*/) {
     // The blade stays whole: a hit on the ship takes no piece out of the chain.
 }
 

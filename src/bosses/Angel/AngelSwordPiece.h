@@ -19,7 +19,7 @@ public:
     int currentSegmentIndex = 0;
 
     void Awake() override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
 
     // Back to `unDrawPosition` in the sword at once, hidden, every move dropped.
     void Broke(engine::Vector3 unDrawPosition);

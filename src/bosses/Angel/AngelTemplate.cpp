@@ -1,5 +1,6 @@
 #include "bosses/Angel/AngelTemplate.h"
 
+#include "arena/ShipTemplateParts.h"
 #include "bosses/Angel/AngelAnimEvent.h"
 #include "bosses/Angel/AngelSword.h"
 #include "bosses/Angel/AngelSwordPiece.h"
@@ -8,7 +9,6 @@
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -1,5 +1,6 @@
 #include "bosses/Cyclops/CyclopsBehavior.h"
 
+#include "arena/LaserBeam.h"
 #include "arena/MatchFace.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
@@ -9,7 +10,6 @@
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
-#include "ships/LaserBeam.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

@@ -1,14 +1,14 @@
 #include "bosses/Cyclops/CyclopsTemplate.h"
 
+#include "arena/LaserBeam.h"
+#include "arena/Seeking.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/Cyclops/Cyclops.h"
 #include "bosses/Cyclops/CyclopsBehavior.h"
 #include "bosses/Cyclops/VolleyMissile.h"
-#include "ships/LaserBeam.h"
-#include "ships/Seeking.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

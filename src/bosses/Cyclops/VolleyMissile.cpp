@@ -1,9 +1,9 @@
 #include "bosses/Cyclops/VolleyMissile.h"
 
+#include "arena/Seeking.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "ships/Seeking.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -104,7 +104,7 @@ void VolleyMissile::OnBecameInvisible() {
     End();
 }
 
-void VolleyMissile::HitEnemy(BaseEnemy*) {
+void VolleyMissile::HitEnemy(EnemyFace*) {
     if (Pooling* pool = Pooling::Instance())
         if (engine::GameObject* blast =
                 pool->SpawnObject(kExplosion, mytransform->position(), true, "Effects/"))

@@ -24,7 +24,7 @@ public:
     float seekingRotateSpeed = 30;
 
     void Awake() override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
 
     void Shoot(engine::Transform* launcher, engine::Transform* target);

@@ -2,7 +2,7 @@
 
 #include "enemies/EnemyBullet.h"
 
-void DarkValiantBullet::HitEnemy(BaseEnemy* /*enemy*/) {
+void DarkValiantBullet::HitEnemy(EnemyFace* /*enemy*/) {
     EnemyBullet::ExplodeAndLeave(*this, kExplodeParkDelay);
 }
 

@@ -8,6 +8,6 @@ class DarkValiantBullet : public Bullet {
 public:
     static constexpr float kExplodeParkDelay = 1;
 
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
 };

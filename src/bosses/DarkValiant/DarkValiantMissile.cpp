@@ -1,7 +1,7 @@
 #include "bosses/DarkValiant/DarkValiantMissile.h"
 
+#include "arena/Seeking.h"
 #include "core/Pooling.h"
-#include "ships/Seeking.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -44,7 +44,7 @@ void DarkValiantMissile::StopTurning() {
         seeking->Cancel();
 }
 
-void DarkValiantMissile::HitEnemy(BaseEnemy* /*enemy*/) {
+void DarkValiantMissile::HitEnemy(EnemyFace* /*enemy*/) {
     if (!gameObject()->activeInHierarchy())
         return;
     StopTurning();
@@ -55,8 +55,7 @@ void DarkValiantMissile::HitEnemy(BaseEnemy* /*enemy*/) {
 }
 
 void DarkValiantMissile::OnBecameInvisible() {
-    if (!gameObject()->activeInHierarchy())
-        return;
-    StopTurning();
-    Pooling::Instance()->ReturnObject(gameObject()->name(), gameObject(), 0);
+    if (gameObject()->activeInHierarchy())
+        nonTarget = true;
+    LeaveScreen(decreaseTurnRate_);
 }

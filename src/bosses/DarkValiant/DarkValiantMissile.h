@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/HeatSeekingMissile.h"
+#include "arena/HeatSeekingMissile.h"
 
 #include "engine/loop/Routine.h"
 
@@ -18,7 +18,7 @@ public:
 
     void Shoot(engine::Transform* target, engine::Vector3 initDirection, float acceleration,
                bool splashDamage) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
 
     // The turn rate now, in degrees per second.

@@ -1,13 +1,13 @@
 #include "bosses/DarkValiant/DarkValiantTemplate.h"
 
+#include "arena/Seeking.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/DarkValiant/BossDarkValiant.h"
 #include "bosses/DarkValiant/DarkValiantBehavior.h"
 #include "bosses/DarkValiant/DarkValiantBullet.h"
 #include "bosses/DarkValiant/DarkValiantMissile.h"
-#include "ships/Seeking.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

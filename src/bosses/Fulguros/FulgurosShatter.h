@@ -33,7 +33,7 @@ public:
 
     void Start() override;
     void FixedUpdate() override {}
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
     void OnBecameInvisible() override {}
 
     // Leaves the body where it is and hovers there.

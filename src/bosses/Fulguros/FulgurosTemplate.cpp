@@ -1,5 +1,6 @@
 #include "bosses/Fulguros/FulgurosTemplate.h"
 
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossOverrideAnimator.h"
@@ -8,7 +9,6 @@
 #include "bosses/Fulguros/FulgurosBehavior.h"
 #include "bosses/Fulguros/FulgurosShatter.h"
 #include "bosses/Fulguros/LightBeam.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -1,7 +1,7 @@
 #include "bosses/Fulguros/LightBeam.h"
 
+#include "arena/ShipFace.h"
 #include "enemies/BaseEnemy.h"
-#include "ships/ShipController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
@@ -108,7 +108,7 @@ void LightBeam::DetectHit(engine::Transform* source, engine::Transform* destinat
                                      BoxAngle(to - from), hits_, kAllLayers);
     for (engine::Collider2D* collider : hits_) {
         if (collider->CompareTag("Ship")) {
-            if (auto* ship = collider->GetComponent<ShipController>())
+            if (auto* ship = collider->GetComponent<ShipFace>())
                 ship->ShipGetHit();
         } else if (collider->CompareTag("Enemy")) {
             // A strike from the body to a shard runs through the boss itself.

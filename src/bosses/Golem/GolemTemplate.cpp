@@ -1,15 +1,15 @@
 #include "bosses/Golem/GolemTemplate.h"
 
+#include "arena/EventAniCatcher.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
-#include "bosses/EventAniCatcher.h"
 #include "bosses/Golem/Golem.h"
 #include "bosses/Golem/GolemBehavior.h"
 #include "bosses/Golem/GolemMeteor.h"
 #include "bosses/Golem/GolemShockWave.h"
 #include "bosses/Golem/GroupShooter.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

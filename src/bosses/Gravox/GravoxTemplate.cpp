@@ -1,5 +1,6 @@
 #include "bosses/Gravox/GravoxTemplate.h"
 
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossOverrideAnimator.h"
@@ -7,7 +8,6 @@
 #include "bosses/Gravox/Gravox.h"
 #include "bosses/Gravox/GravoxBehavior.h"
 #include "bosses/Gravox/ToxicBoxBullet.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -87,7 +87,7 @@ void BouncingSaw::Setup(engine::Vector2 dir, float sawSpeed, float sawDamage,
     ClearTrail(trail2.get());
 }
 
-void BouncingSaw::HitEnemy(BaseEnemy* /*enemy*/) {
+void BouncingSaw::HitEnemy(EnemyFace* /*enemy*/) {
     EnemyBullet::ExplodeAndLeave(*this, kExplodeParkDelay);
 }
 

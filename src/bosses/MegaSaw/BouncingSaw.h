@@ -38,6 +38,6 @@ public:
     void FixedUpdate() override;
     // The direction stays the unit vector given: the saw moves by its own speed.
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void Bounce(engine::Vector2 position);
 };

@@ -1,8 +1,8 @@
 #include "bosses/MegaSaw/DiveMissile.h"
 
+#include "arena/Seeking.h"
 #include "core/Pooling.h"
 #include "enemies/EnemyBullet.h"
-#include "ships/Seeking.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -24,7 +24,7 @@ void DiveMissile::FixedUpdate() {
         Bullet::FixedUpdate();
 }
 
-void DiveMissile::HitEnemy(BaseEnemy* /*enemy*/) {
+void DiveMissile::HitEnemy(EnemyFace* /*enemy*/) {
     if (!gameObject()->activeInHierarchy())
         return;
     nonTarget = true;

@@ -22,7 +22,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void OnBecameInvisible() override;
     void Shoot(engine::Transform* target, engine::Vector3 initDirection, float acceleration);
 

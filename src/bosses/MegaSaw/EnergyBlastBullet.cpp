@@ -27,7 +27,7 @@ void EnergyBlastBullet::Setup(engine::Vector2 dir, float speed, float blastDamag
     StartRoutine(FloatAndExplode(dir, speed));
 }
 
-void EnergyBlastBullet::HitEnemy(BaseEnemy* /*enemy*/) {
+void EnergyBlastBullet::HitEnemy(EnemyFace* /*enemy*/) {
     StopAllRoutines();
     BulletExplode();
 }

@@ -29,7 +29,7 @@ public:
 
     void FixedUpdate() override;
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
     void BulletExplode();
     engine::Routine FloatAndExplode(engine::Vector2 dir, float speed);
 };

@@ -1,5 +1,7 @@
 #include "bosses/MegaSaw/MegaSawTemplate.h"
 
+#include "arena/Seeking.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
@@ -8,8 +10,6 @@
 #include "bosses/MegaSaw/EnergyBlastBullet.h"
 #include "bosses/MegaSaw/MegaSaw.h"
 #include "bosses/MegaSaw/MegaSawBehavior.h"
-#include "ships/Seeking.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

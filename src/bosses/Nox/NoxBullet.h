@@ -17,7 +17,7 @@ public:
 
     // args[0]: the shot time in seconds (a float).
     void Setup(engine::Vector2 dir, float speed, float damage, std::span<const std::any> args = {}) override;
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
     engine::Routine ScaleAndFade(float shootTime);
 
     // The band's full size, and the length from which it fades.

@@ -1,6 +1,5 @@
 #include "bosses/Nox/NoxMeteor.h"
 
-#include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 
@@ -60,13 +59,7 @@ void NoxMeteor::OnBecameInvisible() {
 }
 
 void NoxMeteor::TakeDamage(float damage) {
-    // Two hits in one physics step: the first already brought it down.
-    if (health.CurrentHealth() <= 0)
-        return;
-    HitFlash();
-    if (InGameSound* sound = InGameSound::Instance())
-        sound->MiniBossGetHit();
-    if (!health.TakeDamage(damage))
+    if (!TakeHit(damage))
         return;
     ShowExplosion();
     Vanish();

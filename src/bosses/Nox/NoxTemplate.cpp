@@ -1,5 +1,6 @@
 #include "bosses/Nox/NoxTemplate.h"
 
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/Nox/BossNox.h"
@@ -7,7 +8,6 @@
 #include "bosses/Nox/NoxBullet.h"
 #include "bosses/Nox/NoxLaser.h"
 #include "bosses/Nox/NoxMeteor.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

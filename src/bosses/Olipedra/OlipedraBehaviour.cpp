@@ -1,12 +1,12 @@
 #include "bosses/Olipedra/OlipedraBehaviour.h"
 
+#include "arena/LaserBeam.h"
 #include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
 #include "bosses/BossSequences.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
-#include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"

@@ -1,12 +1,12 @@
 #include "bosses/Olipedra/OlipedraTemplate.h"
 
+#include "arena/LaserBeam.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/Olipedra/Olipedra.h"
 #include "bosses/Olipedra/OlipedraBehaviour.h"
-#include "ships/LaserBeam.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -49,7 +49,7 @@ bool OverlordBullet::Bounce(engine::Vector2 position) {
     return true;
 }
 
-void OverlordBullet::HitEnemy(BaseEnemy* /*enemy*/) {
+void OverlordBullet::HitEnemy(EnemyFace* /*enemy*/) {
     StartBoom();
 }
 

@@ -24,7 +24,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    void HitEnemy(BaseEnemy* enemy) override;
+    void HitEnemy(EnemyFace* enemy) override;
 
     void SetMoveBullet(engine::Vector3 dir, int sumbullet);
     // Bursts when the position lies beyond the edge band; true when it did.

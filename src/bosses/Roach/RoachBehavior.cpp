@@ -1,5 +1,6 @@
 #include "bosses/Roach/RoachBehavior.h"
 
+#include "arena/LaserBeam.h"
 #include "arena/MatchFace.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossScaling.h"
@@ -9,7 +10,6 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "ships/LaserBeam.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"

@@ -1,7 +1,7 @@
 #include "bosses/Roach/RoachRocket.h"
 
+#include "arena/Seeking.h"
 #include "core/Pooling.h"
-#include "ships/Seeking.h"
 
 #include "engine/object/GameObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/HeatSeekingMissile.h"
+#include "arena/HeatSeekingMissile.h"
 
 // The Roach's homing rocket: a missile that is done as soon as it leaves the screen, homing or not.
 class RoachRocket : public HeatSeekingMissile {

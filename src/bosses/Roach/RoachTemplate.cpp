@@ -1,5 +1,8 @@
 #include "bosses/Roach/RoachTemplate.h"
 
+#include "arena/LaserBeam.h"
+#include "arena/Seeking.h"
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossOverrideAnimator.h"
@@ -8,9 +11,6 @@
 #include "bosses/Roach/BulletRoachEgg.h"
 #include "bosses/Roach/RoachBehavior.h"
 #include "bosses/Roach/RoachRocket.h"
-#include "ships/LaserBeam.h"
-#include "ships/Seeking.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

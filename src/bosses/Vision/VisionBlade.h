@@ -38,7 +38,7 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
 
     void BladePrepairtoThrow(float time);
     void Throw(float speed);

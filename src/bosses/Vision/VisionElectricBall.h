@@ -9,5 +9,5 @@ public:
     static constexpr float kBottom = -15;
 
     void FixedUpdate() override;
-    void HitEnemy(BaseEnemy* /*enemy*/) override {}
+    void HitEnemy(EnemyFace* /*enemy*/) override {}
 };

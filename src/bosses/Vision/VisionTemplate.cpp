@@ -1,5 +1,6 @@
 #include "bosses/Vision/VisionTemplate.h"
 
+#include "arena/ShipTemplateParts.h"
 #include "bosses/BossHitBox.h"
 #include "bosses/BossMovement.h"
 #include "bosses/BossTemplateParts.h"
@@ -8,7 +9,6 @@
 #include "bosses/Vision/VisionBehavior.h"
 #include "bosses/Vision/VisionBlade.h"
 #include "bosses/Vision/VisionElectricBall.h"
-#include "ships/ShipTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

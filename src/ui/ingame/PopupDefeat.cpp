@@ -1,14 +1,15 @@
 #include "ui/ingame/PopupDefeat.h"
 
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/OutGameSound.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
+#include "data/types/PlayerEvents.h"
 #include "match/GameController.h"
-#include "online/AnalyticDataCollector.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
 #include "shell/widgets/ScreenOffset.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/ResultPopup.h"
 #include "ui/screens/UINavigatorController.h"
@@ -43,8 +44,7 @@ void PopupDefeat::ShowPopupDefeat() {
     if (m_progress)
         m_progress->setValue(0);
     StartRoutine(ShowPercentTimer());
-    AnalyticDataCollector::LevelEnd();
-    AnalyticDataCollector::EndCampaign(false, 0, 0, 0, 0);
+    EventDispatcher::Publish(CampaignLost{});
     UiCalls::PlayDefeatSound();
     ResultPopup::GateUpgrade(
         btnUpgrade.get(), [this](int id) { ShowToolTip(id); }, [this](int id) { HideToolTip(id); });

@@ -4,11 +4,10 @@
 #include "core/InGameSound.h"
 #include "core/SoundManager.h"
 #include "data/save/DataKeeper.h"
+#include "data/types/PlayerEvents.h"
 #include "match/GameController.h"
-#include "online/AnalyticDataCollector.h"
-#include "progression/QuestDataCollection.h"
-#include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/widgets/AdvertGate.h"
 #include "ui/widgets/UiCalls.h"
@@ -151,7 +150,7 @@ void PopupDieCountDown::ReviveShip() {
     if (UINaviInGame* navi = UINaviInGame::Instance())
         --navi->reviveCount;
     ++numRevive;
-    QuestDataCollection::UseRevive();
+    EventDispatcher::Publish(ReviveUsed{});
 }
 
 void PopupDieCountDown::Revive_OnClick() {
@@ -166,8 +165,7 @@ void PopupDieCountDown::Revive_OnClick() {
     ReviveShip();
     if (InGameSound* sound = UiCalls::Sound())
         sound->ButtonRevive();
-    AnalyticDataCollector::Instance().analIngame.Revive(false, priceRevive == 0,
-                                                        static_cast<int>(priceRevive));
+    EventDispatcher::Publish(ReviveTaken{false, priceRevive == 0, static_cast<int>(priceRevive)});
 }
 
 void PopupDieCountDown::ReviveAds() {
@@ -192,7 +190,7 @@ void PopupDieCountDown::ReviveAds() {
 
 void PopupDieCountDown::ReviveAdsSuccess() {
     ReviveShip();
-    AnalyticDataCollector::Instance().analIngame.Revive(true, false, 0);
+    EventDispatcher::Publish(ReviveTaken{true, false, 0});
 }
 
 void PopupDieCountDown::ReviveAdsFail() {

@@ -1,16 +1,16 @@
 #include "ui/ingame/PopupGameOverEndless.h"
 
+#include "core/EventDispatcher.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
 #include "data/save/DataKeeper.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/RewardVictory.h"
 #include "match/GameController.h"
-#include "online/AnalyticDataCollector.h"
-#include "progression/QuestDataCollection.h"
-#include "shell/CheckLiveTime.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/ResultPopup.h"
 #include "ui/widgets/AdvertGate.h"
@@ -60,7 +60,8 @@ void PopupGameOverEndless::SetAReward(ITEM_NAME reward, float value) {
         if (cell)
             listItemDoubleGold.emplace_back(cell);
         if (value > 0)
-            AnalyticDataCollector::EarnGold(Earn_gold::endless, static_cast<int>(value));
+            EventDispatcher::Publish(
+                CurrencyEarned{CurrencyEarned::From::Endless, false, static_cast<int>(value)});
     }
     if (reward == ITEM_NAME::RANDOM_BOOSTER)
         if (const BoosterConfig* booster = UiCalls::RandomBoosterRow())
@@ -95,9 +96,9 @@ void PopupGameOverEndless::ShowPopupGameOver() {
     gameObject()->SetActive(true);
     isWatchedAds = false;
     StartRoutine(StartShowContent());
-    AnalyticDataCollector::EndlessEnd(UINaviInGame::EndlessWaveNumber());
-    if (GameController* match = GameController::Instance())
-        AnalyticDataCollector::RewardEndless(match->collectedGold, 0, 0);
+    const GameController* run = GameController::Instance();
+    EventDispatcher::Publish(EndlessRunEnded{UINaviInGame::EndlessWaveNumber(),
+                                             run ? std::optional<int>(run->collectedGold) : std::nullopt});
     ResultPopup::GateUpgrade(
         btnUpgrade.get(), [this](int id) { ShowToolTip(id); }, [this](int id) { HideToolTip(id); });
     if (toolTip)
@@ -133,7 +134,7 @@ Routine PopupGameOverEndless::StartShowContent() {
 
 void PopupGameOverEndless::GetRewardWavePassed() {
     int passed = curWavePass - static_cast<int>(StartWave());
-    QuestDataCollection::PassWaveXEndlessAchievements(static_cast<float>(passed));
+    EventDispatcher::Publish(EndlessWavesRewarded{passed});
     int m = passed / kWavesPerMilestone;
     DataKeeper& keeper = UiCalls::Keeper();
     // Read first: a new day clears yesterday's marks before they are looked at.

@@ -1,12 +1,13 @@
 #include "ui/ingame/PopupMenuInGame.h"
 
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/SoundManager.h"
+#include "data/types/PlayerEvents.h"
 #include "match/GameController.h"
-#include "online/AnalyticDataCollector.h"
-#include "shell/CheckLiveTime.h"
-#include "shell/UIPlayerInfor.h"
 #include "ships/ShipController.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/widgets/UiCalls.h"
 
@@ -132,10 +133,7 @@ void PopupMenuInGame::Back_MainMenu() {
         return;
     }
     bool endless = match && match->isEndless();
-    if (endless)
-        AnalyticDataCollector::EndlessEnd(UINaviInGame::EndlessWaveNumber());
-    else
-        AnalyticDataCollector::LevelEnd();
+    EventDispatcher::Publish(LevelQuit{endless, endless ? UINaviInGame::EndlessWaveNumber() : 1});
     if (InGameSound* sound = UiCalls::Sound())
         sound->ButtonBack();
     if (endless) {

@@ -1,18 +1,18 @@
 #include "ui/ingame/PopupVictory.h"
 
+#include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/save/DataKeeper.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/RewardVictory.h"
-#include "online/AnalyticDataCollector.h"
 #include "online/RatingController.h"
 #include "progression/BuffTooltip.h"
-#include "progression/QuestDataCollection.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/ResultPopup.h"
 #include "ui/popups/PopupLevelConfirm.h"
@@ -78,13 +78,12 @@ void PopupVictory::ShowPopupVictory(bool status1, bool status2, bool status3,
     UINaviInGame* navi = UINaviInGame::Instance();
     if ((navi ? navi->GetCurLevel() : level) >= kLastLevel && btnNext)
         btnNext->interactable = false;
-    AnalyticDataCollector::LevelEnd();
+    EventDispatcher::Publish(LevelWon{level});
     if (InGameSound* sound = UiCalls::Sound()) {
         sound->NoiseScape(true);
         sound->StopSoundTrack();
         sound->PlayVictory();
     }
-    QuestDataCollection::PassXCampaingnAchievements(static_cast<float>(level));
     ResultPopup::FinishLevel();
 }
 
@@ -100,7 +99,7 @@ void PopupVictory::SetAReward(ITEM_NAME reward, float value) {
         if (cell)
             listItemDoubleGold.emplace_back(cell);
         if (value > 0)
-            AnalyticDataCollector::EarnGold(Earn_gold::campaign, amount);
+            EventDispatcher::Publish(CurrencyEarned{CurrencyEarned::From::Campaign, false, amount});
     }
     if (content)
         content->SetContent(reward, value, kind);
@@ -117,14 +116,12 @@ void PopupVictory::SetStatesVictory(bool status1, bool status2, bool status3) {
     DataKeeper& keeper = UiCalls::Keeper();
     keeper.SetCurrentLevelUnlock(level);
     keeper.UpdateLevelProgress(level, true, stars);
-    if (stars == 3)
-        QuestDataCollection::SetGetGoodRating(level);
+    EventDispatcher::Publish(LevelRated{level, stars});
     CheckAbleNextLevel();
     for (const UIReward& row :
          UIConfig::Instance().GetCampaignRewardConfig().GetRewardEndGame2(stars, level, false))
         SetAReward(row.itemReward, row.sumReward);
-    QuestDataCollection::GetStarAchievements(static_cast<float>(keeper.TotalStar()));
-    AnalyticDataCollector::EndCampaign(true, rewardGoldDrop, rewardGold, rewardGem, stars);
+    EventDispatcher::Publish(CampaignWon{stars, keeper.TotalStar(), rewardGoldDrop, rewardGold, rewardGem});
 }
 
 void PopupVictory::CheckAbleNextLevel() {

@@ -4,11 +4,11 @@
 #include "core/ItemName.h"
 #include "data/config/UIConfig.h"
 #include "data/save/DataKeeper.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/PopupConfirmBought.h"
 #include "economy/PopupNotEnought.h"
-#include "online/AnalyticDataCollector.h"
 #include "progression/TutFocusController.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/popups/PopupLevelConfirm.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/UiCalls.h"
@@ -209,7 +209,7 @@ void ItemBooster::DoBought() {
     if (!play->AddGold(-config->price, true))
         return;
     AddOne(type);
-    AnalyticDataCollector::SpentGold(Spent_gold::booster, static_cast<int>(config->price));
+    EventDispatcher::Publish(BoosterBought{static_cast<int>(config->price)});
     UpdateUI();
     if (!isActived)
         SwitchSelected();

@@ -8,16 +8,16 @@
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
 #include "data/save/DataKeeper.h"
+#include "data/types/PlayerEvents.h"
 #include "economy/ItemReward.h"
 #include "economy/RewardVictory.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
 #include "progression/TutFocusController.h"
 #include "shell/ItemNameClickTooltip.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
 #include "shell/widgets/BackKey.h"
 #include "shell/widgets/ScreenOffset.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/ingame/PopupGameOverEndless.h"
 #include "ui/ingame/PopupVictory.h"
 #include "ui/popups/ItemBooster.h"
@@ -243,7 +243,7 @@ void PopupLevelConfirm::Play_OnClick() {
         play->SetCurrentModePlay(MODE_PLAY::CAMPAIGN);
     }
     UiCalls::GotoScreen(SCREEN_NAME::PLAY);
-    QuestDataCollection::ResetDataPlay();
+    EventDispatcher::Publish(CampaignLevelChosen{});
     if (OutGameSound* sound = OutGameSound::Instance()) {
         sound->FadeOutBgMusicsHome();
         sound->PlaySoundClickButton();

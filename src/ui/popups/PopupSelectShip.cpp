@@ -5,8 +5,8 @@
 #include "data/save/DataKeeper.h"
 #include "progression/TutorialUnlock.h"
 #include "shell/ButtonPressed.h"
-#include "shell/UIPlayerInfor.h"
 #include "shell/widgets/BackKey.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/popups/ItemSelectShipInMap.h"
 #include "ui/widgets/UiCalls.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/EventDispatcher.h"
 #include "data/save/DataKeeper.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/popups/ItemSelectShip.h"
 #include "ui/widgets/UiCalls.h"
 

@@ -10,9 +10,9 @@
 #include "online/GameServerConfig.h"
 #include "online/records/ReadLeaderboardFriendRequest.h"
 #include "online/records/ReadLeaderboardResponse.h"
-#include "shell/CheckLiveTime.h"
-#include "shell/UIPlayerInfor.h"
 #include "shell/widgets/BackKey.h"
+#include "state/CheckLiveTime.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/TutorialStep.h"
 

@@ -7,7 +7,7 @@
 #include "data/config/UIConfig.h"
 #include "online/AnalyticDataCollector.h"
 #include "progression/TutFocusController.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/popups/PopupLevelConfirm.h"
 #include "ui/popups/PopupSelectShip.h"
 

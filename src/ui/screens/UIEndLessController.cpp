@@ -12,8 +12,8 @@
 #include "progression/TutFocusController.h"
 #include "shell/FaderScene.h"
 #include "shell/Tooltip.h"
-#include "shell/UIPlayerInfor.h"
 #include "shell/widgets/ScreenOffset.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/popups/PopupSelectShip.h"
 #include "ui/widgets/TimedTooltip.h"
 

@@ -7,7 +7,7 @@
 #include "data/config/UIConfig.h"
 #include "online/plugin/CrossAdsManager.h"
 #include "shell/FaderScene.h"
-#include "shell/UIPlayerInfor.h"
+#include "state/UIPlayerInfor.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"

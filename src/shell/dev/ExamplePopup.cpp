@@ -1,9 +1,0 @@
-#include "shell/dev/ExamplePopup.h"
-
-#include "engine/gui/Text.h"
-
-void ExamplePopup::Show(const std::string& text) {
-    if (content)
-        content->setText(text);
-    BasePopup::Show({}, true, {});
-}
