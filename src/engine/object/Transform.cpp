@@ -7,12 +7,27 @@
 #include "engine/object/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
+// The cosine and sine of the angle asked for last: a frame's points mostly turn by the same few
+// angles (most by none), one after another. Kept by the angle's bits, so that -0 and 0 stay apart.
+struct Turn {
+    uint32_t degreesBits = 0;
+    float c = 1, s = 0;
+};
+Turn lastTurn;
+
 Vector2 RotateBy(Vector2 v, float degrees) {
-    float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    uint32_t bits = std::bit_cast<uint32_t>(degrees);
+    if (bits != lastTurn.degreesBits) {
+        float r = degrees * Mathf::Deg2Rad;
+        lastTurn = {bits, std::cos(r), std::sin(r)};
+    }
+    const float c = lastTurn.c, s = lastTurn.s;
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 float SafeDivide(float a, float b) {
