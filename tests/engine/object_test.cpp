@@ -127,6 +127,91 @@ TEST_F(ObjectTest, TransformKeepsWorldPlacementWhenReparented) {
     EXPECT_EQ(parent->transform()->Find("c"), child->transform());
 }
 
+namespace {
+// A chain of four, turned and scaled at every level, with another root to move into.
+struct Family {
+    Transform* grandparent = GameObject::Create("g")->transform();
+    Transform* parent = GameObject::Create("p", grandparent)->transform();
+    Transform* child = GameObject::Create("c", parent)->transform();
+    Transform* grandchild = GameObject::Create("gc", child)->transform();
+    Transform* other = GameObject::Create("o")->transform();
+    Family() {
+        int level = 0;
+        for (Transform* t : {grandparent, parent, child, grandchild, other}) {
+            ++level;
+            t->setLocalPosition({1.5f * level, -0.5f * level, 0.25f * level});
+            t->setLocalRotationZ(17.f * level);
+            t->setLocalScale({1.f + 0.1f * level, 1.f - 0.05f * level, 1});
+        }
+    }
+};
+
+// What a transform just made under the same parent with the same local values reads in the world.
+void ExpectAsIfMadeAfresh(Transform* t) {
+    Transform* twin = GameObject::Create("twin", t->parent())->transform();
+    twin->setLocalPosition(t->localPosition());
+    twin->setLocalRotationZ(t->localRotationZ());
+    twin->setLocalScale(t->localScale());
+    EXPECT_EQ(t->position(), twin->position()) << t->name();
+    EXPECT_EQ(t->rotationZ(), twin->rotationZ()) << t->name();
+    EXPECT_EQ(t->lossyScale(), twin->lossyScale()) << t->name();
+}
+} // namespace
+
+TEST_F(ObjectTest, AChildsWorldValuesFollowEveryChangeAboveAndOfItself) {
+    const std::vector<std::pair<const char*, std::function<void(Family&)>>> changes = {
+        {"grandparent moved",
+         [](Family& f) {
+             f.grandparent->setPosition({4, 5, 0});
+         }},
+        {"grandparent turned", [](Family& f) { f.grandparent->setLocalRotationZ(-33); }},
+        {"grandparent rotated by", [](Family& f) { f.grandparent->Rotate(12); }},
+        {"grandparent scaled",
+         [](Family& f) {
+             f.grandparent->setLocalScale({3, 0.5f, 1});
+         }},
+        {"parent moved locally",
+         [](Family& f) {
+             f.parent->setLocalPosition({-2, 7, 0});
+         }},
+        {"parent turned in the world", [](Family& f) { f.parent->setRotationZ(80); }},
+        {"parent translated",
+         [](Family& f) {
+             f.parent->Translate({1, 1, 0});
+         }},
+        {"parent's euler angles",
+         [](Family& f) {
+             f.parent->setEulerAngles({0, 0, 45});
+         }},
+        {"parent's local euler angles",
+         [](Family& f) {
+             f.parent->setLocalEulerAngles({0, 0, 5});
+         }},
+        {"child moved in the world",
+         [](Family& f) {
+             f.child->setPosition({0, 0, 0});
+         }},
+        {"child pointed up",
+         [](Family& f) {
+             f.child->setUp({1, 1});
+         }},
+        {"child moved to another", [](Family& f) { f.child->SetParent(f.other); }},
+        {"child moved to another as it is", [](Family& f) { f.child->SetParent(f.other, false); }},
+        {"parent made a root", [](Family& f) { f.parent->SetParent(nullptr, false); }},
+        {"grandparent put under another", [](Family& f) { f.grandparent->SetParent(f.other, false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Family family;
+        // Read first, so that what is kept from before the change is there to go stale.
+        for (Transform* t : {family.parent, family.child, family.grandchild})
+            ExpectAsIfMadeAfresh(t);
+        change(family);
+        for (Transform* t : {family.parent, family.child, family.grandchild})
+            ExpectAsIfMadeAfresh(t);
+    }
+}
+
 TEST_F(ObjectTest, KeptObjectsSurviveASceneLoad) {
     SceneManager::Register("Other", [] { GameObject::Create("other"); });
     auto* kept = GameObject::Create("kept");
