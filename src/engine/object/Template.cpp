@@ -69,7 +69,13 @@ GameObject* Instantiate(const Template& source, Transform* parent, bool worldPos
 GameObject* InstantiateAhead(const Template& source, Transform* parent, MadeAhead& made) {
     World& world = World::Get();
     world.BeginAhead(made);
-    GameObject* go = Instantiate(source, parent);
+    GameObject* go = nullptr;
+    try {
+        go = Instantiate(source, parent);
+    } catch (...) {
+        world.EndAhead(); // a content error in the template: the world makes nothing ahead any more
+        throw;
+    }
     if (world.EndAhead())
         return go;
     Log::Warning("{}: its making draws at random or builds outside itself, so it is not made ahead",
