@@ -80,7 +80,9 @@ GameObject* InstantiateAhead(const Template& source, Transform* parent, MadeAhea
         return go;
     Log::Warning("{}: its making draws at random or builds outside itself, so it is not made ahead",
                  source.path);
-    Destroy(go);
+    for (ObjectId id : made.objects)
+        if (auto* object = static_cast<GameObject*>(Object::Resolve(id)))
+            Destroy(object);
     return nullptr;
 }
 
