@@ -1,9 +1,13 @@
 #include "engine/loop/Application.h"
+#include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Template.h"
+#include "engine/object/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -380,4 +384,55 @@ TEST_F(ObjectTest, TheUpdatePassWalksTheLiveInTheirFirstOrderAndSeesChangesMadeD
     log.clear();
     host.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"0", "1", "3", "64", "69", "added"})) << "woken in their places";
+}
+
+// An object made ahead keeps out of play until woken, and then stands where one made at that moment
+// would: after the objects made meanwhile in the searches, the draw order and the contact order, with
+// the random sequence as if it had drawn its particle seed then. A making that draws otherwise is
+// refused and leaves the sequence as it was.
+TEST_F(ObjectTest, AnObjectMadeAheadTakesItsPlacesWhenWoken) {
+    Templates::Register("Prefabs/Test/Spark", [](GameObject& root) {
+        root.AddComponent<Recorder>()->label = "spark";
+        root.AddComponent<ParticleSystem>();
+        root.AddComponent<BoxCollider2D>();
+    });
+    const Template& spark = *Templates::Load("Prefabs/Test/Spark");
+    GameObject* shelf = GameObject::Create("Shelf");
+    shelf->SetActive(false);
+
+    Random::InitState(7);
+    Random::State before = Random::SaveState();
+    MadeAhead made;
+    GameObject* ahead = InstantiateAhead(spark, shelf->transform(), made);
+    ASSERT_NE(ahead, nullptr);
+    ahead->setName("Ahead");
+    EXPECT_TRUE(Random::SaveState() == before) << "making ahead draws nothing yet";
+    EXPECT_TRUE(log.empty()) << "nothing wakes while made ahead";
+    EXPECT_EQ(FindObjectOfType<ParticleSystem>(true), nullptr) << "searches do not see it";
+
+    GameObject* meanwhile = Instantiate(spark);
+    Random::State afterOneMaking = Random::SaveState();
+    Random::RestoreState(before);
+    Instantiate(spark);
+    Instantiate(spark);
+    Random::State afterTwoMakings = Random::SaveState();
+    Random::RestoreState(afterOneMaking);
+    log.clear();
+    EXPECT_EQ(WakeAhead(made, {1, 2, 0}, 90), ahead);
+    EXPECT_TRUE(Random::SaveState() == afterTwoMakings) << "the seed is drawn at waking";
+    EXPECT_EQ(log, (std::vector<std::string>{"spark.Awake", "spark.OnEnable"}));
+    EXPECT_EQ(ahead->transform()->parent(), nullptr);
+    EXPECT_EQ(ahead->transform()->position(), (Vector3{1, 2, 0}));
+    EXPECT_GT(ahead->GetComponent<ParticleSystem>()->serial(),
+              meanwhile->GetComponent<ParticleSystem>()->serial());
+    EXPECT_GT(ahead->GetComponent<BoxCollider2D>()->serial(),
+              meanwhile->GetComponent<BoxCollider2D>()->serial());
+    EXPECT_EQ(GameObject::Find("Ahead"), ahead);
+
+    Templates::Register("Prefabs/Test/Dice", [](GameObject& root) {
+        root.transform()->setLocalPosition({Random::value(), 0, 0});
+    });
+    before = Random::SaveState();
+    EXPECT_EQ(InstantiateAhead(*Templates::Load("Prefabs/Test/Dice"), shelf->transform(), made), nullptr);
+    EXPECT_TRUE(Random::SaveState() == before);
 }
