@@ -1,5 +1,7 @@
 #include "core/OutGameSound.h"
 
+#include "core/PersistentInstance.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -13,12 +15,7 @@ void OutGameSound::OneShot(Clip clip, float volume) {
 }
 
 void OutGameSound::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 void OutGameSound::PlaySoundClickButton() {

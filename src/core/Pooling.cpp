@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/object/Transform.h"
+#include "engine/object/World.h"
 
 #include <fmt/format.h>
 
@@ -80,14 +81,55 @@ engine::Transform* Pooling::Folder(std::string_view name) {
     return folder;
 }
 
-engine::GameObject* Pooling::Build(std::string_view path, std::string_view name, engine::Vector3 position,
-                                   float rotationZ) {
+const engine::Template& Pooling::TemplateOf(std::string_view path, std::string_view name) {
     std::string templatePath = fmt::format("Prefabs/{}{}", path, name);
     const engine::Template* source = engine::Templates::Load(templatePath);
     if (!source)
         throw engine::ContentError(fmt::format("pool: no object template \"{}\"", templatePath));
-    engine::GameObject* object = engine::Instantiate(*source, position, rotationZ);
+    return *source;
+}
+
+engine::GameObject* Pooling::Build(std::string_view path, std::string_view name, engine::Vector3 position,
+                                   float rotationZ) {
+    if (engine::GameObject* woken = WakeAhead(path, name, position, rotationZ))
+        return woken;
+    engine::GameObject* object = engine::Instantiate(TemplateOf(path, name), position, rotationZ);
     object->setName(std::string(name));
+    return object;
+}
+
+void Pooling::Prefill(std::string_view path, std::string_view name, size_t count) {
+    if (!aheadContainer) {
+        aheadContainer = MakeContainer("MadeAheadContainer");
+        aheadContainer->gameObject()->SetActive(false);
+        // At the world's origin, so that a template building under it places its parts as it would
+        // at the top of the scene.
+        aheadContainer->setPosition({});
+    }
+    const engine::Template& source = TemplateOf(path, name);
+    auto found = madeAhead_.find(name);
+    if (found == madeAhead_.end())
+        found = madeAhead_.emplace(std::string(name), AheadStock{std::string(path), {}}).first;
+    AheadStock& stock = found->second;
+    while (stock.path == path && stock.made.size() < count) {
+        engine::MadeAhead made;
+        engine::GameObject* object = engine::InstantiateAhead(source, aheadContainer, made);
+        if (!object)
+            return;
+        object->setName(std::string(name));
+        handOuts_.try_emplace(KeyOf(object));
+        stock.made.push_back(std::move(made));
+    }
+}
+
+engine::GameObject* Pooling::WakeAhead(std::string_view path, std::string_view name, engine::Vector3 position,
+                                       float rotationZ) {
+    auto found = madeAhead_.find(name);
+    if (found == madeAhead_.end() || found->second.path != path || found->second.made.empty())
+        return nullptr;
+    std::vector<engine::MadeAhead>& made = found->second.made;
+    engine::GameObject* object = engine::WakeAhead(made.back(), position, rotationZ);
+    made.pop_back();
     return object;
 }
 

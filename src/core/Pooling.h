@@ -2,6 +2,7 @@
 
 #include "core/PooledShot.h"
 
+#include "engine/io/StringHash.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -16,6 +17,8 @@
 namespace engine {
 class GameObject;
 class Transform;
+struct Template;
+struct MadeAhead;
 } // namespace engine
 
 // The object pool of the current scene. Objects of a match are built from their templates once and
@@ -48,6 +51,10 @@ public:
     engine::GameObject* SpawnObject(std::string_view name, engine::Vector3 position, float rotationZ,
                                     bool isEnable, std::string_view path);
     engine::GameObject* SpawnEnemy(std::string_view name, bool active);
+    // Makes objects of the template "Prefabs/" + path + name ahead of use until `count` of them wait,
+    // so that handing them out later builds nothing: a spawn that finds none of the name parked takes
+    // one of these instead of building one, and play goes exactly as if it had been built then.
+    void Prefill(std::string_view path, std::string_view name, size_t count);
     // Parks obj in folder `name` (which becomes its name), at once or after delayTime real-time
     // seconds; a delayed return lapses when the object has been handed out again meanwhile.
     void ReturnObject(std::string_view name, engine::GameObject* obj, float delayTime);
@@ -114,6 +121,10 @@ private:
     void ReturnListed(Listed& list, PooledShot* item, float delayTime);
 
     engine::Transform* Folder(std::string_view name);
+    static const engine::Template& TemplateOf(std::string_view path, std::string_view name);
+    // One made ahead of that template, placed and woken, or null when none waits.
+    engine::GameObject* WakeAhead(std::string_view path, std::string_view name, engine::Vector3 position,
+                                  float rotationZ);
     engine::Ref<engine::Transform> MakeContainer(const char* name);
     engine::GameObject* Build(std::string_view path, std::string_view name, engine::Vector3 position = {},
                               float rotationZ = 0);
@@ -138,5 +149,11 @@ private:
     std::vector<engine::Ref<engine::Transform>> bulletExplodes;
     engine::Ref<engine::Transform> bulletExplodeContainer;
     std::unordered_map<uint64_t, HandOutRecord> handOuts_; // by object id
+    struct AheadStock {
+        std::string path;
+        std::vector<engine::MadeAhead> made;
+    };
+    engine::Ref<engine::Transform> aheadContainer;
+    std::unordered_map<std::string, AheadStock, engine::StringHash, std::equal_to<>> madeAhead_; // by name
     ShotBullets shotBullets_{*this};
 };

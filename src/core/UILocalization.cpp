@@ -1,6 +1,7 @@
 #include "core/UILocalization.h"
 
 #include "core/LocalizationManager.h"
+#include "core/PersistentInstance.h"
 
 #include "engine/formats/ParseNumber.h"
 #include "engine/gui/Text.h"
@@ -44,12 +45,7 @@ UILocalization* UILocalization::Instance() {
 }
 
 void UILocalization::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 void UILocalization::Start() {

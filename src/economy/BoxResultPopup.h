@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/LocalizationManager.h"
 #include "core/OutGameSound.h"
+#include "core/Static.h"
+#include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/types/UIReward.h"
 #include "economy/BoxPictures.h"
 #include "economy/BoxRewardCell.h"
+#include "economy/EconomyCalls.h"
 #include "shell/SingletonLayer.h"
 #include "shell/Tooltip.h"
 #include "state/CheckLiveTime.h"
@@ -46,7 +50,7 @@ public:
             manager->template RemoveLayer<T>();
         if (CheckLiveTime* live = CheckLiveTime::Instance())
             live->ShowNotiCanEvolve();
-        Click();
+        EconomyCalls::Click();
     }
     void HideToolTip(int) {
         if (toolTip)
@@ -57,10 +61,6 @@ protected:
     static int Crystals() {
         GameData* data = GameData::Instance();
         return data && data->dataKeeper ? data->dataKeeper->Crystal() : 0;
-    }
-    static void Click() {
-        if (OutGameSound* sound = OutGameSound::Instance())
-            sound->PlaySoundClickButton();
     }
 
     // The enable step: a fresh list, the buttons hidden, the end of the opening and the skip scheduled.
@@ -110,6 +110,31 @@ protected:
             if (self)
                 self->ShowToolTip(id);
         });
+    }
+    // "N free boxes" for an open-again button.
+    static std::string FreeBoxText(int boxes) {
+        return Localization::LocalizationManager::Format(
+            UILocalization::Instance()->GetLocalizedValue("txt_num_free_box"), {std::to_string(boxes)});
+    }
+    // The tooltip for reward `id` once the opening is over; null before, for another id, or without
+    // its template.
+    Tooltip* RewardTip(int id) {
+        if (!enableShowTip || id < 0 || id >= static_cast<int>(listRw.size()))
+            return nullptr;
+        return TooltipInstance();
+    }
+    // The tooltip shown at a point until a press outside it or `hideSeconds` pass.
+    static void PlaceTip(Tooltip* tip, engine::Vector3 at, float hideSeconds) {
+        tip->Show(at);
+        tip->SetHideSelf();
+        tip->SetHideTouchOut();
+        tip->SetDelayHide(hideSeconds);
+    }
+    // What reward `id` is, on the tooltip.
+    void DescribeReward(Tooltip* tip, int id) {
+        if (engine::Text* text = tip->TextContent())
+            text->setText(UILocalization::Instance()->GetLocalizedValue(
+                Static::GetTooltipTextby(listRw[id].itemReward), text));
     }
     // The tooltip of the popup, made on first use; null when its template is missing.
     Tooltip* TooltipInstance() {

@@ -1,6 +1,7 @@
 #include "economy/BoxRewardCell.h"
 
 #include "data/config/UIConfig.h"
+#include "economy/EconomyCalls.h"
 #include "progression/BuffTooltip.h"
 #include "shell/widgets/UIKit.h"
 
@@ -11,15 +12,11 @@
 #include <fmt/format.h>
 
 using namespace engine;
+using EconomyCalls::SetShown;
 
 namespace {
 GameObject* Child(GameObject* go, int i) {
     return go && i < go->transform()->childCount() ? go->transform()->GetChild(i)->gameObject() : nullptr;
-}
-
-void SetShown(GameObject* go, bool shown) {
-    if (go)
-        go->SetActive(shown);
 }
 } // namespace
 

@@ -37,6 +37,7 @@
 #include <memory>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 using W = EconomyWidgets;
@@ -126,8 +127,7 @@ void RewardCellBody(RectTransform* rect, Image*& icon, Image*& piece, Text*& amo
 }
 
 void BuildRewardVictory(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta(kRewardCellSize);
+    RectTransform* rect = UIBuilder::RootRect(root, kRewardCellSize);
     auto* cell = root.AddComponent<RewardVictory>();
     RectTransform* fx = UIBuilder::Node("fxDoubleGold", rect, UIBuilder::kTop, {0, 8}, {130, 130});
     UIBuilder::AddImage(fx, "fx_double_gold")->raycastTarget = false;
@@ -146,8 +146,7 @@ void BuildRewardVictory(GameObject& root) {
 // A level's reward cell, filled by position: its own picture the background, child 0 the icon, child 1
 // the amount (child 0 the piece badge, child 1 the number), then the received marks and the name.
 void BuildItemReward(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta(kRewardCellSize);
+    RectTransform* rect = UIBuilder::RootRect(root, kRewardCellSize);
     UIBuilder::AddImage(rect, "bg_cell_common")->raycastTarget = false;
     W::Picture("img_Content", rect, UIBuilder::kTop, {0, -8}, {88, 88}, "item_gold_small_amount");
     RectTransform* amount =
@@ -406,8 +405,7 @@ void BuildShop(GameObject& root) {
     W::Fader(list->gameObject());
     shop->mListViewSupply = list->gameObject();
 
-    RectTransform* popups =
-        UIBuilder::Stretch("PopupPurchases", dynamic_cast<RectTransform*>(root.transform()));
+    RectTransform* popups = UIBuilder::Stretch("PopupPurchases", UIBuilder::RootRect(root));
     shop->popupPurchases = popups->gameObject();
     shop->mPopupConfirmSupplyItem = BuildSupplyConfirm(shop, popups);
     shop->mPopupConfirmSupplyItemDontEnoughMoney = BuildSupplyShortage(shop, popups);
@@ -473,13 +471,13 @@ namespace EconomyTemplates {
 void RegisterAll() {
     if (Templates::Exists(kPopupNotEnought))
         return;
-    W::RegisterUI(kPopupNotEnought, BuildNotEnought);
-    W::RegisterUI(kPopupConfirmBought, BuildConfirmBought);
-    W::RegisterUI(kRewardVictory, BuildRewardVictory);
-    W::RegisterUI(kItemReward, BuildItemReward);
-    W::RegisterUI(kShop, BuildShop);
-    W::RegisterUI(kGachaController, BuildGachaController);
-    W::RegisterUI(kUIShopController, BuildShopController);
+    RegisterUI(kPopupNotEnought, BuildNotEnought);
+    RegisterUI(kPopupConfirmBought, BuildConfirmBought);
+    RegisterUI(kRewardVictory, BuildRewardVictory);
+    RegisterUI(kItemReward, BuildItemReward);
+    RegisterUI(kShop, BuildShop);
+    RegisterUI(kGachaController, BuildGachaController);
+    RegisterUI(kUIShopController, BuildShopController);
     LootBoxTemplates::RegisterAll();
     UpgradeTemplates::RegisterAll();
 }

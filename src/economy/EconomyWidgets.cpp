@@ -10,20 +10,11 @@
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Template.h"
-
-#include <memory>
 
 using namespace engine;
 
-void EconomyWidgets::RegisterUI(const char* path, std::function<void(GameObject&)> build) {
-    Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
-}
-
 Text* EconomyWidgets::Plain(RectTransform* rect, int fontSize, Color color) {
-    Text* text = UIBuilder::AddText(rect, "", fontSize, TextAnchor::MiddleCenter, color);
-    text->raycastTarget = false;
-    return text;
+    return UIBuilder::PlainText(rect, "", fontSize, TextAnchor::MiddleCenter, color);
 }
 
 Image* EconomyWidgets::Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
@@ -58,9 +49,7 @@ void EconomyWidgets::Fader(GameObject* go) {
 }
 
 RectTransform* EconomyWidgets::Content(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
-    RectTransform* strip = UIBuilder::Stretch("Content", rect);
+    RectTransform* strip = UIBuilder::Stretch("Content", UIBuilder::StretchedRoot(root));
     strip->StretchToParent(0, EconomyWidgets::kContentBottom, 0, EconomyWidgets::kContentTop);
     return strip;
 }

@@ -3,7 +3,6 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -23,7 +22,6 @@ public:
     static constexpr float kContentTop = 130;
     static constexpr float kContentBottom = 140;
 
-    static void RegisterUI(const char* path, std::function<void(engine::GameObject&)> build);
     // A written (not localised) text that does not catch presses.
     static engine::Text* Plain(engine::RectTransform* rect, int fontSize,
                                engine::Color color = engine::Color::white());

@@ -1,10 +1,10 @@
 #include "economy/LootBox.h"
 
 #include "core/EventDispatcher.h"
-#include "core/OutGameSound.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/types/PlayerEvents.h"
+#include "economy/EconomyCalls.h"
 #include "economy/PopupOpenBox.h"
 #include "online/AdsManager.h"
 #include "shell/LayerManager.h"
@@ -18,15 +18,11 @@
 #include "engine/object/GameObject.h"
 
 using namespace engine;
+using EconomyCalls::Click;
 
 namespace {
 constexpr int kCommonBelow = 60;
 constexpr int kRareBelow = 90;
-
-void Click() {
-    if (OutGameSound* sound = OutGameSound::Instance())
-        sound->PlaySoundClickButton();
-}
 } // namespace
 
 void LootBox::Start() {
@@ -72,13 +68,8 @@ void LootBox::AddReward() {
     UIPlayerInfor* player = UIPlayerInfor::Instance();
     if (!player)
         return;
-    const BuffConfig& buffs = UIConfig::Instance().GetBuffConfig();
-    for (const UIReward& reward : listRewardBox) {
-        int amount = static_cast<int>(reward.sumReward);
-        if (const BuffItem* buff = buffs.GetConfig(reward.itemReward))
-            amount = static_cast<int>(amount * buff->leftHour);
-        player->AddReward(reward.itemReward, amount);
-    }
+    for (const UIReward& reward : listRewardBox)
+        player->AddReward(reward.itemReward, EconomyCalls::GrantedAmount(reward));
 }
 
 void LootBox::UpdateUI(const std::any&) {

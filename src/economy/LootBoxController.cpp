@@ -1,12 +1,12 @@
 #include "economy/LootBoxController.h"
 
 #include "core/EventDispatcher.h"
-#include "core/OutGameSound.h"
 #include "core/Static.h"
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/types/PlayerEvents.h"
+#include "economy/EconomyCalls.h"
 #include "economy/PopupNotEnought.h"
 #include "economy/PopupOpen5Box.h"
 #include "economy/PopupOpenBox.h"
@@ -32,22 +32,10 @@
 #include <algorithm>
 
 using namespace engine;
+using EconomyCalls::Click;
+using EconomyCalls::SetShown;
 
 namespace {
-void Click() {
-    if (OutGameSound* sound = OutGameSound::Instance())
-        sound->PlaySoundClickButton();
-}
-
-void SetShown(GameObject* go, bool shown) {
-    if (go)
-        go->SetActive(shown);
-}
-
-template <typename T> void SetShown(const Ref<T>& part, bool shown) {
-    if (part)
-        part->gameObject()->SetActive(shown);
-}
 
 // The ship whose piece a ship page gives for the roll of that rarity, or none.
 std::optional<ITEM_NAME> PageShipPiece(BOX_TYPE box, ITEM_TYPE rarity) {
@@ -241,13 +229,8 @@ void LootBoxController::AddReward() {
     UIPlayerInfor* player = UIPlayerInfor::Instance();
     if (!player)
         return;
-    const BuffConfig& buffs = UIConfig::Instance().GetBuffConfig();
     for (const UIReward& reward : listRewardBox) {
-        int amount = static_cast<int>(reward.sumReward);
-        // A buff row counts boosts; the player state grants a buff in hours.
-        if (const BuffItem* buff = buffs.GetConfig(reward.itemReward))
-            amount = static_cast<int>(amount * buff->leftHour);
-        player->AddReward(reward.itemReward, amount);
+        player->AddReward(reward.itemReward, EconomyCalls::GrantedAmount(reward));
         int earned = static_cast<int>(reward.sumReward);
         if (reward.itemReward == ITEM_NAME::GOLD_SMALL_AMOUNT)
             EventDispatcher::Publish(CurrencyEarned{CurrencyEarned::From::Box, false, earned});

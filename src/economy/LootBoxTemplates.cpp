@@ -25,6 +25,7 @@
 #include <memory>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 using W = EconomyWidgets;
@@ -168,7 +169,7 @@ void BuildLootBox(GameObject& root) {
     screen->gachaTutFocusController =
         TutFocusController::Create(screen->btnOpen1Box->transform(), {TutorialData::Gacha}, 1, 0, true);
 
-    RectTransform* detail = UIBuilder::Stretch("popupDetail", dynamic_cast<RectTransform*>(root.transform()));
+    RectTransform* detail = UIBuilder::Stretch("popupDetail", UIBuilder::RootRect(root));
     UIBuilder::AddImage(detail, "popup_dimmer");
     RectTransform* panel = UIBuilder::Node("Panel", detail, UIBuilder::kCenter, {0, 0}, {600, 520});
     UIBuilder::AddImage(panel, "popup_panel");
@@ -229,8 +230,7 @@ constexpr Vector2 kResultBarSize{680, 110};
 // shared by both.
 template <typename Popup>
 RectTransform* ResultPopupBody(GameObject& root, Popup* popup, float clipSeconds, float boxSize) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     Image* dimmer = UIBuilder::AddImage(rect, "popup_dimmer");
     Button* skip = rect->gameObject()->AddComponent<Button>();
     dimmer->raycastTarget = true;
@@ -340,9 +340,9 @@ void BuildPopupOpen5Box(GameObject& root) {
 namespace LootBoxTemplates {
 
 void RegisterAll() {
-    W::RegisterUI(kLootBox, BuildLootBox);
-    W::RegisterUI(kPopupOpenBox, BuildPopupOpenBox);
-    W::RegisterUI(kPopupOpen5Box, BuildPopupOpen5Box);
+    RegisterUI(kLootBox, BuildLootBox);
+    RegisterUI(kPopupOpenBox, BuildPopupOpenBox);
+    RegisterUI(kPopupOpen5Box, BuildPopupOpen5Box);
 }
 
 void AddLayers(LayerManager& manager) {

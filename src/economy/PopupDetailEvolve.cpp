@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
+#include "economy/EconomyCalls.h"
 #include "economy/UIUpgradeController.h"
 #include "state/UIPlayerInfor.h"
 
@@ -14,21 +15,8 @@
 #include <fmt/format.h>
 
 using namespace engine;
-
-namespace {
-void SetShown(GameObject* go, bool shown) {
-    if (go)
-        go->SetActive(shown);
-}
-template <typename T> void SetShown(const Ref<T>& part, bool shown) {
-    if (part)
-        part->gameObject()->SetActive(shown);
-}
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text)
-        text->setText(value);
-}
-} // namespace
+using EconomyCalls::SetShown;
+using EconomyCalls::SetText;
 
 Color PopupDetailEvolve::GetColorTxtRankShip(int evolve) {
     switch (evolve) {

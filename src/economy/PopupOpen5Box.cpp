@@ -1,8 +1,5 @@
 #include "economy/PopupOpen5Box.h"
 
-#include "core/LocalizationManager.h"
-#include "core/Static.h"
-#include "core/UILocalization.h"
 #include "economy/LootBoxController.h"
 
 #include "engine/gui/Button.h"
@@ -13,11 +10,6 @@ using namespace engine;
 namespace {
 constexpr float kTipRise = 1.7f;
 constexpr float kTipHideSeconds = 2;
-
-std::string FreeText(int boxes) {
-    return Localization::LocalizationManager::Format(
-        UILocalization::Instance()->GetLocalizedValue("txt_num_free_box"), {std::to_string(boxes)});
-}
 
 const char* RarityName(ITEM_TYPE rarity) {
     switch (rarity) {
@@ -88,7 +80,7 @@ void PopupOpen5Box::SetEnableClosePopup() {
         if (label) {
             label->gameObject()->SetActive(free);
             if (free)
-                label->setText(FreeText(count));
+                label->setText(FreeBoxText(count));
         }
         if (price)
             price->SetActive(!free);
@@ -104,22 +96,15 @@ void PopupOpen5Box::SetEnableClosePopup() {
 }
 
 void PopupOpen5Box::ShowToolTip(int id) {
-    if (!enableShowTip || id < 0 || id >= static_cast<int>(listRw.size()))
-        return;
-    Tooltip* tip = TooltipInstance();
+    Tooltip* tip = RewardTip(id);
     if (!tip)
         return;
     tip->SetToolTipType(TOOLTIP_TYPE::NORMAL);
     Vector3 at{0, 0, 0};
     if (g_PosToolTip && id < g_PosToolTip->transform()->childCount())
         at = g_PosToolTip->transform()->GetChild(id)->position();
-    tip->Show({at.x, at.y + kTipRise, 0});
-    tip->SetHideSelf();
-    tip->SetHideTouchOut();
-    tip->SetDelayHide(kTipHideSeconds);
-    if (Text* text = tip->TextContent())
-        text->setText(UILocalization::Instance()->GetLocalizedValue(
-            Static::GetTooltipTextby(listRw[id].itemReward), text));
+    PlaceTip(tip, {at.x, at.y + kTipRise, 0}, kTipHideSeconds);
+    DescribeReward(tip, id);
 }
 
 void PopupOpen5Box::Open1Another_OnClick() {

@@ -1,8 +1,5 @@
 #include "economy/PopupOpenBox.h"
 
-#include "core/LocalizationManager.h"
-#include "core/Static.h"
-#include "core/UILocalization.h"
 #include "economy/LootBoxController.h"
 
 #include "engine/gui/Button.h"
@@ -53,8 +50,7 @@ void PopupOpenBox::SetEnableClosePopup() {
     }
     if (free) {
         if (txt_open_free_box)
-            txt_open_free_box->setText(Localization::LocalizationManager::Format(
-                UILocalization::Instance()->GetLocalizedValue("txt_num_free_box"), {"1"}));
+            txt_open_free_box->setText(FreeBoxText(1));
     } else if (g_button && g_button->transform()->childCount() > 2 &&
                Crystals() < (boxes ? boxes->reqCrystalOpen1Box : kCrystalPrice)) {
         if (auto* again = g_button->transform()->GetChild(2)->gameObject()->GetComponent<Button>())
@@ -63,21 +59,13 @@ void PopupOpenBox::SetEnableClosePopup() {
 }
 
 void PopupOpenBox::ShowToolTip(int id) {
-    if (!enableShowTip || id < 0 || id >= static_cast<int>(listRw.size()))
-        return;
-    Tooltip* tip = TooltipInstance();
+    Tooltip* tip = RewardTip(id);
     if (!tip)
         return;
-    if (id < kRewards) {
-        // Shown first: the timed hide runs on the tooltip's own, active object.
-        tip->Show(kTipPositions[id]);
-        tip->SetHideSelf();
-        tip->SetHideTouchOut();
-        tip->SetDelayHide(kTipHideSeconds);
-    }
-    if (Text* text = tip->TextContent())
-        text->setText(UILocalization::Instance()->GetLocalizedValue(
-            Static::GetTooltipTextby(listRw[id].itemReward), text));
+    // Shown first: the timed hide runs on the tooltip's own, active object.
+    if (id < kRewards)
+        PlaceTip(tip, kTipPositions[id], kTipHideSeconds);
+    DescribeReward(tip, id);
 }
 
 void PopupOpenBox::OpenAnother_OnClick() {

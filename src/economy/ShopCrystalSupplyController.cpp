@@ -7,6 +7,7 @@
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
+#include "economy/EconomyCalls.h"
 #include "economy/SupplyKeeper.h"
 #include "online/AdsManager.h"
 #include "online/AnalyticDataCollector.h"
@@ -30,6 +31,9 @@
 #include <initializer_list>
 
 using namespace engine;
+using EconomyCalls::Click;
+using EconomyCalls::SetShown;
+using EconomyCalls::SetText;
 
 namespace {
 constexpr int64_t kNumberCap = 999999999;
@@ -49,16 +53,6 @@ GameObject* At(GameObject* root, std::initializer_list<int> path) {
 template <typename T> T* Get(GameObject* root, std::initializer_list<int> path) {
     GameObject* go = At(root, path);
     return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetShown(GameObject* go, bool shown) {
-    if (go)
-        go->SetActive(shown);
-}
-
-void SetText(Text* text, const std::string& value) {
-    if (text)
-        text->setText(value);
 }
 
 void SetSprite(Image* image, const std::string& sprite) {
@@ -81,11 +75,6 @@ std::string Grouped(int64_t value) {
 
 std::string Localized(const std::string& key) {
     return UILocalization::Instance()->GetLocalizedValue(key);
-}
-
-void Click() {
-    if (OutGameSound* sound = OutGameSound::Instance())
-        sound->PlaySoundClickButton();
 }
 
 bool Affordable(const ItemSupplyProperties& good) {

@@ -10,6 +10,7 @@
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
 #include "data/types/PlayerEvents.h"
+#include "economy/EconomyCalls.h"
 #include "economy/EvolveEffController.h"
 #include "economy/ItemUpgrade.h"
 #include "economy/PopupNotEnought.h"
@@ -43,30 +44,13 @@
 #include <fmt/format.h>
 
 using namespace engine;
+using EconomyCalls::Click;
+using EconomyCalls::SetShown;
+using EconomyCalls::SetText;
 
 namespace {
 const UpgradeConfig& Upgrades() {
     return UIConfig::Instance().GetUpgradeConfig();
-}
-
-void Click() {
-    if (OutGameSound* sound = OutGameSound::Instance())
-        sound->PlaySoundClickButton();
-}
-
-void SetShown(GameObject* go, bool shown) {
-    if (go)
-        go->SetActive(shown);
-}
-
-template <typename T> void SetShown(const Ref<T>& part, bool shown) {
-    if (part)
-        part->gameObject()->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text)
-        text->setText(value);
 }
 
 std::string Localized(std::string_view key, Text* style = nullptr) {

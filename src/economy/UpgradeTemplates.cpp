@@ -26,6 +26,7 @@
 #include <memory>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 using W = EconomyWidgets;
@@ -105,7 +106,7 @@ void BuildCell(Transform* row, int k) {
 }
 
 void BuildRow(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
+    auto* rect = UIBuilder::RootRect(root);
     const int cells = UIUpgradeController::kCellsPerRow;
     rect->setSizeDelta({cells * kCellSize.x + (cells - 1) * kCellSpacing, kCellSize.y});
     auto* layout = root.AddComponent<HorizontalLayoutGroup>();
@@ -116,8 +117,7 @@ void BuildRow(GameObject& root) {
 }
 
 void BuildEffect(GameObject& root, const char* titleKey) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "evolve_bg");
     W::KeyTitle("Title", rect, UIBuilder::kTop, {0, -220}, {680, 90}, titleKey, 56);
     W::Picture("Glow", rect, UIBuilder::kCenter, {0, 60}, {460, 460}, "evolve_glow");
@@ -275,8 +275,8 @@ void BuildUpgrade(GameObject& root) {
         *field = Line(name, content, {0, 0}, {0, 0}, {10, 10}, 10, color);
         (*field)->gameObject()->SetActive(false);
     }
-    screen->img_fade_hover = UIBuilder::AddImage(
-        UIBuilder::Stretch("img_fade_hover", dynamic_cast<RectTransform*>(root.transform())), "fade_cover");
+    screen->img_fade_hover =
+        UIBuilder::AddImage(UIBuilder::Stretch("img_fade_hover", UIBuilder::RootRect(root)), "fade_cover");
     screen->img_fade_hover->raycastTarget = false;
     screen->templatePopupEffEvolve = UpgradeTemplates::kEvolveScene;
     screen->templatePopupUnlock = UpgradeTemplates::kUnlockScene;
@@ -287,10 +287,10 @@ void BuildUpgrade(GameObject& root) {
 namespace UpgradeTemplates {
 
 void RegisterAll() {
-    W::RegisterUI(kUpgrade, BuildUpgrade);
-    W::RegisterUI(kRowUpgrade, BuildRow);
-    W::RegisterUI(kEvolveScene, [](GameObject& root) { BuildEffect(root, "txt_evolve_done"); });
-    W::RegisterUI(kUnlockScene, [](GameObject& root) { BuildEffect(root, "txt_unlock_done"); });
+    RegisterUI(kUpgrade, BuildUpgrade);
+    RegisterUI(kRowUpgrade, BuildRow);
+    RegisterUI(kEvolveScene, [](GameObject& root) { BuildEffect(root, "txt_evolve_done"); });
+    RegisterUI(kUnlockScene, [](GameObject& root) { BuildEffect(root, "txt_unlock_done"); });
 }
 
 void AddLayers(LayerManager& manager) {

@@ -218,11 +218,42 @@ void GameController::SetupShip() {
         if (BaseShip* current = ship->CurrentShip())
             current->SetupShip(fmt::format("Ship0{}", ship->CurrentShipIndex() + 1),
                                current->currentShipEvolve, 1);
-        return;
+    } else {
+        ShipInfo info = NaviFace::Current() ? NaviFace::Current()->GetCurrentShip() : ShipInfo{};
+        ship->setCurrentShipIndex(info.shipId);
+        ship->SetupShip(fmt::format("Ship0{}", info.shipId + 1), info.level, info.evolve);
     }
-    ShipInfo info = NaviFace::Current() ? NaviFace::Current()->GetCurrentShip() : ShipInfo{};
-    ship->setCurrentShipIndex(info.shipId);
-    ship->SetupShip(fmt::format("Ship0{}", info.shipId + 1), info.level, info.evolve);
+    MakeAhead(ship->CurrentShip());
+}
+
+namespace {
+// What play builds most at its busiest: reaching a new peak of one of these in the middle of a level
+// would build it then, so they are made at load (objects made ahead leave play exactly as it was).
+struct Stock {
+    const char* path;
+    const char* name;
+    size_t count;
+};
+constexpr Stock kMadeAhead[] = {
+    {"Bullets/", "EnemyBullet", 32},         {"Bullets/", "GravoxEliteBullet", 6},
+    {"Bullets/", "ToxicZoneGravoxElite", 6}, {"Effects/", "BulletExplode", 48},
+    {"Effects/", "EnemyBulletExplode", 16},  {"Effects/", "EnemyExplode", 12},
+    {"Effects/", "Fx_powerUp_Damage", 2},    {"Effects/", "Fx_powerUp_Damage_Exp", 2},
+    {"Effects/", "CharacterDie", 2},
+};
+// Of each of the ship's own shots.
+constexpr size_t kShipShotsAhead = 32;
+} // namespace
+
+void GameController::MakeAhead(const BaseShip* ship) {
+    Pooling* pool = Pooling::Instance();
+    for (const Stock& stock : kMadeAhead)
+        pool->Prefill(stock.path, stock.name, stock.count);
+    if (!ship)
+        return;
+    for (const std::string* shot : {&ship->bulletName, &ship->superBulletName, &ship->turretBulletName})
+        if (engine::Templates::Exists("Prefabs/Bullets/" + *shot))
+            pool->Prefill("Bullets/", *shot, kShipShotsAhead);
 }
 
 // ---------------------------------------------------------------- waves, clock and ratings

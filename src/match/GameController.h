@@ -18,6 +18,7 @@
 #include <vector>
 
 class BaseEnemy;
+class BaseShip;
 class Bullet;
 class Item;
 class ShipController;
@@ -208,6 +209,8 @@ protected:
     void StartNextWave();
     // The chosen ship, at its level and evolve (a developer run keeps the rig's ship).
     void SetupShip();
+    // Fills the pool at load with what play makes most, and with the ship's own shots.
+    void MakeAhead(const BaseShip* ship);
     // The ended wave's rating by its clock, counted into the tallies: 1 great (an untimed wave, or
     // 15 s at most), 2 cool (22 s at most), 3 none.
     int RateWave(bool untimed);

@@ -678,7 +678,11 @@ Routine WaveController::IncreaseMobDiff() {
                     break;
                 }
         }
-        wave.mobDifficult = std::make_shared<MobBehaviorDifficult>(grown);
+        // The wave's own copy grows in place; one shared with the wave lists is left to them.
+        if (wave.mobDifficult.use_count() == 1)
+            *wave.mobDifficult = grown;
+        else
+            wave.mobDifficult = std::make_shared<MobBehaviorDifficult>(grown);
         ReassignMobBevior();
         co_await WaitForSeconds(2);
         if (!difficultIncreasing)

@@ -1,5 +1,6 @@
 #include "online/AdsManager.h"
 
+#include "core/PersistentInstance.h"
 #include "core/SoundManager.h"
 #include "core/Static.h"
 #include "data/GameData.h"
@@ -30,12 +31,7 @@ void Answer(AdsManager::Action& action, bool result) {
 } // namespace
 
 void AdsManager::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 void AdsManager::Start() {

@@ -1,5 +1,6 @@
 #include "online/AnalyticsManager.h"
 
+#include "core/PersistentInstance.h"
 #include "core/Static.h"
 
 #include "engine/formats/ParseNumber.h"
@@ -9,12 +10,8 @@
 using namespace engine;
 
 void AnalyticsManager::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
+    if (!ClaimPersistentInstance(instance, this))
         return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
     LoadFirstOpenTime();
 }
 

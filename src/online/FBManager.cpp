@@ -1,6 +1,7 @@
 #include "online/FBManager.h"
 
 #include "core/EventDispatcher.h"
+#include "core/PersistentInstance.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"
@@ -39,12 +40,7 @@ std::string AsText(const nlohmann::json& value) {
 } // namespace
 
 void FBManager::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 void FBManager::Start() {

@@ -1,5 +1,6 @@
 #include "online/NotificationManager.h"
 
+#include "core/PersistentInstance.h"
 #include "core/Static.h"
 #include "data/save/UnlockProgress.h"
 #include "state/CheckLiveTime.h"
@@ -10,12 +11,8 @@
 using namespace engine;
 
 void NotificationManager::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
+    if (!ClaimPersistentInstance(instance, this))
         return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
     LocalNotifications::Current().Initialize();
 }
 

@@ -48,6 +48,7 @@ using namespace engine;
 using UIBuilder::kBottom;
 using UIBuilder::kCenter;
 using UIBuilder::kTop;
+using UIBuilder::RegisterUI;
 
 namespace {
 // The dialog draws above every screen and popup of any scene.
@@ -63,29 +64,6 @@ constexpr const char* kAdminItemSelect = "UI/Admin/ItemSelect";
 constexpr const char* kAdminCodeRow = "UI/Admin/CodeRow";
 constexpr const char* kAdminPlayerRow = "UI/Admin/PlayerRow";
 
-RectTransform* Root(GameObject& root) {
-    return dynamic_cast<RectTransform*>(root.transform());
-}
-
-Text* TextNode(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-               int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text* text =
-        UIBuilder::AddText(UIBuilder::Node(name, parent, anchor, position, size), "", fontSize, alignment);
-    text->raycastTarget = false;
-    return text;
-}
-
-Text* LocalizedText(Text* text, const char* key) {
-    text->gameObject()->AddComponent<Localization::LocalizedText>()->key = key;
-    return text;
-}
-
-// A text that shows a language key and follows language changes.
-Text* LocalizedLabel(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                     int fontSize, const char* key) {
-    return LocalizedText(TextNode(name, parent, anchor, position, size, fontSize), key);
-}
-
 Button* ButtonNode(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                    const char* sprite, Text** label) {
     RectTransform* rect = UIBuilder::Node(name, parent, anchor, position, size);
@@ -93,6 +71,17 @@ Button* ButtonNode(const char* name, Transform* parent, Vector2 anchor, Vector2 
     *label = UIBuilder::Label(rect, "", 34);
     (*label)->fontStyle = FontStyle::Bold;
     return button;
+}
+
+// A popup that fades in over the dimmed screen: its centred panel.
+RectTransform* FadingPanel(GameObject& root, Vector2 size) {
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
+    root.AddComponent<CanvasGroup>();
+    root.AddComponent<UIFaderPopup>();
+    UIBuilder::AddImage(rect, "white", kDim);
+    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, size);
+    UIBuilder::AddImage(panel, "popup_panel");
+    return panel;
 }
 
 // One side of the comparison dialog: the five figures, each beside its icon, and the last-sync date.
@@ -103,7 +92,8 @@ void SaveCard(Transform* parent, const char* name, float x, const char* title, R
     UIBuilder::AddImage(glow, "save_card_chosen")->raycastTarget = false;
     glow->gameObject()->SetActive(false);
     chosen = glow->gameObject();
-    LocalizedLabel("Title", card, kTop, {0, -20}, {280, 60}, 32, title)->fontStyle = FontStyle::Bold;
+    UIBuilder::LocalizedLabel("Title", card, kTop, {0, -20}, {280, 60}, 32, title)->fontStyle =
+        FontStyle::Bold;
     const std::pair<const char*, const char*> rows[] = {{"txt_maxcampaignlevel", "icon_level"},
                                                         {"txt_shipunlocked", "icon_ship"},
                                                         {"txt_upgradelevel", "icon_upgrade"},
@@ -113,17 +103,17 @@ void SaveCard(Transform* parent, const char* name, float x, const char* title, R
     for (auto [textName, icon] : rows) {
         RectTransform* iconRect = UIBuilder::Node(icon, card, kTop, {-90, y}, {56, 56});
         UIBuilder::AddImage(iconRect, icon)->raycastTarget = false;
-        TextNode(textName, card, kTop, {40, y}, {170, 56}, 34, TextAnchor::MiddleLeft);
+        UIBuilder::TextNode(textName, card, kTop, {40, y}, {170, 56}, 34, TextAnchor::MiddleLeft);
         y -= 70;
     }
-    TextNode("lbl_lastsync", card, kBottom, {0, 30}, {290, 40}, 22);
+    UIBuilder::TextNode("lbl_lastsync", card, kBottom, {0, 30}, {290, 40}, 22);
 }
 
 void BuildPopupManager(GameObject& root) {
     auto* canvas = root.AddComponent<Canvas>();
     canvas->setSortingLayerName("UI");
     canvas->sortingOrder = kPopupManagerSorting;
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     auto* manager = root.AddComponent<PopupManager>();
 
     RectTransform* panel = UIBuilder::Stretch("Panel", rect);
@@ -137,9 +127,9 @@ void BuildPopupManager(GameObject& root) {
     RectTransform* frame = UIBuilder::Node("Popup", normal, kCenter, {0, 0}, {620, PopupManager::minHeight});
     UIBuilder::AddImage(frame, "popup_panel");
     manager->popup = frame;
-    manager->titleT = TextNode("Title", frame, kTop, {0, -18}, {580, 70}, 42);
+    manager->titleT = UIBuilder::TextNode("Title", frame, kTop, {0, -18}, {580, 70}, 42);
     manager->titleT->fontStyle = FontStyle::Bold;
-    manager->contentT = TextNode("Content", frame, kCenter, {0, 6}, {560, 100}, 30);
+    manager->contentT = UIBuilder::TextNode("Content", frame, kCenter, {0, 6}, {560, 100}, 30);
     Text* label = nullptr;
     manager->okButton = ButtonNode("BtnOk", frame, kBottom, {130, 24}, {230, 84}, "button_green", &label);
     manager->okT = label;
@@ -150,7 +140,7 @@ void BuildPopupManager(GameObject& root) {
     RectTransform* compare = UIBuilder::Node("SaveComparePopup", panel, kCenter, {0, 0}, {680, 820});
     UIBuilder::AddImage(compare, "popup_panel");
     manager->saveComparePopup = compare->gameObject();
-    TextNode("Content", compare, kTop, {0, -30}, {620, 120}, 30);
+    UIBuilder::TextNode("Content", compare, kTop, {0, -30}, {620, 120}, 30);
     SaveCard(compare, "LocalSave", -165, "lb_save_local", manager->localChosen);
     SaveCard(compare, "ServerSave", 165, "lb_save_server", manager->serverChosen);
     panel->gameObject()->SetActive(false);
@@ -221,7 +211,7 @@ GameObject* RankWidget(Transform* row, bool myRow) {
 }
 
 void BuildLeaderboardRow(GameObject& root, bool myRow) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->setSizeDelta({660, 110});
     UIBuilder::AddButton(rect, myRow ? "leaderboard_row_me" : "leaderboard_row", "");
     auto* item = root.AddComponent<ItemLeaderboard>();
@@ -239,18 +229,22 @@ void BuildLeaderboardRow(GameObject& root, bool myRow) {
     RectTransform* flag = UIBuilder::Node("Flag", rect, {0, 0.5f}, {215, 22}, {48, 32});
     UIBuilder::AddImage(flag, "")->raycastTarget = false;
     item->flagSp = flag->gameObject();
-    item->nameText = TextNode("Name", rect, {0, 0.5f}, {275, 22}, {360, 44}, 32, TextAnchor::MiddleLeft);
+    item->nameText =
+        UIBuilder::TextNode("Name", rect, {0, 0.5f}, {275, 22}, {360, 44}, 32, TextAnchor::MiddleLeft);
     const Color placeColours[] = {Color::FromBytes(255, 202, 40), Color::FromBytes(207, 216, 220),
                                   Color::FromBytes(215, 134, 75)};
     for (int i = 0; i < 3; ++i) {
-        Text* colour = TextNode("NameColour", item->nameText->transform(), kCenter, {0, 0}, {0, 0}, 1);
+        Text* colour =
+            UIBuilder::TextNode("NameColour", item->nameText->transform(), kCenter, {0, 0}, {0, 0}, 1);
         colour->color = placeColours[i];
         colour->gameObject()->SetActive(false);
     }
-    item->levelText = TextNode("Level", rect, {0, 0.5f}, {215, -24}, {140, 36}, 22, TextAnchor::MiddleLeft);
-    item->starsTex = TextNode("Stars", rect, {0, 0.5f}, {360, -24}, {140, 36}, 22, TextAnchor::MiddleLeft);
+    item->levelText =
+        UIBuilder::TextNode("Level", rect, {0, 0.5f}, {215, -24}, {140, 36}, 22, TextAnchor::MiddleLeft);
+    item->starsTex =
+        UIBuilder::TextNode("Stars", rect, {0, 0.5f}, {360, -24}, {140, 36}, 22, TextAnchor::MiddleLeft);
     item->endlessText =
-        TextNode("Endless", rect, {0, 0.5f}, {505, -24}, {150, 36}, 22, TextAnchor::MiddleLeft);
+        UIBuilder::TextNode("Endless", rect, {0, 0.5f}, {505, -24}, {150, 36}, 22, TextAnchor::MiddleLeft);
 }
 
 void BuildLeaderboardItem(GameObject& root) {
@@ -258,28 +252,22 @@ void BuildLeaderboardItem(GameObject& root) {
 }
 
 void BuildLeaderboardPopup(GameObject& root) {
-    RectTransform* rect = Root(root);
-    rect->StretchToParent();
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<UIFaderPopup>();
-    UIBuilder::AddImage(rect, "white", kDim);
-    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, {700, 1160});
-    UIBuilder::AddImage(panel, "popup_panel");
-    LocalizedLabel("Title", panel, kTop, {0, -20}, {500, 70}, 44, "lb_leaderboard")->fontStyle =
+    RectTransform* panel = FadingPanel(root, {700, 1160});
+    UIBuilder::LocalizedLabel("Title", panel, kTop, {0, -20}, {500, 70}, 44, "lb_leaderboard")->fontStyle =
         FontStyle::Bold;
     CloseButton(panel, {300, -20})->onClick.AddListener(CloseLeaderboard);
     auto* controller = root.AddComponent<LeaderboardController>();
     RectTransform* global = UIBuilder::Node("BtnGlobal", panel, kTop, {-140, -110}, {260, 76});
     controller->btn_global = UIBuilder::AddButton(global, "tab_button", "");
-    LocalizedLabel("Label", global, kCenter, {0, 0}, {250, 70}, 30, "btn_global");
+    UIBuilder::LocalizedLabel("Label", global, kCenter, {0, 0}, {250, 70}, 30, "btn_global");
     RectTransform* country = UIBuilder::Node("BtnCountry", panel, kTop, {140, -110}, {260, 76});
     controller->btn_country = UIBuilder::AddButton(country, "tab_button", "");
-    LocalizedLabel("Label", country, kCenter, {0, 0}, {250, 70}, 30, "btn_country");
+    UIBuilder::LocalizedLabel("Label", country, kCenter, {0, 0}, {250, 70}, 30, "btn_country");
     UIBuilder::TabLook(controller->btn_global.get());
     UIBuilder::TabLook(controller->btn_country.get());
     controller->btn_global->onClick.AddListener([controller] { controller->GlobalOnClick(); });
     controller->btn_country->onClick.AddListener([controller] { controller->CountryOnClick(); });
-    controller->textCountry = TextNode("CountryName", panel, kTop, {0, -175}, {600, 40}, 26);
+    controller->textCountry = UIBuilder::TextNode("CountryName", panel, kTop, {0, -175}, {600, 40}, 26);
     GameObject* view = nullptr;
     controller->contentViewGlobal =
         ScrollList("ScrollGlobal", panel, {0, -205}, {670, 780}, LeaderboardController::kRowSpacing, &view);
@@ -287,8 +275,8 @@ void BuildLeaderboardPopup(GameObject& root) {
     controller->contentViewCountry =
         ScrollList("ScrollCountry", panel, {0, -205}, {670, 780}, LeaderboardController::kRowSpacing, &view);
     controller->scrollCountry = view;
-    Text* empty =
-        LocalizedLabel("EmptyList", panel, kCenter, {0, 80}, {560, 120}, 28, "txt_leaderboard_empty");
+    Text* empty = UIBuilder::LocalizedLabel("EmptyList", panel, kCenter, {0, 80}, {560, 120}, 28,
+                                            "txt_leaderboard_empty");
     empty->color = Color::FromBytes(0x90, 0xa4, 0xae);
     controller->emptyMessage = empty->gameObject();
     controller->itemBase = Templates::Load(kLeaderboardItem);
@@ -300,7 +288,8 @@ void BuildLeaderboardPopup(GameObject& root) {
 // A skill widget: its name, and child 1 the three pips on a dark track (a shown pip is lit).
 GameObject* SkillWidget(Transform* parent, const char* name, const char* key, Vector2 position) {
     RectTransform* widget = UIBuilder::Node(name, parent, kTop, position, {300, 60});
-    LocalizedText(TextNode("Name", widget, {0, 0.5f}, {0, 0}, {180, 50}, 24, TextAnchor::MiddleLeft), key);
+    UIBuilder::Localize(
+        UIBuilder::TextNode("Name", widget, {0, 0.5f}, {0, 0}, {180, 50}, 24, TextAnchor::MiddleLeft), key);
     RectTransform* pips = UIBuilder::Node("Pips", widget, {1, 0.5f}, {0, 0}, {110, 24});
     UIBuilder::AddImage(pips, "pip_track")->raycastTarget = false;
     for (int i = 0; i < 3; ++i) {
@@ -331,7 +320,7 @@ GameObject* ShipList(Transform* parent, Vector2 position) {
         // The ship, its stars over its top and its level under it, all inside the cell.
         RectTransform* picture = UIBuilder::Node("Picture", entry, kCenter, {0, 10}, {80, 80});
         UIBuilder::AddImage(picture, "icon_ship")->raycastTarget = false;
-        TextNode("Level", picture, kBottom, {0, -14}, {100, 26}, 20);
+        UIBuilder::TextNode("Level", picture, kBottom, {0, -14}, {100, 26}, 20);
         RectTransform* stars = UIBuilder::Node("Stars", picture, kTop, {0, -4}, {112, 24});
         for (int i = 0; i < 4; ++i) {
             RectTransform* star = UIBuilder::Node("Star", stars, {0, 0.5f}, {6 + i * 28.0f, 0}, {22, 22});
@@ -364,9 +353,10 @@ ProfileParts ProfileBody(RectTransform* panel) {
     Ref<Text>* targets[] = {&parts.stars, &parts.levels, &parts.endless};
     int i = 0;
     for (auto [name, key, y] : figures) {
-        LocalizedText(TextNode(name, panel, kTop, {20, y}, {220, 50}, 26, TextAnchor::MiddleLeft), key);
-        *targets[i++] =
-            TextNode("Value", panel->Find(name), {1, 0.5f}, {150, 0}, {140, 50}, 30, TextAnchor::MiddleLeft);
+        UIBuilder::Localize(
+            UIBuilder::TextNode(name, panel, kTop, {20, y}, {220, 50}, 26, TextAnchor::MiddleLeft), key);
+        *targets[i++] = UIBuilder::TextNode("Value", panel->Find(name), {1, 0.5f}, {150, 0}, {140, 50}, 30,
+                                            TextAnchor::MiddleLeft);
     }
     const std::tuple<const char*, const char*, Ref<GameObject>*> skills[] = {
         {"TrainingGun", "txt_training_gun", &parts.gun},
@@ -397,15 +387,9 @@ template <typename View> void Apply(View* view, const ProfileParts& parts) {
 }
 
 void BuildUserInfoOther(GameObject& root) {
-    RectTransform* rect = Root(root);
-    rect->StretchToParent();
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<UIFaderPopup>();
-    UIBuilder::AddImage(rect, "white", kDim);
-    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, {700, 1000});
-    UIBuilder::AddImage(panel, "popup_panel");
+    RectTransform* panel = FadingPanel(root, {700, 1000});
     auto* view = root.AddComponent<UserInfoOtherController>();
-    view->lb_user_name = TextNode("UserName", panel, kTop, {0, -20}, {560, 60}, 40);
+    view->lb_user_name = UIBuilder::TextNode("UserName", panel, kTop, {0, -20}, {560, 60}, 40);
     view->lb_user_name->fontStyle = FontStyle::Bold;
     CloseButton(panel, {300, -20})->onClick.AddListener([view] { view->CloseBoard(); });
     Apply(view, ProfileBody(panel));
@@ -415,14 +399,14 @@ void BuildUserInfoOther(GameObject& root) {
 }
 
 void BuildPopupUserInfor(GameObject& root) {
-    RectTransform* rect = Root(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     auto* layer = root.AddComponent<PopupUserInfor>();
     layer->layer_type = LAYER_TYPE::POPUP;
     UIBuilder::AddImage(rect, "white", kDim);
     RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, {700, 1060});
     UIBuilder::AddImage(panel, "popup_panel");
-    LocalizedLabel("Title", panel, kTop, {0, -20}, {500, 60}, 40, "lb_profile")->fontStyle = FontStyle::Bold;
+    UIBuilder::LocalizedLabel("Title", panel, kTop, {0, -20}, {500, 60}, 40, "lb_profile")->fontStyle =
+        FontStyle::Bold;
     CloseButton(panel, {300, -20})->onClick.AddListener([layer] { layer->Close_OnClick(); });
     Apply(layer, ProfileBody(panel));
     RectTransform* nameRect = UIBuilder::Node("InputName", panel, kBottom, {0, 40}, {520, 80});
@@ -437,14 +421,8 @@ void BuildPopupUserInfor(GameObject& root) {
 }
 
 void BuildGiftCode(GameObject& root) {
-    RectTransform* rect = Root(root);
-    rect->StretchToParent();
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<UIFaderPopup>();
-    UIBuilder::AddImage(rect, "white", kDim);
-    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, {640, 440});
-    UIBuilder::AddImage(panel, "popup_panel");
-    LocalizedLabel("Title", panel, kTop, {0, -24}, {520, 64}, 42, "lb_gift_code")->fontStyle =
+    RectTransform* panel = FadingPanel(root, {640, 440});
+    UIBuilder::LocalizedLabel("Title", panel, kTop, {0, -24}, {520, 64}, 42, "lb_gift_code")->fontStyle =
         FontStyle::Bold;
     auto* controller = root.AddComponent<GiftCodeController>();
     CloseButton(panel, {270, -20})->onClick.AddListener([controller] { controller->ClosePopup(); });
@@ -453,7 +431,8 @@ void BuildGiftCode(GameObject& root) {
     auto* input = field->gameObject()->AddComponent<InputField>();
     input->textComponent = UIBuilder::Label(field, "", 36);
     input->characterLimit = kCodeLength;
-    Text* hint = LocalizedLabel("Hint", field, kCenter, {0, 0}, {500, 80}, 30, "txt_giftcode_hint");
+    Text* hint =
+        UIBuilder::LocalizedLabel("Hint", field, kCenter, {0, 0}, {500, 80}, 30, "txt_giftcode_hint");
     hint->color = Color{1, 1, 1, 0.4f};
     input->placeholder = hint;
     controller->inputField = input;
@@ -461,32 +440,27 @@ void BuildGiftCode(GameObject& root) {
     UIBuilder::AddButton(confirm, "button_green", "")->onClick.AddListener([controller] {
         controller->ConfirmGiftCode();
     });
-    LocalizedLabel("Label", confirm, kCenter, {0, 0}, {250, 80}, 34, "btn_confirm")->fontStyle =
+    UIBuilder::LocalizedLabel("Label", confirm, kCenter, {0, 0}, {250, 80}, 34, "btn_confirm")->fontStyle =
         FontStyle::Bold;
 }
 
 // A cell of the result popup: its own image the item's background, child 0 the icon, child 1 the
 // count, child 2 the ship-piece badge.
 void BuildGiftSlot(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->setSizeDelta({160, 160});
     UIBuilder::AddImage(rect, "item_cell");
     RectTransform* icon = UIBuilder::Node("Icon", rect, kCenter, {0, 14}, {100, 100});
     UIBuilder::AddImage(icon, "")->raycastTarget = false;
-    TextNode("Count", rect, kBottom, {0, 4}, {150, 40}, 28)->fontStyle = FontStyle::Bold;
+    UIBuilder::TextNode("Count", rect, kBottom, {0, 4}, {150, 40}, 28)->fontStyle = FontStyle::Bold;
     RectTransform* badge = UIBuilder::Node("PieceBadge", rect, {1, 1}, {-6, -6}, {40, 40});
     UIBuilder::AddImage(badge, "piece_badge")->raycastTarget = false;
 }
 
 void BuildPopupReceivedGiftCode(GameObject& root) {
-    RectTransform* rect = Root(root);
-    rect->StretchToParent();
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<UIFaderPopup>();
-    UIBuilder::AddImage(rect, "white", kDim);
-    RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, {660, 820});
-    UIBuilder::AddImage(panel, "popup_panel");
-    LocalizedLabel("Title", panel, kTop, {0, -24}, {560, 64}, 42, "lb_received")->fontStyle = FontStyle::Bold;
+    RectTransform* panel = FadingPanel(root, {660, 820});
+    UIBuilder::LocalizedLabel("Title", panel, kTop, {0, -24}, {560, 64}, 42, "lb_received")->fontStyle =
+        FontStyle::Bold;
     auto* controller = root.AddComponent<PopupReceivedGiftCodeController>();
     RectTransform* grid = UIBuilder::Stretch("ContentView", panel);
     grid->setOffsetMin({30, 150});
@@ -500,7 +474,8 @@ void BuildPopupReceivedGiftCode(GameObject& root) {
     UIBuilder::AddButton(ok, "button_green", "")->onClick.AddListener([controller] {
         controller->OkButton();
     });
-    LocalizedLabel("Label", ok, kCenter, {0, 0}, {230, 80}, 34, "btn_ok")->fontStyle = FontStyle::Bold;
+    UIBuilder::LocalizedLabel("Label", ok, kCenter, {0, 0}, {230, 80}, 34, "btn_ok")->fontStyle =
+        FontStyle::Bold;
 }
 
 void BuildFlags(GameObject& root) {
@@ -510,7 +485,7 @@ void BuildFlags(GameObject& root) {
 // The admin tools' rows. An item row: child 0 the selection mark, its own image the item's icon, a
 // count field, the chosen count and a select button.
 void BuildAdminItemSelect(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->setSizeDelta({200, 150});
     RectTransform* mark = UIBuilder::Node("Mark", rect, {0, 1}, {8, -8}, {36, 36});
     UIBuilder::AddImage(mark, "select_mark")->raycastTarget = false;
@@ -521,7 +496,7 @@ void BuildAdminItemSelect(GameObject& root) {
     auto* input = field->gameObject()->AddComponent<InputField>();
     input->textComponent = UIBuilder::Label(field, "", 24);
     select->inputSumItem = input;
-    select->lbSumItem = TextNode("Sum", rect, {1, 1}, {-8, -8}, {90, 36}, 24);
+    select->lbSumItem = UIBuilder::TextNode("Sum", rect, {1, 1}, {-8, -8}, {90, 36}, 24);
     RectTransform* button = UIBuilder::Node("BtnSelect", rect, kBottom, {60, 4}, {70, 44});
     UIBuilder::AddButton(button, "button_blue", "OK", 22)->onClick.AddListener([select] {
         select->SelectOnclick();
@@ -530,12 +505,12 @@ void BuildAdminItemSelect(GameObject& root) {
 
 // A code row: child 0 the code, child 1 the content, child 2 the used state, and a delete button.
 void BuildAdminCodeRow(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->setSizeDelta({680, 80});
     UIBuilder::AddImage(rect, "leaderboard_row")->raycastTarget = false;
-    TextNode("Code", rect, {0, 0.5f}, {10, 0}, {160, 70}, 24, TextAnchor::MiddleLeft);
-    TextNode("Content", rect, {0, 0.5f}, {175, 0}, {300, 70}, 18, TextAnchor::MiddleLeft);
-    TextNode("Used", rect, {0, 0.5f}, {480, 0}, {110, 70}, 18, TextAnchor::MiddleLeft);
+    UIBuilder::TextNode("Code", rect, {0, 0.5f}, {10, 0}, {160, 70}, 24, TextAnchor::MiddleLeft);
+    UIBuilder::TextNode("Content", rect, {0, 0.5f}, {175, 0}, {300, 70}, 18, TextAnchor::MiddleLeft);
+    UIBuilder::TextNode("Used", rect, {0, 0.5f}, {480, 0}, {110, 70}, 18, TextAnchor::MiddleLeft);
     RectTransform* button = UIBuilder::Node("BtnDelete", rect, {1, 0.5f}, {-8, 0}, {80, 60});
     GameObject* row = &root;
     UIBuilder::AddButton(button, "button_red", "X", 28)->onClick.AddListener([row] {
@@ -546,11 +521,11 @@ void BuildAdminCodeRow(GameObject& root) {
 
 // A player row: child 0 the name, child 1 the figures, child 2 the avatar, and a block button.
 void BuildAdminPlayerRow(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->setSizeDelta({680, 90});
     UIBuilder::AddImage(rect, "leaderboard_row")->raycastTarget = false;
-    TextNode("Name", rect, {0, 0.5f}, {100, 16}, {400, 44}, 26, TextAnchor::MiddleLeft);
-    TextNode("Figures", rect, {0, 0.5f}, {100, -22}, {460, 36}, 20, TextAnchor::MiddleLeft);
+    UIBuilder::TextNode("Name", rect, {0, 0.5f}, {100, 16}, {400, 44}, 26, TextAnchor::MiddleLeft);
+    UIBuilder::TextNode("Figures", rect, {0, 0.5f}, {100, -22}, {460, 36}, 20, TextAnchor::MiddleLeft);
     RectTransform* avatar = UIBuilder::Node("Avatar", rect, {0, 0.5f}, {10, 0}, {76, 76});
     UIBuilder::AddImage(avatar, "avatar_default")->raycastTarget = false;
     RectTransform* button = UIBuilder::Node("BtnBlock", rect, {1, 0.5f}, {-8, 0}, {110, 64});
@@ -608,9 +583,6 @@ void BuildAdminToolsScene() {
     boardTool->itemBase = Templates::Load(kAdminPlayerRow);
 }
 
-void RegisterUI(const char* path, void (*build)(GameObject&)) {
-    Templates::Register(path, build, [] { return std::make_unique<RectTransform>(); });
-}
 } // namespace
 
 void RegisterOnlineTemplates() {

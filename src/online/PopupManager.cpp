@@ -1,5 +1,6 @@
 #include "online/PopupManager.h"
 
+#include "core/PersistentInstance.h"
 #include "core/UIFader.h"
 #include "core/UILocalization.h"
 
@@ -42,12 +43,7 @@ PopupManager* PopupManager::Instance() {
 }
 
 void PopupManager::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 void PopupManager::Show(const std::string& title, const std::string& content, PopupType popupType,

@@ -19,27 +19,16 @@ using namespace engine;
 using UIBuilder::kBottom;
 using UIBuilder::kCenter;
 using UIBuilder::kTop;
+using UIBuilder::RegisterUI;
 
 namespace {
 constexpr float kStarSize = 90;
 constexpr float kStarGap = 105;
 
-RectTransform* Root(GameObject& root) {
-    return dynamic_cast<RectTransform*>(root.transform());
-}
-
-Text* KeyLabel(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-               int fontSize, const char* key) {
-    Text* text = UIBuilder::AddText(UIBuilder::Node(name, parent, anchor, position, size), "", fontSize);
-    text->raycastTarget = false;
-    text->gameObject()->AddComponent<Localization::LocalizedText>()->key = key;
-    return text;
-}
-
 template <typename Layer> Button* CloseButton(Transform* parent, Vector2 position) {
     RectTransform* rect = UIBuilder::Node("btnClose", parent, kBottom, position, {260, 90});
     Button* close = UIBuilder::AddButton(rect, "button_secondary", "");
-    KeyLabel("Label", rect, kCenter, {0, 0}, {250, 80}, 34, "btn_close");
+    UIBuilder::LocalizedLabel("Label", rect, kCenter, {0, 0}, {250, 80}, 34, "btn_close");
     close->onClick.AddListener([] {
         if (LayerManager* manager = LayerManager::instance())
             manager->RemoveLayer<Layer>();
@@ -50,18 +39,18 @@ template <typename Layer> Button* CloseButton(Transform* parent, Vector2 positio
 RectTransform* Panel(const char* name, RectTransform* root, Vector2 size, const char* titleKey) {
     RectTransform* panel = UIBuilder::Node(name, root, kCenter, {0, 0}, size);
     UIBuilder::AddImage(panel, "popup_panel");
-    KeyLabel("Title", panel, kTop, {0, -20}, {size.x - 40, 80}, 44, titleKey)->fontStyle = FontStyle::Bold;
+    UIBuilder::LocalizedLabel("Title", panel, kTop, {0, -20}, {size.x - 40, 80}, 44, titleKey)->fontStyle =
+        FontStyle::Bold;
     return panel;
 }
 
 void BuildRating(GameObject& root) {
-    RectTransform* rect = Root(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "popup_dimmer");
     auto* rating = root.AddComponent<RatingController>();
 
     RectTransform* ratePanel = Panel("RatePanel", rect, {620, 460}, "txt_rate_title");
-    KeyLabel("Message", ratePanel, kCenter, {0, 60}, {560, 90}, 30, "txt_rate_message");
+    UIBuilder::LocalizedLabel("Message", ratePanel, kCenter, {0, 60}, {560, 90}, 30, "txt_rate_message");
     RectTransform* stars = UIBuilder::Node("Stars", ratePanel, kCenter, {0, -50}, {5 * kStarGap, kStarSize});
     rating->listSelectRate = stars;
     Ref<RatingController> ref = rating;
@@ -88,22 +77,18 @@ Button* KeyButton(const char* name, Transform* parent, Vector2 position, const c
                   const char* key) {
     RectTransform* rect = UIBuilder::Node(name, parent, kBottom, position, {260, 90});
     Button* button = UIBuilder::AddButton(rect, sprite, "");
-    KeyLabel("Label", rect, kCenter, {0, 0}, {250, 80}, 34, key);
+    UIBuilder::LocalizedLabel("Label", rect, kCenter, {0, 0}, {250, 80}, 34, key);
     return button;
 }
 
-void RegisterUI(const char* path, void (*build)(GameObject&)) {
-    Templates::Register(path, build, [] { return std::make_unique<RectTransform>(); });
-}
 } // namespace
 
 void BuildPopupConfirmSaveFb(GameObject& root) {
-    RectTransform* rect = Root(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "popup_dimmer");
     auto* popup = root.AddComponent<PopupConfirmSaveFb>();
     RectTransform* panel = Panel("Panel", rect, {620, 460}, "txt_cloud_save");
-    KeyLabel("Message", panel, kCenter, {0, 40}, {560, 160}, 30, "txt_bind_message");
+    UIBuilder::LocalizedLabel("Message", panel, kCenter, {0, 40}, {560, 160}, 30, "txt_bind_message");
     Ref<PopupConfirmSaveFb> ref = popup;
     KeyButton("btnBind", panel, {-150, 40}, "button_primary", "btn_bind")->onClick.AddListener([ref] {
         if (ref)

@@ -1,5 +1,6 @@
 #include "online/SyncDataManager.h"
 
+#include "core/PersistentInstance.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "data/content/SaveLoad.h"
@@ -108,12 +109,8 @@ std::string SyncDataManager::myId() const {
 }
 
 void SyncDataManager::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
+    if (!ClaimPersistentInstance(instance, this))
         return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
     std::error_code error;
     bool hasSave = std::filesystem::exists(
         std::filesystem::path(Static::strPathSavedRData()) / DataKeeper::kPlayerDataFile, error);
@@ -288,19 +285,10 @@ void SyncDataManager::CheckRestoreFB(Action action, const std::string& fbId, boo
         *this, GameServerConfig::ServerEndpoint(), SyncData::LoadRequest(id, SyncData::DeviceType::FACEBOOK),
         kSender, [this, action, fbId, backupFirst](const GameServerReply& reply) {
             auto response = reply.Read<SyncData::LoadResponse>();
-            if (!response || response->status != 0) {
-                Log::Info("{}", reply.outcome == GameServerReply::Outcome::Body
-                                    ? "Response NUll or status != 0"
-                                    : "Result NUll");
-                if (fbCheckTime < 1) {
-                    thisSessionGetBackupFail = true;
-                    Finish(action, false);
-                } else {
-                    --fbCheckTime;
-                    StartRoutine(ReRequestFB(action, fbId, backupFirst));
-                }
+            if (LoadFailed(response, reply, fbCheckTime, action, [this, action, fbId, backupFirst] {
+                    return ReRequestFB(action, fbId, backupFirst);
+                }))
                 return;
-            }
             if (!response->data) {
                 Log::Info("Data Null or You have no backup on server");
                 syncedDeviceIDs = {Static::GetDeviceId()};
@@ -358,19 +346,9 @@ void SyncDataManager::CheckRestoreDeviceId(Action action, bool replaceData) {
         SyncData::LoadRequest(Static::GetDeviceId(), SyncData::DeviceType::ANDROID), kSender,
         [this, action, replaceData](const GameServerReply& reply) {
             auto response = reply.Read<SyncData::LoadResponse>();
-            if (!response || response->status != 0) {
-                Log::Info("{}", reply.outcome == GameServerReply::Outcome::Body
-                                    ? "Response NUll or status != 0"
-                                    : "Result NUll");
-                if (deviceCheckTime <= 0) {
-                    thisSessionGetBackupFail = true;
-                    Finish(action, false);
-                } else {
-                    --deviceCheckTime;
-                    StartRoutine(ReRequestDevice(action, replaceData));
-                }
+            if (LoadFailed(response, reply, deviceCheckTime, action,
+                           [this, action, replaceData] { return ReRequestDevice(action, replaceData); }))
                 return;
-            }
             if (!response->data) {
                 Log::Info("Data Null or You have no backup on server");
                 MarkSynced(false);
@@ -407,6 +385,23 @@ void SyncDataManager::CheckRestoreDeviceId(Action action, bool replaceData) {
                 Finish(action, restored);
             });
         });
+}
+
+bool SyncDataManager::LoadFailed(const std::optional<SyncData::LoadResponse>& response,
+                                 const GameServerReply& reply, int& triesLeft, const Action& action,
+                                 const std::function<Routine()>& again) {
+    if (response && response->status == 0)
+        return false;
+    Log::Info("{}", reply.outcome == GameServerReply::Outcome::Body ? "Response NUll or status != 0"
+                                                                    : "Result NUll");
+    if (triesLeft <= 0) {
+        thisSessionGetBackupFail = true;
+        Finish(action, false);
+    } else {
+        --triesLeft;
+        StartRoutine(again());
+    }
+    return true;
 }
 
 Routine SyncDataManager::ReRequestFB(Action action, std::string fbId, bool backupFirst) {

@@ -78,6 +78,10 @@ public:
 private:
     engine::Routine ReRequestFB(Action action, std::string fbId, bool backupFirst);
     engine::Routine ReRequestDevice(Action action, bool replaceData);
+    // Whether a restore check's load failed; it is then asked `again` while tries are left, else the
+    // action finishes with no backup for this session.
+    bool LoadFailed(const std::optional<SyncData::LoadResponse>& response, const GameServerReply& reply,
+                    int& triesLeft, const Action& action, const std::function<engine::Routine()>& again);
     std::string BuildDocument(DataKeeper& dataKeeper);
     // The server's save, offered through the comparison dialog or the plain question.
     void OfferServerSave(const nlohmann::json& document, std::function<void(bool)> answer);

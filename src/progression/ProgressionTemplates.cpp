@@ -35,6 +35,7 @@
 #include <fmt/format.h>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 // The quest tab's content area: below the header rows, above the tab bar.
@@ -47,26 +48,6 @@ constexpr int kGiftColumns = 5;
 constexpr int kGiftRows = 3;
 constexpr float kBuffIconSpacing = 70;
 constexpr float kBuffDetailY = -130;
-
-RectTransform* Root(GameObject& root, Vector2 size) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta(size);
-    return rect;
-}
-
-RectTransform* StretchRoot(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
-    return rect;
-}
-
-Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-            int fontSize, TextAnchor alignment = TextAnchor::MiddleLeft, Color color = Color::white()) {
-    Text* text = UIBuilder::AddText(UIBuilder::Node(name, parent, anchor, position, size), "", fontSize,
-                                    alignment, color);
-    text->raycastTarget = false;
-    return text;
-}
 
 Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                const std::string& sprite) {
@@ -113,19 +94,19 @@ void QuestPage(IQuestMNG* tab, RectTransform* root, bool daily) {
 }
 
 void BuildQuestTab(GameObject& root) {
-    RectTransform* rect = StretchRoot(root);
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "quest_bg");
     auto* tab = root.AddComponent<IQuestMNG>();
     QuestPage(tab, rect, true);
     QuestPage(tab, rect, false);
-    tab->txtNotiEmtry =
-        Label("txtNotiEmtry", rect, UIBuilder::kCenter, {0, 0}, {640, 80}, 32, TextAnchor::MiddleCenter);
+    tab->txtNotiEmtry = UIBuilder::TextNode("txtNotiEmtry", rect, UIBuilder::kCenter, {0, 0}, {640, 80}, 32,
+                                            TextAnchor::MiddleCenter);
     tab->templateItemQuest = ProgressionTemplates::kQuestRow;
     tab->toolTipTemplate = "UI/Tooltip/Tooltip";
 }
 
 void BuildQuestRow(GameObject& root) {
-    RectTransform* rect = Root(root, kQuestRowSize);
+    RectTransform* rect = UIBuilder::RootRect(root, kQuestRowSize);
     auto* row = root.AddComponent<ItemQuest>();
     RectTransform* body = UIBuilder::Stretch("Body", rect);
     row->img_bg_item_quest = UIBuilder::AddImage(body, "quest_row_bg");
@@ -138,23 +119,25 @@ void BuildQuestRow(GameObject& root) {
     row->img_bg_reward->raycastTarget = false;
     row->img_reward = Picture("Icon", slot, UIBuilder::kCenter, {0, 0}, {60, 60}, "item_gold_small_amount");
     row->pieceImg = Picture("Piece", slot, {1, 1}, {0, 0}, {26, 26}, "piece_badge")->gameObject();
-    row->lb_reward = Label("Reward", body, {0, 0}, {10, 2}, {76, 26}, 20, TextAnchor::MiddleCenter,
-                           Color{1, 0.84f, 0.3f, 1});
+    row->lb_reward = UIBuilder::TextNode("Reward", body, {0, 0}, {10, 2}, {76, 26}, 20,
+                                         TextAnchor::MiddleCenter, Color{1, 0.84f, 0.3f, 1});
 
     // Three lines left of the buttons: the title, the description and, on a line of their own, the bar
     // and its counter, so that a long description never runs into the counter.
-    row->lb_quest_name = Label("QuestName", body, {0, 1}, {100, -4}, {420, 30}, 22);
+    row->lb_quest_name =
+        UIBuilder::TextNode("QuestName", body, {0, 1}, {100, -4}, {420, 30}, 22, TextAnchor::MiddleLeft);
     row->lb_quest_name->fontStyle = FontStyle::Bold;
     row->lb_quest_name->wordWrap = false;
-    row->lb_decs = Label("Description", body, {0, 1}, {100, -34}, {420, 26}, 20, TextAnchor::MiddleLeft,
-                         Color{0.8f, 0.85f, 0.95f, 1});
+    row->lb_decs = UIBuilder::TextNode("Description", body, {0, 1}, {100, -34}, {420, 26}, 20,
+                                       TextAnchor::MiddleLeft, Color{0.8f, 0.85f, 0.95f, 1});
     row->progressQuest =
         Bar("progressQuest", body, {0, 0}, {100, 10}, {300, 18}, "quest_bar_back", "quest_bar_fill");
     row->spBGIncomplete = "quest_bar_back";
     row->spSliderInComplete = "quest_bar_fill";
     row->spBGComplete = "quest_bar_back_done";
     row->spSliderComplete = "quest_bar_fill_done";
-    row->lb_progress = Label("Progress", body, {0, 0}, {408, 6}, {112, 26}, 20);
+    row->lb_progress =
+        UIBuilder::TextNode("Progress", body, {0, 0}, {408, 6}, {112, 26}, 20, TextAnchor::MiddleLeft);
 
     Vector2 right{1, 0.5f}, at{-10, 0}, size{150, 60};
     row->fxQuestAds = Picture("fxQuestAds", body, right, {-4, 0}, {166, 74}, "quest_ads_glow")->gameObject();
@@ -192,7 +175,7 @@ void BuildQuestRow(GameObject& root) {
 
 // A claimed gold or crystal reward: a handful of its coins that fly to their counter.
 void BuildClaimEffect(GameObject& root, const std::string& sprite, REWARD_QUEST kind) {
-    RectTransform* rect = Root(root, {120, 120});
+    RectTransform* rect = UIBuilder::RootRect(root, {120, 120});
     for (int i = 0; i < 5; ++i)
         Picture(fmt::format("Icon{}", i), rect, UIBuilder::kCenter, {-30.f + 15 * i, (i % 2) * 20.f - 10},
                 {44, 44}, sprite);
@@ -201,7 +184,7 @@ void BuildClaimEffect(GameObject& root, const std::string& sprite, REWARD_QUEST 
 
 // Any other reward travels in its slot, both pictures set from the item when the claim is made.
 void BuildClaimEffectMisc(GameObject& root) {
-    RectTransform* rect = Root(root, {90, 90});
+    RectTransform* rect = UIBuilder::RootRect(root, {90, 90});
     Image* slot = Picture("Slot", rect, UIBuilder::kCenter, {0, 0}, {86, 86}, "bg_cell_common");
     Picture("Icon", slot->transform(), UIBuilder::kCenter, {0, 0}, {70, 70}, "item_gold_small_amount");
     slot->gameObject()->AddComponent<ChangeSlotItemEffectClaim>();
@@ -237,25 +220,27 @@ void BuildQuestProgress(GameObject& root) {
 }
 
 void BuildQuestProgressRow(GameObject& root) {
-    RectTransform* rect = Root(root, {620, 76});
+    RectTransform* rect = UIBuilder::RootRect(root, {620, 76});
     UIBuilder::AddImage(rect, "quest_row_bg")->raycastTarget = false;
     auto* row = root.AddComponent<ItemQuestProgression>();
-    row->txt_quest_name = Label("QuestName", rect, {0, 1}, {14, -4}, {460, 36}, 22);
-    row->txt_prog = Label("ProgressText", rect, {1, 1}, {-14, -4}, {130, 36}, 22, TextAnchor::MiddleRight);
+    row->txt_quest_name =
+        UIBuilder::TextNode("QuestName", rect, {0, 1}, {14, -4}, {460, 36}, 22, TextAnchor::MiddleLeft);
+    row->txt_prog =
+        UIBuilder::TextNode("ProgressText", rect, {1, 1}, {-14, -4}, {130, 36}, 22, TextAnchor::MiddleRight);
     row->progSlider =
         Bar("progSlider", rect, {0, 0}, {14, 10}, {592, 18}, "quest_bar_back", "quest_bar_fill");
 }
 
 void BuildQuestInGame(GameObject& root) {
     // Below the wave banner, so that the wave number and the rating stay readable while it shows.
-    RectTransform* rect = Root(root, {620, 130});
+    RectTransform* rect = UIBuilder::RootRect(root, {620, 130});
     rect->setAnchoredPosition({0, 110});
     UIBuilder::AddImage(rect, "quest_notice_bg")->raycastTarget = false;
     SceneKeyLabel(UIBuilder::Node("Title", rect, UIBuilder::kTop, {0, -8}, {600, 44}), "txt_quest_finished",
                   28);
     auto* notice = root.AddComponent<QuestInGame>();
-    notice->questRequire =
-        Label("questRequire", rect, UIBuilder::kBottom, {0, 12}, {600, 60}, 24, TextAnchor::MiddleCenter);
+    notice->questRequire = UIBuilder::TextNode("questRequire", rect, UIBuilder::kBottom, {0, 12}, {600, 60},
+                                               24, TextAnchor::MiddleCenter);
     root.SetActive(false);
 }
 
@@ -271,14 +256,15 @@ void BuildGiftCell(ItemGift* cell, RectTransform* rect) {
         Picture("fxCurDay", rect, UIBuilder::kCenter, {0, 0}, kGiftCellSize + Vector2{16, 16}, "gift_glow")
             ->gameObject();
     cell->fxCurDay->transform()->SetAsFirstSibling();
-    cell->lb_Day = Label("Day", rect, UIBuilder::kTop, {0, -4}, {110, 30}, 22, TextAnchor::MiddleCenter);
+    cell->lb_Day =
+        UIBuilder::TextNode("Day", rect, UIBuilder::kTop, {0, -4}, {110, 30}, 22, TextAnchor::MiddleCenter);
     cell->img_Slot = Picture("img_Slot", rect, UIBuilder::kTop, {0, -34}, {78, 78}, "bg_cell_common");
     cell->img_Reward =
         Picture("img_Reward", rect, UIBuilder::kTop, {0, -42}, {62, 62}, "item_gold_small_amount");
     cell->img_peice = Picture("img_peice", rect, UIBuilder::kTop, {28, -34}, {26, 26}, "piece_badge");
     cell->lb_Name = UIKit::ItemNameLabel(rect, UIBuilder::kBottom, {0, 34}, {112, 40}, 16);
-    cell->lb_Sum = Label("Sum", rect, UIBuilder::kBottom, {0, 6}, {110, 30}, 22, TextAnchor::MiddleCenter,
-                         Color{1, 0.84f, 0.3f, 1});
+    cell->lb_Sum = UIBuilder::TextNode("Sum", rect, UIBuilder::kBottom, {0, 6}, {110, 30}, 22,
+                                       TextAnchor::MiddleCenter, Color{1, 0.84f, 0.3f, 1});
     cell->objTimer = Picture("objTimer", rect, {1, 0}, {-4, 4}, {24, 24}, "gift_timer")->gameObject();
     cell->img_Cover = Picture("img_Cover", rect, UIBuilder::kCenter, {0, 0}, kGiftCellSize, "gift_taken");
 }
@@ -308,8 +294,7 @@ void BuildDailyGift(GameObject& root) {
                                          "button_close", "X", 32);
     UIKit::Bind(close, popup, &PopupDailyGift::Close_OnClick);
 
-    RectTransform* view =
-        UIBuilder::Stretch("PopupOpenDailyGift", dynamic_cast<RectTransform*>(root.transform()));
+    RectTransform* view = UIBuilder::Stretch("PopupOpenDailyGift", UIBuilder::RootRect(root));
     UIBuilder::AddImage(view, "popup_dimmer");
     auto* gift = view->gameObject()->AddComponent<PopupOpenDailyGift>();
     RectTransform* box = UIBuilder::Node("Box", view, UIBuilder::kCenter, {0, 0}, {420, 460});
@@ -322,8 +307,8 @@ void BuildDailyGift(GameObject& root) {
     gift->img_reward =
         Picture("img_reward", box, UIBuilder::kCenter, {0, 30}, {120, 120}, "item_gold_small_amount");
     gift->img_timer = Picture("img_timer", box, UIBuilder::kCenter, {60, 90}, {30, 30}, "gift_timer");
-    gift->txt_sum = Label("Amount", box, UIBuilder::kCenter, {0, -80}, {300, 50}, 36,
-                          TextAnchor::MiddleCenter, Color{1, 0.84f, 0.3f, 1});
+    gift->txt_sum = UIBuilder::TextNode("Amount", box, UIBuilder::kCenter, {0, -80}, {300, 50}, 36,
+                                        TextAnchor::MiddleCenter, Color{1, 0.84f, 0.3f, 1});
     Button* ok =
         CaptionButton("btnOk", box, UIBuilder::kBottom, {0, 24}, {220, 70}, "button_primary", "btn_ok", 32);
     UIKit::Bind(ok, gift, &PopupOpenDailyGift::Close_OnClick);
@@ -342,7 +327,7 @@ GameObject* BuffIcon(const std::string& name, Transform* parent, float x, const 
 }
 
 void BuildBuffBar(GameObject& root) {
-    RectTransform* rect = StretchRoot(root);
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     auto* bar = root.AddComponent<BuffController>();
     bar->spBuffGoldBoostActive = "item_gold_boost";
     bar->spBuffGoldBoostInActive = "buff_gold_boost_off";
@@ -356,11 +341,13 @@ void BuildBuffBar(GameObject& root) {
     auto* popup = detail->gameObject()->AddComponent<PopupBuffDetail>();
     popup->img_slot_buff = Picture("img_slot_buff", detail, {0, 0.5f}, {14, 10}, {90, 90}, "bg_cell_common");
     popup->img_buff = Picture("img_buff", detail, {0, 0.5f}, {24, 10}, {70, 70}, "item_gold_boost");
-    popup->lb_name = Label("Name", detail, {0, 1}, {120, -12}, {280, 40}, 28);
+    popup->lb_name =
+        UIBuilder::TextNode("Name", detail, {0, 1}, {120, -12}, {280, 40}, 28, TextAnchor::MiddleLeft);
     popup->lb_name->fontStyle = FontStyle::Bold;
-    popup->lb_desc = Label("Desc", detail, {0, 1}, {120, -56}, {280, 70}, 22);
-    popup->lb_left_time = Label("LeftTime", detail, {0, 0}, {120, 14}, {280, 36}, 24, TextAnchor::MiddleLeft,
-                                Color{0.55f, 1, 0.5f, 1});
+    popup->lb_desc =
+        UIBuilder::TextNode("Desc", detail, {0, 1}, {120, -56}, {280, 70}, 22, TextAnchor::MiddleLeft);
+    popup->lb_left_time = UIBuilder::TextNode("LeftTime", detail, {0, 0}, {120, 14}, {280, 36}, 24,
+                                              TextAnchor::MiddleLeft, Color{0.55f, 1, 0.5f, 1});
     Button* close = UIBuilder::AddButton(UIBuilder::Node("btnClose", detail, {1, 1}, {-6, -6}, {40, 40}),
                                          "button_close", "X", 22);
     UIKit::Bind(close, popup, &PopupBuffDetail::Close_OnClick);
@@ -370,14 +357,14 @@ void BuildBuffBar(GameObject& root) {
 // ---- Tutorials ----
 
 void BuildTutorialOverlay(GameObject& root, bool home) {
-    RectTransform* rect = StretchRoot(root);
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     // A clear cover: the flags guide the screens, the overlay itself takes no touch.
     UIBuilder::AddImage(rect, "white", Color{0, 0, 0, 0})->raycastTarget = false;
     root.AddComponent<TutorialUnlock>()->isHomeOverlay = home;
 }
 
 void BuildTutFocus(GameObject& root) {
-    RectTransform* rect = StretchRoot(root);
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     auto* focus = root.AddComponent<TutFocusController>();
     RectTransform* pointer = UIBuilder::Node("Pointer", rect, {1, 0}, {10, -10}, {60, 60});
     UIBuilder::AddImage(pointer, "tut_pointer")->raycastTarget = false;
@@ -388,7 +375,7 @@ void BuildTutFocus(GameObject& root) {
 // ---- First-level tutorial ----
 
 void BuildLevelTutorial(GameObject& root) {
-    RectTransform* rect = StretchRoot(root);
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     auto* tutorial = root.AddComponent<Tutorial>();
     RectTransform* panel = UIBuilder::Stretch("pointerPanel", rect);
     tutorial->pointerCanvas = panel->gameObject()->AddComponent<CanvasGroup>();
@@ -406,9 +393,6 @@ void BuildLevelTutorial(GameObject& root) {
     kill->gameObject()->SetActive(false);
 }
 
-void RegisterUI(const char* path, std::function<void(GameObject&)> build) {
-    Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
-}
 } // namespace
 
 namespace ProgressionTemplates {

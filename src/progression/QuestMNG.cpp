@@ -1,6 +1,7 @@
 #include "progression/QuestMNG.h"
 
 #include "core/EventDispatcher.h"
+#include "core/PersistentInstance.h"
 #include "core/Static.h"
 #include "progression/GQuestInGame.h"
 #include "progression/GQuestOutGame.h"
@@ -21,12 +22,8 @@ QuestMNG* QuestMNG::Instance() {
 }
 
 void QuestMNG::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
+    if (!ClaimPersistentInstance(instance, this))
         return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
     listDailyQuest.clear();
     listWeekyQuest.clear();
 }

@@ -22,6 +22,7 @@
 #include "engine/object/Template.h"
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 constexpr float kRowStep = 104;
@@ -32,14 +33,6 @@ constexpr float kDetailHeight = 300;
 constexpr float kGridMargin = 10;
 constexpr float kRankSpacing = 190;
 constexpr Vector2 kCellSize{90, 90};
-
-Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-            int fontSize, TextAnchor alignment = TextAnchor::MiddleLeft) {
-    Text* text =
-        UIBuilder::AddText(UIBuilder::Node(name, parent, anchor, position, size), "", fontSize, alignment);
-    text->raycastTarget = false;
-    return text;
-}
 
 Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                const std::string& sprite) {
@@ -89,8 +82,7 @@ RectTransform* TrainingGrid(RectTransform* tab) {
 }
 
 void BuildPilotTab(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "training_bg");
     auto* tab = root.AddComponent<TabPilotTraining>();
     RectTransform* grid = TrainingGrid(rect);
@@ -110,20 +102,24 @@ void BuildPilotTab(GameObject& root) {
     tab->img_cur_slot_card =
         Picture("img_cur_slot_card", detail, {0, 1}, {20, -20}, {120, 120}, "training_slot_off");
     tab->img_cur_card = Picture("img_cur_card", detail, {0, 1}, {30, -30}, {100, 100}, "training_gun_off");
-    tab->txt_name_training = Label("TrainingName", detail, {0, 1}, {160, -16}, {400, 44}, 30);
+    tab->txt_name_training = UIBuilder::TextNode("TrainingName", detail, {0, 1}, {160, -16}, {400, 44}, 30,
+                                                 TextAnchor::MiddleLeft);
     tab->txt_name_training->fontStyle = FontStyle::Bold;
-    tab->txt_desc_training = Label("TrainingDesc", detail, {0, 1}, {160, -64}, {500, 80}, 22);
+    tab->txt_desc_training = UIBuilder::TextNode("TrainingDesc", detail, {0, 1}, {160, -64}, {500, 80}, 22,
+                                                 TextAnchor::MiddleLeft);
     Picture("CardIcon", detail, {0, 0}, {20, 96}, {44, 44}, "item_training_card");
-    tab->txt_sum_card = Label("CardCount", detail, {0, 0}, {70, 96}, {120, 44}, 28);
-    tab->txt_status_learned =
-        Label("StatusLearned", detail, UIBuilder::kBottom, {0, 24}, {640, 50}, 26, TextAnchor::MiddleCenter);
+    tab->txt_sum_card =
+        UIBuilder::TextNode("CardCount", detail, {0, 0}, {70, 96}, {120, 44}, 28, TextAnchor::MiddleLeft);
+    tab->txt_status_learned = UIBuilder::TextNode("StatusLearned", detail, UIBuilder::kBottom, {0, 24},
+                                                  {640, 50}, 26, TextAnchor::MiddleCenter);
     RectTransform* learn = UIBuilder::Node("btnLearn", detail, {1, 0}, {-20, 20}, {240, 84});
     tab->btnLearn = UIBuilder::AddButton(learn, "button_claim", "");
-    tab->txt_title_btn_learn =
-        Label("LearnTitle", learn, UIBuilder::kTop, {0, -4}, {230, 44}, 30, TextAnchor::MiddleCenter);
+    tab->txt_title_btn_learn = UIBuilder::TextNode("LearnTitle", learn, UIBuilder::kTop, {0, -4}, {230, 44},
+                                                   30, TextAnchor::MiddleCenter);
     tab->txt_title_btn_learn->fontStyle = FontStyle::Bold;
     Picture("CostIcon", learn, UIBuilder::kBottom, {-30, 6}, {30, 30}, "item_training_card");
-    tab->txt_card_require = Label("CardRequire", learn, UIBuilder::kBottom, {20, 6}, {60, 30}, 24);
+    tab->txt_card_require = UIBuilder::TextNode("CardRequire", learn, UIBuilder::kBottom, {20, 6}, {60, 30},
+                                                24, TextAnchor::MiddleLeft);
     UIKit::Bind(tab->btnLearn.get(), tab, &TabPilotTraining::Learn_OnClick);
     tab->pilotTrainingTutFocusController =
         TutFocusController::Create(learn, {TutorialData::PilotTraining}, 2, 0, true);
@@ -138,8 +134,7 @@ void BuildPilotTab(GameObject& root) {
 }
 
 void BuildOlderSkillList(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     auto* list = root.AddComponent<PilotTrainingController>();
     RectTransform* cells = UIBuilder::Node("listTraining", rect, UIBuilder::kTop, {0, -220}, {680, 700});
     cells->gameObject()->AddComponent<VerticalLayoutGroup>()->spacing = 8;
@@ -159,8 +154,7 @@ void BuildOlderSkillList(GameObject& root) {
 }
 
 void BuildOlderSkillCell(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({680, 100});
+    RectTransform* rect = UIBuilder::RootRect(root, {680, 100});
     UIBuilder::AddImage(rect, "quest_row_bg")->raycastTarget = false;
     auto* cell = root.AddComponent<ItemTraining>();
     RectTransform* bar = UIBuilder::Node("sliderCard", rect, {0, 0.5f}, {20, 0}, {300, 18});
@@ -177,9 +171,6 @@ void BuildOlderSkillCell(GameObject& root) {
     UIKit::Bind(more, cell, &ItemTraining::GetMore_OnClick);
 }
 
-void RegisterUI(const char* path, void (*build)(GameObject&)) {
-    Templates::Register(path, build, [] { return std::make_unique<RectTransform>(); });
-}
 } // namespace
 
 namespace TrainingTemplates {

@@ -1,5 +1,6 @@
 #include "shell/AssetLoader.h"
 
+#include "core/PersistentInstance.h"
 #include "data/GameData.h"
 
 #include "engine/net/Http.h"
@@ -17,12 +18,8 @@ AssetLoader* AssetLoader::Instance() {
 }
 
 void AssetLoader::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
+    if (!ClaimPersistentInstance(instance, this))
         return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
     if (GameData* data = GameData::Instance())
         data->WakeUP();
 }

@@ -17,17 +17,11 @@
 #include "engine/object/Template.h"
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
-RectTransform* RootRect(GameObject& root, Vector2 size) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    if (rect)
-        rect->setSizeDelta(size);
-    return rect;
-}
-
 void BuildTouchEffect(GameObject& root) {
-    RectTransform* rect = RootRect(root, {90, 90});
+    RectTransform* rect = UIBuilder::RootRect(root, {90, 90});
     auto* ring = UIBuilder::AddImage(rect, "touch_ring");
     ring->raycastTarget = false;
     ring->setAlpha(0);
@@ -35,7 +29,7 @@ void BuildTouchEffect(GameObject& root) {
 }
 
 void BuildToast(GameObject& root) {
-    RectTransform* rect = RootRect(root, {720, 200});
+    RectTransform* rect = UIBuilder::RootRect(root, {720, 200});
     rect->setAnchoredPosition({0, -360});
     root.AddComponent<CanvasGroup>()->blocksRaycasts = false;
     root.AddComponent<UIFaderPopup>();
@@ -50,7 +44,7 @@ void BuildToast(GameObject& root) {
 }
 
 void BuildTooltip(GameObject& root) {
-    RectTransform* rect = RootRect(root, {420.3f, 164.9f});
+    RectTransform* rect = UIBuilder::RootRect(root, {420.3f, 164.9f});
     UIBuilder::AddImage(rect, "tooltip_bg");
     // Releasing a touch on the panel hides it, when its owner asks for that.
     root.AddComponent<ButtonPressed>();
@@ -63,7 +57,7 @@ void BuildTooltip(GameObject& root) {
 }
 
 void BuildNetworkOverlay(GameObject& root) {
-    RectTransform* rect = dynamic_cast<RectTransform*>(root.transform());
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->StretchToParent();
     root.AddComponent<CanvasGroup>();
     root.AddComponent<UIFaderPopup>();
@@ -75,9 +69,6 @@ void BuildNetworkOverlay(GameObject& root) {
 }
 
 // Templates of UI objects get a rect transform as their root.
-void RegisterUI(const std::string& path, void (*build)(GameObject&)) {
-    Templates::Register(path, build, [] { return std::make_unique<RectTransform>(); });
-}
 } // namespace
 
 void RegisterCoreTemplates() {

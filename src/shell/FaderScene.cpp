@@ -1,5 +1,6 @@
 #include "shell/FaderScene.h"
 
+#include "core/PersistentInstance.h"
 #include "data/GameData.h"
 #include "state/PlayServices.h"
 #include "state/UIPlayerInfor.h"
@@ -41,12 +42,8 @@ FaderScene* FaderScene::Instance() {
 }
 
 void FaderScene::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
+    if (!ClaimPersistentInstance(instance, this))
         return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
     setSortingLayerName("Top");
     sortingOrder = -drawDepth; // the deeper the GUI depth, the later it draws
 }

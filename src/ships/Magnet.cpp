@@ -13,10 +13,14 @@
 namespace {
 constexpr float kScanPeriod = 0.1f;
 constexpr float kMaxRange = 10;
+// Room for the items of a busy moment, so that a scan that finds more than ever before allocates nothing.
+constexpr size_t kItemsKept = 64;
 } // namespace
 
 void Magnet::Awake() {
     mytransform = transform();
+    found_.reserve(kItemsKept);
+    itemsInRange.reserve(kItemsKept);
 }
 
 void Magnet::Start() {

@@ -7,11 +7,14 @@
 
 using namespace engine;
 
+void ShipExplosion::Awake() {
+    shapes_ = gameObject()->GetComponentsInChildren<SpriteRenderer>(true);
+}
+
 void ShipExplosion::OnEnable() {
     transform()->setLocalScale({kStartScale, kStartScale, 1});
     Tweens::Scale(transform(), kEndScale, kSeconds).SetEase(Ease::OutQuad);
-    // Inactive ones too: the children are switched on after this object's own components.
-    for (SpriteRenderer* shape : gameObject()->GetComponentsInChildren<SpriteRenderer>(true)) {
+    for (SpriteRenderer* shape : shapes_) {
         shape->color.a = 1;
         Tweens::Fade(shape, 0, kSeconds);
     }
@@ -19,6 +22,6 @@ void ShipExplosion::OnEnable() {
 
 void ShipExplosion::OnDisable() {
     Tweens::Kill(transform());
-    for (SpriteRenderer* shape : gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
+    for (SpriteRenderer* shape : shapes_)
         Tweens::Kill(shape);
 }

@@ -1,11 +1,8 @@
 #include "ui/PopupEndTestShip.h"
 
-#include "core/InGameSound.h"
-#include "core/SoundManager.h"
 #include "core/UIBuilder.h"
-#include "core/UILocalization.h"
-#include "shell/FaderScene.h"
-#include "state/UIPlayerInfor.h"
+#include "ui/ingame/ResultPopup.h"
+#include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -13,28 +10,11 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 
-namespace {
-std::string Localized(std::string_view key) {
-    UILocalization* localization = UILocalization::Instance();
-    return localization ? localization->GetLocalizedValue(key) : std::string(key);
-}
-
-void StopAllSound() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->StopAllSoundAndMusic();
-}
-
-void GotoScreen(SCREEN_NAME screen) {
-    if (FaderScene* fader = FaderScene::Instance())
-        fader->GotoScreen(screen);
-}
-} // namespace
-
 void PopupEndTestShip::OnEnable() {
     buttonClicked = false;
     for (size_t i = 0; i < texts.size(); ++i)
         if (texts[i])
-            texts[i]->setText(Localized(kTextKeys[i]));
+            texts[i]->setText(UiCalls::Localized(kTextKeys[i]));
 }
 
 void PopupEndTestShip::Update() {
@@ -42,27 +22,23 @@ void PopupEndTestShip::Update() {
         Quit();
 }
 
-void PopupEndTestShip::Quit() {
+bool PopupEndTestShip::FirstPress(bool replay) {
     if (buttonClicked)
-        return;
+        return false;
     buttonClicked = true;
-    StopAllSound();
-    if (InGameSound* sound = InGameSound::Instance())
-        sound->ButtonMainMenu();
+    ResultPopup::PressSound(replay);
+    return true;
+}
+
+void PopupEndTestShip::Quit() {
     // The home scene opens on the upgrade tab, where the ship was being looked at.
-    if (UIPlayerInfor* play = UIPlayerInfor::Instance())
-        play->curTab(TAB_TYPE::TAB_UPGRADE);
-    GotoScreen(SCREEN_NAME::HOME);
+    if (FirstPress(false))
+        ResultPopup::OpenUpgradeTab();
 }
 
 void PopupEndTestShip::Replay() {
-    if (buttonClicked)
-        return;
-    buttonClicked = true;
-    StopAllSound();
-    if (InGameSound* sound = InGameSound::Instance())
-        sound->ButtonReplay();
-    GotoScreen(SCREEN_NAME::TESTSHIP);
+    if (FirstPress(true))
+        UiCalls::GotoScreen(SCREEN_NAME::TESTSHIP);
 }
 
 PopupEndTestShip* PopupEndTestShip::Build(engine::RectTransform* canvas) {

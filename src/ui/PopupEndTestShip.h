@@ -29,4 +29,8 @@ public:
     static PopupEndTestShip* Build(engine::RectTransform* canvas);
 
     bool buttonClicked = false;
+
+private:
+    // Only the first press of either button counts; it stops the sound and clicks.
+    bool FirstPress(bool replay);
 };

@@ -39,6 +39,7 @@ std::shared_ptr<AnimatorController> ShipController() {
     c->parameters = {{"Out", T::Trigger}, {"Hover", T::Bool}, {"Phase", T::Int, 0}, {"Speed", T::Float, 0}};
     using M = AnimatorCondition::Mode;
     c->transitions = {
+        {"Nowhere", "Idle", {}}, // from a state the machine does not have: never taken
         {"", "Out", {{"Out", M::If}}},
         {"Out", "Gone", {}, true, 1},
         {"Idle", "Hover", {{"Hover", M::If}, {"Phase", M::Equals, 2}}},
@@ -124,4 +125,7 @@ TEST_F(AnimatorTest, ALoopingClipFiresItsEventEveryLapAndOverridesSwapClips) {
     EXPECT_FLOAT_EQ(animator->currentClipLength(), 2);
     EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.5f);
     EXPECT_FLOAT_EQ(animator->ClipInSlot("idle")->length, 0.5f);
+    // Taking the overrides away gives the state its own clip back at once.
+    animator->setOverrides(nullptr);
+    EXPECT_EQ(animator->currentClip()->name, "ShipOut");
 }

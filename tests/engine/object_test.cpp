@@ -1,9 +1,13 @@
 #include "engine/loop/Application.h"
+#include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Template.h"
+#include "engine/object/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +129,91 @@ TEST_F(ObjectTest, TransformKeepsWorldPlacementWhenReparented) {
     second->transform()->SetAsFirstSibling();
     EXPECT_EQ(parent->transform()->GetChild(0), second->transform());
     EXPECT_EQ(parent->transform()->Find("c"), child->transform());
+}
+
+namespace {
+// A chain of four, turned and scaled at every level, with another root to move into.
+struct Family {
+    Transform* grandparent = GameObject::Create("g")->transform();
+    Transform* parent = GameObject::Create("p", grandparent)->transform();
+    Transform* child = GameObject::Create("c", parent)->transform();
+    Transform* grandchild = GameObject::Create("gc", child)->transform();
+    Transform* other = GameObject::Create("o")->transform();
+    Family() {
+        int level = 0;
+        for (Transform* t : {grandparent, parent, child, grandchild, other}) {
+            ++level;
+            t->setLocalPosition({1.5f * level, -0.5f * level, 0.25f * level});
+            t->setLocalRotationZ(17.f * level);
+            t->setLocalScale({1.f + 0.1f * level, 1.f - 0.05f * level, 1});
+        }
+    }
+};
+
+// What a transform just made under the same parent with the same local values reads in the world.
+void ExpectAsIfMadeAfresh(Transform* t) {
+    Transform* twin = GameObject::Create("twin", t->parent())->transform();
+    twin->setLocalPosition(t->localPosition());
+    twin->setLocalRotationZ(t->localRotationZ());
+    twin->setLocalScale(t->localScale());
+    EXPECT_EQ(t->position(), twin->position()) << t->name();
+    EXPECT_EQ(t->rotationZ(), twin->rotationZ()) << t->name();
+    EXPECT_EQ(t->lossyScale(), twin->lossyScale()) << t->name();
+}
+} // namespace
+
+TEST_F(ObjectTest, AChildsWorldValuesFollowEveryChangeAboveAndOfItself) {
+    const std::vector<std::pair<const char*, std::function<void(Family&)>>> changes = {
+        {"grandparent moved",
+         [](Family& f) {
+             f.grandparent->setPosition({4, 5, 0});
+         }},
+        {"grandparent turned", [](Family& f) { f.grandparent->setLocalRotationZ(-33); }},
+        {"grandparent rotated by", [](Family& f) { f.grandparent->Rotate(12); }},
+        {"grandparent scaled",
+         [](Family& f) {
+             f.grandparent->setLocalScale({3, 0.5f, 1});
+         }},
+        {"parent moved locally",
+         [](Family& f) {
+             f.parent->setLocalPosition({-2, 7, 0});
+         }},
+        {"parent turned in the world", [](Family& f) { f.parent->setRotationZ(80); }},
+        {"parent translated",
+         [](Family& f) {
+             f.parent->Translate({1, 1, 0});
+         }},
+        {"parent's euler angles",
+         [](Family& f) {
+             f.parent->setEulerAngles({0, 0, 45});
+         }},
+        {"parent's local euler angles",
+         [](Family& f) {
+             f.parent->setLocalEulerAngles({0, 0, 5});
+         }},
+        {"child moved in the world",
+         [](Family& f) {
+             f.child->setPosition({0, 0, 0});
+         }},
+        {"child pointed up",
+         [](Family& f) {
+             f.child->setUp({1, 1});
+         }},
+        {"child moved to another", [](Family& f) { f.child->SetParent(f.other); }},
+        {"child moved to another as it is", [](Family& f) { f.child->SetParent(f.other, false); }},
+        {"parent made a root", [](Family& f) { f.parent->SetParent(nullptr, false); }},
+        {"grandparent put under another", [](Family& f) { f.grandparent->SetParent(f.other, false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Family family;
+        // Read first, so that what is kept from before the change is there to go stale.
+        for (Transform* t : {family.parent, family.child, family.grandchild})
+            ExpectAsIfMadeAfresh(t);
+        change(family);
+        for (Transform* t : {family.parent, family.child, family.grandchild})
+            ExpectAsIfMadeAfresh(t);
+    }
 }
 
 TEST_F(ObjectTest, KeptObjectsSurviveASceneLoad) {
@@ -295,4 +384,55 @@ TEST_F(ObjectTest, TheUpdatePassWalksTheLiveInTheirFirstOrderAndSeesChangesMadeD
     log.clear();
     host.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"0", "1", "3", "64", "69", "added"})) << "woken in their places";
+}
+
+// An object made ahead keeps out of play until woken, and then stands where one made at that moment
+// would: after the objects made meanwhile in the searches, the draw order and the contact order, with
+// the random sequence as if it had drawn its particle seed then. A making that draws otherwise is
+// refused and leaves the sequence as it was.
+TEST_F(ObjectTest, AnObjectMadeAheadTakesItsPlacesWhenWoken) {
+    Templates::Register("Prefabs/Test/Spark", [](GameObject& root) {
+        root.AddComponent<Recorder>()->label = "spark";
+        root.AddComponent<ParticleSystem>();
+        root.AddComponent<BoxCollider2D>();
+    });
+    const Template& spark = *Templates::Load("Prefabs/Test/Spark");
+    GameObject* shelf = GameObject::Create("Shelf");
+    shelf->SetActive(false);
+
+    Random::InitState(7);
+    Random::State before = Random::SaveState();
+    MadeAhead made;
+    GameObject* ahead = InstantiateAhead(spark, shelf->transform(), made);
+    ASSERT_NE(ahead, nullptr);
+    ahead->setName("Ahead");
+    EXPECT_TRUE(Random::SaveState() == before) << "making ahead draws nothing yet";
+    EXPECT_TRUE(log.empty()) << "nothing wakes while made ahead";
+    EXPECT_EQ(FindObjectOfType<ParticleSystem>(true), nullptr) << "searches do not see it";
+
+    GameObject* meanwhile = Instantiate(spark);
+    Random::State afterOneMaking = Random::SaveState();
+    Random::RestoreState(before);
+    Instantiate(spark);
+    Instantiate(spark);
+    Random::State afterTwoMakings = Random::SaveState();
+    Random::RestoreState(afterOneMaking);
+    log.clear();
+    EXPECT_EQ(WakeAhead(made, {1, 2, 0}, 90), ahead);
+    EXPECT_TRUE(Random::SaveState() == afterTwoMakings) << "the seed is drawn at waking";
+    EXPECT_EQ(log, (std::vector<std::string>{"spark.Awake", "spark.OnEnable"}));
+    EXPECT_EQ(ahead->transform()->parent(), nullptr);
+    EXPECT_EQ(ahead->transform()->position(), (Vector3{1, 2, 0}));
+    EXPECT_GT(ahead->GetComponent<ParticleSystem>()->serial(),
+              meanwhile->GetComponent<ParticleSystem>()->serial());
+    EXPECT_GT(ahead->GetComponent<BoxCollider2D>()->serial(),
+              meanwhile->GetComponent<BoxCollider2D>()->serial());
+    EXPECT_EQ(GameObject::Find("Ahead"), ahead);
+
+    Templates::Register("Prefabs/Test/Dice", [](GameObject& root) {
+        root.transform()->setLocalPosition({Random::value(), 0, 0});
+    });
+    before = Random::SaveState();
+    EXPECT_EQ(InstantiateAhead(*Templates::Load("Prefabs/Test/Dice"), shelf->transform(), made), nullptr);
+    EXPECT_TRUE(Random::SaveState() == before);
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/object/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +30,20 @@ AudioSource::AudioSource(const AudioSource& other)
 }
 
 void AudioSource::Register() {
+    if (World::Get().makingAhead())
+        return;
     registryIndex_ = Registry().size();
     Registry().push_back(this);
 }
 
+void AudioSource::TakeMakingPlace() {
+    Register();
+}
+
 AudioSource::~AudioSource() {
     Stop();
+    if (registryIndex_ == kUnlisted)
+        return;
     auto& all = Registry();
     all[registryIndex_] = all.back();
     all[registryIndex_]->registryIndex_ = registryIndex_;

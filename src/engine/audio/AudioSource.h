@@ -45,14 +45,17 @@ public:
     static void Advance(float realSeconds);
 
 private:
+    // Takes the next place among the sources (the order they are moved on in), unless made ahead.
     void Register();
+    void TakeMakingPlace() override;
+    static constexpr size_t kUnlisted = ~size_t{0};
     float volume_ = 1;
     float pitch_ = 1;
     bool playing_ = false;
     bool paused_ = false;
     float position_ = 0;
     uint32_t voice_ = 0;
-    size_t registryIndex_ = 0;
+    size_t registryIndex_ = kUnlisted;
 };
 
 } // namespace engine

@@ -18,6 +18,14 @@ void Random::InitState(uint32_t seed) {
     Engine().seed(seed);
 }
 
+Random::State Random::SaveState() {
+    return Engine();
+}
+
+void Random::RestoreState(const State& state) {
+    Engine() = state;
+}
+
 int Random::Range(int min, int max) {
     if (max <= min)
         return min;

@@ -19,6 +19,12 @@ public:
     static double NextDouble(); // [0, 1)
     static Vector2 insideUnitCircle();
     static Vector3 insideUnitSphere();
+
+    // The source's whole state: work done ahead of its time (objects made early) puts it back as it
+    // found it, so that a seeded run draws the same sequence.
+    using State = std::mt19937;
+    static State SaveState();
+    static void RestoreState(const State& state);
 };
 
 // A generator that code keeps for itself.

@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Component.h"
+#include "engine/object/LiveSet.h"
 
 #include <memory>
 #include <vector>
@@ -24,6 +25,7 @@ struct Task {
     int64_t beganFrame = 0;
     uint64_t beganPass = 0;
     uint64_t serial = 0; // 0: free slot
+    size_t place = 0;    // in the scheduler's list of tasks
     bool running = false;
     bool stopped = false;
 };
@@ -47,15 +49,47 @@ struct InvokeEntry {
 // starting one in the middle of play does not allocate.
 constexpr size_t kPreparedTasks = 1024;
 
+// The passes that end waits: the frame pass ends the waits for a frame, for time and for a condition.
+enum Pass { kFramePass, kEndOfFramePass, kFixedPass, kPassCount };
+
+Pass PassOf(WaitKind kind) {
+    switch (kind) {
+    case WaitKind::EndOfFrame:
+        return kEndOfFramePass;
+    case WaitKind::FixedUpdate:
+        return kFixedPass;
+    default:
+        return kFramePass;
+    }
+}
+
 struct Scheduler {
     Scheduler() {
         tasks.reserve(kPreparedTasks);
         freeTasks.reserve(kPreparedTasks);
         for (size_t i = 0; i < kPreparedTasks; ++i)
-            freeTasks.push_back(tasks.emplace_back(std::make_unique<Task>()).get());
+            freeTasks.push_back(NewTask());
+    }
+    Task* NewTask() {
+        Task* t = tasks.emplace_back(std::make_unique<Task>()).get();
+        t->place = tasks.size() - 1;
+        return t;
+    }
+    // The task waits for nothing now (Unwait) or for the given wait (Wait).
+    void Unwait(Task* t) {
+        if (t->wait != WaitKind::None)
+            waiting[PassOf(t->wait)].Reset(t->place);
+        t->wait = WaitKind::None;
+    }
+    void Wait(Task* t, WaitKind kind) {
+        Unwait(t);
+        t->wait = kind;
+        waiting[PassOf(kind)].Set(t->place);
     }
     std::vector<std::unique_ptr<Task>> tasks;
     std::vector<Task*> freeTasks;
+    // Which tasks wait for each pass, so that a pass visits only those, in the order of the list.
+    LiveSet waiting[kPassCount];
     std::vector<InvokeEntry> invokes;
     uint64_t nextSerial = 1;
     uint64_t passSerial = 1;
@@ -98,7 +132,7 @@ void Release(Task* t) {
     t->routine = Routine();
     t->condition = {};
     t->leaf = {};
-    t->wait = WaitKind::None;
+    S().Unwait(t);
     t->serial = 0;
     t->stopped = false;
     S().freeTasks.push_back(t);
@@ -117,7 +151,7 @@ void LogError(const std::exception_ptr& error) {
 
 // Resumes a task's innermost routine and cleans up when the routine has ended or was stopped meanwhile.
 void Resume(Task* t) {
-    t->wait = WaitKind::None;
+    S().Unwait(t);
     t->condition = {};
     t->running = true;
     t->leaf.resume();
@@ -155,7 +189,8 @@ void RunPass(WaitKind phase) {
     auto& s = S();
     uint64_t pass = ++s.passSerial;
     size_t count = s.tasks.size();
-    for (size_t i = 0; i < count; ++i) {
+    const LiveSet& waiting = s.waiting[PassOf(phase)];
+    for (size_t i = waiting.Next(0); i < count; i = waiting.Next(i + 1)) {
         Task* t = s.tasks[i].get();
         if (t->serial == 0 || t->running || t->stopped)
             continue;
@@ -208,7 +243,7 @@ void detail::Park(Routine::Handle h, WaitKind kind, double duration, Condition c
     if (!t)
         return;
     t->leaf = h;
-    t->wait = kind;
+    S().Wait(t, kind);
     t->beganFrame = Time::frameCount();
     t->beganPass = S().passSerial;
     if (kind == WaitKind::GameSeconds)
@@ -227,8 +262,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
         t = s.freeTasks.back();
         s.freeTasks.pop_back();
     } else {
-        s.tasks.push_back(std::make_unique<Task>());
-        t = s.tasks.back().get();
+        t = s.NewTask();
     }
     ++s.live;
     t->serial = s.nextSerial++;

@@ -98,6 +98,11 @@ private:
     // The component may have become active and enabled: switched on, its object switched on, or
     // added to an active object (drawables join the visibility pass's watch).
     virtual void MayHaveWoken() {}
+    // For an object made ahead of use (World::BeginAhead): the places in creation-ordered lists that
+    // making this component would take, taken when the object comes into play instead...
+    virtual void TakeMakingPlace() {}
+    // ...and what its making drew from the shared random source, drawn again then.
+    virtual void RedrawMaking() {}
 
     // The flags first: they fill the room the object's identity leaves, and keep a component without
     // fields of its own in one cache line, which the frame loop reads for every component it calls.

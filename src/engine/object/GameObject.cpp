@@ -88,6 +88,8 @@ void GameObject::Attach(std::unique_ptr<Component> component,
     c->owner_ = this;
     c->transform_ = transform_;
     components_.push_back({std::move(component), clone});
+    if (World::Get().makingAhead())
+        World::Get().NoteMadeAhead(c);
     if (c->canvasRole())
         transform_->NoteUiChange();
     if (c->hearsTriggers())

@@ -177,6 +177,7 @@ private:
     bool dying_ = false;
     uint16_t triggerListeners_ = 0;
     uint32_t allIndex_ = 0;
+    static constexpr uint32_t kUnlisted = ~uint32_t{0}; // made ahead and not yet in play
     Transform* transform_ = nullptr;
     std::vector<Slot> components_;
     std::string name_;

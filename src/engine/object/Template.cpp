@@ -66,6 +66,38 @@ GameObject* Instantiate(const Template& source, Transform* parent, bool worldPos
     return go;
 }
 
+GameObject* InstantiateAhead(const Template& source, Transform* parent, MadeAhead& made) {
+    World& world = World::Get();
+    world.BeginAhead(made);
+    GameObject* go = nullptr;
+    try {
+        go = Instantiate(source, parent);
+    } catch (...) {
+        world.EndAhead(); // a content error in the template: the world makes nothing ahead any more
+        throw;
+    }
+    if (world.EndAhead())
+        return go;
+    Log::Warning("{}: its making draws at random or builds outside itself, so it is not made ahead",
+                 source.path);
+    for (ObjectId id : made.objects)
+        if (auto* object = static_cast<GameObject*>(Object::Resolve(id)))
+            Destroy(object);
+    return nullptr;
+}
+
+GameObject* WakeAhead(const MadeAhead& made, Vector3 position, float rotationZ) {
+    World& world = World::Get();
+    auto* go = static_cast<GameObject*>(Object::Resolve(made.objects.front()));
+    world.BeginBuild();
+    go->transform()->SetParent(nullptr);
+    go->transform()->setPosition(position);
+    go->transform()->setRotationZ(rotationZ);
+    world.TakeMakingPlaces(made);
+    world.EndBuild(made.objects);
+    return go;
+}
+
 GameObject* CloneObject(const GameObject& original, Transform* parent) {
     GameObject* copy = GameObject::Create(original.name(), parent, original.transform()->CloneTransform());
     copy->tag_ = original.tag_;

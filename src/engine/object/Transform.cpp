@@ -7,12 +7,27 @@
 #include "engine/object/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
+// The cosine and sine of the angle asked for last: a frame's points mostly turn by the same few
+// angles (most by none), one after another. Kept by the angle's bits, so that -0 and 0 stay apart.
+struct Turn {
+    uint32_t degreesBits = 0;
+    float c = 1, s = 0;
+};
+Turn lastTurn;
+
 Vector2 RotateBy(Vector2 v, float degrees) {
-    float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    uint32_t bits = std::bit_cast<uint32_t>(degrees);
+    if (bits != lastTurn.degreesBits) {
+        float r = degrees * Mathf::Deg2Rad;
+        lastTurn = {bits, std::cos(r), std::sin(r)};
+    }
+    const float c = lastTurn.c, s = lastTurn.s;
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 float SafeDivide(float a, float b) {
@@ -20,9 +35,9 @@ float SafeDivide(float a, float b) {
 }
 } // namespace
 
-// Two whole cache lines: the arena places objects of a size in whole lines on line boundaries, so the
+// Whole cache lines: the arena places objects of a size in whole lines on line boundaries, so the
 // local values never straddle two lines.
-static_assert(sizeof(Transform) == 128);
+static_assert(sizeof(Transform) == 192);
 
 Transform::Transform() {
     receivesCallbacks_ = false;
@@ -46,6 +61,22 @@ Vector3 Transform::right() const {
 }
 void Transform::setUp(Vector2 direction) {
     setRotationZ(std::atan2(-direction.x, direction.y) * Mathf::Rad2Deg);
+}
+
+void Transform::Derive() const {
+    world_.position = parent_->TransformPoint(localPosition_);
+    world_.rotation = parent_->rotationZ() + localRotation_;
+    Vector3 p = parent_->lossyScale();
+    world_.scale = {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+    worldStale_ = false;
+}
+
+void Transform::MarkChildrenStale() {
+    for (Transform* child : children_)
+        if (!child->worldStale_) {
+            child->worldStale_ = true;
+            child->MarkChildrenStale();
+        }
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -79,6 +110,7 @@ void Transform::Detach() {
     if (parent_)
         ++parent_->hierarchyVersion_;
     parent_ = nullptr;
+    Moved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -108,8 +140,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         setPosition(worldPos);
         setRotationZ(worldRot);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
-        localScale_ = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y),
-                       SafeDivide(worldScale.z, ps.z)};
+        setLocalScale(
+            {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z)});
     }
     NoteUiChange();
     if (!World::Get().building())

@@ -14,29 +14,36 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
-    float localRotationZ() const { return localRotation_; }
-    void setLocalRotationZ(float degrees) { localRotation_ = degrees; }
-    Vector3 localEulerAngles() const { return {0, 0, localRotation_}; }
-    void setLocalEulerAngles(Vector3 e) { localRotation_ = e.z; }
-    Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
-
-    // Inline: most objects that move every frame are roots, which answer without walking anything.
-    Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-    void setPosition(Vector3 world) {
-        localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
     }
-    float rotationZ() const { return parent_ ? parent_->rotationZ() + localRotation_ : localRotation_; }
-    void setRotationZ(float degrees) { localRotation_ = parent_ ? degrees - parent_->rotationZ() : degrees; }
+    float localRotationZ() const { return localRotation_; }
+    void setLocalRotationZ(float degrees) {
+        localRotation_ = degrees;
+        Moved();
+    }
+    Vector3 localEulerAngles() const { return {0, 0, localRotation_}; }
+    void setLocalEulerAngles(Vector3 e) { setLocalRotationZ(e.z); }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
+
+    // Inline: most objects that move every frame are roots, which answer without looking further; a
+    // child answers from the world values it keeps until it or an ancestor changes.
+    Vector3 position() const { return parent_ ? World().position : localPosition_; }
+    void setPosition(Vector3 world) {
+        setLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+    }
+    float rotationZ() const { return parent_ ? World().rotation : localRotation_; }
+    void setRotationZ(float degrees) {
+        setLocalRotationZ(parent_ ? degrees - parent_->rotationZ() : degrees);
+    }
     Vector3 eulerAngles() const { return {0, 0, rotationZ()}; }
     void setEulerAngles(Vector3 e) { setRotationZ(e.z); }
-    Vector3 lossyScale() const {
-        if (!parent_)
-            return localScale_;
-        Vector3 p = parent_->lossyScale();
-        return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
-    }
+    Vector3 lossyScale() const { return parent_ ? World().scale : localScale_; }
 
     // Unit vectors of the object's local axes in the world.
     Vector3 up() const;
@@ -44,7 +51,7 @@ public:
     void setUp(Vector2 direction);
 
     void Translate(Vector3 delta) { setPosition(position() + delta); }
-    void Rotate(float degreesZ) { localRotation_ += degreesZ; }
+    void Rotate(float degreesZ) { setLocalRotationZ(localRotation_ + degreesZ); }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -97,6 +104,29 @@ private:
     void Detach();
     std::vector<Transform*>& siblings() const;
 
+    // A child's values in the world, derived from its parent's and its own local ones.
+    struct WorldValues {
+        Vector3 position;
+        float rotation = 0;
+        Vector3 scale;
+    };
+    const WorldValues& World() const {
+        if (worldStale_)
+            Derive();
+        return world_;
+    }
+    void Derive() const;
+    // Its local values or its parent changed: its own world values, if it is a child, and those of
+    // everything below it are derived again when next asked for.
+    void Moved() {
+        if (parent_ && worldStale_)
+            return; // everything below a stale child is stale already
+        worldStale_ = true;
+        if (!children_.empty())
+            MarkChildrenStale();
+    }
+    void MarkChildrenStale();
+
     // What a pass over many objects reads (the local values and the parent) lies in the transform's
     // second cache line, right after the component's own: a transform is two whole lines.
     Vector3 localPosition_;
@@ -105,6 +135,12 @@ private:
     uint32_t hierarchyVersion_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // A child's world values, in the third cache line, which passes over roots never read. Stale
+    // always for a root, which answers from its local values.
+    mutable WorldValues world_;
+    mutable bool worldStale_ = true;
+    // The rest of that line, so that the transform stays whole lines.
+    [[maybe_unused]] char lineRest_[64 - sizeof(WorldValues) - sizeof(bool)] = {};
 };
 
 } // namespace engine

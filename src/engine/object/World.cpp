@@ -16,8 +16,13 @@ World& World::Get() {
 GameObject* World::NewObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     auto* go = new GameObject();
     go->name_ = std::move(name);
-    go->allIndex_ = static_cast<uint32_t>(all_.size());
-    all_.push_back(go);
+    if (ahead_) {
+        go->allIndex_ = GameObject::kUnlisted;
+        ahead_->objects.push_back(go->id());
+    } else {
+        go->allIndex_ = static_cast<uint32_t>(all_.size());
+        all_.push_back(go);
+    }
     if (!transform)
         transform = std::make_unique<Transform>();
     go->transform_ = transform.get();
@@ -48,12 +53,20 @@ void World::BeginBuild() {
 
 void World::EndBuild() {
     std::vector<ObjectId> made = std::move(builds_.back());
+    EndBuild(made);
+}
+
+void World::EndBuild(const std::vector<ObjectId>& made) {
     builds_.pop_back();
     if (building()) {
         // An inner build inside an outer one wakes with the outer.
         builds_.back().insert(builds_.back().end(), made.begin(), made.end());
         return;
     }
+    Wake(made);
+}
+
+void World::Wake(const std::vector<ObjectId>& made) {
     for (ObjectId id : made) {
         auto* go = static_cast<GameObject*>(Object::Resolve(id));
         if (!go || go->dying_)
@@ -63,6 +76,45 @@ void World::EndBuild() {
         if (go->activeInHierarchy_ != (go->activeSelf_ && parentActive))
             go->UpdateActiveInHierarchy(parentActive);
     }
+}
+
+void World::BeginAhead(MadeAhead& made) {
+    made.objects.clear();
+    made.components.clear();
+    ahead_ = &made;
+    randomBeforeAhead_ = Random::SaveState();
+}
+
+namespace {
+size_t TreeSize(const Transform* t) {
+    size_t size = 1;
+    for (const Transform* child : t->children())
+        size += TreeSize(child);
+    return size;
+}
+} // namespace
+
+bool World::EndAhead() {
+    MadeAhead& made = *ahead_;
+    ahead_ = nullptr;
+    Random::State after = Random::SaveState();
+    Random::RestoreState(randomBeforeAhead_);
+    for (Component* c : made.components)
+        c->RedrawMaking();
+    bool drawsRepeat = Random::SaveState() == after;
+    Random::RestoreState(randomBeforeAhead_);
+    auto* root = made.objects.empty() ? nullptr : static_cast<GameObject*>(Object::Resolve(made.objects[0]));
+    return drawsRepeat && root && TreeSize(root->transform()) == made.objects.size();
+}
+
+void World::TakeMakingPlaces(const MadeAhead& made) {
+    for (ObjectId id : made.objects) {
+        auto* go = static_cast<GameObject*>(Object::Resolve(id));
+        go->allIndex_ = static_cast<uint32_t>(all_.size());
+        all_.push_back(go);
+    }
+    for (Component* c : made.components)
+        c->TakeMakingPlace();
 }
 
 void World::ActivateComponent(Component* c) {
@@ -265,8 +317,10 @@ void World::DestroyNow(GameObject* go) {
             c->OnDestroy();
     }
     go->transform_->Detach();
-    all_[go->allIndex_] = nullptr;
-    ++allHoles_;
+    if (go->allIndex_ != GameObject::kUnlisted) {
+        all_[go->allIndex_] = nullptr;
+        ++allHoles_;
+    }
     for (auto& slot : go->components_) {
         Forget(slot.component.get());
         slot.component->Retire();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/LiveSet.h"
 
@@ -8,6 +9,12 @@
 namespace engine {
 
 class Scene;
+
+// The objects and components of one object made ahead (World::BeginAhead).
+struct MadeAhead {
+    std::vector<ObjectId> objects;      // in creation order, the root first
+    std::vector<Component*> components; // in creation order
+};
 
 // The live object world behind GameObject and Component: who is active, who gets updated, what is
 // being built and what waits to be destroyed. The frame loop drives it; game code never calls it.
@@ -22,6 +29,22 @@ public:
     void BeginBuild();
     void EndBuild();
     bool building() const { return !builds_.empty(); }
+
+    // Making ahead: objects built now to be handed out later (a pool filled at load). Until they are
+    // woken they stay asleep under an inactive parent and out of every list kept in creation order
+    // (the object list that searches walk, the drawables, the audio sources, the contact and draw
+    // orders), and what their making drew from the shared random source is given back; WakeAhead puts
+    // them in play as if they were made at that moment, so that play goes exactly as it would have.
+    void BeginAhead(MadeAhead& made);
+    // False when the making cannot be repeated exactly at waking: it drew from the random source
+    // other than its components redraw, or made objects outside the root's tree.
+    bool EndAhead();
+    bool makingAhead() const { return ahead_ != nullptr; }
+    void NoteMadeAhead(Component* component) { ahead_->components.push_back(component); }
+    // Call inside a build whose own list is empty: the made-ahead objects take their places now and
+    // wake with the build's end, as a build's own objects do.
+    void TakeMakingPlaces(const MadeAhead& made);
+    void EndBuild(const std::vector<ObjectId>& woken);
 
     void RunStarts();
     void RunFixedUpdate();
@@ -97,6 +120,9 @@ private:
     };
     std::vector<PendingDestroy> destroys_;
     std::vector<std::vector<ObjectId>> builds_;
+    MadeAhead* ahead_ = nullptr;
+    Random::State randomBeforeAhead_;
+    void Wake(const std::vector<ObjectId>& made);
 };
 
 } // namespace engine

@@ -19,6 +19,10 @@ Collider2D::Collider2D(Kind kind) : kind_(kind), serial_(NextSerial()) {}
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other), kind_(other.kind_), offset_(other.offset_), serial_(NextSerial()) {}
 
+void Collider2D::TakeMakingPlace() {
+    serial_ = NextSerial();
+}
+
 Collider2D::~Collider2D() {
     LeaveBody();
     Physics2D::Forget(this);

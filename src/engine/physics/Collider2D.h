@@ -58,6 +58,8 @@ private:
     void OnEnable() final;
     void OnDisable() final;
     void LayerChanged() final;
+    // Made ahead: its place in the contact order is the one of a collider made now.
+    void TakeMakingPlace() final;
     void FindBody();
     // Sets the attached body, and tells the physics world and the bodies concerned.
     void AttachTo(Rigidbody2D* body);

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -34,11 +35,15 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::setOverrides(std::shared_ptr<const AnimatorOverrides> overrides) {
     overrides_ = std::move(overrides);
+    if (state_ >= 0)
+        clip_ = ClipInSlot(controller_->states[static_cast<size_t>(state_)].slot);
 }
 
 void Animator::Restart() {
     values_.clear();
     state_ = -1;
+    clip_ = nullptr;
+    resolvedFor_ = nullptr; // a new controller may have taken the old one's place
     if (!controller_)
         return;
     for (auto& p : controller_->parameters)
@@ -65,22 +70,22 @@ int Animator::StateIndex(std::string_view name) const {
     return -1;
 }
 
-float* Animator::Value(std::string_view name, AnimatorParameterType type) {
+int Animator::ParameterPlace(std::string_view name, std::optional<AnimatorParameterType> type) const {
     if (!controller_)
-        return nullptr;
-    for (size_t i = 0; i < controller_->parameters.size() && i < values_.size(); ++i)
-        if (controller_->parameters[i].name == name && controller_->parameters[i].type == type)
-            return &values_[i];
-    return nullptr;
+        return -1;
+    for (size_t i = 0; i < controller_->parameters.size(); ++i)
+        if (controller_->parameters[i].name == name && (!type || controller_->parameters[i].type == *type))
+            return static_cast<int>(i);
+    return -1;
+}
+
+float* Animator::Value(std::string_view name, AnimatorParameterType type) {
+    int place = ParameterPlace(name, type);
+    return ValueAt(place) ? &values_[static_cast<size_t>(place)] : nullptr;
 }
 
 const float* Animator::Value(std::string_view name) const {
-    if (!controller_)
-        return nullptr;
-    for (size_t i = 0; i < controller_->parameters.size() && i < values_.size(); ++i)
-        if (controller_->parameters[i].name == name)
-            return &values_[i];
-    return nullptr;
+    return ValueAt(ParameterPlace(name, std::nullopt));
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -127,7 +132,8 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 
 void Animator::Enter(int state, float normalizedTime) {
     state_ = state;
-    const AnimationClip* clip = currentClip();
+    clip_ = ClipInSlot(controller_->states[static_cast<size_t>(state_)].slot);
+    const AnimationClip* clip = clip_;
     stateTime_ = clip ? normalizedTime * clip->length : 0;
     entered_ = true;
 }
@@ -148,7 +154,7 @@ const AnimationClip* Animator::ClipInSlot(std::string_view slot) const {
 }
 
 const AnimationClip* Animator::currentClip() const {
-    return state_ >= 0 ? ClipInSlot(controller_->states[static_cast<size_t>(state_)].slot) : nullptr;
+    return clip_;
 }
 
 float Animator::currentClipLength() const {
@@ -161,8 +167,13 @@ float Animator::normalizedTime() const {
     return length > 0 ? stateTime_ / length : 1.f;
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-    const float* v = Value(c.parameter);
+const float* Animator::ValueAt(int place) const {
+    return place >= 0 && static_cast<size_t>(place) < values_.size() ? &values_[static_cast<size_t>(place)]
+                                                                     : nullptr;
+}
+
+bool Animator::Holds(const AnimatorCondition& c, int place) const {
+    const float* v = ValueAt(place);
     if (!v)
         return false;
     switch (c.mode) {
@@ -182,29 +193,52 @@ bool Animator::Holds(const AnimatorCondition& c) const {
     return false;
 }
 
-void Animator::TakeTransitions() {
-    const std::string& here = currentState();
+void Animator::Resolve() {
+    resolvedFor_ = controller_.get();
+    stateKeys_.clear();
+    for (const AnimatorState& state : controller_->states)
+        stateKeys_.push_back(StateIndex(state.name));
+    transitions_.clear();
+    conditionValues_.clear();
+    conditionTriggers_.clear();
     for (const AnimatorTransition& t : controller_->transitions) {
-        if (!t.from.empty() && t.from != here)
+        int from = t.from.empty() ? kAnyState : StateIndex(t.from);
+        if (!t.from.empty() && from < 0)
+            from = kNoState;
+        transitions_.push_back({from, StateIndex(t.to), conditionValues_.size()});
+        for (const AnimatorCondition& condition : t.conditions) {
+            conditionValues_.push_back(ParameterPlace(condition.parameter, std::nullopt));
+            conditionTriggers_.push_back(ParameterPlace(condition.parameter, AnimatorParameterType::Trigger));
+        }
+    }
+}
+
+void Animator::TakeTransitions() {
+    if (resolvedFor_ != controller_.get())
+        Resolve();
+    const int here = stateKeys_[static_cast<size_t>(state_)];
+    for (size_t k = 0; k < transitions_.size(); ++k) {
+        const AnimatorTransition& t = controller_->transitions[k];
+        const ResolvedTransition& r = transitions_[k];
+        if (r.from != kAnyState && r.from != here)
             continue;
         // A transition from any state never re-enters the state it leads to.
-        if (t.from.empty() && t.to == here)
+        if (r.from == kAnyState && r.to == here)
             continue;
         if (t.hasExitTime && normalizedTime() < t.exitTime)
             continue;
         bool holds = true;
-        for (const AnimatorCondition& c : t.conditions)
-            holds = holds && Holds(c);
+        for (size_t c = 0; c < t.conditions.size(); ++c)
+            holds = holds && Holds(t.conditions[c], conditionValues_[r.firstCondition + c]);
         if (!holds)
             continue;
-        int target = StateIndex(t.to);
-        if (target < 0)
+        if (r.to < 0)
             continue;
         // The triggers the transition read are used up by it.
-        for (const AnimatorCondition& c : t.conditions)
-            if (float* v = Value(c.parameter, AnimatorParameterType::Trigger))
-                *v = 0;
-        Enter(target, 0);
+        for (size_t c = 0; c < t.conditions.size(); ++c)
+            if (int place = conditionTriggers_[r.firstCondition + c]; ValueAt(place))
+                values_[static_cast<size_t>(place)] = 0;
+        Enter(r.to, 0);
         return;
     }
 }

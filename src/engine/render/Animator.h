@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,12 +131,19 @@ public:
 private:
     void Restart();
     void Enter(int state, float normalizedTime);
-    bool Holds(const AnimatorCondition& c) const;
+    // The value a condition reads, at its place in values_ (-1: none).
+    bool Holds(const AnimatorCondition& c, int place) const;
+    const float* ValueAt(int place) const;
+    // The controller's names as places, worked out once per controller: each frame's transitions
+    // compare states and read parameters by place, not by name.
+    void Resolve();
     void TakeTransitions();
     void FireEvents(const AnimationClip& clip, float from, float to);
     void FireEventsWith(std::vector<AnimationEventReceiver*>& receivers, const AnimationClip& clip,
                         float from, float to);
     int StateIndex(std::string_view name) const;
+    // The first parameter of the name (and of the type, when one is given), or -1.
+    int ParameterPlace(std::string_view name, std::optional<AnimatorParameterType> type) const;
     float* Value(std::string_view name, AnimatorParameterType type);
     const float* Value(std::string_view name) const;
 
@@ -143,6 +151,19 @@ private:
     std::shared_ptr<const AnimatorOverrides> overrides_;
     std::vector<float> values_; // one per controller parameter
     int state_ = -1;
+    const AnimationClip* clip_ = nullptr; // the current state's, with the overrides applied
+    const AnimatorController* resolvedFor_ = nullptr;
+    std::vector<int> stateKeys_; // per state: the first state of the same name
+    struct ResolvedTransition {
+        int from; // the first state of its name, kAnyState, or kNoState when no state has it
+        int to;   // the first state of its name, or -1
+        size_t firstCondition;
+    };
+    static constexpr int kAnyState = -1, kNoState = -2;
+    std::vector<ResolvedTransition> transitions_;
+    // Per condition of every transition, in order: the first parameter of its name, and the first
+    // trigger of its name (-1: none).
+    std::vector<int> conditionValues_, conditionTriggers_;
     float stateTime_ = 0;
     bool entered_ = false; // events at time 0 of a freshly entered state are still owed
     // The receivers' list, kept so that an event allocates nothing; a receiver that makes this

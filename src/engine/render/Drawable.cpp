@@ -1,6 +1,7 @@
 #include "engine/render/Drawable.h"
 
 #include "engine/io/Resources.h"
+#include "engine/object/World.h"
 #include "engine/render/Visibility.h"
 
 #include <algorithm>
@@ -43,20 +44,34 @@ int SortingLayers::IndexOf(std::string_view name) {
     return static_cast<int>(it - names.begin());
 }
 
-Drawable::Drawable() : sortingLayer_(SortingLayers::IndexOf("Default")), serial_(R().nextSerial++) {
+Drawable::Drawable() : sortingLayer_(SortingLayers::IndexOf("Default")) {
     Visibility::EnsureHooked();
-    registryIndex_ = R().all.size();
-    R().all.push_back(this);
+    Register();
 }
 
 Drawable::Drawable(const Drawable& other)
     : Component(other), sortingOrder(other.sortingOrder), sortingLayerName_(other.sortingLayerName_),
-      sortingLayer_(other.sortingLayer_), serial_(R().nextSerial++) {
+      sortingLayer_(other.sortingLayer_) {
+    Register();
+}
+
+void Drawable::Register() {
+    if (World::Get().makingAhead())
+        return;
+    serial_ = R().nextSerial++;
     registryIndex_ = R().all.size();
     R().all.push_back(this);
 }
 
+// As made now: the place it would have taken in All(), and the watch that being added gives.
+void Drawable::TakeMakingPlace() {
+    Register();
+    MayHaveWoken();
+}
+
 Drawable::~Drawable() {
+    if (registryIndex_ == kUnlisted)
+        return;
     auto& all = R().all;
     LiveSet& watched = R().watched;
     size_t last = all.size() - 1;
@@ -71,7 +86,8 @@ Drawable::~Drawable() {
 }
 
 void Drawable::MayHaveWoken() {
-    R().watched.Set(registryIndex_);
+    if (registryIndex_ != kUnlisted)
+        R().watched.Set(registryIndex_);
 }
 
 void Drawable::setSortingLayerName(std::string name) {

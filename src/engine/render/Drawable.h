@@ -46,13 +46,19 @@ public:
     static LiveSet& Watched();
     uint64_t serial() const { return serial_; }
 
+protected:
+    void TakeMakingPlace() override;
+
 private:
     void MayHaveWoken() override;
+    // Takes the next place in All() and in the creation order, unless the drawable is made ahead.
+    void Register();
 
+    static constexpr size_t kUnlisted = ~size_t{0};
     std::string sortingLayerName_ = "Default";
     int sortingLayer_;
-    uint64_t serial_;
-    size_t registryIndex_;
+    uint64_t serial_ = 0;
+    size_t registryIndex_ = kUnlisted;
 };
 
 } // namespace engine

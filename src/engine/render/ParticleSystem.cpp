@@ -11,7 +11,20 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem() : random_(static_cast<uint32_t>(Random::Range(0, 1 << 30))) {}
+ParticleSystem::ParticleSystem() : random_(DrawSeed()) {}
+
+uint32_t ParticleSystem::DrawSeed() {
+    return static_cast<uint32_t>(Random::Range(0, 1 << 30));
+}
+
+void ParticleSystem::TakeMakingPlace() {
+    Drawable::TakeMakingPlace();
+    RedrawMaking();
+}
+
+void ParticleSystem::RedrawMaking() {
+    random_ = RandomGenerator(DrawSeed());
+}
 
 void ParticleSystem::Awake() {
     particles_.reserve(static_cast<size_t>(std::max(0, maxParticles)));

@@ -49,6 +49,12 @@ public:
     Rect worldBounds() const override;
 
 private:
+    // Made ahead: the emission's own generator is seeded from the shared source when the effect comes
+    // into play, as making it then would have.
+    void TakeMakingPlace() override;
+    void RedrawMaking() override;
+    static uint32_t DrawSeed();
+
     struct Particle {
         Vector2 position, velocity;
         float age = 0, lifetime = 1;

@@ -22,11 +22,11 @@ Rect SpriteRenderer::worldBounds() const {
         return {};
     Vector3 p = transform()->position(), s = transform()->lossyScale();
     float w = std::fabs(shape_->size.x * s.x), h = std::fabs(shape_->size.y * s.y);
+    // Most sprites never turn: the remainder is worked out only for those that do.
+    if (float rot = transform()->rotationZ(); rot == 0 || std::fmod(std::fabs(rot), 360.f) < 0.01f)
+        return {p.x - w / 2, p.y - h / 2, w, h};
     // The box that holds the sprite at any rotation.
     float r = std::sqrt(w * w + h * h) / 2;
-    float rot = transform()->rotationZ();
-    if (std::fmod(std::fabs(rot), 360.f) < 0.01f)
-        return {p.x - w / 2, p.y - h / 2, w, h};
     return {p.x - r, p.y - r, 2 * r, 2 * r};
 }
 

@@ -9,6 +9,13 @@
 
 namespace engine {
 
+// A point a frame at most, each living `time`: room for a whole ribbon at 60 frames a second, so that a
+// trail growing to its full length in play allocates nothing.
+void TrailRenderer::Awake() {
+    constexpr float kFramesPerSecond = 60;
+    points_.reserve(static_cast<size_t>(std::max(0.f, time) * kFramesPerSecond) + 2);
+}
+
 void TrailRenderer::Clear() {
     points_.clear();
 }

@@ -22,6 +22,7 @@ public:
 
     void Advance(float seconds);
 
+    void Awake() override;
     void OnEnable() override { Clear(); }
     void LateUpdate() override;
     void Draw(Painter& painter, const Camera* camera) override;

@@ -1,5 +1,7 @@
 #include "online/plugin/InterstitialAds.h"
 
+#include "online/plugin/AdCard.h"
+
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/io/Browser.h"
@@ -15,14 +17,7 @@ void InterstitialAds::ShowInterstitalAds(const AdsItem& item, CrossAdTextureInfo
         banner->gameObject()->SetActive(true);
         banner->setPicture(std::move(bannerTex));
     }
-    if (icon)
-        icon->setPicture(std::move(iconTex));
-    if (title)
-        title->setText(item.adsTitle);
-    if (desc)
-        desc->setText(item.adsDescription);
-    if (rate)
-        rate->setText(item.adsRate);
+    ShowAdCard(item, std::move(iconTex), icon, title, desc, rate);
     Show({}, true, std::move(finishCallback));
 }
 

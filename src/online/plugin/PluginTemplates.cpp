@@ -26,6 +26,7 @@ using namespace engine;
 using UIBuilder::kBottom;
 using UIBuilder::kCenter;
 using UIBuilder::kTop;
+using UIBuilder::RegisterUI;
 
 namespace QOVPlugins {
 
@@ -39,14 +40,6 @@ constexpr float kShowSeconds = 0.25f;
 constexpr float kHideSeconds = 0.2f;
 constexpr const char* kRowTemplate = "QOV/CrossAdsItem";
 const Color kShade{0, 0, 0, 0.6f};
-
-RectTransform* Root(GameObject& root) {
-    return dynamic_cast<RectTransform*>(root.transform());
-}
-
-void RegisterUI(const char* path, void (*build)(GameObject&)) {
-    Templates::Register(path, build, [] { return std::make_unique<RectTransform>(); });
-}
 
 std::shared_ptr<const AnimatorController> PopupAnimations() {
     static const auto controller = [] {
@@ -65,14 +58,11 @@ namespace PopupLayout {
 
 Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
             int fontSize) {
-    Text* text = UIBuilder::AddText(UIBuilder::Node(name, parent, anchor, position, size), "", fontSize);
-    text->raycastTarget = false;
-    return text;
+    return UIBuilder::TextNode(name, parent, anchor, position, size, fontSize);
 }
 
 RectTransform* Panel(GameObject& root, Vector2 size) {
-    RectTransform* rect = Root(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     root.AddComponent<Animator>(PopupAnimations());
     RectTransform* panel = UIBuilder::Node("Panel", rect, kCenter, {0, 0}, size);
     UIBuilder::AddImage(panel, "qov_popup_panel");
@@ -116,8 +106,7 @@ void BuildCanvas(GameObject& root) {
 }
 
 void BuildFloatAds(GameObject& root) {
-    RectTransform* rect = Root(root);
-    rect->StretchToParent();
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     auto* icon = root.AddComponent<FloatAdManager>();
     RectTransform* button = UIBuilder::Node("FloatAdButton", rect, {0, 0}, {110, 110}, {120, 120});
     button->setPivot({0.5f, 0.5f});
@@ -138,7 +127,7 @@ void BuildFloatAds(GameObject& root) {
 }
 
 void BuildPopupManager(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     auto* canvas = root.AddComponent<Canvas>();
     canvas->setSortingLayerName("UI");
     canvas->sortingOrder = kPopupCanvasSorting;
@@ -215,7 +204,7 @@ void BuildMoreGames(GameObject& root) {
 }
 
 void BuildRow(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::RootRect(root);
     rect->setSizeDelta({600, 130});
     auto* row = root.AddComponent<CrossAdsItem>();
     UIBuilder::AddImage(rect, "qov_row");

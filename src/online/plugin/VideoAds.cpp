@@ -1,5 +1,6 @@
 #include "online/plugin/VideoAds.h"
 
+#include "online/plugin/AdCard.h"
 #include "online/plugin/ZelDebug.h"
 
 #include "engine/gui/Image.h"
@@ -21,14 +22,7 @@ void VideoAds::ShowVideoAds(const AdsItem& item, const std::string& video, const
     config = item;
     videoUrl = video;
     audioVideoUrl = audio;
-    if (icon)
-        icon->setPicture(std::move(iconTex));
-    if (title)
-        title->setText(item.adsTitle);
-    if (desc)
-        desc->setText(item.adsDescription);
-    if (rate)
-        rate->setText(item.adsRate);
+    ShowAdCard(item, std::move(iconTex), icon, title, desc, rate);
     mainVideoPlayer->Stop();
     audioVideoPlayer->Stop();
     StopRoutine(mPrepareVideoCoroutine);

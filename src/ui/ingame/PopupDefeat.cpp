@@ -3,21 +3,15 @@
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
 #include "core/OutGameSound.h"
-#include "core/SoundManager.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
-#include "data/save/DataKeeper.h"
 #include "data/types/PlayerEvents.h"
 #include "match/GameController.h"
-#include "progression/BuffTooltip.h"
-#include "progression/PopupQuestProgress.h"
-#include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
 #include "shell/widgets/ScreenOffset.h"
 #include "state/UIPlayerInfor.h"
-#include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
-#include "ui/popups/PopupLevelConfirm.h"
+#include "ui/ingame/ResultPopup.h"
 #include "ui/screens/UINavigatorController.h"
 #include "ui/widgets/AdvertGate.h"
 #include "ui/widgets/UiCalls.h"
@@ -40,10 +34,7 @@ void PopupDefeat::Start() {
 }
 
 void PopupDefeat::OnDisable() {
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->MuteSound(true);
-        sound->UnMuteLoopSound();
-    }
+    ResultPopup::RestoreSound();
     UiCalls::HideCrossPromotion();
 }
 
@@ -55,30 +46,16 @@ void PopupDefeat::ShowPopupDefeat() {
     StartRoutine(ShowPercentTimer());
     EventDispatcher::Publish(CampaignLost{});
     UiCalls::PlayDefeatSound();
-    auto* trigger = btnUpgrade ? btnUpgrade->gameObject()->GetComponent<BuffTooltip>() : nullptr;
-    bool unlocked = UiCalls::UpgradeUnlocked();
-    if (btnUpgrade)
-        btnUpgrade->interactable = unlocked;
-    if (trigger) {
-        if (unlocked)
-            trigger->RemoveDelegate();
-        else
-            trigger->SetDelegateEvent([this](int id) { ShowToolTip(id); },
-                                      [this](int id) { HideToolTip(id); }, 0);
-    }
+    ResultPopup::GateUpgrade(
+        btnUpgrade.get(), [this](int id) { ShowToolTip(id); }, [this](int id) { HideToolTip(id); });
     if (toolTip)
         toolTip->gameObject()->SetActive(false);
     if (btnBooster)
         btnBooster->gameObject()->SetActive(AdvertGate::VideoReady());
     if (UINaviInGame* navi = UINaviInGame::Instance())
         navi->HideWarning();
-    if (GameController* match = GameController::Instance()) {
-        match->ClearAllEnemy();
-        match->GameOver(true);
-    }
-    if (UIInGame* hud = UIInGame::Instance())
-        hud->WarningUI(false);
-    AdvertGate::EndLevel();
+    ResultPopup::EndMatch(false);
+    ResultPopup::FinishLevel();
     UiCalls::ShowMenuTutorialFocus(goFocus);
 }
 
@@ -97,9 +74,7 @@ Routine PopupDefeat::ShowPercentTimer() {
 }
 
 void PopupDefeat::PressSound(bool retry) {
-    UiCalls::StopAllSoundAndMusic();
-    if (InGameSound* sound = UiCalls::Sound())
-        retry ? sound->ButtonReplay() : sound->ButtonMainMenu();
+    ResultPopup::PressSound(retry);
     UiCalls::HideCrossPromotion();
 }
 
@@ -119,26 +94,18 @@ void PopupDefeat::Retry_Onclick() {
 }
 
 void PopupDefeat::ClickUpgrade() {
-    if (UIPlayerInfor* play = UiCalls::Play())
-        play->curTab(TAB_TYPE::TAB_UPGRADE);
-    UiCalls::GotoScreen(SCREEN_NAME::HOME);
+    ResultPopup::OpenUpgradeTab();
 }
 
 void PopupDefeat::ClickMainMenu() {
-    auto& queue = UiCalls::Keeper().GetTutorialQueue();
-    bool endlessNext = !queue.empty() && queue.front() == TutorialData::Endless;
-    UiCalls::GotoScreen(endlessNext ? SCREEN_NAME::HOME : SCREEN_NAME::LEVELMAP);
+    ResultPopup::BackToMap();
 }
 
 void PopupDefeat::ClickRetry() {
     gameObject()->SetActive(false);
     if (InGameSound* sound = UiCalls::Sound())
         sound->ButtonReplay();
-    if (auto* confirm = PopupLevelConfirm::GetInstance()) {
-        confirm->ShowStatus(UiCalls::CurrentLevel());
-        confirm->Show(LAYER_TYPE::POPUP);
-        confirm->SetCallBackNextLevel([] { UiCalls::GotoScreen(SCREEN_NAME::PLAY); });
-    }
+    ResultPopup::ConfirmRetry();
 }
 
 void PopupDefeat::BoosterOnClick() {
@@ -179,8 +146,7 @@ void PopupDefeat::GrantBooster() {
 }
 
 void PopupDefeat::ShowQuestProgress() {
-    if (auto* progress = LayerManager::CreateLayer<PopupQuestProgress>())
-        progress->Show(LAYER_TYPE::POPUP);
+    ResultPopup::ShowQuestProgress();
 }
 
 std::pair<float, float> PopupDefeat::BonusBand(int gold) {

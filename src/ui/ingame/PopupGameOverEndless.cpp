@@ -1,8 +1,6 @@
 #include "ui/ingame/PopupGameOverEndless.h"
 
 #include "core/EventDispatcher.h"
-#include "core/InGameSound.h"
-#include "core/SoundManager.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
@@ -10,35 +8,24 @@
 #include "data/types/PlayerEvents.h"
 #include "economy/RewardVictory.h"
 #include "match/GameController.h"
-#include "progression/BuffTooltip.h"
-#include "progression/PopupQuestProgress.h"
-#include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
-#include "ships/ShipController.h"
 #include "state/CheckLiveTime.h"
 #include "state/UIPlayerInfor.h"
-#include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/ResultPopup.h"
 #include "ui/widgets/AdvertGate.h"
 #include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Canvas.h"
-#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/loop/Random.h"
-#include "engine/object/Template.h"
-#include "engine/tween/Tweens.h"
 
 using namespace engine;
+using ResultPopup::ShowButton;
 using UiCalls::SetActive;
 
 namespace {
-void ShowButton(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->gameObject()->SetActive(shown);
-}
-
 float StartWave() {
     UIPlayerInfor* play = UiCalls::Play();
     UINaviInGame* navi = UINaviInGame::Instance();
@@ -54,10 +41,7 @@ float StartWave() {
 } // namespace
 
 void PopupGameOverEndless::OnDisable() {
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->MuteSound(true);
-        sound->UnMuteLoopSound();
-    }
+    ResultPopup::RestoreSound();
 }
 
 ITEM_NAME PopupGameOverEndless::DrawLootBoxItem(bool epic) {
@@ -71,9 +55,7 @@ ITEM_NAME PopupGameOverEndless::DrawLootBoxItem(bool epic) {
 }
 
 void PopupGameOverEndless::SetAReward(ITEM_NAME reward, float value) {
-    SetActive(listViewReward, false);
-    const Template* row = Templates::Load(rewardRowTemplate);
-    GameObject* cell = row && listViewReward ? Instantiate(*row, listViewReward->transform()) : nullptr;
+    GameObject* cell = ResultPopup::NewRewardCell(listViewReward, rewardRowTemplate);
     if (reward == ITEM_NAME::GOLD_SMALL_AMOUNT) {
         if (cell)
             listItemDoubleGold.emplace_back(cell);
@@ -117,31 +99,13 @@ void PopupGameOverEndless::ShowPopupGameOver() {
     const GameController* run = GameController::Instance();
     EventDispatcher::Publish(EndlessRunEnded{UINaviInGame::EndlessWaveNumber(),
                                              run ? std::optional<int>(run->collectedGold) : std::nullopt});
-    bool unlocked = UiCalls::UpgradeUnlocked();
-    if (btnUpgrade) {
-        btnUpgrade->interactable = unlocked;
-        if (auto* trigger = btnUpgrade->gameObject()->GetComponent<BuffTooltip>()) {
-            if (unlocked)
-                trigger->RemoveDelegate();
-            else
-                trigger->SetDelegateEvent([this](int id) { ShowToolTip(id); },
-                                          [this](int id) { HideToolTip(id); }, 0);
-        }
-    }
+    ResultPopup::GateUpgrade(
+        btnUpgrade.get(), [this](int id) { ShowToolTip(id); }, [this](int id) { HideToolTip(id); });
     if (toolTip)
         toolTip->gameObject()->SetActive(false);
     UiCalls::PlayDefeatSound();
-    if (GameController* match = GameController::Instance()) {
-        match->ClearAllEnemy();
-        if (ShipController* ship = match->PlayerShip()) {
-            ship->moveAble = false;
-            ship->ShipStopShooting();
-        }
-        match->GameOver(true);
-    }
-    if (UIInGame* hud = UIInGame::Instance())
-        hud->WarningUI(false);
-    AdvertGate::EndLevel();
+    ResultPopup::EndMatch(true);
+    ResultPopup::FinishLevel();
 }
 
 Routine PopupGameOverEndless::StartShowContent() {
@@ -154,15 +118,7 @@ Routine PopupGameOverEndless::StartShowContent() {
     }
     co_await NextFrame();
     co_await WaitForSeconds(0.5f);
-    if (auto* title = objLabel ? dynamic_cast<RectTransform*>(objLabel->transform()) : nullptr) {
-        Ref<RectTransform> ref = title;
-        Tweens::To<float>([ref] { return ref ? ref->anchoredPosition().y : 0.f; },
-                          [ref](float y) {
-                              if (ref)
-                                  ref->setAnchoredPosition({ref->anchoredPosition().x, y});
-                          },
-                          titleHeadY, 0.5f, title);
-    }
+    ResultPopup::RaiseTitle(objLabel, titleHeadY);
     co_await WaitForSeconds(0.5f);
     GetRewardWavePassed();
     co_await WaitForSeconds(0.5f);
@@ -196,31 +152,23 @@ void PopupGameOverEndless::GetRewardWavePassed() {
     keeper.SaveEndlessRewardTimeReceived(m);
 }
 
-void PopupGameOverEndless::PressSound(bool retry) {
-    UiCalls::StopAllSoundAndMusic();
-    if (InGameSound* sound = UiCalls::Sound())
-        retry ? sound->ButtonReplay() : sound->ButtonMainMenu();
-}
-
 void PopupGameOverEndless::Upgrade_OnClick() {
-    PressSound(false);
+    ResultPopup::PressSound(false);
     AdvertGate::LeaveOnce(*this, isClickUpgrade, isWatchedAds, [this] { ClickUpgrade(); });
 }
 
 void PopupGameOverEndless::MainMenu_OnClick() {
-    PressSound(false);
+    ResultPopup::PressSound(false);
     AdvertGate::LeaveOnce(*this, isClickBack, isWatchedAds, [this] { ClickMainMenu(); });
 }
 
 void PopupGameOverEndless::Retry_Onclick() {
-    PressSound(true);
+    ResultPopup::PressSound(true);
     AdvertGate::LeaveOnce(*this, isClickRetry, isWatchedAds, [this] { ClickRetry(); });
 }
 
 void PopupGameOverEndless::ClickUpgrade() {
-    if (UIPlayerInfor* play = UiCalls::Play())
-        play->curTab(TAB_TYPE::TAB_UPGRADE);
-    UiCalls::GotoScreen(SCREEN_NAME::HOME);
+    ResultPopup::OpenUpgradeTab();
 }
 
 void PopupGameOverEndless::ClickMainMenu() {
@@ -239,20 +187,12 @@ void PopupGameOverEndless::ClickRetry() {
 }
 
 void PopupGameOverEndless::DoubleGold_OnClick() {
-    StartRoutine(AdvertGate::WatchVideo([this](bool earned) {
-        if (earned) {
-            for (const auto& row : listItemDoubleGold)
-                if (auto* cell = row ? row->GetComponent<RewardVictory>() : nullptr)
-                    cell->BonusGold(true, GOLD_REWARD::REWARD);
-            isWatchedAds = true;
-        }
-        ShowButton(btnDoubleGold, false);
-    }));
+    ResultPopup::BonusGoldForVideo(*this, listItemDoubleGold, true, GOLD_REWARD::REWARD, isWatchedAds,
+                                   btnDoubleGold);
 }
 
 void PopupGameOverEndless::ShowQuestProgress() {
-    if (auto* progress = LayerManager::CreateLayer<PopupQuestProgress>())
-        progress->Show(LAYER_TYPE::POPUP);
+    ResultPopup::ShowQuestProgress();
 }
 
 void PopupGameOverEndless::ShowToolTip(int) {

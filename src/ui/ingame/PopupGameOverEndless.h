@@ -62,5 +62,4 @@ public:
 
 private:
     engine::Routine StartShowContent();
-    void PressSound(bool retry);
 };

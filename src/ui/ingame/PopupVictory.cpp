@@ -10,24 +10,21 @@
 #include "economy/RewardVictory.h"
 #include "online/RatingController.h"
 #include "progression/BuffTooltip.h"
-#include "progression/PopupQuestProgress.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
 #include "state/UIPlayerInfor.h"
-#include "ui/UIInGame.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/ResultPopup.h"
 #include "ui/popups/PopupLevelConfirm.h"
 #include "ui/widgets/AdvertGate.h"
 #include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
-#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
-#include "engine/object/Template.h"
-#include "engine/tween/Tweens.h"
 
 using namespace engine;
+using ResultPopup::ShowButton;
 using UiCalls::SetActive;
 
 namespace {
@@ -37,10 +34,6 @@ GameObject* ChildOf(const Ref<GameObject>& parent, int index) {
     return parent->transform()->GetChild(index)->gameObject();
 }
 
-void ShowButton(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->gameObject()->SetActive(shown);
-}
 } // namespace
 
 void PopupVictory::OnDisable() {
@@ -91,16 +84,11 @@ void PopupVictory::ShowPopupVictory(bool status1, bool status2, bool status3,
         sound->StopSoundTrack();
         sound->PlayVictory();
     }
-    if (UIInGame* hud = UIInGame::Instance())
-        hud->WarningUI(false);
-    AdvertGate::EndLevel();
+    ResultPopup::FinishLevel();
 }
 
 void PopupVictory::SetAReward(ITEM_NAME reward, float value) {
-    SetActive(listViewReward, false);
-    const Template* cellTemplate = Templates::Load(rewardCellTemplate);
-    GameObject* cell =
-        cellTemplate && listViewReward ? Instantiate(*cellTemplate, listViewReward->transform()) : nullptr;
+    GameObject* cell = ResultPopup::NewRewardCell(listViewReward, rewardCellTemplate);
     auto amount = static_cast<int>(value);
     if (UIPlayerInfor* play = UiCalls::Play())
         play->AddReward(reward, amount);
@@ -170,15 +158,7 @@ Routine PopupVictory::StartShowContentVictory() {
     for (int i = 0; i < n; ++i)
         StartRoutine(ShowStar(i, static_cast<float>(i) * 0.5f));
     co_await WaitForSeconds(static_cast<float>(n) * 0.5f + 0.4f);
-    if (auto* title = labelVictory ? dynamic_cast<RectTransform*>(labelVictory->transform()) : nullptr) {
-        Ref<RectTransform> ref = title;
-        Tweens::To<float>([ref] { return ref ? ref->anchoredPosition().y : 0.f; },
-                          [ref](float y) {
-                              if (ref)
-                                  ref->setAnchoredPosition({ref->anchoredPosition().x, y});
-                          },
-                          titleHeadY, 0.5f, title);
-    }
+    ResultPopup::RaiseTitle(labelVictory, titleHeadY);
     co_await WaitForSeconds(0.2f);
     co_await WaitForSeconds(0.1f);
     for (int row = 1; row <= 3; ++row)
@@ -248,9 +228,7 @@ void PopupVictory::BackMenu_OnClick() {
 }
 
 void PopupVictory::ClickBackMenu() {
-    auto& queue = UiCalls::Keeper().GetTutorialQueue();
-    bool endlessNext = !queue.empty() && queue.front() == TutorialData::Endless;
-    UiCalls::GotoScreen(endlessNext ? SCREEN_NAME::HOME : SCREEN_NAME::LEVELMAP);
+    ResultPopup::BackToMap();
 }
 
 void PopupVictory::NextLevel_Onclick() {
@@ -285,26 +263,14 @@ void PopupVictory::Retry_OnClick() {
 void PopupVictory::ClickRetry() {
     if (InGameSound* sound = UiCalls::Sound())
         sound->ButtonPlay();
-    if (auto* confirm = PopupLevelConfirm::GetInstance()) {
-        confirm->ShowStatus(UiCalls::CurrentLevel());
-        confirm->Show(LAYER_TYPE::POPUP);
-        confirm->SetCallBackNextLevel([] { UiCalls::GotoScreen(SCREEN_NAME::PLAY); });
-    }
+    ResultPopup::ConfirmRetry();
 }
 
 void PopupVictory::DoubleGold_OnClick() {
-    StartRoutine(AdvertGate::WatchVideo([this](bool earned) {
-        if (earned) {
-            for (const auto& cell : listItemDoubleGold)
-                if (auto* content = cell ? cell->GetComponent<RewardVictory>() : nullptr)
-                    content->BonusGold(!isBonus, GOLD_REWARD::COLLECT);
-            isWatchedAds = true;
-        }
-        ShowButton(btnDoubleGold, false);
-    }));
+    ResultPopup::BonusGoldForVideo(*this, listItemDoubleGold, !isBonus, GOLD_REWARD::COLLECT, isWatchedAds,
+                                   btnDoubleGold);
 }
 
 void PopupVictory::ShowQuestProgress() {
-    if (auto* progress = LayerManager::CreateLayer<PopupQuestProgress>())
-        progress->Show(LAYER_TYPE::POPUP);
+    ResultPopup::ShowQuestProgress();
 }

@@ -26,18 +26,11 @@
 #include <fmt/format.h>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
 const Color kCaption = Color::FromBytes(0x90, 0xa4, 0xae);
-
-Text* Plain(Transform* parent, const std::string& name, Vector2 position, Vector2 size, int fontSize,
-            Color color = Color::white()) {
-    Text* text = UIBuilder::AddText(UIBuilder::Node(name, parent, UIBuilder::kCenter, position, size), "",
-                                    fontSize, TextAnchor::MiddleCenter, color);
-    text->raycastTarget = false;
-    return text;
-}
 
 Button* ButtonAt(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
                  const std::string& key, const char* sprite = "button_primary", int fontSize = 30) {
@@ -64,7 +57,7 @@ ItemBooster* BoosterSlot(Transform* row, BOOSTER_TYPE type, float x) {
     slot->img_booster = UIBuilder::AddImage(
         UIBuilder::Node("Booster", holder, UIBuilder::kCenter, {0, 0}, {60, 70}), "white");
     slot->img_booster->raycastTarget = false;
-    slot->txt_sum_booster = Plain(rect, "Count", {50, 70}, {60, 36}, 26);
+    slot->txt_sum_booster = UIBuilder::TextNode("Count", rect, UIBuilder::kCenter, {50, 70}, {60, 36}, 26);
     slot->txt_status_active =
         UIKit::KeyText(UIBuilder::Node("lbl_booster_active", rect, UIBuilder::kCenter, {0, -65}, {150, 36}),
                        "lbl_booster_active", 22);
@@ -72,7 +65,8 @@ ItemBooster* BoosterSlot(Transform* row, BOOSTER_TYPE type, float x) {
         UIKit::KeyText(UIBuilder::Node("lbl_booster_inactive", rect, UIBuilder::kCenter, {0, -65}, {150, 36}),
                        "lbl_booster_inactive", 22);
     RectTransform* bought = UIBuilder::Node("g_bought", rect, UIBuilder::kCenter, {0, -65}, {150, 40});
-    slot->txt_price_bought = Plain(bought, "Price", {-12, 0}, {110, 36}, 26, kGold);
+    slot->txt_price_bought = UIBuilder::TextNode("Price", bought, UIBuilder::kCenter, {-12, 0}, {110, 36}, 26,
+                                                 TextAnchor::MiddleCenter, kGold);
     UIBuilder::AddImage(UIBuilder::Node("Gold", bought, UIBuilder::kCenter, {58, 0}, {30, 30}), "icon_gold")
         ->raycastTarget = false;
     slot->g_bought = bought->gameObject();
@@ -87,7 +81,8 @@ void BuildLevelConfirm(GameObject& root) {
     RectTransform* panel = UIKit::PopupPanel(root, {640, 1060}, "txt_level_confirm");
     auto* confirm = root.AddComponent<PopupLevelConfirm>();
     confirm->rewardCellTemplate = EconomyTemplates::kItemReward;
-    confirm->txt_level = Plain(panel, "Level", {0, 400}, {560, 80}, 54, kGold);
+    confirm->txt_level = UIBuilder::TextNode("Level", panel, UIBuilder::kCenter, {0, 400}, {560, 80}, 54,
+                                             TextAnchor::MiddleCenter, kGold);
     confirm->txt_level->fontStyle = FontStyle::Bold;
 
     RectTransform* starRow = UIBuilder::Node("g_star", panel, UIBuilder::kCenter, {0, 320}, {360, 80});
@@ -98,7 +93,8 @@ void BuildLevelConfirm(GameObject& root) {
             ->raycastTarget = false;
     UIKit::KeyText(UIBuilder::Node("lbl_star_require", starRow, UIBuilder::kCenter, {-40, 0}, {240, 50}),
                    "lbl_star_require", 28);
-    confirm->txt_star_require = Plain(starRow, "StarRequire", {110, 0}, {100, 50}, 32, kGold);
+    confirm->txt_star_require = UIBuilder::TextNode("StarRequire", starRow, UIBuilder::kCenter, {110, 0},
+                                                    {100, 50}, 32, TextAnchor::MiddleCenter, kGold);
     confirm->g_star = starRow->gameObject();
     // The player's own stars beside the level's, named so they are not read as the level's.
     UIKit::KeyText(UIBuilder::Node("lbl_your_stars", panel, UIBuilder::kCenter, {240, 338}, {140, 26}),
@@ -106,7 +102,8 @@ void BuildLevelConfirm(GameObject& root) {
     UIBuilder::AddImage(UIBuilder::Node("StarIcon", panel, UIBuilder::kCenter, {205, 306}, {30, 30}),
                         "star_on")
         ->raycastTarget = false;
-    confirm->txt_sum_star = Plain(panel, "SumStar", {265, 306}, {80, 36}, 26, kGold);
+    confirm->txt_sum_star = UIBuilder::TextNode("SumStar", panel, UIBuilder::kCenter, {265, 306}, {80, 36},
+                                                26, TextAnchor::MiddleCenter, kGold);
 
     RectTransform* list = UIBuilder::Node("listViewReward", panel, UIBuilder::kCenter, {0, 174}, {560, 180});
     auto* row = list->gameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -118,13 +115,15 @@ void BuildLevelConfirm(GameObject& root) {
     UIKit::KeyText(UIBuilder::Node("lbl_power_require", panel, UIBuilder::kCenter, {-205, 52}, {170, 40}),
                    "lbl_power_require", 22, kCaption)
         ->alignment = TextAnchor::MiddleRight;
-    confirm->txt_powerShip = Plain(panel, "PowerShip", {-65, 52}, {100, 44}, 30);
+    confirm->txt_powerShip =
+        UIBuilder::TextNode("PowerShip", panel, UIBuilder::kCenter, {-65, 52}, {100, 44}, 30);
     confirm->txt_powerShip->alignment = TextAnchor::MiddleLeft;
     UIKit::KeyText(UIBuilder::Node("lbl_power_current", panel, UIBuilder::kCenter, {95, 52}, {170, 40}),
                    "lbl_power_current", 22, kCaption)
         ->alignment = TextAnchor::MiddleRight;
     confirm->txt_cur_power =
-        Plain(panel, "CurPower", {235, 52}, {100, 44}, 30, Color::FromBytes(0x4f, 0xc3, 0xf7));
+        UIBuilder::TextNode("CurPower", panel, UIBuilder::kCenter, {235, 52}, {100, 44}, 30,
+                            TextAnchor::MiddleCenter, Color::FromBytes(0x4f, 0xc3, 0xf7));
     confirm->txt_cur_power->alignment = TextAnchor::MiddleLeft;
 
     RectTransform* ship = UIBuilder::Node("Ship", panel, UIBuilder::kCenter, {0, -60}, {560, 170});
@@ -132,7 +131,7 @@ void BuildLevelConfirm(GameObject& root) {
     confirm->img_cur_ship = UIBuilder::AddImage(
         UIBuilder::Node("img_cur_ship", ship, UIBuilder::kCenter, {-190, 0}, {130, 130}), "white");
     confirm->img_cur_ship->raycastTarget = false;
-    confirm->shipName = Plain(ship, "shipName", {20, 40}, {260, 50}, 30);
+    confirm->shipName = UIBuilder::TextNode("shipName", ship, UIBuilder::kCenter, {20, 40}, {260, 50}, 30);
     RectTransform* evolve = UIBuilder::Node("stars", ship, UIBuilder::kCenter, {20, -10}, {260, 34});
     for (int i = 0; i < 6; ++i) {
         RectTransform* slot = UIBuilder::Node(fmt::format("Evolve{}", i), evolve, UIBuilder::kCenter,
@@ -169,7 +168,8 @@ void BuildLevelConfirm(GameObject& root) {
     RectTransform* gold = UIBuilder::Node("Gold", panel, UIBuilder::kTop, {200, -40}, {180, 44});
     UIBuilder::AddImage(UIBuilder::Node("Icon", gold, UIBuilder::kCenter, {-70, 0}, {36, 36}), "icon_gold")
         ->raycastTarget = false;
-    confirm->txt_cur_gold = Plain(gold, "CurGold", {20, 0}, {140, 44}, 26, kGold);
+    confirm->txt_cur_gold = UIBuilder::TextNode("CurGold", gold, UIBuilder::kCenter, {20, 0}, {140, 44}, 26,
+                                                TextAnchor::MiddleCenter, kGold);
 
     confirm->btnUpgrade =
         ButtonAt("btnUpgrade", panel, {-200, -440}, {180, 90}, "btn_upgrade", "button_secondary");
@@ -189,8 +189,7 @@ void BuildLevelConfirm(GameObject& root) {
 }
 
 void BuildShipCell(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({360, 300});
+    RectTransform* rect = UIBuilder::RootRect(root, {360, 300});
     auto* cell = root.AddComponent<ItemSelectShipInMap>();
     cell->imge_bg_ship = UIBuilder::AddImage(
         UIBuilder::Node("imge_bg_ship", rect, UIBuilder::kCenter, {0, 0}, {240, 240}), "bg_cell_common");
@@ -214,7 +213,8 @@ void BuildSelectShip(GameObject& root) {
     chooser->img_pre_ship = UIBuilder::AddImage(
         UIBuilder::Node("img_pre_ship", panel, UIBuilder::kCenter, {0, 230}, {260, 260}), "white");
     chooser->img_pre_ship->raycastTarget = false;
-    chooser->lb_power = Plain(panel, "Power", {0, 70}, {500, 56}, 34, kGold);
+    chooser->lb_power = UIBuilder::TextNode("Power", panel, UIBuilder::kCenter, {0, 70}, {500, 56}, 34,
+                                            TextAnchor::MiddleCenter, kGold);
 
     RectTransform* view = UIBuilder::Node("scrollShip", panel, UIBuilder::kCenter, {0, -130}, {360, 300});
     UIBuilder::AddImage(view, "white", Color{0, 0, 0, 0});
@@ -240,25 +240,20 @@ void BuildSelectShip(GameObject& root) {
 }
 
 void BuildSliderCell(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({300, 300});
+    RectTransform* rect = UIBuilder::RootRect(root, {300, 300});
     auto* cell = root.AddComponent<ItemSelectShip>();
     cell->imgShip = UIBuilder::AddImage(
         UIBuilder::Node("imgShip", rect, UIBuilder::kCenter, {0, 30}, {200, 200}), "white");
     cell->imgShip->raycastTarget = false;
-    cell->nameShip = Plain(rect, "nameShip", {0, -120}, {280, 50}, 30);
+    cell->nameShip = UIBuilder::TextNode("nameShip", rect, UIBuilder::kCenter, {0, -120}, {280, 50}, 30);
 }
 
 void BuildSlider(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->setSizeDelta({300, 320});
+    RectTransform* rect = UIBuilder::RootRect(root, {300, 320});
     UIBuilder::AddImage(rect, "white", Color{0, 0, 0, 0});
     root.AddComponent<SliderSelectShip>()->cellTemplate = PopupTemplates::kSliderCell;
 }
 
-void RegisterUI(const char* path, std::function<void(GameObject&)> build) {
-    Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
-}
 } // namespace
 
 namespace PopupTemplates {

@@ -41,6 +41,7 @@
 #include <cmath>
 
 using namespace engine;
+using UIBuilder::RegisterUI;
 
 namespace {
 // The strip between the header and the tab bar where the tab screens lay out their content.
@@ -58,23 +59,11 @@ constexpr float kCreditsEdge = 70;
 const Color kAccent = Color::FromBytes(0x4f, 0xc3, 0xf7);
 const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
 
-RectTransform* Root(GameObject& root) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
-    rect->StretchToParent();
-    return rect;
-}
-
 // The strip between header and tab bar; below the header's row of a view that has one.
 RectTransform* Content(RectTransform* root, float headerRow = 0) {
     RectTransform* strip = UIBuilder::Stretch("Content", root);
     strip->StretchToParent(0, kBottom, 0, -kTop + headerRow);
     return strip;
-}
-
-Text* Plain(RectTransform* rect, const std::string& text, int size, Color color = Color::white()) {
-    Text* label = UIBuilder::AddText(rect, text, size, TextAnchor::MiddleCenter, color);
-    label->raycastTarget = false;
-    return label;
 }
 
 void PopupFader(GameObject& root) {
@@ -104,13 +93,16 @@ void PilotCard(RectTransform* content) {
     RectTransform* card = UIBuilder::Node("PilotCard", content, UIBuilder::kTop, {0, -95}, {400, 120});
     UIBuilder::AddImage(card, "counter_bg")->raycastTarget = false;
     auto* info = card->gameObject()->AddComponent<UpdateInfoPilot>();
-    info->pilotName = Plain(UIBuilder::Node("PilotName", card, {0, 1}, {16, -6}, {250, 40}), "", 28);
+    info->pilotName =
+        UIBuilder::PlainText(UIBuilder::Node("PilotName", card, {0, 1}, {16, -6}, {250, 40}), "", 28);
     info->pilotName->fontStyle = FontStyle::Bold;
     info->pilotName->alignment = TextAnchor::MiddleLeft;
-    info->shipName = Plain(UIBuilder::Node("ShipName", card, {1, 1}, {-16, -6}, {130, 40}), "", 24, kAccent);
+    info->shipName = UIBuilder::PlainText(UIBuilder::Node("ShipName", card, {1, 1}, {-16, -6}, {130, 40}), "",
+                                          24, TextAnchor::MiddleCenter, kAccent);
     // The leaderboard id is a long code that means nothing to a player: the profile shows it, the card
     // keeps it hidden and names its figures instead.
-    info->deviceID = Plain(UIBuilder::Node("DeviceId", card, {0, 1}, {16, -44}, {368, 26}), "", 18);
+    info->deviceID =
+        UIBuilder::PlainText(UIBuilder::Node("DeviceId", card, {0, 1}, {16, -44}, {368, 26}), "", 18);
     info->deviceID->gameObject()->SetActive(false);
     const char* icons[] = {"fx_level_normal", "star_filled", "button_endless"};
     const char* captions[] = {"lb_campaign_levels", "lb_campaign_stars", "lb_endless_best"};
@@ -122,13 +114,14 @@ void PilotCard(RectTransform* content) {
             ->alignment = TextAnchor::MiddleLeft;
         UIBuilder::AddImage(UIBuilder::Node("Icon", card, {0, 0}, {x, 8}, {32, 32}), icons[i])
             ->raycastTarget = false;
-        *figures[i] = Plain(UIBuilder::Node("Figure", card, {0, 0}, {x + 36, 4}, {84, 40}), "0", 26, kGold);
+        *figures[i] = UIBuilder::PlainText(UIBuilder::Node("Figure", card, {0, 0}, {x + 36, 4}, {84, 40}),
+                                           "0", 26, TextAnchor::MiddleCenter, kGold);
         (*figures[i])->alignment = TextAnchor::MiddleLeft;
     }
 }
 
 void BuildHome(GameObject& root) {
-    RectTransform* content = Content(Root(root));
+    RectTransform* content = Content(UIBuilder::StretchedRoot(root));
     auto* home = root.AddComponent<UIHomeController>();
 
     RectTransform* ship = UIBuilder::Node("ShipPreview", content, UIBuilder::kCenter, {0, 120}, {300, 300});
@@ -187,7 +180,8 @@ void BuildHome(GameObject& root) {
     home->imgSupplyShopInHome = UIBuilder::AddImage(icon, "item_none_item");
     home->imgSupplyShopInHome->raycastTarget = false;
     // The discount under the icon, beside the mark.
-    Plain(UIBuilder::Node("Sale", icon, UIBuilder::kBottom, {16, -46}, {80, 34}), "", 24, kGold);
+    UIBuilder::PlainText(UIBuilder::Node("Sale", icon, UIBuilder::kBottom, {16, -46}, {80, 34}), "", 24,
+                         TextAnchor::MiddleCenter, kGold);
     supply->gameObject()->SetActive(false);
     home->buttonSupply = supply->gameObject();
 
@@ -213,7 +207,8 @@ void LevelButton(RectTransform* column, int index) {
     }
     RectTransform* ring = UIBuilder::Node("Ring", rect, UIBuilder::kCenter, {0, 0}, {130, 130});
     UIBuilder::AddImage(ring, "ring_locked")->raycastTarget = false;
-    Plain(UIBuilder::Stretch("Number", rect), std::to_string(index + 1), 36)->fontStyle = FontStyle::Bold;
+    UIBuilder::PlainText(UIBuilder::Stretch("Number", rect), std::to_string(index + 1), 36)->fontStyle =
+        FontStyle::Bold;
     RectTransform* friendMarker = UIBuilder::Node("Friend", rect, {1, 1}, {20, 20}, {50, 50});
     UIBuilder::AddImage(friendMarker, "friend_marker")->raycastTarget = false;
     auto* marker = friendMarker->gameObject()->AddComponent<FbFriendController>();
@@ -265,7 +260,8 @@ GameObject* Campaign(RectTransform* content) {
     UIBuilder::AddImage(UIBuilder::Node("Star", total, {0, 0.5f}, {4, 0}, {48, 48}), "star_on")
         ->raycastTarget = false;
     campaign->lb_sumStars =
-        Plain(UIBuilder::Node("Amount", total, {1, 0.5f}, {-10, 0}, {100, 60}), "0", 32, kGold);
+        UIBuilder::PlainText(UIBuilder::Node("Amount", total, {1, 0.5f}, {-10, 0}, {100, 60}), "0", 32,
+                             TextAnchor::MiddleCenter, kGold);
     return tab->gameObject();
 }
 
@@ -281,9 +277,11 @@ void RewardRow(RectTransform* list, int i) {
     RectTransform* received = UIBuilder::Node("Received", row, UIBuilder::kCenter, {0, 0}, {90, 90});
     UIBuilder::AddImage(received, "tick_received")->raycastTarget = false;
     received->gameObject()->SetActive(false);
-    Plain(UIBuilder::Node("Milestone", row, UIBuilder::kTop, {-30, -4}, {80, 36}), "", 28, kAccent);
+    UIBuilder::PlainText(UIBuilder::Node("Milestone", row, UIBuilder::kTop, {-30, -4}, {80, 36}), "", 28,
+                         TextAnchor::MiddleCenter, kAccent);
     UIKit::KeyText(UIBuilder::Node("lbl_wave", row, UIBuilder::kTop, {40, -4}, {90, 36}), "lbl_wave", 22);
-    Plain(UIBuilder::Node("Amount", row, UIBuilder::kBottom, {0, 6}, {180, 36}), "", 28, kGold);
+    UIBuilder::PlainText(UIBuilder::Node("Amount", row, UIBuilder::kBottom, {0, 6}, {180, 36}), "", 28,
+                         TextAnchor::MiddleCenter, kGold);
     RectTransform* random = UIBuilder::Node("Random", row, {1, 1}, {-6, -40}, {40, 40});
     UIBuilder::AddImage(random, "mark_random")->raycastTarget = false;
     random->gameObject()->SetActive(false);
@@ -309,13 +307,15 @@ GameObject* Endless(RectTransform* content) {
     UIKit::KeyText(UIBuilder::Node("lbl_start_wave", tab, UIBuilder::kTop, {130, -95}, {300, 40}),
                    "lbl_start_wave", 28);
     endless->lb_level =
-        Plain(UIBuilder::Node("StartWave", tab, UIBuilder::kTop, {130, -140}, {300, 60}), "", 52, kGold);
-    endless->lb_best_wave =
-        Plain(UIBuilder::Node("BestWave", tab, UIBuilder::kTop, {130, -205}, {300, 40}), "", 28);
+        UIBuilder::PlainText(UIBuilder::Node("StartWave", tab, UIBuilder::kTop, {130, -140}, {300, 60}), "",
+                             52, TextAnchor::MiddleCenter, kGold);
+    endless->lb_best_wave = UIBuilder::PlainText(
+        UIBuilder::Node("BestWave", tab, UIBuilder::kTop, {130, -205}, {300, 40}), "", 28);
     UIKit::KeyText(UIBuilder::Node("lbl_reset_in", tab, UIBuilder::kTop, {-80, -265}, {260, 40}),
                    "lbl_reset_in", 26);
     endless->txt_time_cowndown =
-        Plain(UIBuilder::Node("Countdown", tab, UIBuilder::kTop, {140, -265}, {260, 40}), "", 28, kAccent);
+        UIBuilder::PlainText(UIBuilder::Node("Countdown", tab, UIBuilder::kTop, {140, -265}, {260, 40}), "",
+                             28, TextAnchor::MiddleCenter, kAccent);
     RectTransform* list = UIBuilder::Node("listViewReward", tab, UIBuilder::kTop, {0, -320}, {640, 415});
     for (int i = 0; i < kEndlessRows; ++i)
         RewardRow(list, i);
@@ -329,7 +329,7 @@ GameObject* Endless(RectTransform* content) {
 }
 
 void BuildLevelMap(GameObject& root) {
-    RectTransform* content = Content(Root(root), kHeaderRow);
+    RectTransform* content = Content(UIBuilder::StretchedRoot(root), kHeaderRow);
     auto* map = root.AddComponent<TabPlayMode>();
     map->tab_Campaign = Campaign(content);
     map->tab_endLess = Endless(content);
@@ -348,7 +348,7 @@ GameObject* Switch(RectTransform* panel, const char* name, float y, Ref<Text>& o
     for (int face = 0; face < 2; ++face) {
         RectTransform* rect = UIBuilder::Stretch(face == 0 ? "FaceOn" : "FaceOff", button->transform());
         UIBuilder::AddImage(rect, face == 0 ? "switch_on" : "switch_off")->raycastTarget = false;
-        Text* caption = Plain(UIBuilder::Stretch("Caption", rect), "", 32);
+        Text* caption = UIBuilder::PlainText(UIBuilder::Stretch("Caption", rect), "", 32);
         (face == 0 ? onCaption : offCaption) = caption;
     }
     return button->gameObject();
@@ -382,8 +382,8 @@ void BuildSettings(GameObject& root) {
     UIKit::Bind(UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {0, 70}, {300, 90}, "button_primary",
                                  "btn_close"),
                 settings, &UISettingController::ButtonCloseOnclick);
-    settings->versionText =
-        Plain(UIBuilder::Node("Version", panel, UIBuilder::kBottom, {0, 14}, {400, 36}), "", 22);
+    settings->versionText = UIBuilder::PlainText(
+        UIBuilder::Node("Version", panel, UIBuilder::kBottom, {0, 14}, {400, 36}), "", 22);
 }
 
 void BuildQuit(GameObject& root) {
@@ -425,7 +425,8 @@ void BuildLanguage(GameObject& root) {
         RectTransform* tick = UIBuilder::Node("Tick", rect, {0, 0.5f}, {16, 0}, {56, 56});
         toggle->graphic = UIBuilder::AddImage(tick, "tick_received");
         toggle->graphic->raycastTarget = false;
-        Plain(UIBuilder::Node("Name", rect, UIBuilder::kCenter, {30, 0}, {300, 90}), languages[i], 32);
+        UIBuilder::PlainText(UIBuilder::Node("Name", rect, UIBuilder::kCenter, {30, 0}, {300, 90}),
+                             languages[i], 32);
         choice->listToggle.push_back(toggle);
     }
     UIKit::Bind(UIKit::KeyButton("btnDone", panel, UIBuilder::kBottom, {0, 40}, {260, 90}, "button_primary",
@@ -434,7 +435,7 @@ void BuildLanguage(GameObject& root) {
 }
 
 void BuildCredits(GameObject& root) {
-    RectTransform* rect = Root(root);
+    RectTransform* rect = UIBuilder::StretchedRoot(root);
     UIBuilder::AddImage(rect, "credits_bg");
     PopupFader(root);
     auto* controller = root.AddComponent<CreditsController>();
@@ -464,16 +465,13 @@ void BuildCredits(GameObject& root) {
 }
 
 void BuildLevelEffect(GameObject& root, const char* sprite) {
-    auto* rect = dynamic_cast<RectTransform*>(root.transform());
+    auto* rect = UIBuilder::RootRect(root);
     rect->setAnchors(UIBuilder::kCenter, UIBuilder::kCenter);
     rect->setSizeDelta({150, 150});
     // Added as the button's last child, so the button's own children keep their places.
     UIBuilder::AddImage(rect, sprite)->raycastTarget = false;
 }
 
-void RegisterUI(const char* path, std::function<void(GameObject&)> build) {
-    Templates::Register(path, std::move(build), [] { return std::make_unique<RectTransform>(); });
-}
 } // namespace
 
 namespace HomeTemplates {

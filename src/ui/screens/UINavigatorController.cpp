@@ -118,6 +118,25 @@ Image* IconOf(Button* tab) {
     return icon ? icon->GetComponent<Image>() : nullptr;
 }
 
+// The open tab: its icon raised and in full colour, its label shown, not pressable. Any other: the icon
+// down and dimmed while its feature is locked, no label.
+void DrawTab(Button* tab, bool open, const std::string& iconSprite, const std::string& background) {
+    ButtonPressed* pressed = PressedOf(tab);
+    if (Image* icon = IconOf(tab)) {
+        icon->color = Color::white().WithAlpha(!open && pressed && pressed->notActive ? 0.3f : 1);
+        if (auto* rect = dynamic_cast<RectTransform*>(icon->transform()))
+            rect->setAnchoredPosition(open ? Vector2{rect->anchoredPosition().x, 25} : Vector2{0, 0});
+        if (!iconSprite.empty())
+            icon->setSprite(iconSprite);
+        icon->SetNativeSize();
+    }
+    if (Transform* label = Child(tab, 1))
+        label->gameObject()->SetActive(open);
+    tab->interactable = !open;
+    if (auto* picture = tab->GetComponent<Image>())
+        picture->setSprite(background);
+}
+
 void SetWidth(Transform* t, float width) {
     if (auto* rect = dynamic_cast<RectTransform*>(t))
         rect->setSizeDelta({width, rect->sizeDelta().y});
@@ -386,40 +405,11 @@ void UINavigatorController::ShowTabSelected(Button* btn) {
 }
 
 void UINavigatorController::SetTabActive(Button* tab) {
-    TAB_TYPE type = TypeOf(tab);
-    if (Image* icon = IconOf(tab)) {
-        icon->color = Color::white();
-        if (auto* rect = dynamic_cast<RectTransform*>(icon->transform()))
-            rect->setAnchoredPosition({rect->anchoredPosition().x, 25});
-        std::string sprite = TabIcon(type, true);
-        if (!sprite.empty())
-            icon->setSprite(sprite);
-        icon->SetNativeSize();
-    }
-    if (Transform* label = Child(tab, 1))
-        label->gameObject()->SetActive(true);
-    tab->interactable = false;
-    if (auto* background = tab->GetComponent<Image>())
-        background->setSprite(spTabActive);
+    DrawTab(tab, true, TabIcon(TypeOf(tab), true), spTabActive);
 }
 
 void UINavigatorController::SetTabInActive(Button* tab) {
-    TAB_TYPE type = TypeOf(tab);
-    ButtonPressed* pressed = PressedOf(tab);
-    if (Image* icon = IconOf(tab)) {
-        icon->color = Color::white().WithAlpha(pressed && pressed->notActive ? 0.3f : 1);
-        if (auto* rect = dynamic_cast<RectTransform*>(icon->transform()))
-            rect->setAnchoredPosition({0, 0});
-        std::string sprite = TabIcon(type, false);
-        if (!sprite.empty())
-            icon->setSprite(sprite);
-        icon->SetNativeSize();
-    }
-    if (Transform* label = Child(tab, 1))
-        label->gameObject()->SetActive(false);
-    tab->interactable = true;
-    if (auto* background = tab->GetComponent<Image>())
-        background->setSprite(spTabInActive);
+    DrawTab(tab, false, TabIcon(TypeOf(tab), false), spTabInActive);
 }
 
 // --- Locks and tutorials ----------------------------------------------------------------------------
@@ -524,9 +514,13 @@ bool UINavigatorController::HasHeader() const {
 }
 
 void UINavigatorController::SetHeaderDefault() {
-    if (!HasHeader())
-        return;
-    imgHeader->setAlpha(0);
+    if (HasHeader())
+        ClearHeader();
+}
+
+void UINavigatorController::ClearHeader() {
+    if (imgHeader)
+        imgHeader->setAlpha(0);
     Show(g_tabs_quest, false);
     Show(g_tab_level_map, false);
     Show(g_tab_shop, false);
@@ -576,16 +570,7 @@ void UINavigatorController::ShowHeaderLeaderboard() {
 void UINavigatorController::HideLeaderboard(bool hideImgHeader) {
     if (hideImgHeader) {
         ShowLayer<UIHomeController>(LAYER_TYPE::BELOW_NAVIGATOR);
-        if (imgHeader)
-            imgHeader->setAlpha(0);
-        Show(g_tabs_quest, false);
-        Show(g_tab_level_map, false);
-        Show(g_tab_shop, false);
-        ShowBuffBar(BuffControl, false);
-        if (img_ava)
-            img_ava->gameObject()->SetActive(true);
-        if (btnBack)
-            btnBack->transform()->parent()->gameObject()->SetActive(false);
+        ClearHeader();
     }
     Show(goLeaderboard, false);
     CreateLeaderboard::Instance().CloseBoard();

@@ -128,6 +128,8 @@ private:
     engine::Button* FirstTab(TAB_TYPE type) const;
     // Whether the header rows can be set at all.
     bool HasHeader() const;
+    // The header bare: no row, no buff bar, the avatar in place of the back button.
+    void ClearHeader();
     // The header with one of its rows (quest pages, level map, shop) shown; false without a header.
     bool ShowHeaderRow(const engine::Ref<engine::GameObject>& row);
 };
