@@ -10,7 +10,7 @@
 #include "match/EndlessController.h"
 #include "match/GameController.h"
 #include "match/WaveController.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupVictory.h"
 

@@ -6,8 +6,8 @@
 #include "app/SceneInGame.h"
 #include "bosses/BossesTemplates.h"
 #include "devtools/SamplePopups.h"
-#include "enemies/EliteTemplates.h"
-#include "enemies/EnemiesTemplates.h"
+#include "enemies/creeps/EnemiesTemplates.h"
+#include "enemies/elites/EliteTemplates.h"
 #include "online/OnlineTemplates.h"
 #include "ships/ShipsTemplates.h"
 

@@ -1,6 +1,6 @@
 #include "devtools/DevPanelLayout.h"
 
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 #include "devtools/ConfigTestPanel.h"
 #include "devtools/TestController.h"
 #include "devtools/TestPanel.h"

@@ -1,6 +1,6 @@
 #include "devtools/TestAdLeaderboardPopup.h"
 
-#include "core/CreateInstance.h"
+#include "core/ui/CreateInstance.h"
 
 #include "engine/io/Log.h"
 #include "engine/object/Template.h"

@@ -2,7 +2,7 @@
 
 #include "arena/MatchFace.h"
 #include "match/BGInGame.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"

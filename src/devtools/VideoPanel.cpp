@@ -2,8 +2,8 @@
 
 #include "arena/MatchFace.h"
 #include "match/BGInGame.h"
-#include "ships/BaseShip.h"
-#include "ships/ShipController.h"
+#include "ships/craft/BaseShip.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Toggle.h"

@@ -2,9 +2,9 @@
 
 #include "economy/EconomyWidgets.h"
 
-#include "core/UIBuilder.h"
-#include "core/UIButtonPressedTooltip.h"
-#include "core/UIFader.h"
+#include "core/ui/UIBuilder.h"
+#include "core/ui/UIButtonPressedTooltip.h"
+#include "core/ui/UIFader.h"
 #include "economy/GachaController.h"
 #include "economy/ItemReward.h"
 #include "economy/LootBoxTemplates.h"

@@ -1,7 +1,7 @@
 #include "economy/EconomyWidgets.h"
 
-#include "core/UIBuilder.h"
-#include "core/UIFader.h"
+#include "core/ui/UIBuilder.h"
+#include "core/ui/UIFader.h"
 #include "shell/widgets/UIKit.h"
 
 #include "engine/gui/CanvasGroup.h"

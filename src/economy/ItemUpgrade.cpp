@@ -1,6 +1,6 @@
 #include "economy/ItemUpgrade.h"
 
-#include "core/SortingUI.h"
+#include "core/ui/SortingUI.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/render/Animator.h"

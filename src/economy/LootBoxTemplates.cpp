@@ -1,6 +1,6 @@
 #include "economy/LootBoxTemplates.h"
 
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 #include "economy/BoxRewardCell.h"
 #include "economy/EconomyWidgets.h"
 #include "economy/LootBoxController.h"

@@ -2,9 +2,9 @@
 
 #include "core/OutGameSound.h"
 #include "core/Static.h"
-#include "core/UIButtonPressedTooltip.h"
-#include "core/UIFader.h"
 #include "core/UILocalization.h"
+#include "core/ui/UIButtonPressedTooltip.h"
+#include "core/ui/UIFader.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "economy/EconomyCalls.h"

@@ -1,6 +1,6 @@
 #include "economy/UpgradeTemplates.h"
 
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 #include "economy/EconomyWidgets.h"
 #include "economy/EvolveEffController.h"
 #include "economy/ItemUpgrade.h"

@@ -7,8 +7,8 @@
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "data/content/ContentCheck.h"
-#include "enemies/Barrier.h"
-#include "enemies/BarrierLaser.h"
+#include "enemies/hazards/Barrier.h"
+#include "enemies/hazards/BarrierLaser.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

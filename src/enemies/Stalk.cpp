@@ -1,6 +1,6 @@
 #include "enemies/Stalk.h"
 
-#include "enemies/Stalker.h"
+#include "enemies/creeps/Stalker.h"
 
 #include "arena/MatchFace.h"
 #include "core/Static.h"

@@ -15,8 +15,8 @@
 #include "match/BGInGame.h"
 #include "match/WaveBuilder.h"
 #include "match/WaveController.h"
-#include "ships/BaseShip.h"
-#include "ships/ShipController.h"
+#include "ships/craft/BaseShip.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/io/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/EnemyBullet.h"
-#include "ships/Flare.h"
+#include "ships/weapons/Flare.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"

@@ -4,7 +4,7 @@
 #include "arena/NaviFace.h"
 #include "data/GameData.h"
 #include "match/WaveController.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "state/UIPlayerInfor.h"
 
 #include "engine/loop/Time.h"

@@ -1,8 +1,8 @@
 #include "match/WaveController.h"
 
 #include "arena/HudFace.h"
-#include "bosses/Boss.h"
-#include "bosses/MiniBoss.h"
+#include "bosses/framework/Boss.h"
+#include "bosses/minibosses/MiniBoss.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "data/GameData.h"

@@ -1,7 +1,7 @@
 #include "online/BMain.h"
 
-#include "core/CreateLoading.h"
 #include "core/Static.h"
+#include "core/ui/CreateLoading.h"
 #include "data/GameData.h"
 #include "online/FlagManager.h"
 #include "online/GameServerConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CreateInstance.h"
+#include "core/ui/CreateInstance.h"
 
 // Opens and closes the leaderboard popup over the scene's "UICanvas".
 class CreateLeaderboard : public CreateInstance<CreateLeaderboard> {

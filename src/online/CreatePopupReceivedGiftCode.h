@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CreateInstance.h"
+#include "core/ui/CreateInstance.h"
 
 #include <string>
 

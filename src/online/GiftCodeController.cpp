@@ -1,9 +1,9 @@
 #include "online/GiftCodeController.h"
 
-#include "core/CreateLoading.h"
-#include "core/CreateToastMessage.h"
 #include "core/OutGameSound.h"
 #include "core/Static.h"
+#include "core/ui/CreateLoading.h"
+#include "core/ui/CreateToastMessage.h"
 #include "data/GameData.h"
 #include "online/BMain.h"
 #include "online/CreateGiftCode.h"

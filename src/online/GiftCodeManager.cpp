@@ -1,7 +1,7 @@
 #include "online/GiftCodeManager.h"
 
-#include "core/CreateToastMessage.h"
 #include "core/Static.h"
+#include "core/ui/CreateToastMessage.h"
 #include "data/config/UIConfig.h"
 #include "online/GameServerConfig.h"
 #include "online/TestItSelect.h"

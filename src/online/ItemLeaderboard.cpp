@@ -1,6 +1,6 @@
 #include "online/ItemLeaderboard.h"
 
-#include "core/FixWidthBgText.h"
+#include "core/ui/FixWidthBgText.h"
 #include "online/CreateUserInfoOther.h"
 #include "online/FlagManager.h"
 #include "shell/UtilsFunction.h"

@@ -1,6 +1,6 @@
 #include "online/LeaderboardController.h"
 
-#include "core/UIFader.h"
+#include "core/ui/UIFader.h"
 #include "online/FlagManager.h"
 #include "online/ItemLeaderboard.h"
 #include "online/LeaderboardStatic.h"

@@ -1,6 +1,6 @@
 #include "online/LeaderboardManager.h"
 
-#include "core/CreateToastMessage.h"
+#include "core/ui/CreateToastMessage.h"
 #include "online/GameServerConfig.h"
 #include "online/records/BlockUser.h"
 #include "online/records/ReadLeaderboardRequest.h"

@@ -2,11 +2,11 @@
 
 #include "shell/HomeNavigator.h"
 
-#include "core/FixWidthBgText.h"
 #include "core/LocalizedText.h"
-#include "core/UIBuilder.h"
-#include "core/UIFader.h"
-#include "core/UIFaderPopup.h"
+#include "core/ui/FixWidthBgText.h"
+#include "core/ui/UIBuilder.h"
+#include "core/ui/UIFader.h"
+#include "core/ui/UIFaderPopup.h"
 #include "data/config/UIConfig.h"
 #include "online/CreateGiftCode.h"
 #include "online/CreateLeaderboard.h"

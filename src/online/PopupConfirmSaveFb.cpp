@@ -1,8 +1,8 @@
 #include "online/PopupConfirmSaveFb.h"
 
-#include "core/CreateToastMessage.h"
 #include "core/EventDispatcher.h"
 #include "core/OutGameSound.h"
+#include "core/ui/CreateToastMessage.h"
 #include "online/FBManager.h"
 
 #include "engine/object/GameObject.h"

@@ -1,8 +1,8 @@
 #include "online/PopupManager.h"
 
 #include "core/PersistentInstance.h"
-#include "core/UIFader.h"
 #include "core/UILocalization.h"
+#include "core/ui/UIFader.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include "online/RatingController.h"
 
-#include "core/UIFader.h"
+#include "core/ui/UIFader.h"
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"
 #include "online/StorePage.h"

@@ -1,8 +1,8 @@
 #include "online/ServiceTemplates.h"
 
 #include "core/LocalizedText.h"
-#include "core/UIBuilder.h"
-#include "core/UIFader.h"
+#include "core/ui/UIBuilder.h"
+#include "core/ui/UIFader.h"
 #include "online/PopupConfirmSaveFb.h"
 #include "online/RatingController.h"
 #include "shell/LayerManager.h"

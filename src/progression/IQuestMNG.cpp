@@ -3,7 +3,7 @@
 #include "core/EventDispatcher.h"
 #include "core/OutGameSound.h"
 #include "core/Static.h"
-#include "core/UIFader.h"
+#include "core/ui/UIFader.h"
 #include "data/GameData.h"
 #include "online/AdsManager.h"
 #include "progression/IQuest.h"

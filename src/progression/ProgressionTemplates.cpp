@@ -1,8 +1,8 @@
 #include "progression/ProgressionTemplates.h"
 
 #include "core/LocalizationManager.h"
-#include "core/UIBuilder.h"
-#include "core/UIFader.h"
+#include "core/ui/UIBuilder.h"
+#include "core/ui/UIFader.h"
 #include "progression/BuffController.h"
 #include "progression/BuffTooltip.h"
 #include "progression/IQuestMNG.h"

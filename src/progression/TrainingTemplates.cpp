@@ -1,6 +1,6 @@
 #include "progression/TrainingTemplates.h"
 
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 #include "progression/BuffTooltip.h"
 #include "progression/ItemPilotTraining.h"
 #include "progression/ItemTraining.h"

@@ -1,6 +1,6 @@
 #include "progression/TutorialUnlock.h"
 
-#include "core/SortingUI.h"
+#include "core/ui/SortingUI.h"
 #include "data/GameData.h"
 #include "data/save/UnlockProgress.h"
 #include "shell/HomeNavigator.h"

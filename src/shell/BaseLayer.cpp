@@ -1,8 +1,8 @@
 #include "shell/BaseLayer.h"
 
 #include "core/EventDispatcher.h"
-#include "core/TouchEffect.h"
-#include "core/UIFader.h"
+#include "core/ui/TouchEffect.h"
+#include "core/ui/UIFader.h"
 #include "shell/LayerManager.h"
 
 #include "engine/gui/Canvas.h"

@@ -1,8 +1,8 @@
 #include "shell/ItemNameClickTooltip.h"
 
 #include "core/Static.h"
-#include "core/UIButtonPressedTooltip.h"
 #include "core/UILocalization.h"
+#include "core/ui/UIButtonPressedTooltip.h"
 #include "shell/Tooltip.h"
 
 #include "engine/gui/Text.h"

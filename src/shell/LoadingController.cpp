@@ -1,8 +1,8 @@
 #include "shell/LoadingController.h"
 
-#include "core/LoadingAnimation.h"
 #include "core/SoundManager.h"
 #include "core/UILocalization.h"
+#include "core/ui/LoadingAnimation.h"
 #include "shell/FaderScene.h"
 
 #include "engine/gui/Text.h"

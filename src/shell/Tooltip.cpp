@@ -1,7 +1,7 @@
 #include "shell/Tooltip.h"
 
 #include "core/EventDispatcher.h"
-#include "core/SortingUI.h"
+#include "core/ui/SortingUI.h"
 #include "shell/ButtonPressed.h"
 
 #include "engine/gui/RectTransform.h"

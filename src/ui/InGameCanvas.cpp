@@ -1,6 +1,6 @@
 #include "ui/InGameCanvas.h"
 
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 #include "economy/EconomyTemplates.h"
 #include "match/GameController.h"
 #include "match/WaveTextEvent.h"

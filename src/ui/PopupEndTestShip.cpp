@@ -1,6 +1,6 @@
 #include "ui/PopupEndTestShip.h"
 
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 #include "ui/ingame/ResultPopup.h"
 #include "ui/widgets/UiCalls.h"
 

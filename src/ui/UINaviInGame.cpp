@@ -10,7 +10,7 @@
 #include "progression/TutorialUnlock.h"
 #include "shell/LayerManager.h"
 #include "shell/widgets/BackKey.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/PopupEndTestShip.h"
 #include "ui/ingame/PopupDefeat.h"

@@ -1,9 +1,9 @@
 // Coral: the turn-taking of its three attacks, the egg of its second stage, its bubbles, the egg
 // thrown without its clip's event, the pool over a long fight.
-#include "bosses/BubbleBullet.h"
-#include "bosses/CoralBehavior.h"
-#include "bosses/EggBullet.h"
-#include "bosses/MiniBossHitBox.h"
+#include "bosses/minibosses/Coral/BubbleBullet.h"
+#include "bosses/minibosses/Coral/CoralBehavior.h"
+#include "bosses/minibosses/Coral/EggBullet.h"
+#include "bosses/minibosses/MiniBossHitBox.h"
 #include "data/GameData.h"
 #include "match/GameController.h"
 

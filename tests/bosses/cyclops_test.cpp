@@ -2,9 +2,9 @@
 // with the swing held around them, the stun by the broken part's side, and the full fight to a won
 // level.
 #include "arena/LaserBeam.h"
-#include "bosses/BossHitBox.h"
 #include "bosses/Cyclops/CyclopsBehavior.h"
 #include "bosses/Cyclops/VolleyMissile.h"
+#include "bosses/framework/BossHitBox.h"
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
 

@@ -1,8 +1,8 @@
 // Diptera: where a thrown hand stops, the full fight through its three phases to a won level, the
 // first campaign level's fly-away after one phase, and a hand attack that a phase end cuts short.
-#include "bosses/BossHitBox.h"
-#include "bosses/BossMovement.h"
 #include "bosses/Diptera/DipteraBehavior.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossMovement.h"
 #include "core/QuestEventDispatcher.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"

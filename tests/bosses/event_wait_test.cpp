@@ -1,5 +1,5 @@
 #include "arena/EventAniCatcher.h"
-#include "bosses/GolemAttacker.h"
+#include "bosses/Golem/GolemAttacker.h"
 #include "core/AnimationEventWait.h"
 
 #include "engine/io/Log.h"

@@ -1,10 +1,10 @@
 // Fulguros: where a shard's throw goes and when it lands, the light beam's hit test (its own boss
 // spared, a strike of no time still testing once, the fade ending with the faster line), and the
 // full fight with shards, lightning and the shards' return at the death.
-#include "bosses/BossHitBox.h"
 #include "bosses/Fulguros/FulgurosBehavior.h"
 #include "bosses/Fulguros/FulgurosShatter.h"
 #include "bosses/Fulguros/LightBeam.h"
+#include "bosses/framework/BossHitBox.h"
 #include "core/Pooling.h"
 #include "core/QuestEventDispatcher.h"
 #include "core/Static.h"

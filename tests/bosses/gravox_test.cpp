@@ -10,7 +10,7 @@
 #include "data/GameData.h"
 #include "data/content/BossScalingKeys.h"
 #include "data/content/ContentCheck.h"
-#include "enemies/ToxicZone.h"
+#include "enemies/elites/ToxicZone.h"
 #include "match/GameController.h"
 
 #include "engine/audio/Audio.h"

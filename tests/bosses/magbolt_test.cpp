@@ -1,8 +1,8 @@
 // Magbolt: the ring of stones, the three attacks, the stage switch, the bullets' life and the pool.
-#include "bosses/MagboltBehavior.h"
-#include "bosses/MagboltBullet.h"
-#include "bosses/MagboltStone.h"
-#include "bosses/MiniBossHitBox.h"
+#include "bosses/minibosses/Magbolt/MagboltBehavior.h"
+#include "bosses/minibosses/Magbolt/MagboltBullet.h"
+#include "bosses/minibosses/Magbolt/MagboltStone.h"
+#include "bosses/minibosses/MiniBossHitBox.h"
 #include "data/GameData.h"
 #include "match/GameController.h"
 

@@ -1,11 +1,11 @@
 // Nox: the laser's pick among the meteors, a meteor's return (and only one after a charge it was
 // shot down in), the ring shot's growth and life, the full fight to a won level, and a Nox taken from
 // the pool again.
-#include "bosses/Boss.h"
-#include "bosses/BossHitBox.h"
 #include "bosses/Nox/NoxBehavior.h"
 #include "bosses/Nox/NoxBullet.h"
 #include "bosses/Nox/NoxMeteor.h"
+#include "bosses/framework/Boss.h"
+#include "bosses/framework/BossHitBox.h"
 #include "core/Pooling.h"
 #include "core/QuestEventDispatcher.h"
 #include "core/Static.h"

@@ -5,7 +5,7 @@
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
-#include "enemies/ToxicZone.h"
+#include "enemies/elites/ToxicZone.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"

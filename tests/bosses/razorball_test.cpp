@@ -1,6 +1,6 @@
 // RazorBall: its bounces off the screen edges, its start direction, and a fight through both stages.
-#include "bosses/MiniBossHitBox.h"
-#include "bosses/RazorBallBehavior.h"
+#include "bosses/minibosses/MiniBossHitBox.h"
+#include "bosses/minibosses/RazorBall/RazorBallBehavior.h"
 #include "core/Static.h"
 #include "data/GameData.h"
 #include "match/GameController.h"

@@ -1,10 +1,10 @@
 // Roach: the full fight with its phase openings and idle swaps to a won level, the egg's flight, the
 // twin lasers' aim, the rocket that leaves the screen, and a fight without its scaling row.
 #include "arena/LaserBeam.h"
-#include "bosses/BossMovement.h"
 #include "bosses/Roach/BulletRoachEgg.h"
 #include "bosses/Roach/RoachBehavior.h"
 #include "bosses/Roach/RoachRocket.h"
+#include "bosses/framework/BossMovement.h"
 #include "core/Pooling.h"
 #include "core/QuestEventDispatcher.h"
 #include "core/Static.h"

@@ -1,10 +1,10 @@
 // Rocketeer: its rockets' impact points and flight, the homing missiles' turn rate, the turn-taking of
 // its weapons through both stages, and a salvo whose clip never raises its events.
-#include "bosses/CurveMissile.h"
-#include "bosses/ExplodeZone.h"
-#include "bosses/MiniBossHitBox.h"
-#include "bosses/RocketeerBehavior.h"
-#include "bosses/RocketeerHomingMissile.h"
+#include "bosses/minibosses/ExplodeZone.h"
+#include "bosses/minibosses/MiniBossHitBox.h"
+#include "bosses/minibosses/Rocketeer/CurveMissile.h"
+#include "bosses/minibosses/Rocketeer/RocketeerBehavior.h"
+#include "bosses/minibosses/Rocketeer/RocketeerHomingMissile.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "match/GameController.h"

@@ -1,9 +1,9 @@
 // SuperDiver: where its dives end, its first stage of volleys and missiles without dives, missiles
 // recycled off screen, and the second stage's dive attacks through to a won level.
-#include "bosses/HomingMissile.h"
-#include "bosses/MiniBossHitBox.h"
-#include "bosses/SuperDiverBehavior.h"
-#include "enemies/ToxicZone.h"
+#include "bosses/minibosses/MiniBossHitBox.h"
+#include "bosses/minibosses/SuperDiver/HomingMissile.h"
+#include "bosses/minibosses/SuperDiver/SuperDiverBehavior.h"
+#include "enemies/elites/ToxicZone.h"
 #include "match/GameController.h"
 
 #include "engine/object/GameObject.h"

@@ -1,7 +1,7 @@
 // SuperShooter: the turns of its area blast by bomb count, and a fight through both stages.
-#include "bosses/MiniBossHitBox.h"
-#include "bosses/SuperShooterBehavior.h"
-#include "enemies/ToxicZone.h"
+#include "bosses/minibosses/MiniBossHitBox.h"
+#include "bosses/minibosses/SuperShooter/SuperShooterBehavior.h"
+#include "enemies/elites/ToxicZone.h"
 #include "match/GameController.h"
 
 #include "engine/object/GameObject.h"

@@ -1,12 +1,12 @@
 // SuperTank: its aim, sweep and blast arithmetic, its shield, and a fight through both stages.
 #include "arena/Bullet.h"
 #include "arena/LaserBeam.h"
-#include "bosses/MiniBossHitBox.h"
-#include "bosses/SuperTank.h"
-#include "bosses/SuperTankBehavior.h"
+#include "bosses/minibosses/MiniBossHitBox.h"
+#include "bosses/minibosses/SuperTank/SuperTank.h"
+#include "bosses/minibosses/SuperTank/SuperTankBehavior.h"
 #include "core/Pooling.h"
 #include "match/GameController.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

@@ -1,6 +1,6 @@
 #include "arena/Bullet.h"
 #include "core/Pooling.h"
-#include "ships/Flare.h"
+#include "ships/weapons/Flare.h"
 
 #include "engine/io/ContentError.h"
 #include "engine/loop/Time.h"

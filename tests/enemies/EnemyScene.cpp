@@ -1,7 +1,7 @@
 #include "EnemyScene.h"
 
-#include "enemies/EliteTemplates.h"
-#include "enemies/EnemiesTemplates.h"
+#include "enemies/creeps/EnemiesTemplates.h"
+#include "enemies/elites/EliteTemplates.h"
 #include "match/WaveController.h"
 #include "ships/ShipsTemplates.h"
 
@@ -9,7 +9,7 @@
 #include "core/MobBehaviorDifficult.h"
 #include "core/Pooling.h"
 #include "data/content/DifficultScaling.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

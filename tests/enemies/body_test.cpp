@@ -2,14 +2,14 @@
 
 #include "arena/IHealth.h"
 #include "enemies/EnemyBehavior.h"
-#include "enemies/Worker.h"
+#include "enemies/creeps/Worker.h"
 
 #include "arena/Bullet.h"
 #include "core/EventDispatcher.h"
 #include "core/Pooling.h"
 #include "core/QuestEventDispatcher.h"
 #include "core/Static.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

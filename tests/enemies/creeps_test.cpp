@@ -1,12 +1,12 @@
 #include "EnemyScene.h"
 
 #include "enemies/Attack.h"
-#include "enemies/Crab.h"
-#include "enemies/Stalker.h"
-#include "enemies/Worker.h"
+#include "enemies/creeps/Crab.h"
+#include "enemies/creeps/Stalker.h"
+#include "enemies/creeps/Worker.h"
 
 #include "arena/Bullet.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/render/Animator.h"

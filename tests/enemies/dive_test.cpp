@@ -4,7 +4,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/Static.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

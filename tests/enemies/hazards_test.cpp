@@ -4,14 +4,14 @@
 
 #include "support/ScreenshotImage.h"
 
-#include "enemies/Barrier.h"
-#include "enemies/BarrierLaser.h"
-#include "enemies/CreepMine.h"
 #include "enemies/EnemyCarrier.h"
-#include "enemies/FastAsteroidEnemy.h"
-#include "enemies/FastAsteroidManager.h"
-#include "enemies/MeteorTurret.h"
-#include "enemies/MineRadar.h"
+#include "enemies/hazards/Barrier.h"
+#include "enemies/hazards/BarrierLaser.h"
+#include "enemies/hazards/CreepMine.h"
+#include "enemies/hazards/FastAsteroidEnemy.h"
+#include "enemies/hazards/FastAsteroidManager.h"
+#include "enemies/hazards/MeteorTurret.h"
+#include "enemies/hazards/MineRadar.h"
 
 #include "arena/Bullet.h"
 #include "core/Pooling.h"
@@ -20,7 +20,7 @@
 #include "data/content/Entry.h"
 #include "data/content/ObstacleNode.h"
 #include "enemies/Obstacle.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"

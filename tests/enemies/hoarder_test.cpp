@@ -1,6 +1,6 @@
 #include "EnemyScene.h"
 
-#include "enemies/Hoarder.h"
+#include "enemies/creeps/Hoarder.h"
 
 #include "core/LocalizationKey.h"
 #include "core/LocalizationManager.h"

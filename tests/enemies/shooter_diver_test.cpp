@@ -1,11 +1,11 @@
 #include "EnemyScene.h"
 
-#include "enemies/Diver.h"
-#include "enemies/Shooter.h"
+#include "enemies/creeps/Diver.h"
+#include "enemies/creeps/Shooter.h"
 
 #include "arena/Bullet.h"
 #include "core/Static.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -2,9 +2,9 @@
 
 #include "enemies/Curve.h"
 #include "enemies/Stalk.h"
-#include "enemies/Stalker.h"
+#include "enemies/creeps/Stalker.h"
 
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"

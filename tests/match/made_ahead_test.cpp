@@ -5,7 +5,7 @@
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/loop/Random.h"
 #include "engine/object/GameObject.h"

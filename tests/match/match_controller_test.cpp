@@ -3,8 +3,8 @@
 #include "MatchScene.h"
 
 #include "match/BGInGame.h"
-#include "ships/Coin.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
+#include "ships/pickups/Coin.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupDefeat.h"
 

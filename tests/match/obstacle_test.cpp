@@ -4,7 +4,7 @@
 
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "enemies/Barrier.h"
+#include "enemies/hazards/Barrier.h"
 
 #include "engine/object/GameObject.h"
 

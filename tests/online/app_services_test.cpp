@@ -1,7 +1,7 @@
 #include "ui/home_fixture.h"
 
 #include "core/Static.h"
-#include "core/ToastMessageController.h"
+#include "core/ui/ToastMessageController.h"
 #include "online/FirebaseManager.h"
 #include "online/NotificationManager.h"
 #include "online/PackageUtils.h"

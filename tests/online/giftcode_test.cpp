@@ -1,6 +1,6 @@
 #include "online_fixture.h"
 
-#include "core/CreateLoading.h"
+#include "core/ui/CreateLoading.h"
 #include "online/CreateGiftCode.h"
 #include "online/CreatePopupReceivedGiftCode.h"
 #include "online/GameServerConfig.h"

@@ -3,7 +3,7 @@
 #include "support/LocalGameServer.h"
 
 #include "app/GameScenes.h"
-#include "core/ToastMessageController.h"
+#include "core/ui/ToastMessageController.h"
 #include "data/GameData.h"
 #include "online/PopupManager.h"
 

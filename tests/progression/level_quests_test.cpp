@@ -13,7 +13,7 @@
 #include "progression/QuestDataCollection.h"
 #include "progression/Tutorial.h"
 #include "shell/FaderScene.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "state/CheckLiveTime.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupVictory.h"

@@ -2,8 +2,8 @@
 #include "ui/home_fixture.h"
 
 #include "core/EventDispatcher.h"
-#include "core/SortingUI.h"
 #include "core/Static.h"
+#include "core/ui/SortingUI.h"
 #include "progression/ProgressionTemplates.h"
 #include "progression/TutFocusController.h"
 #include "progression/TutorialUnlock.h"

@@ -5,7 +5,7 @@
 // can run side by side (a whole run takes minutes under the sanitizers).
 #include "data/GameData.h"
 #include "match/GameController.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupVictory.h"
 

@@ -9,7 +9,7 @@
 #include "match/EndlessController.h"
 #include "online/AnalyticDataCollector.h"
 #include "online/LeaderboardStatic.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupGameOverEndless.h"

@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/content/SaveLoad.h"
 #include "match/GameController.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupDefeat.h"

@@ -1,4 +1,4 @@
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 #include "shell/CoreTemplates.h"
 #include "shell/LayerManager.h"
 #include "shell/SingletonLayer.h"

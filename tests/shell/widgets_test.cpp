@@ -1,7 +1,7 @@
 #include "core/CameraShake.h"
-#include "core/NotchFix.h"
-#include "core/UIGridLayoutGroupFixCellSizeByScreenWidth.h"
-#include "core/UIGridLayoutGroupFixSpacingByScreenWidth.h"
+#include "core/ui/NotchFix.h"
+#include "core/ui/UIGridLayoutGroupFixCellSizeByScreenWidth.h"
+#include "core/ui/UIGridLayoutGroupFixSpacingByScreenWidth.h"
 #include "shell/Tooltip.h"
 
 #include "engine/loop/Time.h"

@@ -1,10 +1,10 @@
 #include "ShipScene.h"
 
 #include "arena/Bullet.h"
-#include "ships/BaseShip.h"
-#include "ships/ShipController.h"
-#include "ships/ShipValiant.h"
 #include "ships/ShipsTemplates.h"
+#include "ships/craft/BaseShip.h"
+#include "ships/craft/ShipController.h"
+#include "ships/craft/ShipValiant.h"
 
 #include "core/InGameSound.h"
 #include "core/LocalizationManager.h"
@@ -15,7 +15,7 @@
 #include "data/content/DifficultScaling.h"
 #include "data/content/Enemy.h"
 #include "enemies/BaseEnemy.h"
-#include "enemies/EnemiesTemplates.h"
+#include "enemies/creeps/EnemiesTemplates.h"
 #include "match/WaveController.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/ItemUI.h"

@@ -1,7 +1,7 @@
 #include "ShipTypeScene.h"
 
-#include "ships/BaseShip.h"
-#include "ships/ShipController.h"
+#include "ships/craft/BaseShip.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/LayerMask.h"

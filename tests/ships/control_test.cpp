@@ -1,10 +1,10 @@
 #include "ShipScene.h"
 
-#include "ships/BaseShip.h"
-#include "ships/ShipController.h"
+#include "ships/craft/BaseShip.h"
+#include "ships/craft/ShipController.h"
 
 #include "core/Static.h"
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"

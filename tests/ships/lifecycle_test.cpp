@@ -1,9 +1,9 @@
 #include "ShipScene.h"
 
 #include "arena/Bullet.h"
-#include "ships/BaseShip.h"
-#include "ships/ShipController.h"
-#include "ships/ShipValiant.h"
+#include "ships/craft/BaseShip.h"
+#include "ships/craft/ShipController.h"
+#include "ships/craft/ShipValiant.h"
 
 #include "core/EventDispatcher.h"
 #include "enemies/BaseEnemy.h"

@@ -1,9 +1,9 @@
 #include "ShipScene.h"
 
-#include "ships/Coin.h"
-#include "ships/Item.h"
-#include "ships/Magnet.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
+#include "ships/pickups/Coin.h"
+#include "ships/pickups/Item.h"
+#include "ships/pickups/Magnet.h"
 
 #include "core/Pooling.h"
 #include "core/Static.h"

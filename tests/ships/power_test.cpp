@@ -3,9 +3,9 @@
 #include "arena/DummyTarget.h"
 #include "arena/HeatSeekingMissile.h"
 #include "arena/Seeking.h"
-#include "ships/BaseShip.h"
-#include "ships/Magnet.h"
-#include "ships/ShipController.h"
+#include "ships/craft/BaseShip.h"
+#include "ships/craft/ShipController.h"
+#include "ships/pickups/Magnet.h"
 
 #include "data/GameData.h"
 #include "data/save/DataKeeper.h"

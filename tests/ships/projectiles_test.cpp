@@ -5,9 +5,9 @@
 #include "arena/HeatSeekingMissile.h"
 #include "arena/LaserBeam.h"
 #include "arena/Seeking.h"
-#include "ships/Lightning.h"
-#include "ships/LightningManager.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
+#include "ships/weapons/Lightning.h"
+#include "ships/weapons/LightningManager.h"
 
 #include "core/Pooling.h"
 #include "core/Static.h"

@@ -1,8 +1,8 @@
 #include "ShipScene.h"
 
-#include "ships/BaseShip.h"
-#include "ships/Item.h"
-#include "ships/ShipController.h"
+#include "ships/craft/BaseShip.h"
+#include "ships/craft/ShipController.h"
+#include "ships/pickups/Item.h"
 
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"

@@ -1,10 +1,10 @@
 #include "ShipTypeScene.h"
 
-#include "ships/BaseShip.h"
-#include "ships/CryOIceShield.h"
-#include "ships/ShipController.h"
-#include "ships/ShipCryo.h"
-#include "ships/ShipTempest.h"
+#include "ships/craft/BaseShip.h"
+#include "ships/craft/ShipController.h"
+#include "ships/craft/ShipCryo.h"
+#include "ships/craft/ShipTempest.h"
+#include "ships/weapons/CryOIceShield.h"
 
 #include "engine/physics/BoxCollider2D.h"
 

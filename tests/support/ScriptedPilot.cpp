@@ -1,12 +1,12 @@
 #include "support/ScriptedPilot.h"
 
-#include "bosses/BossBehaviorBase.h"
-#include "bosses/BossHitBoxBase.h"
-#include "enemies/Barrier.h"
+#include "bosses/framework/BossBehaviorBase.h"
+#include "bosses/framework/BossHitBoxBase.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/Obstacle.h"
+#include "enemies/hazards/Barrier.h"
 #include "match/GameController.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"

@@ -5,7 +5,7 @@
 #include "core/InGameSound.h"
 #include "core/QuestEventDispatcher.h"
 #include "core/SoundManager.h"
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 #include "progression/ProgressionTemplates.h"
 #include "shell/effects/CoinEffectController.h"
 #include "ui/ItemUI.h"

@@ -4,7 +4,7 @@
 #include "data/save/DataKeeper.h"
 #include "match/GameController.h"
 #include "shell/AssetLoader.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupDefeat.h"

@@ -6,8 +6,8 @@
 #include "ui/home_fixture.h"
 #include "ui/ingame_fixture.h"
 
-#include "core/CreateToastMessage.h"
 #include "core/Static.h"
+#include "core/ui/CreateToastMessage.h"
 #include "economy/SupplyKeeper.h"
 #include "online/GiftCodeController.h"
 #include "progression/QuestKeeper.h"

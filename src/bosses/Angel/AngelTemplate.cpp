@@ -6,9 +6,9 @@
 #include "bosses/Angel/AngelSwordPiece.h"
 #include "bosses/Angel/BossAngel.h"
 #include "bosses/Angel/BossAngelBehavior.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossTemplateParts.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -2,7 +2,7 @@
 
 #include "arena/MatchFace.h"
 #include "bosses/Angel/AngelSword.h"
-#include "bosses/BossSequences.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/BossFightBehavior.h"
+#include "bosses/framework/BossFightBehavior.h"
 #include "core/AnimationEventWait.h"
 
 #include "engine/math/Vector.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/Boss.h"
+#include "bosses/framework/Boss.h"
 
 // The body of the Cyclops boss: the boss body unchanged.
 class Cyclops : public Boss {};

@@ -2,9 +2,9 @@
 
 #include "arena/HudFace.h"
 #include "arena/MatchFace.h"
-#include "bosses/BossSequences.h"
 #include "bosses/DarkValiant/DarkValiantBullet.h"
 #include "bosses/DarkValiant/DarkValiantMissile.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/InGameSound.h"
 #include "core/LocalizationManager.h"
 #include "core/Pooling.h"

@@ -2,12 +2,12 @@
 
 #include "arena/Seeking.h"
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/DarkValiant/BossDarkValiant.h"
 #include "bosses/DarkValiant/DarkValiantBehavior.h"
 #include "bosses/DarkValiant/DarkValiantBullet.h"
 #include "bosses/DarkValiant/DarkValiantMissile.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

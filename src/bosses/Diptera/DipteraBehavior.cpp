@@ -1,9 +1,9 @@
 #include "bosses/Diptera/DipteraBehavior.h"
 
 #include "arena/MatchFace.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossScaling.h"
-#include "bosses/BossSequences.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossScaling.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/CameraShake.h"
 #include "core/InGameSound.h"
 #include "core/Static.h"

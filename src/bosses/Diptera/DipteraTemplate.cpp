@@ -1,11 +1,11 @@
 #include "bosses/Diptera/DipteraTemplate.h"
 
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/Diptera/Diptera.h"
 #include "bosses/Diptera/DipteraBehavior.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/Boss.h"
+#include "bosses/framework/Boss.h"
 
 // The body of the Fulguros boss: the boss body unchanged.
 class Fulguros : public Boss {};

@@ -1,11 +1,11 @@
 #include "bosses/Fulguros/FulgurosBehavior.h"
 
 #include "arena/MatchFace.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossScaling.h"
-#include "bosses/BossSequences.h"
 #include "bosses/Fulguros/FulgurosShatter.h"
 #include "bosses/Fulguros/LightBeam.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossScaling.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
 

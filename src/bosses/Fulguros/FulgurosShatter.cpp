@@ -1,6 +1,6 @@
 #include "bosses/Fulguros/FulgurosShatter.h"
 
-#include "bosses/BossBehaviorBase.h"
+#include "bosses/framework/BossBehaviorBase.h"
 #include "core/CameraShake.h"
 #include "core/Static.h"
 

@@ -1,14 +1,14 @@
 #include "bosses/Fulguros/FulgurosTemplate.h"
 
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossOverrideAnimator.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/Fulguros/Fulguros.h"
 #include "bosses/Fulguros/FulgurosBehavior.h"
 #include "bosses/Fulguros/FulgurosShatter.h"
 #include "bosses/Fulguros/LightBeam.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossOverrideAnimator.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

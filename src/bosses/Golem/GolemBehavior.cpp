@@ -1,9 +1,9 @@
 #include "bosses/Golem/GolemBehavior.h"
 
 #include "arena/MatchFace.h"
-#include "bosses/BossScaling.h"
-#include "bosses/BossSequences.h"
 #include "bosses/Golem/GroupShooter.h"
+#include "bosses/framework/BossScaling.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bosses/BossFightBehavior.h"
-#include "bosses/GolemAttacker.h"
+#include "bosses/Golem/GolemAttacker.h"
+#include "bosses/framework/BossFightBehavior.h"
 
 #include "engine/object/Ref.h"
 

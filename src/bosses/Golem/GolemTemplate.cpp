@@ -2,14 +2,14 @@
 
 #include "arena/EventAniCatcher.h"
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/Golem/Golem.h"
 #include "bosses/Golem/GolemBehavior.h"
 #include "bosses/Golem/GolemMeteor.h"
 #include "bosses/Golem/GolemShockWave.h"
 #include "bosses/Golem/GroupShooter.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

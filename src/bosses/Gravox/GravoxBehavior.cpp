@@ -1,14 +1,14 @@
 #include "bosses/Gravox/GravoxBehavior.h"
 
-#include "bosses/BossScaling.h"
-#include "bosses/BossSequences.h"
 #include "bosses/Gravox/ToxicBoxBullet.h"
+#include "bosses/framework/BossScaling.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/Curve.h"
-#include "enemies/ToxicThrow.h"
-#include "enemies/ToxicZone.h"
+#include "enemies/elites/ToxicThrow.h"
+#include "enemies/elites/ToxicZone.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

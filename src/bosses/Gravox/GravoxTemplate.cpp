@@ -1,13 +1,13 @@
 #include "bosses/Gravox/GravoxTemplate.h"
 
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossOverrideAnimator.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/Gravox/Gravox.h"
 #include "bosses/Gravox/GravoxBehavior.h"
 #include "bosses/Gravox/ToxicBoxBullet.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossOverrideAnimator.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -2,7 +2,7 @@
 
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
-#include "enemies/ToxicZone.h"
+#include "enemies/elites/ToxicZone.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

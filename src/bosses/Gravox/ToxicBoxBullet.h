@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/ToxicBox.h"
+#include "enemies/elites/ToxicBox.h"
 
 #include "engine/object/Ref.h"
 

@@ -1,11 +1,11 @@
 #include "bosses/MegaSaw/MegaSawBehavior.h"
 
 #include "arena/MatchFace.h"
-#include "bosses/BossScaling.h"
-#include "bosses/BossSequences.h"
 #include "bosses/MegaSaw/BouncingSaw.h"
 #include "bosses/MegaSaw/DiveMissile.h"
 #include "bosses/MegaSaw/EnergyBlastBullet.h"
+#include "bosses/framework/BossScaling.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/Pooling.h"
 #include "enemies/BaseEnemy.h"
 

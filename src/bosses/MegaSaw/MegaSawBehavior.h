@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/PhaseClipsBossBehavior.h"
+#include "bosses/framework/PhaseClipsBossBehavior.h"
 
 #include "engine/object/Ref.h"
 #include "engine/render/Animator.h"

@@ -2,14 +2,14 @@
 
 #include "arena/Seeking.h"
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/MegaSaw/BouncingSaw.h"
 #include "bosses/MegaSaw/DiveMissile.h"
 #include "bosses/MegaSaw/EnergyBlastBullet.h"
 #include "bosses/MegaSaw/MegaSaw.h"
 #include "bosses/MegaSaw/MegaSawBehavior.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

@@ -2,10 +2,10 @@
 
 #include "arena/HudFace.h"
 #include "arena/MatchFace.h"
-#include "bosses/BossHitBox.h"
 #include "bosses/Nox/NoxBullet.h"
 #include "bosses/Nox/NoxLaser.h"
 #include "bosses/Nox/NoxMeteor.h"
+#include "bosses/framework/BossHitBox.h"
 #include "core/CameraShake.h"
 #include "core/Pooling.h"
 #include "core/Static.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/BossFightBehavior.h"
+#include "bosses/framework/BossFightBehavior.h"
 
 #include "engine/object/Ref.h"
 #include "engine/render/Animator.h"

@@ -1,13 +1,13 @@
 #include "bosses/Nox/NoxTemplate.h"
 
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/Nox/BossNox.h"
 #include "bosses/Nox/NoxBehavior.h"
 #include "bosses/Nox/NoxBullet.h"
 #include "bosses/Nox/NoxLaser.h"
 #include "bosses/Nox/NoxMeteor.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

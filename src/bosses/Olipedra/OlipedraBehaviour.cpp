@@ -2,9 +2,9 @@
 
 #include "arena/LaserBeam.h"
 #include "arena/MatchFace.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossScaling.h"
-#include "bosses/BossSequences.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossScaling.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/InGameSound.h"
 #include "enemies/BaseEnemy.h"
 

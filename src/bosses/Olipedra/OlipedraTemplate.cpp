@@ -2,11 +2,11 @@
 
 #include "arena/LaserBeam.h"
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/Olipedra/Olipedra.h"
 #include "bosses/Olipedra/OlipedraBehaviour.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

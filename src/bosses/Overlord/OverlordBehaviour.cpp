@@ -1,8 +1,8 @@
 #include "bosses/Overlord/OverlordBehaviour.h"
 
-#include "bosses/BossScaling.h"
-#include "bosses/BossSequences.h"
 #include "bosses/Overlord/OverlordBullet.h"
+#include "bosses/framework/BossScaling.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"

@@ -3,7 +3,7 @@
 #include "core/InGameSound.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
-#include "enemies/ToxicZone.h"
+#include "enemies/elites/ToxicZone.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

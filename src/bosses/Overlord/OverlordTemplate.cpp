@@ -1,12 +1,12 @@
 #include "bosses/Overlord/OverlordTemplate.h"
 
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/Overlord/Overlord.h"
 #include "bosses/Overlord/OverlordBehaviour.h"
 #include "bosses/Overlord/OverlordBullet.h"
-#include "enemies/ToxicZone.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossTemplateParts.h"
+#include "enemies/elites/ToxicZone.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

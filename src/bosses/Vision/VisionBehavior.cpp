@@ -1,10 +1,10 @@
 #include "bosses/Vision/VisionBehavior.h"
 
 #include "arena/MatchFace.h"
-#include "bosses/BossScaling.h"
-#include "bosses/BossSequences.h"
 #include "bosses/Vision/VisionBlade.h"
 #include "bosses/Vision/VisionElectricBall.h"
+#include "bosses/framework/BossScaling.h"
+#include "bosses/framework/BossSequences.h"
 #include "core/Pooling.h"
 #include "core/Static.h"
 #include "enemies/BaseEnemy.h"

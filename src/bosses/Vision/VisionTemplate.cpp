@@ -1,14 +1,14 @@
 #include "bosses/Vision/VisionTemplate.h"
 
 #include "arena/ShipTemplateParts.h"
-#include "bosses/BossHitBox.h"
-#include "bosses/BossMovement.h"
-#include "bosses/BossTemplateParts.h"
 #include "bosses/Vision/Vision.h"
 #include "bosses/Vision/VisionAnimEvent.h"
 #include "bosses/Vision/VisionBehavior.h"
 #include "bosses/Vision/VisionBlade.h"
 #include "bosses/Vision/VisionElectricBall.h"
+#include "bosses/framework/BossHitBox.h"
+#include "bosses/framework/BossMovement.h"
+#include "bosses/framework/BossTemplateParts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"

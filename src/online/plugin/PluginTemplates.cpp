@@ -8,7 +8,7 @@
 #include "online/plugin/PopupManagerQov.h"
 #include "online/plugin/VideoAds.h"
 
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Canvas.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ItemName.h"
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 
 #include "engine/gui/Button.h"
 #include "engine/object/Ref.h"

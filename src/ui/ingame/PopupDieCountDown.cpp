@@ -6,7 +6,7 @@
 #include "data/save/DataKeeper.h"
 #include "data/types/PlayerEvents.h"
 #include "match/GameController.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/widgets/AdvertGate.h"

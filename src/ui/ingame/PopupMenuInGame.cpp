@@ -5,7 +5,7 @@
 #include "core/SoundManager.h"
 #include "data/types/PlayerEvents.h"
 #include "match/GameController.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "state/CheckLiveTime.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"

@@ -7,7 +7,7 @@
 #include "progression/BuffTooltip.h"
 #include "progression/PopupQuestProgress.h"
 #include "shell/LayerManager.h"
-#include "ships/ShipController.h"
+#include "ships/craft/ShipController.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/UIInGame.h"
 #include "ui/popups/PopupLevelConfirm.h"

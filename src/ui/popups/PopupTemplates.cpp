@@ -1,6 +1,6 @@
 #include "ui/popups/PopupTemplates.h"
 
-#include "core/UIBuilder.h"
+#include "core/ui/UIBuilder.h"
 #include "economy/EconomyTemplates.h"
 #include "progression/TutFocusController.h"
 #include "shell/ButtonPressed.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CreateInstance.h"
+#include "core/ui/CreateInstance.h"
 
 // Owns the credits roll under "UICanvas"; a new roll replaces an old one.
 class CreateCredits : public CreateInstance<CreateCredits> {

@@ -1,7 +1,7 @@
 #include "ui/screens/CreditsController.h"
 
 #include "core/OutGameSound.h"
-#include "core/UIFader.h"
+#include "core/ui/UIFader.h"
 #include "shell/widgets/BackKey.h"
 
 #include "engine/gui/RectTransform.h"

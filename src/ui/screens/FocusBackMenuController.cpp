@@ -1,6 +1,6 @@
 #include "ui/screens/FocusBackMenuController.h"
 
-#include "core/TouchEffect.h"
+#include "core/ui/TouchEffect.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"

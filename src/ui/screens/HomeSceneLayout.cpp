@@ -1,6 +1,6 @@
 #include "ui/screens/HomeSceneLayout.h"
 
-#include "core/TouchEffect.h"
+#include "core/ui/TouchEffect.h"
 #include "economy/EconomyTemplates.h"
 #include "progression/BuffTooltip.h"
 #include "progression/ProgressionTemplates.h"

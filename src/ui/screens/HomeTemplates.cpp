@@ -1,8 +1,8 @@
 #include "ui/screens/HomeTemplates.h"
 
 #include "core/PopupSettingLaguage.h"
-#include "core/UIFader.h"
-#include "core/UIFaderPopup.h"
+#include "core/ui/UIFader.h"
+#include "core/ui/UIFaderPopup.h"
 #include "economy/UpdateInfoPilot.h"
 #include "online/CreateGiftCode.h"
 #include "online/CreateLeaderboard.h"

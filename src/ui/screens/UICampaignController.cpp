@@ -2,7 +2,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/OutGameSound.h"
-#include "core/UIButtonOnClickHover.h"
+#include "core/ui/UIButtonOnClickHover.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "online/AnalyticDataCollector.h"

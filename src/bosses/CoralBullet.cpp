@@ -1,8 +1,0 @@
-#include "bosses/CoralBullet.h"
-
-#include "enemies/EnemyBullet.h"
-
-void CoralBullet::OnBecameInvisible() {
-    StopAllRoutines();
-    EnemyBullet::Leave(*this);
-}

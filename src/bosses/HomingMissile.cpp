@@ -1,8 +1,0 @@
-#include "bosses/HomingMissile.h"
-
-#include "engine/object/GameObject.h"
-
-void HomingMissile::OnBecameInvisible() {
-    if (gameObject()->activeInHierarchy())
-        ReturnOffScreen();
-}

@@ -1,6 +1,0 @@
-#include "bosses/MiniBossPhase.h"
-
-bool MiniBossPhase::HitBoxBroken(const MiniBossHitBox* /*hitBox*/) {
-    ++brokenPartCount;
-    return brokenPartCount >= static_cast<int>(hitBoxNames.size());
-}

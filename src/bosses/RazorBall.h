@@ -1,6 +1,0 @@
-#pragma once
-
-#include "bosses/MiniBoss.h"
-
-// The body of the RazorBall mini-boss: the mini-boss body unchanged.
-class RazorBall : public MiniBoss {};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "bosses/MiniBoss.h"
-
-// The body of the SuperDiver mini-boss: the mini-boss body unchanged.
-class SuperDiver : public MiniBoss {};

@@ -1,0 +1,8 @@
+#include "bosses/minibosses/Coral/CoralBullet.h"
+
+#include "enemies/EnemyBullet.h"
+
+void CoralBullet::OnBecameInvisible() {
+    StopAllRoutines();
+    EnemyBullet::Leave(*this);
+}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "core/UIFader.h"
-
-// The popup's fader: fading out also destroys the object.
-class UIFaderPopup : public UIFader {
-public:
-    void FadeOut() override;
-};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "enemies/FormationCreep.h"
-
-// A formation creep; its own kind so that templates and the endless mode can name it.
-class Dragonling : public FormationCreep {};

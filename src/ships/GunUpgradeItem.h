@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ships/Item.h"
-
-// A gun power-up: one power level more.
-class GunUpgradeItem : public Item {
-public:
-    void ItemEffect() override;
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ships/Item.h"
-
-// An overload: the guns at full power and stronger for a while.
-class OverLoadItem : public Item {
-public:
-    void ItemEffect() override;
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ships/Item.h"
-
-// A shield, or more time on the one that is up.
-class ShieldItem : public Item {
-public:
-    void ItemEffect() override;
-};

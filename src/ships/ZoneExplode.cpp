@@ -1,8 +1,0 @@
-#include "ships/ZoneExplode.h"
-
-#include "engine/object/GameObject.h"
-
-void ZoneExplode::OnBecameInvisible() {
-    gameObject()->SetActive(false);
-    StopAllRoutines();
-}
