@@ -18,6 +18,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -46,6 +48,20 @@ double WaitForNextFrame(uint64_t& last) {
     double delta = static_cast<double>(now - last) / static_cast<double>(frequency);
     last = now;
     return delta;
+}
+
+long long Nanoseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// bench/startup times the start-up and the exit from outside: asked by this variable, the end of the
+// first frame is written to the error stream as the monotonic clock and the CPU time spent by then.
+void ReportFirstFrameEnd() {
+    if (std::getenv("STARLANE_REPORT_FIRST_FRAME"))
+        std::fprintf(stderr, "first frame done: %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
+                     Nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
 }
 
 // The exit statuses beside 0: 1 no window or a failed screenshot, 2 a bad command line, 3 a content
@@ -122,6 +138,8 @@ int Run(const CommandLine& options) {
             break;
         double delta = options.headless ? 1.0 / 60 : WaitForNextFrame(last);
         Application::Step(delta);
+        if (frame == 0)
+            ReportFirstFrameEnd();
     }
     // The picture is of the last frame, before leaving opens anything over it.
     std::vector<uint8_t> screenshot;

@@ -265,6 +265,40 @@ TEST(Json, ReadersRefuseNestingBeyondTheLimit) {
     }
 }
 
+// The checked reader builds the tree the library's own parser builds, and fails where it fails.
+TEST(Json, ReadersBuildTheTreeTheLibraryParserBuilds) {
+    const char* texts[] = {
+        R"({"b": [1, -2, 18446744073709551615, 2.5e-3, "t\u00e9xt\n", true, false, null, [], {}],
+            "a": {"x": {"y": [[{"z": "deep"}], 3]}, "w": ""}, "c": [{"k": 1}, {"k": 2}]})",
+        R"([{"fn": "F_Line5", "wb": [2], "b": [[0, "Worker1"], [1, "Worker2"]]}, {"fn": "", "wb": []}])",
+        "\"only a text\"",
+        "-7",
+        "[1, 2,]",
+        "{\"a\": 1 \"b\": 2}",
+        "[1e999]",
+        "",
+    };
+    for (const char* text : texts) {
+        for (bool uniqueKeys : {false, true}) {
+            auto parsed = [&](auto read) {
+                try {
+                    return read().dump();
+                } catch (const nlohmann::json::exception& e) {
+                    return std::string(e.what());
+                }
+            };
+            EXPECT_EQ(parsed([&] { return ParseJson<nlohmann::ordered_json>(text, uniqueKeys); }),
+                      parsed([&] { return nlohmann::ordered_json::parse(text); }))
+                << text;
+            EXPECT_EQ(parsed([&] { return ParseJson<nlohmann::json>(text, uniqueKeys); }),
+                      parsed([&] { return nlohmann::json::parse(text); }))
+                << text;
+        }
+    }
+    // Without the key check a name given twice keeps its last value, as the library's parser does.
+    EXPECT_EQ(ParseJson<nlohmann::json>(R"({"a": 1, "a": {"b": 2}})").dump(), R"({"a":{"b":2}})");
+}
+
 TEST(Resources, AssetFaultsAreContentErrorsNamingTheFile) {
     testsupport::TempDataDir dir;
     auto original = Resources::Root();

@@ -1,33 +1,29 @@
 #include "support/ScreenshotImage.h"
 
+#include "engine/io/Files.h"
 #include "engine/testing/TestHost.h"
-
-#include <SDL_image.h>
 
 #include <cstdlib>
 
 namespace testsupport {
 
 ScreenshotImage::ScreenshotImage(const std::filesystem::path& file) {
-    if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
-        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
+    if (std::optional<std::string> bytes = engine::ReadFile(file))
+        picture_ = engine::Picture::Decode(*bytes);
 }
 
-ScreenshotImage::~ScreenshotImage() {
-    SDL_FreeSurface(surface_);
-}
 int ScreenshotImage::width() const {
-    return surface_ ? surface_->w : 0;
+    return picture_ ? picture_->width : 0;
 }
 int ScreenshotImage::height() const {
-    return surface_ ? surface_->h : 0;
+    return picture_ ? picture_->height : 0;
 }
 
 Rgb ScreenshotImage::At(int x, int yFromBottom) const {
-    auto* p =
-        static_cast<uint8_t*>(surface_->pixels) + (surface_->h - 1 - yFromBottom) * surface_->pitch + x * 4;
+    const uint8_t* p = picture_->rgba.data() + (static_cast<size_t>(picture_->height - 1 - yFromBottom) *
+                                                    static_cast<size_t>(picture_->width) +
+                                                static_cast<size_t>(x)) *
+                                                   4;
     return {p[0], p[1], p[2]};
 }
 

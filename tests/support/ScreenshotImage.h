@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/net/Picture.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-
-struct SDL_Surface;
 
 namespace engine::testing {
 class TestHost;
@@ -22,11 +22,8 @@ struct Rgb {
 class ScreenshotImage {
 public:
     explicit ScreenshotImage(const std::filesystem::path& file);
-    ~ScreenshotImage();
-    ScreenshotImage(const ScreenshotImage&) = delete;
-    ScreenshotImage& operator=(const ScreenshotImage&) = delete;
 
-    bool ok() const { return surface_ != nullptr; }
+    bool ok() const { return picture_.has_value(); }
     int width() const;
     int height() const;
     // Screen pixels from the bottom-left corner, as the game places things.
@@ -35,7 +32,7 @@ public:
     int Count(engine::Rect area, Rgb want) const;
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    std::optional<engine::Picture> picture_;
 };
 
 // A screenshot of the current frame as "<name>.png" in the host's data folder, read back; also copied

@@ -10,6 +10,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerCalls;
+
 // SDL_mixer: each voice is a mixer channel playing a chunk made from the clip's samples.
 class MixerAudioBackend : public AudioBackend {
 public:
@@ -24,7 +26,7 @@ public:
     void SetLevel(uint32_t voice, float volume, float gain) override;
 
 private:
-    MixerAudioBackend() = default;
+    explicit MixerAudioBackend(const MixerCalls& mix) : mix_(mix) {}
     struct Chunk {
         std::vector<int16_t> frames; // the mixer's own layout, which must outlive the chunk
         Mix_Chunk* chunk = nullptr;
@@ -32,6 +34,7 @@ private:
     Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
     int ChannelOf(uint32_t voice) const;
 
+    const MixerCalls& mix_;
     std::map<std::pair<const AudioClip*, int>, Chunk> chunks_;
     std::vector<uint32_t> voiceOnChannel_;
     uint32_t next_ = 1;

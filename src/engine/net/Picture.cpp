@@ -1,10 +1,13 @@
 #include "engine/net/Picture.h"
 
+#include "engine/io/SystemLibrary.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -15,15 +18,34 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// SDL2_image and the format libraries it needs are opened when a picture is first read or written.
+struct ImageCalls {
+    decltype(&IMG_Load_RW) Load_RW = nullptr;
+    decltype(&IMG_SavePNG_RW) SavePNG_RW = nullptr;
+};
+
+// Found once; null when the library or one of its calls is missing.
+const ImageCalls* FindImage() {
+    static const std::optional<ImageCalls> found = []() -> std::optional<ImageCalls> {
+        const SystemLibrary library("libSDL2_image-2.0.so.0");
+        ImageCalls c;
+        if (library.Find("IMG_Load_RW", c.Load_RW) && library.Find("IMG_SavePNG_RW", c.SavePNG_RW))
+            return c;
+        return std::nullopt;
+    }();
+    return found ? &*found : nullptr;
+}
+
 } // namespace
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
-    if (bytes.empty())
+    const ImageCalls* image = FindImage();
+    if (bytes.empty() || !image)
         return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source)
         return std::nullopt;
-    SurfacePtr loaded(IMG_Load_RW(source, 1));
+    SurfacePtr loaded(image->Load_RW(source, 1));
     if (!loaded)
         return std::nullopt;
     // RGBA32 names whichever packed format keeps the bytes in memory in the order R, G, B, A.
@@ -46,7 +68,8 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
 }
 
 std::vector<uint8_t> Picture::EncodePng() const {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4)
+    const ImageCalls* image = FindImage();
+    if (!image || width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4)
         return {};
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height,
                                                           32, width * 4, SDL_PIXELFORMAT_RGBA32));
@@ -76,7 +99,7 @@ std::vector<uint8_t> Picture::EncodePng() const {
         SDL_FreeRW(rw);
         return 0;
     };
-    if (IMG_SavePNG_RW(surface.get(), sink, 1) != 0)
+    if (image->SavePNG_RW(surface.get(), sink, 1) != 0)
         return {};
     return out;
 }

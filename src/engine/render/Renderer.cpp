@@ -12,7 +12,6 @@
 #include "engine/render/Painter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <memory>
