@@ -78,6 +78,10 @@ engine::Transform* Pooling::Folder(std::string_view name) {
             return child;
     engine::Transform* folder = engine::GameObject::Create(std::string(name), mytransform)->transform();
     folder->setLocalPosition({});
+    // Made when the kind is first handed out (a folder made at load would be one more object in
+    // play), with room for the whole stock made ahead of it to come back.
+    if (auto stock = madeAhead_.find(name); stock != madeAhead_.end())
+        folder->ReserveChildren(stock->second.made.size());
     return folder;
 }
 
@@ -120,6 +124,8 @@ void Pooling::Prefill(std::string_view path, std::string_view name, size_t count
         handOuts_.try_emplace(KeyOf(object));
         stock.made.push_back(std::move(made));
     }
+    // Every object still made ahead may be in play at the top of the scene at once.
+    mytransform->root()->ReserveSiblings(static_cast<size_t>(aheadContainer->childCount()));
 }
 
 engine::GameObject* Pooling::WakeAhead(std::string_view path, std::string_view name, engine::Vector3 position,

@@ -96,17 +96,17 @@ void WaveDive::SetSkillRate(const MobBehaviorDifficult& difficult, const Difficu
     for (auto& enemy : Live())
         if (Dive* dive = enemy ? DiveOf(enemy.get()) : nullptr)
             dive->SetDiveStat(diveSpeed, turnRate, accel);
-    diveChoosenRate.clear();
+    diveChoosenRate.fill(0);
     totalRandomValue = 0;
     for (BehaviorType kind : diveTypes) {
         totalRandomValue += WeightOf(kind);
-        diveChoosenRate[kind] = totalRandomValue;
+        diveChoosenRate[static_cast<size_t>(kind)] = totalRandomValue;
     }
 }
 
 BehaviorType WaveDive::KindFor(int r) const {
     for (BehaviorType kind : diveTypes)
-        if (auto it = diveChoosenRate.find(kind); it != diveChoosenRate.end() && it->second > r)
+        if (diveChoosenRate[static_cast<size_t>(kind)] > r)
             return kind;
     return BehaviorType::Dive;
 }

@@ -6,7 +6,7 @@
 #include "engine/math/Vector.h"
 
 #include <any>
-#include <map>
+#include <array>
 #include <vector>
 
 // The formation's dives: at each wake-up free creeps in their places are sent on single dives, the
@@ -20,7 +20,9 @@ public:
     float diveSpeed = 0;
     // The wave's dive kinds in the order it named them, each once.
     std::vector<BehaviorType> diveTypes;
-    std::map<BehaviorType, int> diveChoosenRate;
+    // By kind, the running total of the weights up to it in diveTypes (a fixed room: a wave's change
+    // of difficulty sets it in play).
+    std::array<int, kBehaviorTypeCount> diveChoosenRate{};
     int totalRandomValue = 0;
     bool groupDive = false;
     bool groupDiving = false;

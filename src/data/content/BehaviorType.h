@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The enemy behaviours that waves assign, stored as numbers in the enemy and level tables.
 enum class BehaviorType {
     Dive = 0,
@@ -15,3 +17,4 @@ enum class BehaviorType {
     StickDive = 10,
     DragonFlyDive = 11,
 };
+inline constexpr size_t kBehaviorTypeCount = static_cast<size_t>(BehaviorType::DragonFlyDive) + 1;

@@ -19,10 +19,7 @@ NullAudioBackend::NullAudioBackend() {
 
 uint32_t NullAudioBackend::Play(const AudioClip& clip, float volume, float gain, float pitch, bool loop) {
     uint32_t voice = next_++;
-    auto name = names_.find(std::string_view(clip.name()));
-    if (name == names_.end())
-        name = names_.emplace(clip.name()).first;
-    Record(plays_, {*name, volume, gain, pitch, loop, voice});
+    Record(plays_, {clip.name(), volume, gain, pitch, loop, voice});
     return voice;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/io/StringHash.h"
 
-#include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -20,7 +17,7 @@ public:
     NullAudioBackend();
 
     struct Play {
-        std::string_view clip; // the clip's name, kept by the back end for as long as it lives
+        std::string_view clip; // the clip's own name: clips live until the program ends
         float volume = 1;      // the source's volume when it started
         float gain = 1;        // the mixer group's gain then
         float pitch = 1;
@@ -39,8 +36,6 @@ public:
     void Clear();
 
 private:
-    // Each clip name once, so that recording a play copies no string (a node set: views stay valid).
-    std::unordered_set<std::string, StringHash, std::equal_to<>> names_;
     std::vector<struct Play> plays_;
     std::vector<uint32_t> stopped_;
     uint32_t next_ = 1;

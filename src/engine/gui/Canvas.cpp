@@ -30,13 +30,24 @@ Rect Intersect(Rect a, Rect b) {
 
 Canvas::Canvas() {
     setCanvasRole(RoleByte(CanvasRole::Canvas));
+    MakeRoom();
     Registry().push_back(this);
     EventSystem::EnsureHooked();
 }
 
 Canvas::Canvas(const Canvas& other)
     : Drawable(other), matchWidthOrHeight(other.matchWidthOrHeight), overrideSorting(other.overrideSorting) {
+    MakeRoom();
     Registry().push_back(this);
+}
+
+void Canvas::MakeRoom() {
+    // Rooms that a screen seldom outgrows, so that a popup or a group shown in play gathers into
+    // them instead of growing the lists in the middle of a level.
+    constexpr size_t kEntryRoom = 256, kScopeRoom = 32, kLayoutRoom = 32;
+    entries_.reserve(kEntryRoom);
+    scopes_.reserve(kScopeRoom);
+    layouts_.reserve(kLayoutRoom);
 }
 
 Canvas::~Canvas() {

@@ -92,6 +92,8 @@ private:
     bool Changed();
     void RefreshScopes();
 
+    void MakeRoom() override;
+
     std::vector<Entry> entries_;
     std::vector<Scope> scopes_;
     std::vector<LayoutGroup*> layouts_;

@@ -103,6 +103,9 @@ private:
     virtual void TakeMakingPlace() {}
     // ...and what its making drew from the shared random source, drawn again then.
     virtual void RedrawMaking() {}
+    // ...and the room its play needs (what Awake would reserve), made now, so that coming into play
+    // allocates nothing.
+    virtual void MakeRoom() {}
 
     // The flags first: they fill the room the object's identity leaves, and keep a component without
     // fields of its own in one cache line, which the frame loop reads for every component it calls.

@@ -87,6 +87,11 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    // Into a kept list, cleared first: its room is reused.
+    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
+    }
     template <typename T> T* GetComponentInParent() const {
         for (const Transform* t = transform_; t; t = t->parent())
             if (auto* c = t->gameObject()->GetComponent<T>())

@@ -104,6 +104,11 @@ std::vector<Transform*>& Transform::siblings() const {
     return gameObject()->rootScene_->roots_;
 }
 
+void Transform::ReserveSiblings(size_t more) {
+    std::vector<Transform*>& list = siblings();
+    list.reserve(list.size() + more);
+}
+
 void Transform::Detach() {
     auto& list = siblings();
     std::erase(list, this);

@@ -67,6 +67,11 @@ public:
     // A child by name, or a path of names ("Panel/Title").
     Transform* Find(std::string_view path) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room made ahead in the list of children, and for more of this one's siblings (the scene's
+    // roots, for a root): a pool that hands objects out to the top of the scene and takes them back
+    // into a folder grows no list in play.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
+    void ReserveSiblings(size_t more);
     bool IsChildOf(const Transform* ancestor) const;
 
     int GetSiblingIndex() const;

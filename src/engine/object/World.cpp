@@ -104,7 +104,11 @@ bool World::EndAhead() {
     bool drawsRepeat = Random::SaveState() == after;
     Random::RestoreState(randomBeforeAhead_);
     auto* root = made.objects.empty() ? nullptr : static_cast<GameObject*>(Object::Resolve(made.objects[0]));
-    return drawsRepeat && root && TreeSize(root->transform()) == made.objects.size();
+    if (!drawsRepeat || !root || TreeSize(root->transform()) != made.objects.size())
+        return false;
+    for (Component* c : made.components)
+        c->MakeRoom();
+    return true;
 }
 
 void World::TakeMakingPlaces(const MadeAhead& made) {

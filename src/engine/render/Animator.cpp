@@ -46,6 +46,7 @@ void Animator::Restart() {
     resolvedFor_ = nullptr; // a new controller may have taken the old one's place
     if (!controller_)
         return;
+    Resolve(); // now, as the object comes into play, rather than in a later frame
     for (auto& p : controller_->parameters)
         values_.push_back(p.defaultValue);
     int first = controller_->defaultState.empty() ? 0 : StateIndex(controller_->defaultState);
@@ -54,6 +55,7 @@ void Animator::Restart() {
 }
 
 void Animator::OnEnable() {
+    receivers_.reserve(gameObject()->slots().size()); // every receiver is one of the object's components
     Restart();
 }
 

@@ -127,6 +127,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    void MakeRoom() override { OnEnable(); }
 
 private:
     void Restart();

@@ -53,6 +53,7 @@ private:
     // into play, as making it then would have.
     void TakeMakingPlace() override;
     void RedrawMaking() override;
+    void MakeRoom() override { Awake(); }
     static uint32_t DrawSeed();
 
     struct Particle {

@@ -23,6 +23,7 @@ public:
     void Advance(float seconds);
 
     void Awake() override;
+    void MakeRoom() override { Awake(); }
     void OnEnable() override { Clear(); }
     void LateUpdate() override;
     void Draw(Painter& painter, const Camera* camera) override;

@@ -8,7 +8,7 @@
 using namespace engine;
 
 void ShipExplosion::Awake() {
-    shapes_ = gameObject()->GetComponentsInChildren<SpriteRenderer>(true);
+    gameObject()->GetComponentsInChildren(shapes_, true);
 }
 
 void ShipExplosion::OnEnable() {

@@ -18,6 +18,7 @@ public:
     static constexpr float kEndScale = 1.8f;
 
     void Awake() override;
+    void MakeRoom() override { Awake(); }
     void OnEnable() override;
     void OnDisable() override;
 
