@@ -81,7 +81,8 @@ private:
     struct alignas(32) Proxy {
         b2AABB box;
         int16_t x0, y0, x1, y1; // the cells it covers (at most 256 a side)
-        int layer;
+        int16_t layer;
+        bool wide; // kept out of the grid (see Wide)
         uint32_t slot;
     };
     static_assert(sizeof(Proxy) == 32);
@@ -134,10 +135,23 @@ private:
     size_t CornerCell(const Proxy& p, const Proxy& q) const {
         return static_cast<size_t>(std::max(p.y0, q.y0) * nx_ + std::max(p.x0, q.x0));
     }
+    // A box over many cells of the chosen size (a side wall as tall as the field) stays out of the grid
+    // and is tested against every proxy of the layers it touches: entered in each of its cells, and
+    // spreading the grid over its length, it would make most of the grid's work for a few colliders.
+    bool Wide(const b2AABB& box) const {
+        b2Vec2 extent = box.upperBound - box.lowerBound;
+        return (extent.x / cell + 1) * (extent.y / cell + 1) > kWideCells;
+    }
+    // Cell order: by layer, then by proxy (the order in which a cell holds its items).
+    static bool Before(const Proxy& p, uint32_t i, const Proxy& q, uint32_t j) {
+        return p.layer != q.layer ? p.layer < q.layer : i < j;
+    }
     void FindPairs();
+    void FindWidePairs();
     void LinkContacts();
     // The grid's cells on one axis from lo to hi.
-    void Axis(float lo, float hi, float& origin, float& size, int& count) const;
+    void Axis(float lo, float hi, float least, float& origin, float& size, int& count) const;
+    void PlaceGrid(b2Vec2 lower, b2Vec2 upper, uint32_t boxes);
     bool Bounded() const { return worldBounds.width > 0 && worldBounds.height > 0; }
     bool OutOfWorld(const b2AABB& box) const {
         return box.upperBound.x < worldBounds.xMin() || box.lowerBound.x > worldBounds.xMax() ||
@@ -148,6 +162,7 @@ private:
     void EndContact(Contact& e);
 
     static constexpr int kMaxCells = 256;
+    static constexpr int kWideCells = 16;
     // How far ahead of the build the transforms are asked for: enough slots to cover a fetch from
     // memory, few enough that the lines are still there when their turn comes.
     static constexpr size_t kTransformsAhead = 8;
@@ -192,8 +207,10 @@ private:
     b2Vec2 reachLower_{0, 0}, reachUpper_{0, 0};
     std::vector<ObjectId> outside_; // the colliders the last build found outside the world
     std::vector<Proxy> proxies_;
-    std::array<uint32_t, LayerMatrix::kLayerCount> touches_{}; // the layers each layer touches
-    std::vector<uint32_t> byLayer_;                            // proxy indices in layer order
+    std::array<uint32_t, LayerMatrix::kLayerCount> touches_{};        // the layers each layer touches
+    std::vector<uint32_t> byLayer_;                                   // proxy indices in layer order
+    std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerStart_{}; // each layer's first in byLayer_
+    std::vector<uint32_t> wide_;                                      // the proxies kept out of the grid
     std::vector<uint32_t> cellStart_, cellFill_, cellItems_;
     float originX_ = 0, originY_ = 0, cellX_ = 1, cellY_ = 1;
     int nx_ = 0, ny_ = 0;
@@ -393,7 +410,10 @@ void PhysicsWorld::Build() {
     // Counts per layer for the counting sort below, taken while each proxy is at hand.
     std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
     b2Vec2 lower(b2_maxFloat, b2_maxFloat), upper(-b2_maxFloat, -b2_maxFloat);
+    b2Vec2 narrowLower = lower, narrowUpper = upper;
+    uint32_t narrow = 0;
     outside_.clear();
+    wide_.clear();
     bool bounded = Bounded();
     for (size_t k = registered_.Next(0); k != LiveSet::kEnd; k = registered_.Next(k + 1)) {
         // The transforms lie apart from this list: each is asked for a few slots before it is read.
@@ -412,10 +432,18 @@ void PhysicsWorld::Build() {
         } else {
             s.shape->ComputeAABB(&p.box, s.xf, 0);
         }
-        p.layer = s.layer;
+        p.layer = static_cast<int16_t>(s.layer);
         p.slot = static_cast<uint32_t>(k);
         lower = b2Min(lower, p.box.lowerBound);
         upper = b2Max(upper, p.box.upperBound);
+        p.wide = Wide(p.box);
+        if (p.wide) {
+            wide_.push_back(placed);
+        } else {
+            narrowLower = b2Min(narrowLower, p.box.lowerBound);
+            narrowUpper = b2Max(narrowUpper, p.box.upperBound);
+            ++narrow;
+        }
         if (bounded && OutOfWorld(p.box))
             outside_.push_back(s.collider->id());
         ++layerFill[static_cast<size_t>(s.layer) + 1];
@@ -427,24 +455,21 @@ void PhysicsWorld::Build() {
         nx_ = ny_ = 0;
         return;
     }
-    Axis(lower.x, upper.x, originX_, cellX_, nx_);
-    Axis(lower.y, upper.y, originY_, cellY_, ny_);
+    Axis(lower.x, upper.x, 0, originX_, cellX_, nx_);
+    Axis(lower.y, upper.y, 0, originY_, cellY_, ny_);
     reachLower_.Set(originX_, originY_);
     reachUpper_.Set(originX_ + cellX_ * static_cast<float>(nx_), originY_ + cellY_ * static_cast<float>(ny_));
-    // In a bounded world whatever is beyond the edge shares the edge cells, and is handed to the game
-    // to be taken out of play.
-    if (Bounded()) {
-        auto clampX = [this](float x) { return std::clamp(x, worldBounds.xMin(), worldBounds.xMax()); };
-        auto clampY = [this](float y) { return std::clamp(y, worldBounds.yMin(), worldBounds.yMax()); };
-        Axis(clampX(lower.x), clampX(upper.x), originX_, cellX_, nx_);
-        Axis(clampY(lower.y), clampY(upper.y), originY_, cellY_, ny_);
-    }
+    if (narrow > 0)
+        PlaceGrid(narrowLower, narrowUpper, narrow);
+    else
+        PlaceGrid(lower, upper, 1);
 
     // Counting sort of the proxies into the cells they cover, taken in layer order so that each cell
     // holds its items grouped by layer. The layer order and the cells come from one pass: a busy
     // step's proxies do not stay in the nearest cache from one pass to the next.
     for (size_t l = 1; l < layerFill.size(); ++l)
         layerFill[l] += layerFill[l - 1];
+    layerStart_ = layerFill;
     byLayer_.resize(proxies_.size());
     size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
     Reserve(cellStart_, cells + 1);
@@ -453,6 +478,8 @@ void PhysicsWorld::Build() {
     for (uint32_t i = 0; i < proxies_.size(); ++i) {
         Proxy& p = proxies_[i];
         byLayer_[layerFill[static_cast<size_t>(p.layer)]++] = i;
+        if (p.wide)
+            continue;
         p.x0 = static_cast<int16_t>(CellX(p.box.lowerBound.x));
         p.x1 = static_cast<int16_t>(CellX(p.box.upperBound.x));
         p.y0 = static_cast<int16_t>(CellY(p.box.lowerBound.y));
@@ -468,18 +495,37 @@ void PhysicsWorld::Build() {
     cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (uint32_t i : byLayer_) {
         const Proxy& p = proxies_[i];
+        if (p.wide)
+            continue;
         for (int y = p.y0; y <= p.y1; ++y)
             for (int x = p.x0; x <= p.x1; ++x)
                 cellItems_[cellFill_[static_cast<size_t>(y * nx_ + x)]++] = i;
     }
 }
 
-// Cells of the chosen size unless the field is so wide that the grid would grow past its limit.
-void PhysicsWorld::Axis(float lo, float hi, float& origin, float& size, int& count) const {
+// Cells of the chosen size, or of `least`, unless the field is so wide that the grid would grow past
+// its limit.
+void PhysicsWorld::Axis(float lo, float hi, float least, float& origin, float& size, int& count) const {
     float extent = hi - lo;
     origin = lo;
-    size = std::max(cell, extent / kMaxCells);
+    size = std::max({cell, extent / kMaxCells, least});
     count = std::clamp(static_cast<int>(extent / size) + 1, 1, kMaxCells);
+}
+
+// The grid over the boxes it holds. In a bounded world whatever is beyond the edge shares the edge
+// cells, and is handed to the game to be taken out of play. A sparse scene gets cells large enough
+// for about one box each: a grid of mostly empty cells costs its walk and gains nothing.
+void PhysicsWorld::PlaceGrid(b2Vec2 lower, b2Vec2 upper, uint32_t boxes) {
+    if (Bounded()) {
+        lower.Set(std::clamp(lower.x, worldBounds.xMin(), worldBounds.xMax()),
+                  std::clamp(lower.y, worldBounds.yMin(), worldBounds.yMax()));
+        upper.Set(std::clamp(upper.x, worldBounds.xMin(), worldBounds.xMax()),
+                  std::clamp(upper.y, worldBounds.yMin(), worldBounds.yMax()));
+    }
+    b2Vec2 extent = upper - lower;
+    float spread = std::sqrt(extent.x * extent.y / static_cast<float>(boxes));
+    Axis(lower.x, upper.x, spread, originX_, cellX_, nx_);
+    Axis(lower.y, upper.y, spread, originY_, cellY_, ny_);
 }
 
 void PhysicsWorld::TellOutOfWorld() {
@@ -532,7 +578,30 @@ void PhysicsWorld::FindPairs() {
             }
         }
     }
+    FindWidePairs();
     std::sort(found_.begin(), found_.end());
+}
+
+// Each pair with a wide proxy once, tested in the order a shared cell would have held them.
+void PhysicsWorld::FindWidePairs() {
+    for (uint32_t w : wide_) {
+        const Proxy& p = proxies_[w];
+        uint32_t touches = touches_[static_cast<size_t>(p.layer)];
+        for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+            if (!(touches >> layer & 1u))
+                continue;
+            for (uint32_t m = layerStart_[static_cast<size_t>(layer)];
+                 m < layerStart_[static_cast<size_t>(layer) + 1]; ++m) {
+                uint32_t j = byLayer_[m];
+                const Proxy& q = proxies_[j];
+                if (j == w || (q.wide && Before(q, j, p, w)))
+                    continue;
+                bool first = Before(p, w, q, j);
+                if (first ? Touch(w, j) : Touch(j, w))
+                    found_.push_back(MakeContact(slots_[p.slot].collider, slots_[q.slot].collider));
+            }
+        }
+    }
 }
 
 float PhysicsWorld::Reach(Vector2 origin) const {
@@ -633,6 +702,13 @@ void PhysicsWorld::ForEachNear(const b2AABB& box, int layerMask, float minDepth,
                     visit(s);
             }
         }
+    for (uint32_t index : wide_) {
+        const Proxy& p = proxies_[index];
+        const Slot& s = slots_[p.slot];
+        if ((mask >> p.layer & 1u) && b2TestOverlap(p.box, box) && Live(index) && s.depth >= minDepth &&
+            s.depth <= maxDepth)
+            visit(s);
+    }
 }
 
 } // namespace detail
