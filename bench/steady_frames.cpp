@@ -5,7 +5,7 @@
 #include "core/Static.h"
 #include "match/GameController.h"
 #include "match/WaveController.h"
-#include "online/BMain.h"
+#include "online/leaderboard/BMain.h"
 
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"

@@ -2,7 +2,7 @@
 // kept aside and the quests start again, so loading never throws; what loads must write again.
 #include "FuzzInput.h"
 
-#include "progression/QuestKeeper.h"
+#include "progression/quests/QuestKeeper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::PutSaveFile(QuestKeeper::kFileName, data, size))

@@ -2,7 +2,7 @@
 
 #include "data/config/UIConfig.h"
 #include "economy/EconomyCalls.h"
-#include "progression/BuffTooltip.h"
+#include "progression/buffs/BuffTooltip.h"
 #include "shell/widgets/UIKit.h"
 
 #include "engine/gui/Image.h"

@@ -1,7 +1,7 @@
 #include "economy/GachaController.h"
 
 #include "economy/LootBox.h"
-#include "online/AnalyticDataCollector.h"
+#include "online/analytics/AnalyticDataCollector.h"
 #include "shell/HomeNavigator.h"
 #include "shell/widgets/BackKey.h"
 

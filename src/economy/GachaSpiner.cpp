@@ -2,7 +2,7 @@
 
 #include "core/OutGameSound.h"
 #include "data/GameData.h"
-#include "progression/QuestMNG.h"
+#include "progression/actionquests/QuestMNG.h"
 #include "shell/FaderScene.h"
 #include "state/UIPlayerInfor.h"
 

@@ -6,7 +6,7 @@
 #include "data/types/PlayerEvents.h"
 #include "economy/EconomyCalls.h"
 #include "economy/PopupOpenBox.h"
-#include "online/AdsManager.h"
+#include "online/platform/AdsManager.h"
 #include "shell/LayerManager.h"
 #include "state/UIPlayerInfor.h"
 

@@ -6,8 +6,8 @@
 #include "economy/LootBoxController.h"
 #include "economy/PopupOpen5Box.h"
 #include "economy/PopupOpenBox.h"
-#include "progression/BuffTooltip.h"
-#include "progression/TutFocusController.h"
+#include "progression/buffs/BuffTooltip.h"
+#include "progression/tutorials/TutFocusController.h"
 #include "shell/LayerManager.h"
 #include "shell/widgets/UIKit.h"
 

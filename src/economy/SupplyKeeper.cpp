@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/content/SaveLoad.h"
-#include "online/AdsManager.h"
+#include "online/platform/AdsManager.h"
 #include "state/UIPlayerInfor.h"
 
 #include "engine/formats/ParseJson.h"

@@ -4,8 +4,8 @@
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "economy/GachaController.h"
-#include "online/AnalyticDataCollector.h"
-#include "progression/TutorialUnlock.h"
+#include "online/analytics/AnalyticDataCollector.h"
+#include "progression/tutorials/TutorialUnlock.h"
 #include "state/CheckLiveTime.h"
 #include "state/UIPlayerInfor.h"
 

@@ -6,9 +6,9 @@
 #include "economy/ItemUpgrade.h"
 #include "economy/ProgressUpgrade.h"
 #include "economy/UIUpgradeController.h"
-#include "progression/BuffTooltip.h"
 #include "progression/ProgressionTemplates.h"
-#include "progression/TutFocusController.h"
+#include "progression/buffs/BuffTooltip.h"
+#include "progression/tutorials/TutFocusController.h"
 #include "shell/LayerManager.h"
 #include "shell/widgets/UIKit.h"
 

@@ -1,8 +1,8 @@
 #include "data/GameData.h"
-#include "online/AdsManager.h"
-#include "online/AnalyticDataCollector.h"
-#include "online/AnalyticsManager.h"
-#include "online/BMain.h"
+#include "online/analytics/AnalyticDataCollector.h"
+#include "online/analytics/AnalyticsManager.h"
+#include "online/leaderboard/BMain.h"
+#include "online/platform/AdsManager.h"
 #include "online/plugin/CrossAdsManager.h"
 #include "state/PlayServices.h"
 

@@ -8,7 +8,7 @@
 #include "data/GameData.h"
 #include "data/types/PlayEvents.h"
 #include "match/GameController.h"
-#include "progression/QuestDataCollection.h"
+#include "progression/quests/QuestDataCollection.h"
 #include "shell/FaderScene.h"
 #include "ships/craft/ShipController.h"
 #include "ui/effects/FloatingText.h"

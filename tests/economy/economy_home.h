@@ -5,7 +5,7 @@
 #include "core/Static.h"
 #include "core/UILocalization.h"
 #include "data/save/UnlockProgress.h"
-#include "online/AdsManager.h"
+#include "online/platform/AdsManager.h"
 #include "shell/LayerManager.h"
 
 #include "engine/gui/Image.h"

@@ -13,7 +13,7 @@
 #include "economy/UIUpgradeController.h"
 #include "economy/UpdateInfoPilot.h"
 #include "economy/UpgradeTemplates.h"
-#include "progression/ItemPilotTraining.h"
+#include "progression/training/ItemPilotTraining.h"
 #include "state/UIPlayerInfor.h"
 
 #include "engine/gui/Button.h"

@@ -1,4 +1,4 @@
-#include "online/AdsManager.h"
+#include "online/platform/AdsManager.h"
 #include "support/FakeAdvertNetwork.h"
 #include "support/RegistryScene.h"
 

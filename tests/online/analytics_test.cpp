@@ -1,11 +1,11 @@
-#include "online/AnalyticDataCollector.h"
-#include "online/AnalyticsManager.h"
+#include "online/analytics/AnalyticDataCollector.h"
+#include "online/analytics/AnalyticsManager.h"
 #include "support/FakeAdvertNetwork.h"
 #include "support/reward_fixture.h"
 
 #include "core/Static.h"
 #include "data/save/UserDataMap.h"
-#include "online/AdsManager.h"
+#include "online/platform/AdsManager.h"
 
 #include "engine/io/SettingsStore.h"
 #include "engine/loop/Application.h"

@@ -1,8 +1,8 @@
-#include "online/GameServerConfig.h"
 #include "online/records/Giftcode.h"
 #include "online/records/ReadLeaderboardResponse.h"
 #include "online/records/SyncDataRecords.h"
 #include "online/records/UseGiftcodeResponse.h"
+#include "online/server/GameServerConfig.h"
 
 #include "engine/formats/MsgPackRecord.h"
 

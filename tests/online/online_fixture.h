@@ -5,7 +5,7 @@
 #include "app/GameScenes.h"
 #include "core/ui/ToastMessageController.h"
 #include "data/GameData.h"
-#include "online/PopupManager.h"
+#include "online/cloudsave/PopupManager.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "ui/home_fixture.h"
 
 #include "core/Static.h"
-#include "online/RatingController.h"
+#include "online/platform/RatingController.h"
 #include "online/plugin/CrossAdsManager.h"
 #include "online/plugin/FloatAdManager.h"
 #include "online/plugin/InterstitialAds.h"

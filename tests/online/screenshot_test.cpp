@@ -1,11 +1,11 @@
 #include "online_fixture.h"
 
-#include "online/CreateGiftCode.h"
-#include "online/CreateLeaderboard.h"
-#include "online/CreatePopupReceivedGiftCode.h"
-#include "online/CreateUserInfoOther.h"
-#include "online/LeaderboardStatic.h"
-#include "online/PopupUserInfor.h"
+#include "online/giftcodes/CreateGiftCode.h"
+#include "online/giftcodes/CreatePopupReceivedGiftCode.h"
+#include "online/leaderboard/CreateLeaderboard.h"
+#include "online/leaderboard/LeaderboardStatic.h"
+#include "online/profiles/CreateUserInfoOther.h"
+#include "online/profiles/PopupUserInfor.h"
 #include "shell/LayerManager.h"
 #include "support/ScreenshotImage.h"
 

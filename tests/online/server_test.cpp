@@ -1,6 +1,5 @@
 #include "support/LocalGameServer.h"
 
-#include "online/GameServer.h"
 #include "online/records/BlockUser.h"
 #include "online/records/CheckGiftcodeRequest.h"
 #include "online/records/DeleteGiftcodeRequest.h"
@@ -19,6 +18,7 @@
 #include "online/records/TransferIdLeaderboardResponse.h"
 #include "online/records/UseGiftcodeRequest.h"
 #include "online/records/UseGiftcodeResponse.h"
+#include "online/server/GameServer.h"
 
 #include "engine/formats/MsgPackRecord.h"
 #include "engine/object/GameObject.h"

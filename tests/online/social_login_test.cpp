@@ -2,9 +2,9 @@
 
 #include "core/EventDispatcher.h"
 #include "core/Static.h"
-#include "online/FBManager.h"
-#include "online/PopupConfirmSaveFb.h"
-#include "online/SyncDataManager.h"
+#include "online/cloudsave/FBManager.h"
+#include "online/cloudsave/PopupConfirmSaveFb.h"
+#include "online/cloudsave/SyncDataManager.h"
 #include "state/CheckLiveTime.h"
 #include "support/FakeSocialNetwork.h"
 #include "support/TapByName.h"

@@ -2,10 +2,10 @@
 
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
-#include "online/SyncDataManager.h"
+#include "online/cloudsave/SyncDataManager.h"
 #include "online/records/SyncDataRecords.h"
-#include "progression/IQuest.h"
-#include "progression/QuestKeeper.h"
+#include "progression/quests/IQuest.h"
+#include "progression/quests/QuestKeeper.h"
 
 #include "engine/formats/MsgPackRecord.h"
 #include "engine/gui/Text.h"

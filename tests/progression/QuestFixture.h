@@ -3,7 +3,7 @@
 #include "core/QuestEventDispatcher.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
-#include "progression/QuestKeeper.h"
+#include "progression/quests/QuestKeeper.h"
 #include "state/UIPlayerInfor.h"
 
 #include "engine/loop/WallClock.h"

@@ -1,8 +1,8 @@
 #include "ui/home_fixture.h"
 
-#include "progression/BuffController.h"
-#include "progression/BuffTooltip.h"
-#include "progression/PopupBuffDetail.h"
+#include "progression/buffs/BuffController.h"
+#include "progression/buffs/BuffTooltip.h"
+#include "progression/buffs/PopupBuffDetail.h"
 
 #include "engine/gui/Image.h"
 #include "engine/gui/Slider.h"

@@ -2,9 +2,9 @@
 
 #include "core/Static.h"
 #include "data/config/UIConfig.h"
-#include "progression/ItemGift.h"
-#include "progression/PopupDailyGift.h"
-#include "progression/QuestKeeper.h"
+#include "progression/dailygift/ItemGift.h"
+#include "progression/dailygift/PopupDailyGift.h"
+#include "progression/quests/QuestKeeper.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"

@@ -1,11 +1,11 @@
 #include "QuestFixture.h"
 
 #include "core/Static.h"
-#include "progression/QuestAds.h"
-#include "progression/QuestDiversity.h"
-#include "progression/QuestItem.h"
-#include "progression/QuestKiller.h"
-#include "progression/QuestSpend.h"
+#include "progression/quests/QuestAds.h"
+#include "progression/quests/QuestDiversity.h"
+#include "progression/quests/QuestItem.h"
+#include "progression/quests/QuestKiller.h"
+#include "progression/quests/QuestSpend.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 #include "core/Static.h"
 #include "core/UILocalization.h"
 #include "data/content/SaveLoad.h"
-#include "progression/ItemQuestProgression.h"
-#include "progression/QuestInGame.h"
+#include "progression/quests/ItemQuestProgression.h"
+#include "progression/quests/QuestInGame.h"
 #include "state/CheckLiveTime.h"
 
 #include "engine/gui/RectTransform.h"

@@ -2,8 +2,8 @@
 
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
-#include "progression/QuestDataCollection.h"
-#include "progression/QuestItem.h"
+#include "progression/quests/QuestDataCollection.h"
+#include "progression/quests/QuestItem.h"
 #include "state/CheckLiveTime.h"
 
 #include "engine/io/Log.h"

@@ -1,8 +1,8 @@
 #include "ui/home_fixture.h"
 
 #include "core/Static.h"
-#include "progression/BuffController.h"
 #include "progression/ProgressionTemplates.h"
+#include "progression/buffs/BuffController.h"
 
 #include "engine/gui/RectTransform.h"
 #include "engine/object/Template.h"

@@ -5,8 +5,8 @@
 #include "core/Static.h"
 #include "core/ui/SortingUI.h"
 #include "progression/ProgressionTemplates.h"
-#include "progression/TutFocusController.h"
-#include "progression/TutorialUnlock.h"
+#include "progression/tutorials/TutFocusController.h"
+#include "progression/tutorials/TutorialUnlock.h"
 #include "ui/screens/TabPlayMode.h"
 
 #include "engine/gui/RectTransform.h"

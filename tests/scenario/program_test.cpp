@@ -5,7 +5,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
-#include "online/GameServerConfig.h"
+#include "online/server/GameServerConfig.h"
 #include "support/LocalGameServer.h"
 #include "support/ProgramRun.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Static.h"
 #include "economy/CooldonwExistsTime.h"
-#include "progression/QuestKeeper.h"
+#include "progression/quests/QuestKeeper.h"
 #include "state/CheckLiveTime.h"
 
 #include "engine/io/SettingsStore.h"

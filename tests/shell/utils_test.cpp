@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
-#include "online/BMain.h"
+#include "online/leaderboard/BMain.h"
 #include "shell/UtilsFunction.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScopedTimeZone.h"

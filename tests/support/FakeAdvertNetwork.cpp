@@ -1,6 +1,6 @@
 #include "support/FakeAdvertNetwork.h"
 
-#include "online/AdsManager.h"
+#include "online/platform/AdsManager.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/services/ServiceEvents.h"

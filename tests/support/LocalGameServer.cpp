@@ -1,6 +1,6 @@
 #include "support/LocalGameServer.h"
 
-#include "online/GameServerConfig.h"
+#include "online/server/GameServerConfig.h"
 
 #include "engine/formats/MsgPackRecord.h"
 #include "engine/io/SettingsStore.h"

@@ -2,7 +2,7 @@
 // answering, and a result popup's exit behind an interstitial that never closes.
 #include "ui/ingame_fixture.h"
 
-#include "online/AdsManager.h"
+#include "online/platform/AdsManager.h"
 #include "ui/ingame/PopupDieCountDown.h"
 #include "ui/widgets/AdvertGate.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Static.h"
 #include "data/config/UIConfig.h"
-#include "online/FbFriendController.h"
+#include "online/profiles/FbFriendController.h"
 #include "ui/screens/TabPlayMode.h"
 #include "ui/screens/UICampaignController.h"
 #include "ui/screens/UIEndLessController.h"

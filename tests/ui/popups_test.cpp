@@ -3,7 +3,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/UILocalization.h"
-#include "online/CreateLeaderboard.h"
+#include "online/leaderboard/CreateLeaderboard.h"
 #include "ui/screens/CreateCredits.h"
 #include "ui/screens/CreditsController.h"
 #include "ui/screens/ScrollViewCreditsEvent.h"

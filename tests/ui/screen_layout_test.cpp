@@ -9,8 +9,8 @@
 #include "core/Static.h"
 #include "core/ui/CreateToastMessage.h"
 #include "economy/SupplyKeeper.h"
-#include "online/GiftCodeController.h"
-#include "progression/QuestKeeper.h"
+#include "online/giftcodes/GiftCodeController.h"
+#include "progression/quests/QuestKeeper.h"
 #include "support/LayoutCheck.h"
 #include "ui/screens/CreateCredits.h"
 

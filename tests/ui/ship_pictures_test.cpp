@@ -6,7 +6,7 @@
 #include "data/config/UIConfig.h"
 #include "data/types/ShipName.h"
 #include "economy/UIUpgradeController.h"
-#include "online/PopupUserInfor.h"
+#include "online/profiles/PopupUserInfor.h"
 #include "shell/ButtonPressed.h"
 #include "ui/popups/ItemSelectShipInMap.h"
 #include "ui/popups/PopupSelectShip.h"

@@ -1,13 +1,13 @@
 #include "online/plugin/CrossAdsManager.h"
 
-#include "online/GameServerConfig.h"
-#include "online/PackageUtils.h"
+#include "online/platform/PackageUtils.h"
 #include "online/plugin/FloatAdManager.h"
 #include "online/plugin/InterstitialAdLoader.h"
 #include "online/plugin/TextureDownloader.h"
 #include "online/plugin/TxtDownloader.h"
 #include "online/plugin/VideoAdLoader.h"
 #include "online/plugin/ZelNetworkUtils.h"
+#include "online/server/GameServerConfig.h"
 
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"

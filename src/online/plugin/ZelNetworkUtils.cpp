@@ -1,6 +1,6 @@
 #include "online/plugin/ZelNetworkUtils.h"
 
-#include "online/GameServerConfig.h"
+#include "online/server/GameServerConfig.h"
 
 #include "engine/formats/Md5.h"
 #include "engine/io/Files.h"

@@ -7,7 +7,7 @@
 #include "data/types/PlayerEvents.h"
 #include "economy/PopupConfirmBought.h"
 #include "economy/PopupNotEnought.h"
-#include "progression/TutFocusController.h"
+#include "progression/tutorials/TutFocusController.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/popups/PopupLevelConfirm.h"
 #include "ui/screens/UINavigatorController.h"

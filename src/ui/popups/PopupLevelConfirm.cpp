@@ -12,7 +12,7 @@
 #include "economy/ItemReward.h"
 #include "economy/RewardVictory.h"
 #include "match/GameController.h"
-#include "progression/TutFocusController.h"
+#include "progression/tutorials/TutFocusController.h"
 #include "shell/ItemNameClickTooltip.h"
 #include "shell/Tooltip.h"
 #include "shell/widgets/BackKey.h"

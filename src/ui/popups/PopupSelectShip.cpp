@@ -3,7 +3,7 @@
 #include "core/OutGameSound.h"
 #include "data/config/UIConfig.h"
 #include "data/save/DataKeeper.h"
-#include "progression/TutorialUnlock.h"
+#include "progression/tutorials/TutorialUnlock.h"
 #include "shell/ButtonPressed.h"
 #include "shell/widgets/BackKey.h"
 #include "state/UIPlayerInfor.h"

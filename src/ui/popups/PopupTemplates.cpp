@@ -2,7 +2,7 @@
 
 #include "core/ui/UIBuilder.h"
 #include "economy/EconomyTemplates.h"
-#include "progression/TutFocusController.h"
+#include "progression/tutorials/TutFocusController.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
 #include "shell/widgets/UIKit.h"

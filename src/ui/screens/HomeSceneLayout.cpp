@@ -2,10 +2,10 @@
 
 #include "core/ui/TouchEffect.h"
 #include "economy/EconomyTemplates.h"
-#include "progression/BuffTooltip.h"
 #include "progression/ProgressionTemplates.h"
-#include "progression/TutFocusController.h"
-#include "progression/TutorialUnlock.h"
+#include "progression/buffs/BuffTooltip.h"
+#include "progression/tutorials/TutFocusController.h"
+#include "progression/tutorials/TutorialUnlock.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
 #include "shell/widgets/UIKit.h"

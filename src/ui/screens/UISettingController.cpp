@@ -6,8 +6,8 @@
 #include "core/UILocalization.h"
 #include "core/ui/UIEffector.h"
 #include "core/ui/UIFader.h"
-#include "online/AnalyticDataCollector.h"
-#include "online/CreateGiftCode.h"
+#include "online/analytics/AnalyticDataCollector.h"
+#include "online/giftcodes/CreateGiftCode.h"
 #include "shell/widgets/BackKey.h"
 #include "ui/screens/CreateCredits.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/AdvertGate.h"
 
-#include "online/AdsManager.h"
+#include "online/platform/AdsManager.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/Component.h"

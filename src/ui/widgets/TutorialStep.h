@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/TutorialUnlock.h"
+#include "progression/tutorials/TutorialUnlock.h"
 
 // Runs one step of the unlock-tutorial overlay, when the scene has one.
 class TutorialStep {

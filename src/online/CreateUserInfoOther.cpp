@@ -1,9 +1,0 @@
-#include "online/CreateUserInfoOther.h"
-
-#include "online/UserInfoOtherController.h"
-
-void CreateUserInfoOther::Init(const UserProfile& userProfile) {
-    if (engine::GameObject* view = OpenUnderUICanvas(kTemplate))
-        if (auto* controller = view->GetComponent<UserInfoOtherController>())
-            controller->SetUserProfile(userProfile);
-}

@@ -1,9 +1,0 @@
-#include "online/DetectInternetSpeed.h"
-
-void DetectInternetSpeed::Start() {
-    StartRoutine(CallWebPage());
-}
-
-engine::Routine DetectInternetSpeed::CallWebPage() {
-    co_return;
-}

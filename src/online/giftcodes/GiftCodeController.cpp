@@ -1,0 +1,133 @@
+#include "online/giftcodes/GiftCodeController.h"
+
+#include "core/OutGameSound.h"
+#include "core/Static.h"
+#include "core/ui/CreateLoading.h"
+#include "core/ui/CreateToastMessage.h"
+#include "data/GameData.h"
+#include "online/giftcodes/CreateGiftCode.h"
+#include "online/giftcodes/CreatePopupReceivedGiftCode.h"
+#include "online/leaderboard/BMain.h"
+#include "online/records/CheckGiftcodeRequest.h"
+#include "online/records/UseGiftcodeResponse.h"
+#include "online/server/GameServerConfig.h"
+
+#include "engine/gui/InputField.h"
+#include "engine/input/Input.h"
+#include "engine/io/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/net/Http.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kToastSeconds = 3;
+
+void Toast(const char* message) {
+    CreateToastMessage::Instance().ShowMessage(message, kToastSeconds);
+}
+
+void ClickSound() {
+    if (OutGameSound* sound = OutGameSound::Instance())
+        sound->PlaySoundClickButton();
+}
+} // namespace
+
+bool GiftCodeController::IsAwaitingConfirmation(const std::string& list, const std::string& code) {
+    if (code.empty())
+        return false;
+    size_t from = 0;
+    while (from <= list.size()) {
+        size_t comma = list.find(',', from);
+        size_t end = comma == std::string::npos ? list.size() : comma;
+        if (list.compare(from, end - from, code) == 0 && end - from == code.size())
+            return true;
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    return false;
+}
+
+void GiftCodeController::ConfirmGiftCode() {
+    std::string code = inputField->text();
+    DataKeeper* keeper = GameData::Keeper();
+    if (code.empty()) {
+        Toast(kEmpty);
+    } else if (code.size() < GIFTCODE_LENGHT ||
+               (keeper && keeper->GetCountSendGiftCode() > kMaxRedeemRequests)) {
+        Toast(kInvalid);
+        ClosePopup();
+    } else if (!Http::IsNetworkReachable() || !keeper ||
+               IsAwaitingConfirmation(keeper->GetListGiftCodeReceved(), code)) {
+        Toast(kCannotConnect);
+    } else {
+        SendUseGiftcodeRequest(code);
+        CreateLoading::Instance().InitTimeOut(kLoadingTimeOut);
+        waitedSeconds = 0;
+    }
+    ClickSound();
+}
+
+void GiftCodeController::ClosePopup() {
+    ClickSound();
+    CreateGiftCode::Instance().Close();
+}
+
+void GiftCodeController::Update() {
+    if (waitedSeconds >= 0)
+        waitedSeconds += Time::deltaTime();
+    if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back))
+        CreateGiftCode::Instance().Close();
+}
+
+void GiftCodeController::SendUseGiftcodeRequest(const std::string& code) {
+    CheckGiftcodeRequest request;
+    request.code = code;
+    request.id = Static::GetMyIdLeaderboard();
+    Log::Info("checkGiftcodeRequest: {}", code);
+    GameServer::Request(*this, GameServerConfig::ServerEndpoint(), request, kSender,
+                        [this, code, request](const GameServerReply& reply) {
+                            if (reply.outcome != GameServerReply::Outcome::NetworkError) {
+                                OnReply(code, reply);
+                                return;
+                            }
+                            // Only an unreachable main server leads to the fallback, and only once.
+                            GameServer::Request(
+                                *this, GameServerConfig::FallbackEndpoint(), request, kFallbackSender,
+                                [this, code](const GameServerReply& late) { OnReply(code, late); });
+                        });
+}
+
+void GiftCodeController::OnReply(const std::string& code, const GameServerReply& reply) {
+    bool timedOut = waitedSeconds >= kLoadingTimeOut;
+    waitedSeconds = -1;
+    ClosePopup();
+    CreateLoading::Instance().Close();
+    if (timedOut) {
+        Log::Info("Gift-code reply after the time-out dropped");
+        return;
+    }
+    if (reply.outcome != GameServerReply::Outcome::Body) {
+        Toast(kCannotConnect);
+        Log::Info("Result Giftcode NUll");
+        return;
+    }
+    auto response = reply.Read<UseGiftcodeResponse>();
+    if (!response) {
+        Toast(kCannotConnect);
+        Log::Info("Response Giftcode NUll or status != 0");
+        return;
+    }
+    if (response->status != 0 || !response->data) {
+        Toast(kInvalid);
+        return;
+    }
+    CreatePopupReceivedGiftCode::Instance().Init(response->data->content);
+    if (DataKeeper* keeper = GameData::Keeper())
+        keeper->AddGiftCodeReceved(code);
+    if (BMain* driver = BMain::Instance())
+        driver->RemoveListGiftCodeReceved();
+    Log::Info("Use Giftcode: {}", response->data->code);
+    Log::Info("Received Items: {}", response->data->content);
+}
