@@ -1,6 +1,7 @@
 // Heap allocations of the steady frames of real play, in which nothing spawns, dies, drops or changes
 // wave: level 1, the boss level 8 and an endless run flown by the scripted pilot, and the home screen
-// (its frames between two server polls, which send requests and so allocate). The aim is 0 for each.
+// (its frames between two server polls, which send requests and read replies, and so allocate). The aim is 0
+// for each.
 #include "app/GameScenes.h"
 #include "core/Static.h"
 #include "match/GameController.h"
@@ -8,6 +9,7 @@
 #include "online/leaderboard/BMain.h"
 
 #include "engine/loop/Application.h"
+#include "engine/net/Http.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/TestHost.h"
 
@@ -106,14 +108,22 @@ void BM_HomeSteadyFrames(benchmark::State& state) {
         RegisterGameScenes();
         host.LoadScene("HomeScene");
         host.StepSeconds(2);
-        // A poll restarts the count; its replies come in the frame after it.
-        auto polled = [] {
-            return BMain::Instance() ? BMain::Instance()->countTimePushDataLeaderboard : 0.f;
+        // A poll restarts the count and sends requests; a frame that delivers a reply is one of
+        // events too (it reads what came back).
+        struct Network {
+            float sincePoll;
+            size_t pending;
+        };
+        auto network = [] {
+            return Network{BMain::Instance() ? BMain::Instance()->countTimePushDataLeaderboard : 0.f,
+                           engine::Http::PendingCount()};
         };
         bool previousPolled = false;
-        Play<float>(60 * 30, count, polled, [&](const float& before) {
-            bool polledNow = polled() < before;
-            bool quiet = !polledNow && !previousPolled;
+        Play<Network>(60 * 30, count, network, [&](const Network& before) {
+            Network now = network();
+            bool polledNow = now.sincePoll < before.sincePoll;
+            bool replied = now.pending < before.pending;
+            bool quiet = !polledNow && !previousPolled && !replied;
             previousPolled = polledNow;
             return quiet;
         });

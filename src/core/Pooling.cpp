@@ -13,6 +13,9 @@
 
 namespace {
 constexpr engine::Vector3 kPoolPosition{0, 15, 0};
+// Room kept from the start in each list of shots and explosions and in its container, more than the
+// busiest boss fight keeps out at once, so that a new peak in play does not grow them.
+constexpr size_t kListRoom = 256;
 
 uint64_t KeyOf(const engine::GameObject* object) {
     return uint64_t{object->id().index} << 32 | object->id().generation;
@@ -39,6 +42,13 @@ void Pooling::Awake() {
     bulletExplodeContainer = MakeContainer("BulletExplodeContainer");
     flareContainer = MakeContainer("FlareContainer");
     flareExplodeContainer = MakeContainer("FlareExplodeContainer");
+    for (Listed* list : {&bullets, &flares})
+        list->entries.reserve(kListRoom);
+    for (auto* explodes : {&bulletExplodes, &flareExplodes})
+        explodes->reserve(kListRoom);
+    for (engine::Transform* container : {bulletContainer.get(), bulletExplodeContainer.get(),
+                                         flareContainer.get(), flareExplodeContainer.get()})
+        container->ReserveChildren(kListRoom);
     engine::BulletPool::Set(&shotBullets_);
 }
 
@@ -78,10 +88,6 @@ engine::Transform* Pooling::Folder(std::string_view name) {
             return child;
     engine::Transform* folder = engine::GameObject::Create(std::string(name), mytransform)->transform();
     folder->setLocalPosition({});
-    // Made when the kind is first handed out (a folder made at load would be one more object in
-    // play), with room for the whole stock made ahead of it to come back.
-    if (auto stock = madeAhead_.find(name); stock != madeAhead_.end())
-        folder->ReserveChildren(stock->second.made.size());
     return folder;
 }
 
@@ -102,7 +108,7 @@ engine::GameObject* Pooling::Build(std::string_view path, std::string_view name,
     return object;
 }
 
-void Pooling::Prefill(std::string_view path, std::string_view name, size_t count) {
+void Pooling::Prefill(std::string_view path, std::string_view name, size_t count, Parking parking) {
     if (!aheadContainer) {
         aheadContainer = MakeContainer("MadeAheadContainer");
         aheadContainer->gameObject()->SetActive(false);
@@ -126,6 +132,12 @@ void Pooling::Prefill(std::string_view path, std::string_view name, size_t count
     }
     // Every object still made ahead may be in play at the top of the scene at once.
     mytransform->root()->ReserveSiblings(static_cast<size_t>(aheadContainer->childCount()));
+    if (parking != Parking::InFolder)
+        return;
+    // Its folder is made now too, with room for the whole stock to come back, so that neither the
+    // first hand-out nor a return in play builds one or grows it.
+    engine::Transform* folder = Folder(name);
+    folder->ReserveChildren(static_cast<size_t>(folder->childCount()) + stock.made.size());
 }
 
 engine::GameObject* Pooling::WakeAhead(std::string_view path, std::string_view name, engine::Vector3 position,

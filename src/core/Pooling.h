@@ -51,10 +51,15 @@ public:
     engine::GameObject* SpawnObject(std::string_view name, engine::Vector3 position, float rotationZ,
                                     bool isEnable, std::string_view path);
     engine::GameObject* SpawnEnemy(std::string_view name, bool active);
+    // Where a kind is parked between hand-outs: in one of the lists (bullets, flares and their
+    // explosions) or in its folder (everything handed out by SpawnObject).
+    enum class Parking { InList, InFolder };
     // Makes objects of the template "Prefabs/" + path + name ahead of use until `count` of them wait,
     // so that handing them out later builds nothing: a spawn that finds none of the name parked takes
-    // one of these instead of building one, and play goes exactly as if it had been built then.
-    void Prefill(std::string_view path, std::string_view name, size_t count);
+    // one of these instead of building one, and play goes exactly as if it had been built then. A
+    // kind parked in a folder has its folder made now too.
+    void Prefill(std::string_view path, std::string_view name, size_t count,
+                 Parking parking = Parking::InList);
     // Parks obj in folder `name` (which becomes its name), at once or after delayTime real-time
     // seconds; a delayed return lapses when the object has been handed out again meanwhile.
     void ReturnObject(std::string_view name, engine::GameObject* obj, float delayTime);

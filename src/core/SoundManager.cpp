@@ -14,6 +14,10 @@ namespace {
 
 constexpr const char* kSoundVolume = "SoundVolume";
 constexpr const char* kMusicVolume = "MusicVolume";
+// Sound-effect voices made at start, more than a busy moment plays at once, and the room kept for
+// the voices, so that play does not build a voice or grow the list in the middle of a level.
+constexpr size_t kVoicesAhead = 16;
+constexpr size_t kVoiceRoom = 64;
 
 float Level(bool on) {
     return on ? SoundManager::kOnDb : SoundManager::kOffDb;
@@ -45,6 +49,10 @@ void SoundManager::Awake() {
     musicOn = engine::SettingsStore::GetInt("MusicOn", 1) == 1;
     audioMixer->SetFloat(kSoundVolume, Level(soundOn));
     audioMixer->SetFloat(kMusicVolume, Level(musicOn));
+    audioSources.reserve(kVoiceRoom);
+    loopAudioSources.reserve(kVoiceRoom);
+    while (audioSources.size() < kVoicesAhead)
+        audioSources.emplace_back(NewSource(kSoundTemplate));
 }
 
 bool SoundManager::SetSoundState(bool on) {

@@ -233,13 +233,15 @@ struct Stock {
     const char* path;
     const char* name;
     size_t count;
+    Pooling::Parking parking;
 };
+constexpr auto kList = Pooling::Parking::InList, kFolder = Pooling::Parking::InFolder;
 constexpr Stock kMadeAhead[] = {
-    {"Bullets/", "EnemyBullet", 32},         {"Bullets/", "GravoxEliteBullet", 6},
-    {"Bullets/", "ToxicZoneGravoxElite", 6}, {"Effects/", "BulletExplode", 48},
-    {"Effects/", "EnemyBulletExplode", 16},  {"Effects/", "EnemyExplode", 12},
-    {"Effects/", "Fx_powerUp_Damage", 2},    {"Effects/", "Fx_powerUp_Damage_Exp", 2},
-    {"Effects/", "CharacterDie", 2},
+    {"Bullets/", "EnemyBullet", 32, kList},           {"Bullets/", "GravoxEliteBullet", 6, kFolder},
+    {"Bullets/", "ToxicZoneGravoxElite", 6, kFolder}, {"Effects/", "BulletExplode", 48, kList},
+    {"Effects/", "EnemyBulletExplode", 16, kList},    {"Effects/", "EnemyExplode", 12, kFolder},
+    {"Effects/", "Fx_powerUp_Damage", 2, kFolder},    {"Effects/", "Fx_powerUp_Damage_Exp", 2, kFolder},
+    {"Effects/", "CharacterDie", 2, kFolder},
 };
 // Of each of the ship's own shots.
 constexpr size_t kShipShotsAhead = 32;
@@ -248,7 +250,7 @@ constexpr size_t kShipShotsAhead = 32;
 void GameController::MakeAhead(const BaseShip* ship) {
     Pooling* pool = Pooling::Instance();
     for (const Stock& stock : kMadeAhead)
-        pool->Prefill(stock.path, stock.name, stock.count);
+        pool->Prefill(stock.path, stock.name, stock.count, stock.parking);
     if (!ship)
         return;
     for (const std::string* shot : {&ship->bulletName, &ship->superBulletName, &ship->turretBulletName})

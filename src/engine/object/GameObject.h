@@ -4,6 +4,8 @@
 #include "engine/object/Tags.h"
 #include "engine/object/Transform.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -145,18 +147,26 @@ private:
     }
     // The component as a T, or null. A dynamic_cast walks the class tree and compares type names
     // each time, and game code asks for components all through a frame: the answer for each concrete
-    // class is kept after the first ask.
+    // class is kept after the first ask, in fixed room (a class asked about after the room is full is
+    // cast each time), so that a first ask in play allocates nothing.
+    static constexpr size_t kKnownClasses = 96;
     template <typename T> static T* As(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
             if (!c)
                 return nullptr;
-            static std::vector<std::pair<const std::type_info*, bool>> known;
+            struct Known {
+                const std::type_info* type;
+                bool is;
+            };
+            static std::array<Known, kKnownClasses> known;
+            static size_t count = 0;
             const std::type_info* type = &typeid(*c);
-            for (const auto& [seen, is] : known)
-                if (seen == type)
-                    return is ? static_cast<T*>(c) : nullptr;
+            for (size_t i = 0; i < count; ++i)
+                if (known[i].type == type)
+                    return known[i].is ? static_cast<T*>(c) : nullptr;
             T* t = dynamic_cast<T*>(c);
-            known.emplace_back(type, t != nullptr);
+            if (count < known.size())
+                known[count++] = {type, t != nullptr};
             return t;
         } else {
             return dynamic_cast<T*>(c);

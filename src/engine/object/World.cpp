@@ -75,6 +75,13 @@ void World::Wake(const std::vector<ObjectId>& made) {
         bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
         if (go->activeInHierarchy_ != (go->activeSelf_ && parentActive))
             go->UpdateActiveInHierarchy(parentActive);
+        // A part built switched off (an effect that a shot or a death turns on) would make its room
+        // in the frame it is first switched on; it makes it now, with the rest of the build. Objects
+        // made ahead make theirs when their making ends.
+        if (!go->activeInHierarchy_ && !makingAhead())
+            for (auto& slot : go->components_)
+                if (!slot.component->awoken_)
+                    slot.component->MakeRoom();
     }
 }
 
