@@ -16,6 +16,9 @@ constexpr engine::Vector3 kPoolPosition{0, 15, 0};
 // Room kept from the start in each list of shots and explosions and in its container, more than the
 // busiest boss fight keeps out at once, so that a new peak in play does not grow them.
 constexpr size_t kListRoom = 256;
+// Room a new folder keeps for the objects coming back to it, so that the first few returns of a kind
+// that was not made ahead do not grow it one by one.
+constexpr size_t kFolderRoom = 8;
 
 uint64_t KeyOf(const engine::GameObject* object) {
     return uint64_t{object->id().index} << 32 | object->id().generation;
@@ -88,6 +91,7 @@ engine::Transform* Pooling::Folder(std::string_view name) {
             return child;
     engine::Transform* folder = engine::GameObject::Create(std::string(name), mytransform)->transform();
     folder->setLocalPosition({});
+    folder->ReserveChildren(kFolderRoom);
     return folder;
 }
 

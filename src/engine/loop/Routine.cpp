@@ -69,6 +69,8 @@ struct Scheduler {
         freeTasks.reserve(kPreparedTasks);
         for (size_t i = 0; i < kPreparedTasks; ++i)
             freeTasks.push_back(NewTask());
+        for (LiveSet& pass : waiting)
+            pass.Grow(kPreparedTasks);
     }
     Task* NewTask() {
         Task* t = tasks.emplace_back(std::make_unique<Task>()).get();

@@ -33,6 +33,18 @@ public:
         static PhysicsWorld world;
         return world;
     }
+    // Room for a busy moment from the start, so that a new peak in the middle of a level does not
+    // grow the step's lists (past it they still grow, with room to spare).
+    PhysicsWorld() {
+        constexpr size_t kProxyRoom = 1024, kCellRoom = 64 * 64, kItemRoom = 4096, kContactRoom = 1024;
+        proxies_.reserve(kProxyRoom);
+        byLayer_.reserve(kProxyRoom);
+        cellStart_.reserve(kCellRoom + 1);
+        cellFill_.reserve(kCellRoom);
+        cellItems_.reserve(kItemRoom);
+        for (auto* contacts : {&contacts_, &found_, &merged_})
+            contacts->reserve(kContactRoom);
+    }
 
     void Register(Collider2D* c);
     void Unregister(Collider2D* c);
