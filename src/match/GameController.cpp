@@ -237,11 +237,16 @@ struct Stock {
 };
 constexpr auto kList = Pooling::Parking::InList, kFolder = Pooling::Parking::InFolder;
 constexpr Stock kMadeAhead[] = {
-    {"Bullets/", "EnemyBullet", 32, kList},           {"Bullets/", "GravoxEliteBullet", 6, kFolder},
-    {"Bullets/", "ToxicZoneGravoxElite", 6, kFolder}, {"Effects/", "BulletExplode", 48, kList},
-    {"Effects/", "EnemyBulletExplode", 16, kList},    {"Effects/", "EnemyExplode", 12, kFolder},
-    {"Effects/", "Fx_powerUp_Damage", 2, kFolder},    {"Effects/", "Fx_powerUp_Damage_Exp", 2, kFolder},
+    {"Bullets/", "EnemyBullet", 32, kList},
+    {"Bullets/", "GravoxEliteBullet", 6, kFolder},
+    {"Bullets/", "ToxicZoneGravoxElite", 6, kFolder},
+    {"Effects/", "BulletExplode", 48, kList},
+    {"Effects/", "EnemyBulletExplode", 16, kList},
+    {"Effects/", "EnemyExplode", 12, kFolder},
+    {"Effects/", "Fx_powerUp_Damage", 2, kFolder},
+    {"Effects/", "Fx_powerUp_Damage_Exp", 2, kFolder},
     {"Effects/", "CharacterDie", 2, kFolder},
+    {"Bullets/", "HeatSeekingMissile", 12, kFolder}, // two of the ship's salvos in the air at once
 };
 // Of each of the ship's own shots.
 constexpr size_t kShipShotsAhead = 32;

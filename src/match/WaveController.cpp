@@ -80,6 +80,9 @@ void WaveController::StartWave(const GameWave& newWave) {
     if (waveStarted)
         return;
     wave = newWave;
+    // The wave's own copy of its behaviour's difficulty, made as it starts: the copy grows in place
+    // while the wave runs, and the level's wave is left as it was built.
+    wave.mobDifficult = std::make_shared<MobBehaviorDifficult>(*newWave.mobDifficult);
     waveStarted = true;
     waveAtPhaseTwo = false;
     MobBehaviorDifficult_ = *wave.mobDifficult;
@@ -678,11 +681,7 @@ Routine WaveController::IncreaseMobDiff() {
                     break;
                 }
         }
-        // The wave's own copy grows in place; one shared with the wave lists is left to them.
-        if (wave.mobDifficult.use_count() == 1)
-            *wave.mobDifficult = grown;
-        else
-            wave.mobDifficult = std::make_shared<MobBehaviorDifficult>(grown);
+        *wave.mobDifficult = grown;
         ReassignMobBevior();
         co_await WaitForSeconds(2);
         if (!difficultIncreasing)

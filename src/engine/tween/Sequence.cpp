@@ -43,14 +43,14 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> call) {
+Sequence& Sequence::AppendCallback(TweenCall call) {
     auto& pool = TweenPool::Get();
     if (auto* s = pool.Find(*this))
         pool.AddPart(*this, pool.NewCall(0, std::move(call)), s->duration, false);
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> call) {
+Sequence& Sequence::InsertCallback(float atSeconds, TweenCall call) {
     auto& pool = TweenPool::Get();
     if (pool.Find(*this))
         pool.AddPart(*this, pool.NewCall(0, std::move(call)), std::max(0.f, atSeconds), false);

@@ -17,8 +17,8 @@ public:
     Sequence& Insert(float atSeconds, Tween tween);
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> call);
-    Sequence& InsertCallback(float atSeconds, std::function<void()> call);
+    Sequence& AppendCallback(TweenCall call);
+    Sequence& InsertCallback(float atSeconds, TweenCall call);
 
     Sequence& SetEase(Ease ease) { return Same(Tween::SetEase(ease)); }
     Sequence& SetDelay(float seconds) { return Same(Tween::SetDelay(seconds)); }
@@ -27,8 +27,8 @@ public:
     }
     Sequence& SetRealTime(bool realTime = true) { return Same(Tween::SetRealTime(realTime)); }
     Sequence& SetTarget(const Object* target) { return Same(Tween::SetTarget(target)); }
-    Sequence& OnComplete(std::function<void()> call) { return Same(Tween::OnComplete(std::move(call))); }
-    Sequence& OnUpdate(std::function<void()> call) { return Same(Tween::OnUpdate(std::move(call))); }
+    Sequence& OnComplete(TweenCall call) { return Same(Tween::OnComplete(std::move(call))); }
+    Sequence& OnUpdate(TweenCall call) { return Same(Tween::OnUpdate(std::move(call))); }
 
 private:
     friend class TweenPool;

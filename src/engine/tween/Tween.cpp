@@ -61,11 +61,11 @@ Tween& Tween::SetTarget(const Object* target) {
     return Set(*this, [&](TweenPool::Slot& s) { s.target = target ? target->id() : ObjectId{}; });
 }
 
-Tween& Tween::OnComplete(std::function<void()> call) {
+Tween& Tween::OnComplete(TweenCall call) {
     return Set(*this, [&](TweenPool::Slot& s) { s.onComplete = std::move(call); });
 }
 
-Tween& Tween::OnUpdate(std::function<void()> call) {
+Tween& Tween::OnUpdate(TweenCall call) {
     return Set(*this, [&](TweenPool::Slot& s) { s.onUpdate = std::move(call); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenCall.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,8 +38,8 @@ public:
     Tween& SetRelative(bool relative = true);
     // The object that kill, pause and play by target find this tween under.
     Tween& SetTarget(const Object* target);
-    Tween& OnComplete(std::function<void()> call);
-    Tween& OnUpdate(std::function<void()> call);
+    Tween& OnComplete(TweenCall call);
+    Tween& OnUpdate(TweenCall call);
 
     // Ends the tween; with complete, it first jumps to its end and calls its completion.
     void Kill(bool complete = false);

@@ -112,7 +112,7 @@ Sequence TweenPool::NewSequence() {
     return {i, s.generation};
 }
 
-Tween TweenPool::NewCall(float delay, std::function<void()> call) {
+Tween TweenPool::NewCall(float delay, TweenCall call) {
     uint32_t i = Acquire(Kind::Call, 0);
     Slot& s = slots_[i];
     s.delay = std::max(0.f, delay);
@@ -330,7 +330,7 @@ void TweenPool::Finish(uint32_t index, bool end) {
         return;
     }
     // Ended first, so a completion that starts a new tween on the same target is not killed with it.
-    std::function<void()> call = std::move(s.onComplete);
+    TweenCall call = std::move(s.onComplete);
     KillQuietly(index);
     if (call)
         call();

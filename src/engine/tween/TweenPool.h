@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Object.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TweenCall.h"
 #include "engine/tween/TweenValue.h"
 
 #include <deque>
@@ -68,7 +69,7 @@ public:
         std::vector<Part> parts;
         float lastAppendAt = 0;
 
-        std::function<void()> onComplete, onUpdate;
+        TweenCall onComplete, onUpdate;
     };
 
     static TweenPool& Get();
@@ -80,7 +81,7 @@ public:
     Tween NewPath(Object* target, Getter get, Setter set, const Vector3* points, size_t count, float duration,
                   PathType type, int resolution);
     Sequence NewSequence();
-    Tween NewCall(float delay, std::function<void()> call);
+    Tween NewCall(float delay, TweenCall call);
     void MakeAngle(Tween tween, RotateMode mode);
 
     // The slot behind a live handle, or null.

@@ -115,7 +115,7 @@ Tween Tweens::Fade(CanvasGroup* group, float alpha, float duration) {
     return FieldOf<&CanvasGroup::alpha>(group, alpha, duration);
 }
 
-Tween Tweens::DelayedCall(float delay, std::function<void()> call, bool realTime) {
+Tween Tweens::DelayedCall(float delay, TweenCall call, bool realTime) {
     return TweenPool::Get().NewCall(delay, std::move(call)).SetRealTime(realTime);
 }
 

@@ -82,7 +82,7 @@ public:
     static Tween Fade(CanvasGroup* group, float alpha, float duration);
 
     // A call after a delay (a tween with nothing to animate).
-    static Tween DelayedCall(float delay, std::function<void()> call, bool realTime = false);
+    static Tween DelayedCall(float delay, TweenCall call, bool realTime = false);
     static Sequence NewSequence() { return TweenPool::Get().NewSequence(); }
 
     // Every tween made for the target (or given it with SetTarget), parts of sequences included;

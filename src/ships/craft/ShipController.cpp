@@ -786,7 +786,8 @@ void ShipController::ShootMissle() {
 engine::Routine ShipController::MissileSalvo() {
     const int n = missileCount;
     Vector2 heading{0, 1};
-    std::vector<engine::Ref<engine::Transform>> targets;
+    std::vector<engine::Ref<engine::Transform>>& targets = missileTargets_;
+    targets.clear();
     if (MatchFace* match = Match())
         for (engine::Transform* enemy : match->EnemiesOnScreen())
             targets.emplace_back(enemy);

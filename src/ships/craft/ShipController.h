@@ -170,6 +170,8 @@ private:
     // One count-down per effect: a new one replaces the old, a cancel stops it.
     engine::RoutineHandle death_;
     engine::Ref<engine::GameObject> deathEffect_;
+    // The targets a missile salvo picks from, kept with their room from one salvo to the next.
+    std::vector<engine::Ref<engine::Transform>> missileTargets_;
     engine::RoutineHandle overloadRoutine_, lightningRoutine_, shieldCountDown_, shieldBreak_, magnetRoutine_;
     bool exitStarted_ = false;
 };
