@@ -121,11 +121,15 @@ private:
     detail::Task* routines_ = nullptr;
     // Which of FixedUpdate, Update and LateUpdate the class overrides (bits 0, 1, 2), and its place
     // in the frame loop's list of each while it is active; bit 3: whether it overrides any trigger
-    // call, so that a contact is told only to the components that listen.
+    // call, so that a contact is told only to the components that listen; bit 4: whether it overrides
+    // OnBecameVisible or OnBecameInvisible, so that the visibility pass watches only the drawables
+    // whose object listens. A class not known from its type is taken to listen to everything.
     static constexpr uint8_t kHearsTriggers = 0b1000;
+    static constexpr uint8_t kHearsVisibility = 0b10000;
     bool hearsTriggers() const { return receivesCallbacks_ && (callbacks_ & kHearsTriggers); }
+    bool hearsVisibility() const { return receivesCallbacks_ && (callbacks_ & kHearsVisibility); }
     int32_t callbackSlots_[3] = {-1, -1, -1};
-    uint8_t callbacks_ = 0b1111;
+    uint8_t callbacks_ = 0b11111;
     uint8_t canvasRole_ = 0;
 };
 

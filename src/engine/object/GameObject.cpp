@@ -94,6 +94,8 @@ void GameObject::Attach(std::unique_ptr<Component> component,
         transform_->NoteUiChange();
     if (c->hearsTriggers())
         ++triggerListeners_;
+    if (c->hearsVisibility())
+        ++visibilityListeners_;
     c->MayHaveWoken();
     if (activeInHierarchy_ && !World::Get().building()) {
         if (c->enabled_)

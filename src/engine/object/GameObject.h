@@ -116,6 +116,7 @@ public:
     const std::vector<Slot>& slots() const { return components_; }
     // Whether any component overrides a trigger call: a contact of an object without one tells no one.
     bool hasTriggerListeners() const { return triggerListeners_ > 0; }
+    bool hasVisibilityListeners() const { return visibilityListeners_ > 0; }
 
 private:
     friend class World;
@@ -132,10 +133,13 @@ private:
         bool hearsTriggers = !std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> ||
                              !std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> ||
                              !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>;
+        bool hearsVisibility = !std::is_same_v<decltype(&T::OnBecameVisible), Base> ||
+                               !std::is_same_v<decltype(&T::OnBecameInvisible), Base>;
         return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : 1) |
                (std::is_same_v<decltype(&T::Update), Base> ? 0 : 2) |
                (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : 4) |
-               (hearsTriggers ? Component::kHearsTriggers : 0);
+               (hearsTriggers ? Component::kHearsTriggers : 0) |
+               (hearsVisibility ? Component::kHearsVisibility : 0);
     }
     template <typename T> static std::unique_ptr<Component> (*MakeCloner())(const Component&) {
         if constexpr (std::is_copy_constructible_v<T>)
@@ -191,6 +195,7 @@ private:
     bool activeInHierarchy_ = false;
     bool dying_ = false;
     uint16_t triggerListeners_ = 0;
+    uint16_t visibilityListeners_ = 0;
     uint32_t allIndex_ = 0;
     static constexpr uint32_t kUnlisted = ~uint32_t{0}; // made ahead and not yet in play
     Transform* transform_ = nullptr;

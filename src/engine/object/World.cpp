@@ -391,6 +391,8 @@ void World::DestroyNow(Component* c) {
         c->Retire();
         if (c->hearsTriggers())
             --go->triggerListeners_;
+        if (c->hearsVisibility())
+            --go->visibilityListeners_;
         const bool seenByCanvas = c->canvasRole() != 0;
         slots.erase(it);
         if (seenByCanvas)

@@ -37,6 +37,8 @@ public:
     virtual Rect worldBounds() const { return {}; }
 
     bool isVisible = false; // kept by the visibility pass
+    // Not kept while nobody on the object listens; found again, without a notice, when one comes.
+    bool visibilityStale = false;
 
     // Every drawable that exists, in no set order (serial() gives creation order); inactive ones too.
     static const std::vector<Drawable*>& All();

@@ -45,10 +45,18 @@ void Visibility::Update() {
     for (size_t i = watched.Next(0); i < all.size(); i = watched.Next(i + 1)) {
         Drawable* d = all[i];
         bool live = !d->screenSpace() && d->isActiveAndEnabled();
-        bool visible = camera && live && view.Overlaps(d->worldBounds());
-        if (visible != d->isVisible) {
-            d->isVisible = visible;
-            s.changes.push_back({d->id(), visible});
+        // A change that nobody on the object would hear of is not worked out.
+        if (!d->gameObject()->hasVisibilityListeners()) {
+            d->visibilityStale = true;
+        } else {
+            bool visible = camera && live && view.Overlaps(d->worldBounds());
+            if (d->visibilityStale) {
+                d->isVisible = visible;
+                d->visibilityStale = false;
+            } else if (visible != d->isVisible) {
+                d->isVisible = visible;
+                s.changes.push_back({d->id(), visible});
+            }
         }
         // Switched off and out of view (its leaving just noted): nothing to watch until it wakes.
         if (!live)
