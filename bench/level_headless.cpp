@@ -59,6 +59,12 @@ Census Take() {
     return {match.enemies.size(), match.enemyBullets.size(), match.items.size(), match.currentWaveIndex};
 }
 
+// A wave is being fought: one has reached its second phase and the match is not over (the frames of
+// a win or a loss open popups).
+bool WaveRunning() {
+    return WaveController::Instance()->waveAtPhaseTwo && !GameController::Instance()->GameOver();
+}
+
 // The frames of a run as the counters show them.
 struct Frames {
     std::vector<double> micros;
@@ -68,7 +74,7 @@ struct Frames {
     // One frame; it counts as steady when a wave runs through it and nothing in the census changed.
     void Step() {
         Census before = Take();
-        bool waveRunning = WaveController::Instance()->waveAtPhaseTwo;
+        bool waveRunning = WaveRunning();
         size_t allocations = bench::Allocations();
         auto start = std::chrono::steady_clock::now();
         engine::Application::Step(kFrame);
@@ -77,7 +83,7 @@ struct Frames {
         micros.push_back(seconds * 1e6);
         wallSeconds += seconds;
         gameSeconds += kFrame;
-        if (waveRunning && WaveController::Instance()->waveAtPhaseTwo && Take() == before) {
+        if (waveRunning && WaveRunning() && Take() == before) {
             ++steady;
             steadyAllocations += made;
             steadyAllocating += made > 0;

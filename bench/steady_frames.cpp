@@ -34,8 +34,9 @@ struct Census {
 };
 Census Take() {
     GameController& match = *GameController::Instance();
+    // A frame of a win or a loss (the match over) opens popups: no wave is fought in it.
     return {match.enemies.size(), match.enemyBullets.size(), match.items.size(), match.currentWaveIndex,
-            WaveController::Instance() && WaveController::Instance()->waveAtPhaseTwo};
+            WaveController::Instance() && WaveController::Instance()->waveAtPhaseTwo && !match.GameOver()};
 }
 
 struct Count {

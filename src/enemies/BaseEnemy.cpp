@@ -18,6 +18,7 @@
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -149,6 +150,11 @@ void BaseEnemy::TakeDamage(float damage) {
     if (MatchFace* match = MatchFace::Current())
         match->EnemyDie(this);
     EventDispatcher::Publish(EnemyShotDown{});
+}
+
+void BaseEnemy::MakeShotsAhead() const {
+    if (!bulletName.empty() && engine::Templates::Exists("Prefabs/Bullets/" + bulletName))
+        Pooling::Instance()->Prefill("Bullets/", bulletName, kShotsAhead);
 }
 
 void BaseEnemy::Init(const Enemy& enemy, const EnemySlot& /*enemySlot*/) {

@@ -88,6 +88,10 @@ public:
     // The hit and death sequence. A body whose health is already gone ignores further damage.
     void TakeDamage(float damage) override;
     virtual void Init(const Enemy& enemy, const EnemySlot& enemySlot);
+    // As its wave starts: makes ahead the shots the body fires, so that its first volleys build
+    // nothing in the middle of the wave. A kind that fires more than its bullet adds its own.
+    virtual void MakeShotsAhead() const;
+    static constexpr size_t kShotsAhead = 8; // of each kind
     virtual void ReassignMobBevior(const MobBehaviorDifficult& mobDifficult,
                                    const DifficultScaling& difficultScaling, float bulletSpeedMod);
     virtual void SetStalkType() {}

@@ -16,7 +16,6 @@
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/Tweens.h"
 
@@ -28,14 +27,6 @@
 using namespace engine;
 
 namespace {
-// Of the shots of each kind of enemy a wave brings: made as the wave starts, so that the first volleys
-// of a kind new to the level build nothing in the middle of the wave.
-constexpr size_t kEnemyShotsAhead = 8;
-
-void MakeShotsAhead(const std::string& bulletName) {
-    if (!bulletName.empty() && Templates::Exists("Prefabs/Bullets/" + bulletName))
-        Pooling::Instance()->Prefill("Bullets/", bulletName, kEnemyShotsAhead);
-}
 GameController& Match() {
     return *GameController::Instance();
 }
@@ -126,7 +117,7 @@ void WaveController::StartWave(const GameWave& newWave) {
             object->transform()->setPosition(slot.enemyPath[0]);
         body->Init(record, slot);
         body->SetProp(record, *wave.mobDifficult, slot, scaling);
-        MakeShotsAhead(body->bulletName);
+        body->MakeShotsAhead();
         body->atEndPoint = false;
         if (record.enemyName == "Hoarder" && !hoarderPaid) {
             body->goldCarry = static_cast<int>(wave.hoarderGold);

@@ -17,6 +17,11 @@
 
 using engine::Vector3;
 
+void Vampire::MakeShotsAhead() const {
+    Elite::MakeShotsAhead();
+    Pooling::Instance()->Prefill("Bullets/", kBatName, kShotsAhead);
+}
+
 void Vampire::Start() {
     Elite::Start();
     inScreen = true;

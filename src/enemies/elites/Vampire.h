@@ -19,6 +19,7 @@ public:
     bool isAttackSwarn = false;
 
     void Start() override;
+    void MakeShotsAhead() const override;
     void OnEnable() override;
     void StartSelfBehavior() override;
     void TakeDamage(float damage) override;

@@ -99,8 +99,12 @@ Tween TweenPool::NewPath(Object* target, Getter get, Setter set, const Vector3* 
     s.channels = 3;
     s.pathType = type;
     s.resolution = type == PathType::Linear ? 1 : std::max(1, resolution);
-    // One more for the start point, added when the tween starts.
-    s.points.reserve(count + 1);
+    // One more for the start point, added when the tween starts, and the arc lengths it samples then;
+    // at least the room of a usual path, so that a slot handed out again for another path has it.
+    constexpr size_t kPathRoom = 16;
+    size_t room = std::max(count + 1, kPathRoom);
+    s.points.reserve(room);
+    s.lengths.reserve((room - 1) * static_cast<size_t>(s.resolution) + 1);
     s.points.assign(points, points + count);
     return {i, s.generation};
 }
