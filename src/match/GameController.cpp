@@ -96,6 +96,10 @@ void GameController::Awake() {
     if (waveTimerText)
         waveTimerText->setText("00");
     playerShip = FindObjectOfType<ShipController>(true);
+    // Room for the busiest formation, so that the searches that fill them allocate nothing in play.
+    constexpr size_t kEnemyRoom = 128;
+    nearestScratch.reserve(kEnemyRoom);
+    onScreenScratch.reserve(kEnemyRoom);
 }
 
 void GameController::OnDestroy() {
@@ -240,13 +244,14 @@ constexpr Stock kMadeAhead[] = {
     {"Bullets/", "EnemyBullet", 32, kList},
     {"Bullets/", "GravoxEliteBullet", 6, kFolder},
     {"Bullets/", "ToxicZoneGravoxElite", 6, kFolder},
-    {"Effects/", "BulletExplode", 48, kList},
+    {"Effects/", "BulletExplode", 48, kFolder}, // in a list, and in its folder as a missile's blast
     {"Effects/", "EnemyBulletExplode", 16, kList},
     {"Effects/", "EnemyExplode", 12, kFolder},
     {"Effects/", "Fx_powerUp_Damage", 2, kFolder},
     {"Effects/", "Fx_powerUp_Damage_Exp", 2, kFolder},
     {"Effects/", "CharacterDie", 2, kFolder},
     {"Bullets/", "HeatSeekingMissile", 12, kFolder}, // two of the ship's salvos in the air at once
+    {"Effects/", "SpitfireMissleExplode", 12, kFolder},
 };
 // Of each of the ship's own shots.
 constexpr size_t kShipShotsAhead = 32;

@@ -90,6 +90,8 @@ const TrainingRow& Row(int rank) {
 
 void ShipController::Awake() {
     mytransform = transform();
+    constexpr size_t kMissileTargetRoom = 128; // the busiest formation on screen
+    missileTargets_.reserve(kMissileTargetRoom);
     boxCollider = GetComponent<engine::BoxCollider2D>();
     controlStyleA = engine::SettingsStore::GetInt(kControlStyleKey, 1) == 1;
     if (mytransform->childCount() > 1)
