@@ -48,6 +48,7 @@ struct InvokeEntry {
 // A match keeps a few hundred routines alive at its busiest; tasks for them are made up front, so that
 // starting one in the middle of play does not allocate.
 constexpr size_t kPreparedTasks = 1024;
+constexpr size_t kPreparedInvokes = 64;
 
 // The passes that end waits: the frame pass ends the waits for a frame, for time and for a condition.
 enum Pass { kFramePass, kEndOfFramePass, kFixedPass, kPassCount };
@@ -71,6 +72,7 @@ struct Scheduler {
             freeTasks.push_back(NewTask());
         for (LiveSet& pass : waiting)
             pass.Grow(kPreparedTasks);
+        invokes.reserve(kPreparedInvokes);
     }
     Task* NewTask() {
         Task* t = tasks.emplace_back(std::make_unique<Task>()).get();

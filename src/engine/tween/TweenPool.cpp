@@ -11,6 +11,10 @@
 namespace engine {
 
 namespace {
+// The room every slot keeps for a path (points, and samples per segment), so that a path handed a
+// slot allocates nothing unless it is longer than usual.
+constexpr size_t kPathRoom = 16, kPathResolution = 10;
+
 Vector3 PathPoint(const std::vector<Vector3>& p, PathType type, float u) {
     int last = static_cast<int>(p.size()) - 1;
     int seg = std::clamp(static_cast<int>(u), 0, last - 1);
@@ -50,7 +54,7 @@ uint32_t TweenPool::Acquire(Kind kind, float duration) {
         free_.pop_back();
     } else {
         index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
+        slots_.emplace_back().MakePathRoom(kPathRoom, kPathResolution);
         // A slot stands at most once in each list, so they grow with the slots and never on their own:
         // a tween that starts or dies later, without a new slot, allocates nothing.
         for (std::vector<uint32_t>* list : {&active_, &dying_, &free_})
@@ -99,12 +103,8 @@ Tween TweenPool::NewPath(Object* target, Getter get, Setter set, const Vector3* 
     s.channels = 3;
     s.pathType = type;
     s.resolution = type == PathType::Linear ? 1 : std::max(1, resolution);
-    // One more for the start point, added when the tween starts, and the arc lengths it samples then;
-    // at least the room of a usual path, so that a slot handed out again for another path has it.
-    constexpr size_t kPathRoom = 16;
-    size_t room = std::max(count + 1, kPathRoom);
-    s.points.reserve(room);
-    s.lengths.reserve((room - 1) * static_cast<size_t>(s.resolution) + 1);
+    // One more for the start point, added when the tween starts, and the arc lengths it samples then.
+    s.MakePathRoom(count + 1, static_cast<size_t>(s.resolution));
     s.points.assign(points, points + count);
     return {i, s.generation};
 }

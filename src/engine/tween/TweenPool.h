@@ -65,6 +65,10 @@ public:
         int resolution = 10;
         std::vector<Vector3> points;
         std::vector<float> lengths; // arc length at each sample, resolution samples per segment
+        void MakePathRoom(size_t pointCount, size_t resolution) {
+            points.reserve(pointCount);
+            lengths.reserve((pointCount - 1) * resolution + 1);
+        }
 
         std::vector<Part> parts;
         float lastAppendAt = 0;
