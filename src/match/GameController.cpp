@@ -250,6 +250,7 @@ constexpr Stock kMadeAhead[] = {
     {"Effects/", "Fx_powerUp_Damage", 2, kFolder},
     {"Effects/", "Fx_powerUp_Damage_Exp", 2, kFolder},
     {"Effects/", "CharacterDie", 2, kFolder},
+    {"Effects/", "Fx_Enemies_Shield_Hit", 4, kFolder},
     {"Bullets/", "HeatSeekingMissile", 12, kFolder}, // two of the ship's salvos in the air at once
     {"Effects/", "SpitfireMissleExplode", 12, kFolder},
 };
