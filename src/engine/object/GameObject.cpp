@@ -94,8 +94,11 @@ void GameObject::Attach(std::unique_ptr<Component> component,
         transform_->NoteUiChange();
     if (c->hearsTriggers())
         ++triggerListeners_;
-    if (c->hearsVisibility())
-        ++visibilityListeners_;
+    // The first listener has the object's drawables watched again (the visibility pass lets go of
+    // those that nobody on their object listens to).
+    if (c->hearsVisibility() && visibilityListeners_++ == 0)
+        for (auto& slot : components_)
+            slot.component->MayHaveWoken();
     c->MayHaveWoken();
     if (activeInHierarchy_ && !World::Get().building()) {
         if (c->enabled_)

@@ -44,19 +44,21 @@ void Visibility::Update() {
     LiveSet& watched = Drawable::Watched();
     for (size_t i = watched.Next(0); i < all.size(); i = watched.Next(i + 1)) {
         Drawable* d = all[i];
-        bool live = !d->screenSpace() && d->isActiveAndEnabled();
-        // A change that nobody on the object would hear of is not worked out.
+        // A change that nobody on the object would hear of is not worked out: the drawable is let go
+        // until a listener joins its object.
         if (!d->gameObject()->hasVisibilityListeners()) {
             d->visibilityStale = true;
-        } else {
-            bool visible = camera && live && view.Overlaps(d->worldBounds());
-            if (d->visibilityStale) {
-                d->isVisible = visible;
-                d->visibilityStale = false;
-            } else if (visible != d->isVisible) {
-                d->isVisible = visible;
-                s.changes.push_back({d->id(), visible});
-            }
+            watched.Reset(i);
+            continue;
+        }
+        bool live = !d->screenSpace() && d->isActiveAndEnabled();
+        bool visible = camera && live && view.Overlaps(d->worldBounds());
+        if (d->visibilityStale) {
+            d->isVisible = visible;
+            d->visibilityStale = false;
+        } else if (visible != d->isVisible) {
+            d->isVisible = visible;
+            s.changes.push_back({d->id(), visible});
         }
         // Switched off and out of view (its leaving just noted): nothing to watch until it wakes.
         if (!live)
