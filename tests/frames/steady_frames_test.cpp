@@ -6,6 +6,7 @@
 #include "app/GameScenes.h"
 #include "core/Static.h"
 
+#include "engine/object/ObjectArena.h"
 #include "engine/testing/TestHost.h"
 
 #include "support/EndlessScene.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 constexpr int kMatchFrames = 60 * 90;
@@ -28,6 +28,8 @@ void ExpectNoneAllocating(const testsupport::SteadyTally& tally, int leastSteady
 }
 
 TEST(SteadyFrames, ALevelFlownToItsBossAllocatesNothing) {
+    if (!engine::ObjectArena::kShared)
+        GTEST_SKIP() << "every object is a heap block of its own under the address sanitizer";
     for (int level : {1, 8}) {
         SCOPED_TRACE(level);
         engine::testing::TestHost host{5};
@@ -44,6 +46,8 @@ TEST(SteadyFrames, ALevelFlownToItsBossAllocatesNothing) {
 }
 
 TEST(SteadyFrames, AnEndlessRunAndTheHomeScreenAllocateNothing) {
+    if (!engine::ObjectArena::kShared)
+        GTEST_SKIP() << "every object is a heap block of its own under the address sanitizer";
     {
         testsupport::StandInBodies standIns;
         engine::testing::TestHost host{21};

@@ -4,14 +4,6 @@
 #include <array>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define STARLANE_ARENA_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STARLANE_ARENA_OFF 1
-#endif
-#endif
-
 namespace engine {
 
 #ifndef STARLANE_ARENA_OFF

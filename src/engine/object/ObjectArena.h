@@ -2,6 +2,14 @@
 
 #include <cstddef>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define STARLANE_ARENA_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STARLANE_ARENA_OFF 1
+#endif
+#endif
+
 namespace engine {
 
 // Where game objects, components and routine frames live. Places of one size share blocks and are
@@ -15,6 +23,12 @@ class ObjectArena {
 public:
     static void* Allocate(size_t size);
     static void Free(void* p, size_t size) noexcept;
+    // Whether places are shared at all (false under the address sanitizer).
+#ifdef STARLANE_ARENA_OFF
+    static constexpr bool kShared = false;
+#else
+    static constexpr bool kShared = true;
+#endif
 };
 
 } // namespace engine
