@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 constexpr int kMatchFrames = 60 * 90;
 constexpr int kHomeFrames = 60 * 30;
