@@ -730,6 +730,15 @@ detail::PhysicsWorld& W() {
     return detail::PhysicsWorld::Get();
 }
 
+// The hits of the casts that want the first one, with room made as the program starts, so that the
+// first cast that hits anything in play allocates nothing.
+std::vector<RaycastHit2D> castHits = [] {
+    constexpr size_t kCastRoom = 64;
+    std::vector<RaycastHit2D> room;
+    room.reserve(kCastRoom);
+    return room;
+}();
+
 bool BySerial(const Collider2D* a, const Collider2D* b) {
     return a->serial() < b->serial();
 }
@@ -864,7 +873,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
                                 float minDepth, float maxDepth) {
     // Beams cast every frame: the list keeps its room between calls (nothing is called back while
     // it fills, so no cast can start inside another).
-    static std::vector<RaycastHit2D> hits;
+    std::vector<RaycastHit2D>& hits = castHits;
     hits.clear();
     RaycastInto(hits, origin, direction, distance, layerMask, minDepth, maxDepth);
     return hits.empty() ? RaycastHit2D{} : hits.front();
