@@ -9,7 +9,6 @@
 #include "core/Static.h"
 #include "match/EndlessController.h"
 #include "match/GameController.h"
-#include "match/WaveController.h"
 #include "ships/craft/ShipController.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupVictory.h"
@@ -23,6 +22,7 @@
 #include "support/EndlessScene.h"
 #include "support/LevelScene.h"
 #include "support/ScriptedPilot.h"
+#include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,23 +48,6 @@ bool Won() {
     return navi && navi->popupVictory && navi->popupVictory->gameObject()->activeInHierarchy();
 }
 
-// What a frame looks like from outside: a change of any of these makes it a frame of events.
-struct Census {
-    size_t enemies, bullets, items;
-    int wave;
-    bool operator==(const Census&) const = default;
-};
-Census Take() {
-    GameController& match = *GameController::Instance();
-    return {match.enemies.size(), match.enemyBullets.size(), match.items.size(), match.currentWaveIndex};
-}
-
-// A wave is being fought: one has reached its second phase and the match is not over (the frames of
-// a win or a loss open popups).
-bool WaveRunning() {
-    return WaveController::Instance()->waveAtPhaseTwo && !GameController::Instance()->GameOver();
-}
-
 // The frames of a run as the counters show them.
 struct Frames {
     std::vector<double> micros;
@@ -73,8 +56,7 @@ struct Frames {
 
     // One frame; it counts as steady when a wave runs through it and nothing in the census changed.
     void Step() {
-        Census before = Take();
-        bool waveRunning = WaveRunning();
+        auto before = testsupport::MatchCensus::Take();
         size_t allocations = bench::Allocations();
         auto start = std::chrono::steady_clock::now();
         engine::Application::Step(kFrame);
@@ -83,7 +65,7 @@ struct Frames {
         micros.push_back(seconds * 1e6);
         wallSeconds += seconds;
         gameSeconds += kFrame;
-        if (waveRunning && WaveRunning() && Take() == before) {
+        if (before.SteadyThrough()) {
             ++steady;
             steadyAllocations += made;
             steadyAllocating += made > 0;

@@ -120,19 +120,22 @@ void Pooling::Prefill(std::string_view path, std::string_view name, size_t count
         // at the top of the scene.
         aheadContainer->setPosition({});
     }
-    const engine::Template& source = TemplateOf(path, name);
     auto found = madeAhead_.find(name);
     if (found == madeAhead_.end())
         found = madeAhead_.emplace(std::string(name), AheadStock{std::string(path), {}}).first;
     AheadStock& stock = found->second;
-    while (stock.path == path && stock.made.size() < count) {
-        engine::MadeAhead made;
-        engine::GameObject* object = engine::InstantiateAhead(source, aheadContainer, made);
-        if (!object)
-            return;
-        object->setName(std::string(name));
-        handOuts_.try_emplace(KeyOf(object));
-        stock.made.push_back(std::move(made));
+    // A wave asks again for what an earlier one stocked: the template is looked up only to make more.
+    if (stock.path == path && stock.made.size() < count) {
+        const engine::Template& source = TemplateOf(path, name);
+        while (stock.made.size() < count) {
+            engine::MadeAhead made;
+            engine::GameObject* object = engine::InstantiateAhead(source, aheadContainer, made);
+            if (!object)
+                return;
+            object->setName(std::string(name));
+            handOuts_.try_emplace(KeyOf(object));
+            stock.made.push_back(std::move(made));
+        }
     }
     // Every object still made ahead may be in play at the top of the scene at once.
     mytransform->root()->ReserveSiblings(static_cast<size_t>(aheadContainer->childCount()));
@@ -142,6 +145,11 @@ void Pooling::Prefill(std::string_view path, std::string_view name, size_t count
     // first hand-out nor a return in play builds one or grows it.
     engine::Transform* folder = Folder(name);
     folder->ReserveChildren(static_cast<size_t>(folder->childCount()) + stock.made.size());
+}
+
+void Pooling::PrefillShot(const std::string& name, size_t count) {
+    if (!name.empty() && engine::Templates::Exists("Prefabs/Bullets/" + name))
+        Prefill("Bullets/", name, count);
 }
 
 engine::GameObject* Pooling::WakeAhead(std::string_view path, std::string_view name, engine::Vector3 position,

@@ -60,6 +60,9 @@ public:
     // kind parked in a folder has its folder made now too.
     void Prefill(std::string_view path, std::string_view name, size_t count,
                  Parking parking = Parking::InList);
+    // The same for the bullet that a ship or an enemy names, which may be none with a template of its
+    // own ("Prefabs/Bullets/" + name): then nothing is made.
+    void PrefillShot(const std::string& name, size_t count);
     // Parks obj in folder `name` (which becomes its name), at once or after delayTime real-time
     // seconds; a delayed return lapses when the object has been handed out again meanwhile.
     void ReturnObject(std::string_view name, engine::GameObject* obj, float delayTime);

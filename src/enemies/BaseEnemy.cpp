@@ -18,7 +18,6 @@
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -153,8 +152,7 @@ void BaseEnemy::TakeDamage(float damage) {
 }
 
 void BaseEnemy::MakeShotsAhead() const {
-    if (!bulletName.empty() && engine::Templates::Exists("Prefabs/Bullets/" + bulletName))
-        Pooling::Instance()->Prefill("Bullets/", bulletName, kShotsAhead);
+    Pooling::Instance()->PrefillShot(bulletName, kShotsAhead);
 }
 
 void BaseEnemy::Init(const Enemy& enemy, const EnemySlot& /*enemySlot*/) {

@@ -30,7 +30,6 @@
 #include "engine/loop/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Template.h"
 #include "engine/tween/Tweens.h"
 
 #include <fmt/format.h>
@@ -265,8 +264,7 @@ void GameController::MakeAhead(const BaseShip* ship) {
     if (!ship)
         return;
     for (const std::string* shot : {&ship->bulletName, &ship->superBulletName, &ship->turretBulletName})
-        if (engine::Templates::Exists("Prefabs/Bullets/" + *shot))
-            pool->Prefill("Bullets/", *shot, kShipShotsAhead);
+        pool->PrefillShot(*shot, kShipShotsAhead);
 }
 
 // ---------------------------------------------------------------- waves, clock and ratings

@@ -8,22 +8,15 @@
 #include "engine/net/Http.h"
 
 namespace testsupport {
-namespace {
-constexpr double kFrame = 1.0 / 60;
 
-// What a frame of play looks like from outside: a change of any of these makes it a frame of events.
-struct Census {
-    size_t enemies, bullets, items;
-    int wave;
-    bool waveRunning;
-    bool operator==(const Census&) const = default;
-};
-Census Take() {
+MatchCensus MatchCensus::Take() {
     GameController& match = *GameController::Instance();
-    // A frame of a win or a loss (the match over) opens popups: no wave is fought in it.
     return {match.enemies.size(), match.enemyBullets.size(), match.items.size(), match.currentWaveIndex,
             WaveController::Instance() && WaveController::Instance()->waveAtPhaseTwo && !match.GameOver()};
 }
+
+namespace {
+constexpr double kFrame = 1.0 / 60;
 
 struct Network {
     float sincePoll;
@@ -52,8 +45,8 @@ void Play(int frames, SteadyTally& tally, AllocationCount count, Take take, Stea
 } // namespace
 
 void PlayMatchFrames(int frames, SteadyTally& tally, AllocationCount count) {
-    Play(frames, tally, count, Take,
-         [](const Census& before) { return before.waveRunning && Take() == before; });
+    Play(frames, tally, count, MatchCensus::Take,
+         [](const MatchCensus& before) { return before.SteadyThrough(); });
 }
 
 void PlayHomeFrames(int frames, SteadyTally& tally, AllocationCount count) {

@@ -8,6 +8,19 @@
 // The caller's program counts allocations (it replaces the global operator new) and hands the count.
 namespace testsupport {
 
+// What a frame of a match looks like from outside, taken before it: the frame is steady when a wave
+// was being fought (one reached its second phase and the match is not over: a win or a loss opens
+// popups) and nothing of this changed through it.
+struct MatchCensus {
+    size_t enemies, bullets, items;
+    int wave;
+    bool waveRunning;
+    bool operator==(const MatchCensus&) const = default;
+
+    static MatchCensus Take();
+    bool SteadyThrough() const { return waveRunning && Take() == *this; }
+};
+
 struct SteadyTally {
     size_t frames = 0, allocations = 0, framesAllocating = 0;
 };

@@ -873,10 +873,9 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
                                 float minDepth, float maxDepth) {
     // Beams cast every frame: the list keeps its room between calls (nothing is called back while
     // it fills, so no cast can start inside another).
-    std::vector<RaycastHit2D>& hits = castHits;
-    hits.clear();
-    RaycastInto(hits, origin, direction, distance, layerMask, minDepth, maxDepth);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    castHits.clear();
+    RaycastInto(castHits, origin, direction, distance, layerMask, minDepth, maxDepth);
+    return castHits.empty() ? RaycastHit2D{} : castHits.front();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
