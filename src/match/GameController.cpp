@@ -319,10 +319,14 @@ Routine GameController::WaveTimer() {
 }
 
 Routine GameController::RunWaveClock(bool showCount, bool growsHarder) {
+    // The clock shows whole seconds: its text is written again only when the shown second changes.
+    long shown = -1;
     while (waveTiming) {
         waveTimer += WaveClockDelta();
-        if (showCount && waveTimerText)
-            waveTimerText->setText(fmt::format("{:02.0f}", waveTimer));
+        if (long second = std::lrint(waveTimer); showCount && waveTimerText && second != shown) {
+            shown = second;
+            waveTimerText->setText(fmt::format("{:02d}", second));
+        }
         if (waveTimer >= maxTimePerWave && !difficultIncreaseTriggered) {
             difficultIncreaseTriggered = true;
             if (growsHarder)

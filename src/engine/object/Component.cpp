@@ -9,7 +9,8 @@ namespace engine {
 Component::~Component() = default;
 
 Component::Component(const Component& other)
-    : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_), canvasRole_(other.canvasRole_) {}
+    : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_), canvasRole_(other.canvasRole_),
+      classIndex_(other.classIndex_) {}
 
 const std::string& Component::name() const {
     return owner_->name();

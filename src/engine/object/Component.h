@@ -131,6 +131,9 @@ private:
     int32_t callbackSlots_[3] = {-1, -1, -1};
     uint8_t callbacks_ = 0b11111;
     uint8_t canvasRole_ = 0;
+    // The concrete class's number among those added through AddComponent (0: made another way), by
+    // which GetComponent answers whether it is of a kind without walking the class tree.
+    uint16_t classIndex_ = 0;
 };
 
 } // namespace engine

@@ -53,6 +53,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         static_cast<Component*>(raw)->callbacks_ = CallbacksOf<T>();
+        static_cast<Component*>(raw)->classIndex_ = ClassIndexOf<T>();
         Attach(std::move(component), MakeCloner<T>());
         return raw;
     }
@@ -149,15 +150,32 @@ private:
         else
             return nullptr;
     }
+    // Numbers for the concrete component classes, from 1 in the order they are first added; past the
+    // room every further class gets 0, the number of a class whose answers are not kept by number.
+    static constexpr size_t kClassIndices = 1024;
+    static uint16_t NextClassIndex();
+    template <typename T> static uint16_t ClassIndexOf() {
+        static const uint16_t index = NextClassIndex();
+        return index;
+    }
     // The component as a T, or null. A dynamic_cast walks the class tree and compares type names
     // each time, and game code asks for components all through a frame: the answer for each concrete
-    // class is kept after the first ask, in fixed room (a class asked about after the room is full is
-    // cast each time), so that a first ask in play allocates nothing.
+    // class is kept after the first ask, in fixed room, so that a first ask in play allocates nothing.
+    // A numbered class finds its answer at its number; another is looked for among the few kept by
+    // type (a class asked about after that room is full is cast each time).
     static constexpr size_t kKnownClasses = 96;
     template <typename T> static T* As(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
             if (!c)
                 return nullptr;
+            if (uint16_t index = c->classIndex_) {
+                enum : uint8_t { kUnasked, kIs, kIsNot };
+                static std::array<uint8_t, kClassIndices> answers{};
+                uint8_t& answer = answers[index];
+                if (answer == kUnasked)
+                    answer = dynamic_cast<T*>(c) ? kIs : kIsNot;
+                return answer == kIs ? static_cast<T*>(c) : nullptr;
+            }
             struct Known {
                 const std::type_info* type;
                 bool is;

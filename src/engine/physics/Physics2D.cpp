@@ -91,6 +91,9 @@ private:
     // do not fit in the nearest cache, and the search visits each several times in the order of the
     // cells. The rest, which only a pair whose boxes meet needs, is read from the collider's slot.
     struct alignas(32) Proxy {
+        // Left unset: the build sizes the list for every slot and then writes only the placed ones, and
+        // a scene that once had hundreds of colliders must not clear them all again at every step.
+        Proxy() {}
         b2AABB box;
         int16_t x0, y0, x1, y1; // the cells it covers (at most 256 a side)
         int16_t layer;
