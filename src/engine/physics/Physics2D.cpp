@@ -452,9 +452,7 @@ void PhysicsWorld::Build() {
         lower = b2Min(lower, p.box.lowerBound);
         upper = b2Max(upper, p.box.upperBound);
         p.wide = Wide(p.box);
-        if (p.wide) {
-            wide_.push_back(placed);
-        } else {
+        if (!p.wide) {
             narrowLower = b2Min(narrowLower, p.box.lowerBound);
             narrowUpper = b2Max(narrowUpper, p.box.upperBound);
             ++narrow;
@@ -493,12 +491,20 @@ void PhysicsWorld::Build() {
     for (uint32_t i = 0; i < proxies_.size(); ++i) {
         Proxy& p = proxies_[i];
         byLayer_[layerFill[static_cast<size_t>(p.layer)]++] = i;
-        if (p.wide)
-            continue;
         p.x0 = static_cast<int16_t>(CellX(p.box.lowerBound.x));
         p.x1 = static_cast<int16_t>(CellX(p.box.upperBound.x));
         p.y0 = static_cast<int16_t>(CellY(p.box.lowerBound.y));
         p.y1 = static_cast<int16_t>(CellY(p.box.upperBound.y));
+        // A box wide for the chosen cell size may still cover few cells of the grid as placed (a sparse
+        // scene's cells are larger, and the grid stops at the world's edge): it goes in the grid then,
+        // and meets only what shares its cells instead of every proxy of its layers.
+        if (p.wide) {
+            if ((p.x1 - p.x0 + 1) * (p.y1 - p.y0 + 1) > kWideCells) {
+                wide_.push_back(i);
+                continue;
+            }
+            p.wide = false;
+        }
         for (int y = p.y0; y <= p.y1; ++y)
             for (int x = p.x0; x <= p.x1; ++x)
                 ++cellStart_[static_cast<size_t>(y * nx_ + x) + 1];
