@@ -10,6 +10,7 @@
 #include "engine/physics/ShapeTests.h"
 
 #include <box2d/b2_collision.h>
+#include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,20 @@ namespace {
 template <typename T> void Reserve(std::vector<T>& v, size_t n) {
     if (n > v.capacity())
         v.reserve(2 * n);
+}
+
+// A polygon's bounds where it is placed, worked out as the library works them out (the same operations
+// in the same order, so the same box to the bit) without a call into it for every collider and step.
+void PolygonBounds(const b2PolygonShape& shape, const b2Transform& xf, b2AABB& box) {
+    b2Vec2 lower = b2Mul(xf, shape.m_vertices[0]), upper = lower;
+    for (int32 i = 1; i < shape.m_count; ++i) {
+        b2Vec2 corner = b2Mul(xf, shape.m_vertices[i]);
+        lower = b2Min(lower, corner);
+        upper = b2Max(upper, corner);
+    }
+    b2Vec2 rim(shape.m_radius, shape.m_radius);
+    box.lowerBound = lower - rim;
+    box.upperBound = upper + rim;
 }
 } // namespace
 
@@ -444,6 +459,8 @@ void PhysicsWorld::Build() {
             s.worldCentre = b2Mul(s.xf, s.centre);
             p.box.lowerBound.Set(s.worldCentre.x - s.radius, s.worldCentre.y - s.radius);
             p.box.upperBound.Set(s.worldCentre.x + s.radius, s.worldCentre.y + s.radius);
+        } else if (s.shape->m_type == b2Shape::e_polygon) {
+            PolygonBounds(static_cast<const b2PolygonShape&>(*s.shape), s.xf, p.box);
         } else {
             s.shape->ComputeAABB(&p.box, s.xf, 0);
         }
