@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace engine;
 
@@ -28,7 +29,9 @@ Vector2 TargetPoint(Transform* target, float shipX) {
     if (!target->GetComponent<BossBehaviorBase>())
         return at;
     bool found = false;
-    for (BossHitBoxBase* box : target->gameObject()->GetComponentsInChildren<BossHitBoxBase>()) {
+    static std::vector<BossHitBoxBase*> boxes; // kept: the pilot asks every frame of a boss fight
+    target->gameObject()->GetComponentsInChildren(boxes, false);
+    for (BossHitBoxBase* box : boxes) {
         if (box->isBroken || box->invulnerable || !box->simulated())
             continue;
         Vector2 p = box->transform()->position();
