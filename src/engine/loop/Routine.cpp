@@ -167,18 +167,24 @@ void Resume(Task* t) {
         Release(t);
 }
 
-bool Due(const Task* t, WaitKind phase, uint64_t pass) {
+// The clocks as a pass reads them: they stand still while it runs.
+struct Now {
+    int64_t frame;
+    double time, unscaledTime;
+    static Now Read() { return {Time::frameCount(), Time::timeAsDouble(), Time::unscaledTimeAsDouble()}; }
+};
+
+bool Due(const Task* t, WaitKind phase, uint64_t pass, const Now& now) {
     switch (t->wait) {
     case WaitKind::NextFrame:
-        return phase == WaitKind::NextFrame && t->beganFrame < Time::frameCount();
+        return phase == WaitKind::NextFrame && t->beganFrame < now.frame;
     case WaitKind::GameSeconds:
-        return phase == WaitKind::NextFrame && t->beganFrame < Time::frameCount() &&
-               Time::timeAsDouble() + 1e-6 >= t->until;
+        return phase == WaitKind::NextFrame && t->beganFrame < now.frame && now.time + 1e-6 >= t->until;
     case WaitKind::RealSeconds:
-        return phase == WaitKind::NextFrame && t->beganFrame < Time::frameCount() &&
-               Time::unscaledTimeAsDouble() + 1e-6 >= t->until;
+        return phase == WaitKind::NextFrame && t->beganFrame < now.frame &&
+               now.unscaledTime + 1e-6 >= t->until;
     case WaitKind::Condition:
-        return phase == WaitKind::NextFrame && t->beganFrame < Time::frameCount() && t->condition();
+        return phase == WaitKind::NextFrame && t->beganFrame < now.frame && t->condition();
     case WaitKind::EndOfFrame:
         return phase == WaitKind::EndOfFrame && t->beganPass < pass;
     case WaitKind::FixedUpdate:
@@ -192,13 +198,14 @@ bool Due(const Task* t, WaitKind phase, uint64_t pass) {
 void RunPass(WaitKind phase) {
     auto& s = S();
     uint64_t pass = ++s.passSerial;
+    const Now now = Now::Read();
     size_t count = s.tasks.size();
     const LiveSet& waiting = s.waiting[PassOf(phase)];
     for (size_t i = waiting.Next(0); i < count; i = waiting.Next(i + 1)) {
         Task* t = s.tasks[i].get();
         if (t->serial == 0 || t->running || t->stopped)
             continue;
-        if (Due(t, phase, pass))
+        if (Due(t, phase, pass, now))
             Resume(t);
     }
 }

@@ -214,6 +214,9 @@ private:
         // placed; radius < 0 for any other shape.
         b2Vec2 centre, worldCentre;
         float radius;
+        // A polygon's corners' bounds in the object's frame, as last built: an unturned one is placed by
+        // moving them, which gives the same box as turning and placing every corner.
+        b2Vec2 cornersLower, cornersUpper;
         float depth;      // the last build's
         float builtAngle; // radians
         Vector2 builtScale;
@@ -305,6 +308,13 @@ inline bool PhysicsWorld::Place(Slot& s) {
             const auto& circle = static_cast<const b2CircleShape&>(*s.shape);
             s.centre = circle.m_p;
             s.radius = circle.m_radius;
+        } else if (s.shape->m_type == b2Shape::e_polygon) {
+            const auto& polygon = static_cast<const b2PolygonShape&>(*s.shape);
+            s.cornersLower = s.cornersUpper = polygon.m_vertices[0];
+            for (int32 i = 1; i < polygon.m_count; ++i) {
+                s.cornersLower = b2Min(s.cornersLower, polygon.m_vertices[i]);
+                s.cornersUpper = b2Max(s.cornersUpper, polygon.m_vertices[i]);
+            }
         }
     }
     if (!s.hasArea)
@@ -460,7 +470,14 @@ void PhysicsWorld::Build() {
             p.box.lowerBound.Set(s.worldCentre.x - s.radius, s.worldCentre.y - s.radius);
             p.box.upperBound.Set(s.worldCentre.x + s.radius, s.worldCentre.y + s.radius);
         } else if (s.shape->m_type == b2Shape::e_polygon) {
-            PolygonBounds(static_cast<const b2PolygonShape&>(*s.shape), s.xf, p.box);
+            const auto& polygon = static_cast<const b2PolygonShape&>(*s.shape);
+            if (s.builtAngle == 0) {
+                b2Vec2 rim(polygon.m_radius, polygon.m_radius);
+                p.box.lowerBound = (s.cornersLower + s.xf.p) - rim;
+                p.box.upperBound = (s.cornersUpper + s.xf.p) + rim;
+            } else {
+                PolygonBounds(polygon, s.xf, p.box);
+            }
         } else {
             s.shape->ComputeAABB(&p.box, s.xf, 0);
         }

@@ -22,8 +22,10 @@ Rect SpriteRenderer::worldBounds() const {
         return {};
     Vector3 p = transform()->position(), s = transform()->lossyScale();
     float w = std::fabs(shape_->size.x * s.x), h = std::fabs(shape_->size.y * s.y);
-    // Most sprites never turn: the remainder is worked out only for those that do.
-    if (float rot = transform()->rotationZ(); rot == 0 || std::fmod(std::fabs(rot), 360.f) < 0.01f)
+    // Most sprites never turn, and a turn of less than a whole one is its own remainder: the remainder
+    // is worked out only past a whole turn.
+    float turn = std::fabs(transform()->rotationZ());
+    if (turn < 0.01f || (turn >= 360 && std::fmod(turn, 360.f) < 0.01f))
         return {p.x - w / 2, p.y - h / 2, w, h};
     // The box that holds the sprite at any rotation.
     float r = std::sqrt(w * w + h * h) / 2;
