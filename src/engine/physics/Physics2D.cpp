@@ -154,12 +154,14 @@ private:
         return Contact{x, y, x->id(), y->id()};
     }
     // Clamped in floats first: a far query point must not overflow the integer conversion.
-    static int CellOf(float v, float origin, float size, int count) {
-        float f = (v - origin) / size;
+    // The cell sizes are taken as their inverses (a multiplication instead of a division for each side
+    // of each box): any order-keeping lookup finds the same pairs, since boxes that meet share a cell.
+    static int CellOf(float v, float origin, float perCell, int count) {
+        float f = (v - origin) * perCell;
         return !(f > 0) ? 0 : f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
     }
-    int CellX(float x) const { return CellOf(x, originX_, cellX_, nx_); }
-    int CellY(float y) const { return CellOf(y, originY_, cellY_, ny_); }
+    int CellX(float x) const { return CellOf(x, originX_, perCellX_, nx_); }
+    int CellY(float y) const { return CellOf(y, originY_, perCellY_, ny_); }
     // A pair sharing several cells is tested only in the cell of its overlap's lower corner (the cell
     // lookup keeps order, so that cell is the larger of the two lower cells on each axis).
     size_t CornerCell(const Proxy& p, const Proxy& q) const {
@@ -170,7 +172,7 @@ private:
     // spreading the grid over its length, it would make most of the grid's work for a few colliders.
     bool Wide(const b2AABB& box) const {
         b2Vec2 extent = box.upperBound - box.lowerBound;
-        return (extent.x / cell + 1) * (extent.y / cell + 1) > kWideCells;
+        return (extent.x * perCell_ + 1) * (extent.y * perCell_ + 1) > kWideCells;
     }
     // Cell order: by layer, then by proxy (the order in which a cell holds its items).
     static bool Before(const Proxy& p, uint32_t i, const Proxy& q, uint32_t j) {
@@ -246,6 +248,7 @@ private:
     std::vector<uint32_t> wide_;                                      // the proxies kept out of the grid
     std::vector<uint32_t> cellStart_, cellFill_, cellItems_;
     float originX_ = 0, originY_ = 0, cellX_ = 1, cellY_ = 1;
+    float perCellX_ = 1, perCellY_ = 1, perCell_ = 1; // the inverses of the grid's and the chosen cell sizes
     int nx_ = 0, ny_ = 0;
     // The contacts of the last step; ended and cancelled ones stay until the next step, so that indices
     // hold for the per-collider lists between steps.
@@ -446,6 +449,7 @@ void PhysicsWorld::Build() {
     proxies_.resize(slots_.size());
     for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer)
         touches_[static_cast<size_t>(layer)] = matrix.MaskOf(layer);
+    perCell_ = 1 / cell;
     uint32_t placed = 0;
     // Counts per layer for the counting sort below, taken while each proxy is at hand.
     std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
@@ -581,6 +585,8 @@ void PhysicsWorld::PlaceGrid(b2Vec2 lower, b2Vec2 upper, uint32_t boxes) {
     float spread = std::sqrt(extent.x * extent.y / static_cast<float>(boxes));
     Axis(lower.x, upper.x, spread, originX_, cellX_, nx_);
     Axis(lower.y, upper.y, spread, originY_, cellY_, ny_);
+    perCellX_ = 1 / cellX_;
+    perCellY_ = 1 / cellY_;
 }
 
 void PhysicsWorld::TellOutOfWorld() {
