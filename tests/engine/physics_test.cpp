@@ -648,6 +648,46 @@ void NoteOutOfWorld(Collider2D* collider) {
 }
 } // namespace
 
+// A sparse field's long walls cover many cells of the chosen size but few of the grid as placed, which
+// stops at the world's edge: wherever the walls are kept, inside the edge or beyond it, the shots that
+// meet them are the ones testing every pair finds, turned or not, and a query still finds each wall.
+TEST_F(PhysicsTest, WallsAlongAndBeyondASparseFieldsEdgeMeetWhatTestingEveryPairFinds) {
+    Physics2D::setWorldBounds({-4, -6, 8, 12});
+    struct Wall {
+        Vector2 at, size;
+    };
+    const Wall walls[] = {
+        {{0, 6.5f}, {9, 0.4f}}, {{0, -6.5f}, {9, 0.4f}}, {{-4.5f, 0}, {0.4f, 14}}, {{3.8f, 0}, {0.4f, 14}}};
+    for (const Wall& wall : walls) {
+        auto* go = GameObject::Create("wall");
+        go->transform()->setPosition(wall.at);
+        go->setLayer(LayerMask::NameToLayer("Enemy"));
+        go->AddComponent<BoxCollider2D>()->setSize(wall.size);
+    }
+    for (int i = 0; i < 16; ++i) {
+        auto* shot = GameObject::Create("shot");
+        shot->setLayer(LayerMask::NameToLayer("PlayerBullet"));
+        shot->transform()->setPosition(Vector2{-3.5f + 0.45f * static_cast<float>(i), 5.f - 0.6f * i});
+        if (i % 4 == 3)
+            shot->transform()->setRotationZ(30);
+        if (i % 2)
+            shot->AddComponent<BoxCollider2D>()->setSize({0.2f, 0.5f});
+        else
+            shot->AddComponent<CircleCollider2D>()->setRadius(0.15f);
+        shot->AddComponent<Mover>()->velocity = {i % 3 ? 3.f : -3.f, i % 2 ? 4.f : -4.f};
+    }
+    size_t met = 0;
+    for (int round = 0; round < 40; ++round) {
+        FixedStep(3);
+        met += Physics2D::contactCount();
+        EXPECT_EQ(Physics2D::contactCount(), Physics2D::CountPairsBruteForce()) << round;
+    }
+    EXPECT_GT(met, 0u);
+    for (const Wall& wall : walls)
+        EXPECT_TRUE(Physics2D::OverlapPoint(wall.at, LayerMask::GetMask({"Enemy"}))) << wall.at.x;
+    Physics2D::setWorldBounds({});
+}
+
 TEST_F(PhysicsTest, ABoundedWorldHandsOnWhatLeavesItAndStillPairsAndHitsWhatIsBeyondIt) {
     std::vector<std::string> out;
     toldOut = &out;
