@@ -54,6 +54,9 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Most steps of a steady rate owe no whole particle yet.
+    if (count <= 0)
+        return;
     Vector3 origin = transform()->position();
     float up = transform()->rotationZ() + 90;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
