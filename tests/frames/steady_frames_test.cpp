@@ -6,8 +6,11 @@
 #include "app/GameScenes.h"
 #include "core/Static.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/object/ObjectArena.h"
+#include "engine/object/Scene.h"
 #include "engine/testing/TestHost.h"
+#include "engine/tween/Tweens.h"
 
 #include "support/EndlessScene.h"
 #include "support/LevelScene.h"
@@ -15,6 +18,8 @@
 #include "support/SteadyFrames.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 constexpr int kMatchFrames = 60 * 90;
@@ -63,5 +68,32 @@ TEST(SteadyFrames, AnEndlessRunAndTheHomeScreenAllocateNothing) {
     testsupport::SteadyTally tally;
     testsupport::PlayHomeFrames(kHomeFrames, tally, bench::Allocations);
     ExpectNoneAllocating(tally, kHomeFrames / 2);
+}
+// A shot that flies a curve longer than a tween's usual room (a bat's) has the room made as it is
+// made ahead; its flights then allocate nothing, however the pool's other slots come and go between.
+TEST(SteadyFrames, LongPathsGivenTheirRoomAheadFlyWithoutAllocating) {
+    constexpr size_t kPoints = 50, kFlights = 2;
+    engine::testing::TestHost host;
+    engine::SceneManager::Register("Empty", [] {});
+    host.LoadScene("Empty");
+    std::vector<engine::Vector3> curve;
+    for (size_t i = 1; i <= kPoints; ++i)
+        curve.push_back({static_cast<float>(i) / 10, -static_cast<float>(i) / 5, 0});
+    std::vector<engine::Transform*> bats;
+    for (size_t i = 0; i < kFlights; ++i)
+        bats.push_back(engine::GameObject::Create("bat")->transform());
+    engine::Transform* other = engine::GameObject::Create("other")->transform();
+    engine::Tweens::MakePathRoomAhead(kFlights, kPoints + 1, 10);
+    engine::Tweens::Move(other, {1, 1, 0}, 0.1f); // the short tween's slot is made before the count
+    host.StepSeconds(0.2);
+    size_t before = bench::Allocations();
+    for (int volley = 0; volley < 3; ++volley) {
+        engine::Tweens::Move(other, {1, 1, 0}, 0.1f); // a short tween takes and gives back a usual slot
+        for (engine::Transform* bat : bats)
+            engine::Tweens::Path(bat, curve, 0.5f, engine::PathType::CatmullRom, 10);
+        host.StepSeconds(0.6);
+    }
+    EXPECT_EQ(bench::Allocations() - before, 0u);
+    EXPECT_NEAR(bats[0]->position().y, curve.back().y, 1e-3f) << "flown to the end";
 }
 } // namespace

@@ -20,6 +20,9 @@ using engine::Vector3;
 void Vampire::MakeShotsAhead() const {
     Elite::MakeShotsAhead();
     Pooling::Instance()->Prefill("Bullets/", kBatName, kShotsAhead);
+    // A bat's curve is longer than a tween's usual room, and a path also holds its start point.
+    engine::Tweens::MakePathRoomAhead(kShotsAhead, static_cast<size_t>(Curve::PointCount(1)) + 1,
+                                      kBatPathResolution);
 }
 
 void Vampire::Start() {
@@ -110,7 +113,8 @@ engine::Routine Vampire::TripleBat(float coolDown) {
             bat->transform()->setPosition(p);
             Curve::GetQuadraticBezierCurve(1, p, {p.x, p.y - 0.8f * d, p.z}, {wallX, p.y - 1.5f * d, p.z},
                                            batPath);
-            engine::Tweens::Path(bat->transform(), batPath, kBatTime, engine::PathType::CatmullRom, 10);
+            engine::Tweens::Path(bat->transform(), batPath, kBatTime, engine::PathType::CatmullRom,
+                                 kBatPathResolution);
         }
         Bullet* middle = pool->SpawnBullet<Bullet>(kBatName);
         engine::Tweens::Kill(middle->transform());

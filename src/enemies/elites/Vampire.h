@@ -34,6 +34,7 @@ public:
     static constexpr float kSweepRadius = 3;
     static constexpr float kCrossTime = 1;
     static constexpr float kBatTime = 2;
+    static constexpr int kBatPathResolution = 10; // samples of each segment of a bat's curve
     static constexpr float kWarningWidth = 0.15f;
     static constexpr float kWarningFade = 0.3f;
     static constexpr const char* kBatName = "BossBullet/EnemyBullet";

@@ -46,20 +46,29 @@ void TweenPool::EnsureHooked() {
                          [] { Get().Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
-uint32_t TweenPool::Acquire(Kind kind, float duration) {
+uint32_t TweenPool::MakeSlot(size_t pathPoints, size_t resolution) {
+    auto index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back().MakePathRoom(pathPoints, resolution);
+    // A slot stands at most once in each list, so they grow with the slots and never on their own:
+    // a tween that starts or dies later, without a new slot, allocates nothing.
+    for (std::vector<uint32_t>* list : {&active_, &dying_, &free_, &roomyFree_})
+        if (list->capacity() < slots_.size())
+            list->reserve(2 * slots_.size());
+    return index;
+}
+
+uint32_t TweenPool::Acquire(Kind kind, float duration, size_t pathPoints, size_t resolution) {
     EnsureHooked();
     uint32_t index;
-    if (!free_.empty()) {
+    if (pathPoints > kPathRoom && !roomyFree_.empty() &&
+        HasPathRoom(slots_[roomyFree_.back()], pathPoints, resolution)) {
+        index = roomyFree_.back();
+        roomyFree_.pop_back();
+    } else if (!free_.empty()) {
         index = free_.back();
         free_.pop_back();
     } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back().MakePathRoom(kPathRoom, kPathResolution);
-        // A slot stands at most once in each list, so they grow with the slots and never on their own:
-        // a tween that starts or dies later, without a new slot, allocates nothing.
-        for (std::vector<uint32_t>* list : {&active_, &dying_, &free_})
-            if (list->capacity() < slots_.size())
-                list->reserve(2 * slots_.size());
+        index = MakeSlot(kPathRoom, kPathResolution);
     }
     Slot& s = slots_[index];
     s.state = State::Active;
@@ -95,18 +104,28 @@ Tween TweenPool::NewCustom(const Object* target, int channels, std::function<Twe
 
 Tween TweenPool::NewPath(Object* target, Getter get, Setter set, const Vector3* points, size_t count,
                          float duration, PathType type, int resolution) {
-    uint32_t i = Acquire(Kind::Path, duration);
+    const int samples = type == PathType::Linear ? 1 : std::max(1, resolution);
+    // One more for the start point, added when the tween starts, and the arc lengths it samples then.
+    uint32_t i = Acquire(Kind::Path, duration, count + 1, static_cast<size_t>(samples));
     Slot& s = slots_[i];
     s.target = s.applyTo = target ? target->id() : ObjectId{};
     s.get = get;
     s.set = set;
     s.channels = 3;
     s.pathType = type;
-    s.resolution = type == PathType::Linear ? 1 : std::max(1, resolution);
-    // One more for the start point, added when the tween starts, and the arc lengths it samples then.
+    s.resolution = samples;
     s.MakePathRoom(count + 1, static_cast<size_t>(s.resolution));
     s.points.assign(points, points + count);
     return {i, s.generation};
+}
+
+void TweenPool::MakePathRoomAhead(size_t paths, size_t pointCount, int resolution) {
+    const auto samples = static_cast<size_t>(std::max(1, resolution));
+    size_t ready = static_cast<size_t>(std::count_if(roomyFree_.begin(), roomyFree_.end(), [&](uint32_t i) {
+        return HasPathRoom(slots_[i], pointCount, samples);
+    }));
+    for (; ready < paths; ++ready)
+        roomyFree_.push_back(MakeSlot(pointCount, samples));
 }
 
 Sequence TweenPool::NewSequence() {
@@ -408,7 +427,7 @@ void TweenPool::Sweep() {
         s.points = std::move(points);
         s.lengths = std::move(lengths);
         s.parts = std::move(parts);
-        free_.push_back(i);
+        (s.points.capacity() > kPathRoom ? roomyFree_ : free_).push_back(i);
     }
     dying_.clear();
     std::erase_if(active_, [this](uint32_t i) {

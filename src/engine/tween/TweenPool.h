@@ -86,6 +86,10 @@ public:
                   PathType type, int resolution);
     Sequence NewSequence();
     Tween NewCall(float delay, TweenCall call);
+    // Free slots with room for `paths` paths of `pointCount` points sampled `resolution` times a
+    // segment, longer than a slot's usual room: a kind of shot that flies such paths asks for them as
+    // it is made ahead, so that its flights allocate nothing. Slots that already have the room count.
+    void MakePathRoomAhead(size_t paths, size_t pointCount, int resolution);
     void MakeAngle(Tween tween, RotateMode mode);
 
     // The slot behind a live handle, or null.
@@ -107,7 +111,14 @@ public:
 private:
     enum class Outcome { Running, Finished, TargetGone };
 
-    uint32_t Acquire(Kind kind, float duration);
+    // A free slot; a path of `pathPoints` points (0: not a path) takes one that has room for it when
+    // there is one.
+    uint32_t Acquire(Kind kind, float duration, size_t pathPoints = 0, size_t resolution = 1);
+    uint32_t MakeSlot(size_t pathPoints, size_t resolution);
+    static bool HasPathRoom(const Slot& slot, size_t pathPoints, size_t resolution) {
+        return slot.points.capacity() >= pathPoints &&
+               slot.lengths.capacity() >= (pathPoints - 1) * resolution + 1;
+    }
     // Puts the tween at `time` seconds after it began (its delay included).
     Outcome Goto(uint32_t index, float time, bool forceEnd);
     Outcome RunParts(uint32_t index, float position, bool forceEnd);
@@ -122,7 +133,8 @@ private:
 
     std::deque<Slot> slots_;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> active_; // top-level tweens in start order
+    std::vector<uint32_t> roomyFree_; // free slots with room for longer paths than the usual
+    std::vector<uint32_t> active_;    // top-level tweens in start order
     std::vector<uint32_t> dying_;
     bool updating_ = false;
     bool hooked_ = false;

@@ -69,6 +69,9 @@ Tween Tweens::Path(Transform* t, std::span<const Vector3> points, float duration
                    int resolution) {
     return PathOf<true>(t, points, duration, type, resolution);
 }
+void Tweens::MakePathRoomAhead(size_t paths, size_t pointCount, int resolution) {
+    TweenPool::Get().MakePathRoomAhead(paths, pointCount, resolution);
+}
 Tween Tweens::LocalPath(Transform* t, std::span<const Vector3> points, float duration, PathType type,
                         int resolution) {
     return PathOf<false>(t, points, duration, type, resolution);

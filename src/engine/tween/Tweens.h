@@ -64,6 +64,8 @@ public:
                       PathType type = PathType::Linear, int resolution = 10);
     static Tween LocalPath(Transform* t, std::span<const Vector3> points, float duration,
                            PathType type = PathType::Linear, int resolution = 10);
+    // Room for `paths` paths of `pointCount` points at once, made now: see TweenPool::MakePathRoomAhead.
+    static void MakePathRoomAhead(size_t paths, size_t pointCount, int resolution);
     static Tween Rotate(Transform* t, float z, float duration, RotateMode mode = RotateMode::Fast);
     static Tween LocalRotate(Transform* t, float z, float duration, RotateMode mode = RotateMode::Fast);
     static Tween Scale(Transform* t, Vector3 to, float duration);
