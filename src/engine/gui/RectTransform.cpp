@@ -8,6 +8,7 @@
 namespace engine {
 
 RectTransform::RectTransform() {
+    NumberAs<RectTransform>();
     setCanvasRole(RoleByte(CanvasRole::Rect));
     uiChanged = &Reshaped;
 }

@@ -12,6 +12,11 @@ Component::Component(const Component& other)
     : Object(), enabled_(other.enabled_), callbacks_(other.callbacks_), canvasRole_(other.canvasRole_),
       classIndex_(other.classIndex_) {}
 
+uint16_t Component::NextClassIndex() {
+    static uint16_t next = 1;
+    return next < kClassIndices ? next++ : 0;
+}
+
 const std::string& Component::name() const {
     return owner_->name();
 }

@@ -76,6 +76,9 @@ protected:
     // A copy is a fresh object with the same field values and no owner, for cloning live objects.
     Component(const Component& other);
     void setCanvasRole(uint8_t role) { canvasRole_ = role; }
+    // Numbers this component as a T, its concrete class: every way of making a component does, so that
+    // GetComponent finds whether it is of a kind by the number (see GameObject::As).
+    template <typename T> void NumberAs() { classIndex_ = ClassIndexOf<T>(); }
 
     // A class whose Update only steps state that an engine system keeps densely names the step and its
     // state here, asked once when the component first takes part: the update pass then calls the step
@@ -131,8 +134,14 @@ private:
     int32_t callbackSlots_[3] = {-1, -1, -1};
     uint8_t callbacks_ = 0b11111;
     uint8_t canvasRole_ = 0;
-    // The concrete class's number among those added through AddComponent (0: made another way), by
-    // which GetComponent answers whether it is of a kind without walking the class tree.
+    // The concrete class's number, from 1 in the order the classes are first made; past the room every
+    // further class gets 0, and its kind is found by walking the class tree each time.
+    static constexpr size_t kClassIndices = 1024;
+    static uint16_t NextClassIndex();
+    template <typename T> static uint16_t ClassIndexOf() {
+        static const uint16_t index = NextClassIndex();
+        return index;
+    }
     uint16_t classIndex_ = 0;
 };
 

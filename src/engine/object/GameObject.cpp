@@ -82,11 +82,6 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     walk.resize(begin);
 }
 
-uint16_t GameObject::NextClassIndex() {
-    static uint16_t next = 1;
-    return next < kClassIndices ? next++ : 0;
-}
-
 void GameObject::Attach(std::unique_ptr<Component> component,
                         std::unique_ptr<Component> (*clone)(const Component&)) {
     Component* c = component.get();

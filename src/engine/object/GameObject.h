@@ -53,7 +53,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         static_cast<Component*>(raw)->callbacks_ = CallbacksOf<T>();
-        static_cast<Component*>(raw)->classIndex_ = ClassIndexOf<T>();
+        static_cast<Component*>(raw)->template NumberAs<T>();
         Attach(std::move(component), MakeCloner<T>());
         return raw;
     }
@@ -150,46 +150,23 @@ private:
         else
             return nullptr;
     }
-    // Numbers for the concrete component classes, from 1 in the order they are first added; past the
-    // room every further class gets 0, the number of a class whose answers are not kept by number.
-    static constexpr size_t kClassIndices = 1024;
-    static uint16_t NextClassIndex();
-    template <typename T> static uint16_t ClassIndexOf() {
-        static const uint16_t index = NextClassIndex();
-        return index;
-    }
     // The component as a T, or null. A dynamic_cast walks the class tree and compares type names
     // each time, and game code asks for components all through a frame: the answer for each concrete
-    // class is kept after the first ask, in fixed room, so that a first ask in play allocates nothing.
-    // A numbered class finds its answer at its number; another is looked for among the few kept by
-    // type (a class asked about after that room is full is cast each time).
-    static constexpr size_t kKnownClasses = 96;
+    // class is kept at the class's number after the first ask, in fixed room, so that a first ask in
+    // play allocates nothing.
     template <typename T> static T* As(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
             if (!c)
                 return nullptr;
-            if (uint16_t index = c->classIndex_) {
-                enum : uint8_t { kUnasked, kIs, kIsNot };
-                static std::array<uint8_t, kClassIndices> answers{};
-                uint8_t& answer = answers[index];
-                if (answer == kUnasked)
-                    answer = dynamic_cast<T*>(c) ? kIs : kIsNot;
-                return answer == kIs ? static_cast<T*>(c) : nullptr;
-            }
-            struct Known {
-                const std::type_info* type;
-                bool is;
-            };
-            static std::array<Known, kKnownClasses> known;
-            static size_t count = 0;
-            const std::type_info* type = &typeid(*c);
-            for (size_t i = 0; i < count; ++i)
-                if (known[i].type == type)
-                    return known[i].is ? static_cast<T*>(c) : nullptr;
-            T* t = dynamic_cast<T*>(c);
-            if (count < known.size())
-                known[count++] = {type, t != nullptr};
-            return t;
+            uint16_t index = c->classIndex_;
+            if (index == 0)
+                return dynamic_cast<T*>(c);
+            enum : uint8_t { kUnasked, kIs, kIsNot };
+            static std::array<uint8_t, Component::kClassIndices> answers{};
+            uint8_t& answer = answers[index];
+            if (answer == kUnasked)
+                answer = dynamic_cast<T*>(c) ? kIs : kIsNot;
+            return answer == kIs ? static_cast<T*>(c) : nullptr;
         } else {
             return dynamic_cast<T*>(c);
         }

@@ -41,6 +41,7 @@ static_assert(sizeof(Transform) == 192);
 
 Transform::Transform() {
     receivesCallbacks_ = false;
+    NumberAs<Transform>();
 }
 
 Transform::Transform(const Transform& other)
