@@ -133,9 +133,11 @@ template <typename Controller> Controller* BuildLevelScene(MODE_PLAY mode = MODE
     wave->obstacleContainer = Container("ObstacleContainer");
     wave->carrierEntryContainer = Container("CarrierEntryContainer");
 
-    // The ship rig is the ships' own template (controller, ship types, magnet, dummy target).
+    // The ship rig is the ships' own template (controller, ship types, magnet, dummy target). It keeps
+    // the template's placement, low on the field where the ship rests in play: the entry only lets it
+    // slide sideways, so a rig placed anywhere else meets the first wave where it stands.
     if (const Template* rig = Templates::Load("Prefabs/Others/ShipRig"))
-        Instantiate(*rig);
+        Instantiate(*rig, static_cast<Transform*>(nullptr));
 
     GameObject* matchObject = GameObject::Create("GameController");
     matchObject->SetActive(false);
