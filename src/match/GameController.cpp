@@ -322,7 +322,8 @@ Routine GameController::RunWaveClock(bool showCount, bool growsHarder) {
     // The clock shows whole seconds: its text is written again only when the shown second changes.
     long shown = -1;
     while (waveTiming) {
-        waveTimer += WaveClockDelta();
+        // Game time: the revive offer holds time still, the death before it and the fly-back count.
+        waveTimer += Time::deltaTime();
         if (long second = std::lrint(waveTimer); showCount && waveTimerText && second != shown) {
             shown = second;
             waveTimerText->setText(fmt::format("{:02d}", second));
@@ -334,11 +335,6 @@ Routine GameController::RunWaveClock(bool showCount, bool growsHarder) {
         }
         co_await NextFrame();
     }
-}
-
-float GameController::WaveClockDelta() const {
-    const ShipController* ship = PlayerShip();
-    return gameOver || (ship && ship->isDead) ? 0 : Time::deltaTime();
 }
 
 int GameController::StopWaveTiming() {

@@ -149,9 +149,6 @@ public:
     virtual void StartWave();
     void StartWaveTimer();
     virtual engine::Routine WaveTimer();
-    // The frame's time as the wave clock counts it: nothing while the ship is dead or the match is over,
-    // so that the death and the popups over it never count against a wave's rating.
-    float WaveClockDelta() const;
     // 1 great, 2 cool, 3 none.
     virtual int StopWaveTiming();
     virtual engine::Routine WaveEnd();

@@ -20,8 +20,6 @@
 #include "engine/loop/Time.h"
 #include "engine/render/SpriteRenderer.h"
 
-#include <fmt/format.h>
-
 using namespace engine;
 
 namespace {
@@ -136,29 +134,30 @@ TEST_F(MatchFlow, RevivesThenSurrenderThenRetry) {
     EXPECT_EQ(Navi().reviveCount, UINaviInGame::kRevivesPerLevel);
 }
 
-// The wave clock stands still while the ship is dead: neither the death, nor the revive offer, nor the
-// defeat over it count against the wave; after a revive it goes on from where it stood.
-TEST_F(MatchFlow, TheWaveClockStandsStillBehindTheDeathAndItsPopups) {
+// The wave clock counts game time: the two seconds of the death and the second of the fly-back count
+// against the wave, the revive offer (time held still) does not, and behind the defeat it runs on.
+TEST_F(MatchFlow, TheWaveClockCountsTheDeathButNotTheReviveOffer) {
     OpenLevel(3, [](DataKeeper& keeper) { keeper.AddFreeRevive(-keeper.GetNumberFreeRevive()); });
     HoldFire::Begin();
     ASSERT_TRUE(host.StepUntil([] { return Match().waveTiming && Match().waveTimer > 3; }, 20));
     Kill();
     const float atDeath = Match().waveTimer;
     ASSERT_TRUE(host.StepUntil([&] { return OfferShown(); }, 5));
+    const float atOffer = Match().waveTimer;
+    EXPECT_NEAR(atOffer, atDeath + 2, 0.05f) << "the death counts";
+    host.StepSeconds(3);
+    EXPECT_FLOAT_EQ(Match().waveTimer, atOffer) << "the offer holds the clock with time";
     ASSERT_TRUE(Tap("btn_Revive")) << "the first revive of level 3 is free";
     ASSERT_TRUE(host.StepUntil([] { return !Ship().isDead; }, 5));
-    EXPECT_NEAR(Match().waveTimer, atDeath, 0.05f) << "the death and the offer did not count";
-    host.StepSeconds(2);
-    EXPECT_NEAR(Match().waveTimer, atDeath + 2, 0.05f) << "it goes on after the revive";
+    EXPECT_NEAR(Match().waveTimer, atOffer + 1, 0.05f) << "the fly-back counts";
 
     Kill();
-    const float atSecondDeath = Match().waveTimer;
     ASSERT_TRUE(host.StepUntil([&] { return OfferShown(); }, 5));
     ASSERT_TRUE(Tap("btn_Surrender"));
     ASSERT_TRUE(Shown(Navi().popupLose));
-    host.StepSeconds(10);
-    EXPECT_NEAR(Match().waveTimer, atSecondDeath, 0.05f) << "nor does the defeat";
-    EXPECT_EQ(Match().waveTimerText->text(), fmt::format("{:02.0f}", atSecondDeath));
+    const float atDefeat = Match().waveTimer;
+    host.StepSeconds(2);
+    EXPECT_NEAR(Match().waveTimer, atDefeat + 2, 0.05f) << "nothing ended the wave";
 }
 
 // The ship's death bursts into a short explosion that swells and fades before the ship flies back in;
