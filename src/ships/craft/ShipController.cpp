@@ -626,7 +626,6 @@ void ShipController::ShieldUp() {
     EventDispatcher::Publish(ShieldChanged{true});
     if (DialsFace* dials = DialsFace::Current())
         dials->ShieldCoolDown(shieldCoolDown, false);
-    PostEvent(EventID::SHIELD_UP);
     StopRoutine(shieldCountDown_);
     shieldCountDown_ = StartRoutine(ShieldCoolDownToBreak());
 }
@@ -699,7 +698,6 @@ void ShipController::TurnOffShield() {
     shielding = false;
     shieldHit = false;
     EventDispatcher::Publish(ShieldChanged{false});
-    PostEvent(EventID::SHIELD_OFF);
     SetShieldAnimation(false);
     if (shipShield) {
         engine::Transform* shield = shipShield->transform();
