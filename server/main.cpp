@@ -5,11 +5,13 @@
 #include "GameServerHttp.h"
 #include "GameServerStore.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN); // a file-size limit fails the store's write (status 4), not the server
     int port = 8080;
     std::string db = "starlane-server.db";
     bool admin = false;

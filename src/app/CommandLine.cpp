@@ -52,6 +52,11 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (arg == "--screenshot") {
             if (!value(v))
                 return false;
+            // An empty file name would be no screenshot, and a run asked for one would end as if written.
+            if (v.empty()) {
+                error = "--screenshot needs a file";
+                return false;
+            }
             out.screenshot = v;
         } else if (arg == "--scene") {
             if (!value(v))

@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -161,6 +162,9 @@ int Run(const CommandLine& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails (EFBIG) and the save reports it, as on a full disk,
+    // instead of the signal ending the game unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine options;
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {

@@ -6,7 +6,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using Json = SaveJson::Json;
@@ -166,15 +168,22 @@ TEST_F(SaveFixture, AFailedWriteLeavesTheWholeSaveAsItWas) {
     keeper.AddGold(50);
     keeper.SetCurrentSelectedShipId(4);
     keeper.EarnTrainingCard(3);
-    // A folder where this process's temporary file of "02" would go makes that one write fail.
-    std::filesystem::create_directories(DocumentFolder() + "02.tmp." + std::to_string(::getpid()));
-    EXPECT_FALSE(keeper.SaveAllData());
-    EXPECT_TRUE(Logged("02"));
-    std::filesystem::remove(DocumentFolder() + "02.tmp." + std::to_string(::getpid()));
+    // A file-size limit that the larger documents pass makes their writes fail (as a full disk would).
+    rlimit own{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &own), 0);
+    auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = own;
+    limited.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    bool saved = keeper.SaveAllData();
+    ::setrlimit(RLIMIT_FSIZE, &own);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Logged("File too large"));
 
     DataKeeper loaded(false, Services());
-    EXPECT_EQ(loaded.Gold(), 100) << "the document before the failing one";
-    EXPECT_EQ(loaded.TrainingCardAmount(), 0) << "the documents after the failing one";
+    EXPECT_EQ(loaded.Gold(), 100);
+    EXPECT_EQ(loaded.TrainingCardAmount(), 0);
     EXPECT_EQ(loaded.CurrentSelectedShipId(), 0);
     ASSERT_TRUE(keeper.SaveAllData()) << "the next save writes the whole set";
     EXPECT_EQ(DataKeeper(false, Services()).CurrentSelectedShipId(), 4);

@@ -1,3 +1,4 @@
+#include "engine/formats/Md5.h"
 #include "engine/formats/ParseJson.h"
 #include "engine/io/ContentError.h"
 #include "engine/io/DataFolderLock.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,13 +54,16 @@ TEST(Files, InterruptedWriteBeforeRenameLeavesTheOldFile) {
     auto file = dir.path() / "doc";
     ASSERT_TRUE(WriteFileAtomic(file, "old"));
     // A crash between writing the temporary file and the rename leaves only a stray temporary, which
-    // neither this process nor another one writing the same file trips over.
+    // neither this process nor another one writing the same file trips over: the name is not reused,
+    // and the next start removes it.
     std::string stray = file.string() + ".tmp." + std::to_string(::getpid());
     ASSERT_TRUE(WriteFileAtomic(stray, "ne"));
     EXPECT_EQ(ReadFile(file), "old");
     ASSERT_TRUE(WriteFileAtomic(file, "new"));
     EXPECT_EQ(ReadFile(file), "new");
-    EXPECT_FALSE(std::filesystem::exists(stray)) << "the process's own temporary is used and gone";
+    EXPECT_EQ(ReadFile(stray), "ne") << "a name that is taken is not written through";
+    FinishInterruptedWrites(dir.path());
+    EXPECT_FALSE(std::filesystem::exists(stray));
 }
 
 TEST(Files, WriteIntoAMissingFolderCreatesIt) {
@@ -175,46 +181,111 @@ struct SetFolder {
 };
 } // namespace
 
-// What a kill leaves of a set: its temporaries and perhaps the commit record and some of the renames.
-// The next start either finishes the set (the record is down) or drops it (it is not).
-TEST(Files, AnInterruptedSetIsFinishedOrDroppedWholeAtTheNextStart) {
+// What a kill leaves of a set: its temporaries, the commit record, some files moved aside and some
+// renames done. The next start finishes the set when every temporary is whole and drops it otherwise;
+// with no record it only tidies.
+TEST(Files, AnInterruptedSetIsFinishedOnlyWhenEveryTemporaryIsWhole) {
     constexpr long kKilled = 4242;
-    {
+    auto line = [](const char* name, const std::string& bytes) {
+        return std::string(name) + " " + std::to_string(bytes.size()) + " " + Md5::HexDigest(bytes) + "\n";
+    };
+    // What this folder's files look like whole.
+    auto whole = [](const std::string&, std::string_view bytes) {
+        return bytes.starts_with("new ") || bytes.starts_with("old ");
+    };
+    struct Case {
+        const char* what;
+        std::string record;
+        WholeFileCheck check;
+        std::string b; // the temporary of "b"
+        bool finished;
+    };
+    const Case cases[] = {
+        {"sizes and digests that match",
+         "4242\n" + line("a", "new a") + line("b", "new b"),
+         {},
+         "new b",
+         true},
+        {"a temporary cut short", "4242\n" + line("a", "new a") + line("b", "new b"), {}, "new", false},
+        {"an earlier record, whole temporaries", "4242\na\nb\n", whole, "new b", true},
+        {"an earlier record, a damaged temporary", "4242\na\nb\n", whole, "garbage", false},
+        {"an earlier record with nothing to check by", "4242\na\nb\n", {}, "new b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SetFolder set;
-        ASSERT_TRUE(WriteFileAtomic(set.Temporary("a", kKilled), "new a"));
-        ASSERT_TRUE(WriteFileAtomic(set.Temporary("b", kKilled), "new b"));
-        ASSERT_TRUE(WriteFileAtomic(set.folder / kCommitRecordName, "4242\na\nb\n"));
-        std::filesystem::rename(set.Temporary("a", kKilled), set.folder / "a"); // killed after one rename
-        FinishInterruptedWrites(set.folder);
-        EXPECT_EQ(ReadFile(set.folder / "a"), "new a");
-        EXPECT_EQ(ReadFile(set.folder / "b"), "new b");
+        ASSERT_TRUE(WriteFileAtomic(set.Temporary("b", kKilled), c.b));
+        ASSERT_TRUE(WriteFileAtomic(set.folder / kCommitRecordName, c.record));
+        // Killed after "a" was moved aside and its temporary renamed.
+        std::filesystem::rename(set.folder / "a", set.folder / ("a.old." + std::to_string(kKilled)));
+        ASSERT_TRUE(WriteFileAtomic(set.folder / "a", "new a"));
+        FinishInterruptedWrites(set.folder, c.check);
+        EXPECT_EQ(ReadFile(set.folder / "a"), c.finished ? "new a" : "old a");
+        EXPECT_EQ(ReadFile(set.folder / "b"), c.finished ? "new b" : "old b");
         EXPECT_EQ(set.Names(), (std::vector<std::string>{"a", "b"}));
     }
-    {
-        SetFolder set;
-        ASSERT_TRUE(WriteFileAtomic(set.Temporary("a", kKilled), "new a"));
-        ASSERT_TRUE(WriteFileAtomic(set.Temporary("b", kKilled), "new"));
-        // Leftovers of single writes go too; other files that merely look alike stay.
-        ASSERT_TRUE(WriteFileAtomic(set.Temporary("settings.json", 7), "x"));
-        ASSERT_TRUE(WriteFileAtomic(set.folder / "a.tmp.7.damaged", "kept"));
-        FinishInterruptedWrites(set.folder);
-        EXPECT_EQ(ReadFile(set.folder / "a"), "old a");
-        EXPECT_EQ(ReadFile(set.folder / "b"), "old b");
-        EXPECT_EQ(set.Names(), (std::vector<std::string>{"a", "a.tmp.7.damaged", "b"}));
-    }
+    SetFolder set;
+    ASSERT_TRUE(WriteFileAtomic(set.Temporary("a", kKilled), "new a"));
+    // Leftovers of single writes go too, links among them (not what they point to); other files that
+    // merely look alike stay.
+    ASSERT_TRUE(WriteFileAtomic(set.Temporary("settings.json", 7), "x"));
+    ASSERT_TRUE(WriteFileAtomic(set.folder / "a.tmp.7.damaged", "kept"));
+    ASSERT_TRUE(WriteFileAtomic(set.dir.path() / "outside", "mine"));
+    std::filesystem::create_symlink(set.dir.path() / "outside", set.Temporary("b", 9));
+    std::filesystem::create_symlink(set.dir.path() / "nowhere", set.folder / "b.old.9");
+    FinishInterruptedWrites(set.folder);
+    EXPECT_EQ(ReadFile(set.folder / "a"), "old a");
+    EXPECT_EQ(set.Names(), (std::vector<std::string>{"a", "a.tmp.7.damaged", "b"}));
+    EXPECT_EQ(ReadFile(set.dir.path() / "outside"), "mine");
+    EXPECT_FALSE(std::filesystem::exists(set.dir.path() / "nowhere"));
 }
 
 TEST(Files, ASetWithAWriteThatFailsChangesNoFile) {
     SetFolder set;
-    // A folder where this process's temporary file of "b" would go makes that one write fail.
-    std::filesystem::create_directories(set.Temporary("b", ::getpid()));
+    // A file-size limit that the temporary of "b" passes makes that one write fail.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before;
+    limit.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     std::string error;
-    EXPECT_FALSE(WriteFilesTogether(set.folder, {{"a", "new a"}, {"b", "new b"}}, &error));
-    EXPECT_NE(error.find("b.tmp."), std::string::npos) << error;
+    bool written = WriteFilesTogether(set.folder, {{"a", "new a"}, {"b", std::string(100, 'b')}}, &error);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(set.folder / "a"), "old a");
     EXPECT_EQ(ReadFile(set.folder / "b"), "old b");
-    std::filesystem::remove(set.Temporary("b", ::getpid()));
     EXPECT_EQ(set.Names(), (std::vector<std::string>{"a", "b"}));
+}
+
+// Names that a save's temporaries would take, already there (links to a file of the player's own,
+// dangling links, folders): the save takes other names and writes nothing through them.
+TEST(Files, NamesTakenByLinksAreNeitherFollowedNorReused) {
+    SetFolder set;
+    const auto outside = set.dir.path() / "outside";
+    ASSERT_TRUE(WriteFileAtomic(outside, "mine"));
+    std::filesystem::create_symlink(outside, set.Temporary("a", ::getpid()));
+    std::filesystem::create_symlink(set.dir.path() / "nowhere", set.Temporary("b", ::getpid()));
+    std::filesystem::create_directory(set.Temporary("single", ::getpid()));
+    std::filesystem::create_symlink(outside, set.Temporary(kCommitRecordName, ::getpid()));
+    EXPECT_TRUE(WriteFilesTogether(set.folder, {{"a", "new a"}, {"b", "new b"}}));
+    EXPECT_TRUE(WriteFileAtomic(set.folder / "single", "new"));
+    EXPECT_EQ(ReadFile(outside), "mine");
+    EXPECT_FALSE(std::filesystem::exists(set.dir.path() / "nowhere"));
+    for (const char* name : {"a", "b", "single"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(set.folder / name)))
+            << name;
+    EXPECT_EQ(ReadFile(set.folder / "a"), "new a");
+    EXPECT_EQ(ReadFile(set.folder / "single"), "new");
+    // A document that is itself a link is not read through; this run leaves it alone.
+    std::filesystem::remove(set.folder / "b");
+    std::filesystem::create_symlink(outside, set.folder / "b");
+    EXPECT_EQ(ReadFileAtMost(set.folder / "b", 100).state, FileContents::State::Unreadable);
+    EXPECT_FALSE(WriteFilesTogether(set.folder, {{"a", "newer a"}, {"b", "newer b"}}));
+    EXPECT_EQ(ReadFile(set.folder / "a"), "new a") << "the set is kept whole";
+    EXPECT_EQ(ReadFile(outside), "mine");
 }
 
 TEST(SettingsStore, ADamagedFileIsKeptAsideEveryTimeAndDefaultsReplaceIt) {

@@ -2,14 +2,17 @@
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
 #include "data/save/SaveJson.h"
+#include "engine/formats/MsgPackRecord.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "online/records/SyncDataRecords.h"
 #include "online/server/GameServerConfig.h"
 #include "support/LocalGameServer.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -18,7 +21,14 @@
 #include <functional>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testsupport::ProgramRun;
@@ -124,6 +134,12 @@ TEST_F(ProgramTest, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
          nullptr,
          2,
          "--data-dir needs a folder"},
+        {"an empty screenshot name",
+         {"--headless", "--frames", "5", "--data-dir", data, "--screenshot", ""},
+         {},
+         nullptr,
+         2,
+         "--screenshot needs a file"},
         {"a screenshot into a missing folder",
          {"--headless", "--frames", "5", "--data-dir", data, "--screenshot",
           (root / "none" / "s.png").string()},
@@ -318,4 +334,196 @@ TEST_F(ProgramTest, AHugeListOfLevelRowsKeepsOnlyTheGamesOwnLevels) {
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept[0].at("level"), 1);
     EXPECT_EQ(kept[0].at("star"), 3);
+}
+
+namespace {
+// The six documents' bytes, in order.
+std::vector<std::optional<std::string>> Bytes(const std::vector<fs::path>& files) {
+    std::vector<std::optional<std::string>> bytes;
+    for (const fs::path& file : files)
+        bytes.push_back(engine::ReadFile(file));
+    return bytes;
+}
+
+nlohmann::json Document(const fs::path& file) {
+    return nlohmann::json::parse(
+        Static::Decrypt(SaveLoad::LoadText(file.parent_path().string() + "/", file.filename().string())));
+}
+
+void WriteDocument(const fs::path& file, const nlohmann::json& json) {
+    ASSERT_TRUE(SaveLoad::SaveText(file.parent_path().string() + "/", file.filename().string(),
+                                   Static::Encrypt(json.dump())));
+}
+
+// Whether a save left anything behind in the folder: temporaries, moved-aside files, its record.
+bool SaveLeftovers(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.find(".tmp.") != std::string::npos || name.find(".old.") != std::string::npos ||
+            name == engine::kCommitRecordName)
+            return true;
+    }
+    return false;
+}
+
+// Sets or clears the file's immutable flag; false where the file system or the user may not.
+bool SetImmutable(const fs::path& file, bool on) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+} // namespace
+
+// A player with 1640 gold whose folder holds the record of an interrupted save and a temporary cut
+// short: the start drops that set, and the player's own document is what loads and is saved again.
+TEST_F(ProgramTest, ACutTemporaryNeverTakesThePlaceOfThePlayersDocument) {
+    const std::string data = (root / "data").string();
+    {
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        ASSERT_EQ(first.Wait(), 0) << first.Output();
+    }
+    const fs::path gold = Documents()[0];
+    nlohmann::json wallet = Document(gold);
+    wallet["gold"] = 1640;
+    WriteDocument(gold, wallet);
+    std::string whole = *engine::ReadFile(gold);
+    ASSERT_TRUE(engine::WriteFileAtomic(gold.string() + ".tmp.4242", whole.substr(0, whole.size() / 2)));
+    ASSERT_TRUE(engine::WriteFileAtomic(gold.parent_path() / engine::kCommitRecordName, "4242\n00\n"));
+    ProgramRun run({"--headless", "--frames", "30", "--data-dir", data});
+    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    EXPECT_NE(run.Output().find("an interrupted save is dropped"), std::string::npos) << run.Output();
+    EXPECT_EQ(Document(gold)["gold"], 1640);
+    EXPECT_FALSE(fs::exists(gold.string() + ".damaged"));
+    EXPECT_FALSE(SaveLeftovers(gold.parent_path()));
+}
+
+// A document that cannot be replaced (immutable here): the save on leaving fails and says so, and
+// all six documents are the ones the run started from, not five new ones beside an old one.
+TEST_F(ProgramTest, ADocumentThatCannotBeReplacedLeavesTheWholeSetAsItWas) {
+    const std::string data = (root / "data").string();
+    {
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        ASSERT_EQ(first.Wait(), 0) << first.Output();
+    }
+    std::vector<fs::path> documents = Documents();
+    documents.pop_back(); // the settings are a file of their own
+    const fs::path stuck = documents[2];
+    if (!SetImmutable(stuck, true))
+        GTEST_SKIP() << "this file system or user cannot make a file immutable";
+    auto before = Bytes(documents);
+    ProgramRun run({"--headless", "--frames", "30", "--data-dir", data});
+    int status = run.Wait();
+    SetImmutable(stuck, false);
+    EXPECT_EQ(status, 5) << run.Output();
+    EXPECT_NE(run.Output().find("/da/00/02: Operation not permitted"), std::string::npos) << run.Output();
+    EXPECT_NE(run.Output().find("every file of the set was put back"), std::string::npos) << run.Output();
+    EXPECT_EQ(Bytes(documents), before);
+    EXPECT_FALSE(SaveLeftovers(stuck.parent_path()));
+    ProgramRun again({"--headless", "--frames", "30", "--data-dir", data});
+    EXPECT_EQ(again.Wait(), 0) << again.Output();
+    EXPECT_NE(Bytes(documents)[2], before[2]);
+}
+
+// A level number mistyped in the level table, met by a player who has won level 1: a content error
+// naming the file and the key, before the save is read; the progress is still there once the table is
+// mended.
+TEST_F(ProgramTest, AMistypedLevelNumberIsAContentErrorThatLeavesTheProgressAlone) {
+    const std::string data = (root / "data").string();
+    {
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        ASSERT_EQ(first.Wait(), 0) << first.Output();
+    }
+    const fs::path progress = Documents()[2];
+    nlohmann::json rows = Document(progress);
+    rows["levelProgress"] =
+        nlohmann::json::parse(R"([{"level":1,"totalPlayedTimes":2,"winTimes":1,"star":3}])");
+    rows["lastPlayedLevel"] = 1;
+    WriteDocument(progress, rows);
+    std::vector<fs::path> documents = Documents();
+    auto before = Bytes(documents);
+    const fs::path levels = CopyAssets() / "Data" / "levels.txt";
+    const std::string table = *engine::ReadFile(levels);
+    for (const char* typo : {R"("x")", "null", "-1", "[]"}) {
+        SCOPED_TRACE(typo);
+        std::string damaged = table;
+        damaged.replace(damaged.find(R"("ln":1,)"), 7, std::string(R"("ln":)") + typo + ",");
+        ASSERT_TRUE(engine::WriteFileAtomic(levels, damaged));
+        ProgramRun run({"--headless", "--frames", "30", "--data-dir", data},
+                       {{"STARLANE_ASSETS", (root / "assets").string()}});
+        EXPECT_EQ(run.Wait(), 3) << run.Output();
+        EXPECT_NE(run.Output().find("content error: Data/levels.txt"), std::string::npos) << run.Output();
+        EXPECT_NE(run.Output().find(R"(key "ln")"), std::string::npos) << run.Output();
+        EXPECT_EQ(Bytes(documents), before);
+    }
+    ProgramRun mended({"--headless", "--frames", "30", "--data-dir", data});
+    ASSERT_EQ(mended.Wait(), 0) << mended.Output();
+    const nlohmann::json kept = Document(progress)["levelProgress"];
+    ASSERT_EQ(kept.size(), 1u) << kept;
+    EXPECT_EQ(kept[0]["level"], 1);
+    EXPECT_EQ(kept[0]["star"], 3);
+}
+
+// History lengths in the settings that no history has: the start reads them as unset instead of
+// building billions of entries.
+TEST_F(ProgramTest, HistoryLengthsNoHistoryHasDoNotHoldUpTheStart) {
+    const std::string data = (root / "data").string();
+    {
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        ASSERT_EQ(first.Wait(), 0) << first.Output();
+    }
+    const fs::path settingsFile = root / "data" / "files" / "settings.json";
+    nlohmann::json settings = nlohmann::json::parse(*engine::ReadFile(settingsFile));
+    for (const char* count : {"synccount", "syncfbcount", "syncdevicefbidcount"})
+        settings[count] = 2147483647;
+    ASSERT_TRUE(engine::WriteFileAtomic(settingsFile, settings.dump()));
+    ProgramRun run({"--headless", "--frames", "30", "--data-dir", data});
+    EXPECT_EQ(run.Wait(20), 0) << run.Output();
+    EXPECT_NE(run.Output().find(R"("synccount" 2147483647 is not a history length)"), std::string::npos)
+        << run.Output();
+}
+
+// Past a file-size limit the game's writes fail as on a full disk: the save on leaving reports it
+// (status 5) rather than the signal of the limit ending the game unsaved.
+TEST_F(ProgramTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
+    ProgramRun run(ProgramRun::Game(),
+                   {"--headless", "--frames", "30", "--data-dir", (root / "data").string()}, {}, 2048);
+    EXPECT_EQ(run.Wait(), 5) << run.Output();
+}
+
+// The same for the game server: a backup that its store cannot write within the limit is answered
+// with the store's failure (status 4), and the server goes on serving.
+TEST_F(ProgramTest, AFileSizeLimitFailsTheServersWriteInsteadOfEndingIt) {
+    int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(probe);
+    const int port = ntohs(address.sin_port);
+    ProgramRun server(ProgramRun::Server(),
+                      {"--port", std::to_string(port), "--db", (root / "server.db").string()}, {}, 256 << 10);
+    SyncData::SaveRequest save;
+    save.data = SyncData::SaveData{"device", std::string(600 << 10, 'x')};
+    httplib::Client client("127.0.0.1", port);
+    std::optional<std::string> body;
+    for (int i = 0; i < 500 && !body; ++i) {
+        if (auto reply =
+                client.Post("/api2/jux/pack", engine::MsgPackRecord::Encode(save), "application/json"))
+            body = reply->body;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(body) << server.Output();
+    auto answer = engine::MsgPackRecord::Decode<SyncData::SaveResponse>(*body);
+    ASSERT_TRUE(answer) << server.Output();
+    EXPECT_EQ(answer->status, 4);
+    EXPECT_EQ(server.Wait(0.2), -1) << "the server ended: " << server.Output();
 }

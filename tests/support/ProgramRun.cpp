@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -15,11 +16,21 @@ extern char** environ;
 
 namespace testsupport {
 
-ProgramRun::ProgramRun(const std::vector<std::string>& arguments,
-                       const std::map<std::string, std::optional<std::string>>& env) {
+std::filesystem::path ProgramRun::Game() {
+    return STARLANE_PROGRAM;
+}
+std::filesystem::path ProgramRun::Server() {
+    return STARLANE_SERVER_PROGRAM;
+}
+
+ProgramRun::ProgramRun(const std::vector<std::string>& arguments, const Environment& env)
+    : ProgramRun(Game(), arguments, env) {}
+
+ProgramRun::ProgramRun(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                       const Environment& env, std::optional<uint64_t> fileSizeLimit) {
     output_ = std::filesystem::temp_directory_path() / ("starlane-run-" + std::to_string(::getpid()) + "-" +
                                                         std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::vector<std::string> args = {STARLANE_PROGRAM};
+    std::vector<std::string> args = {program.string()};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<std::string> vars;
     for (char** e = environ; *e; ++e) {
@@ -41,7 +52,17 @@ ProgramRun::ProgramRun(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    // The child takes the limit with it; this process has it only while the child starts.
+    rlimit own{};
+    ::getrlimit(RLIMIT_FSIZE, &own);
+    if (fileSizeLimit) {
+        rlimit limited = own;
+        limited.rlim_cur = static_cast<rlim_t>(*fileSizeLimit);
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
     int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+    if (fileSizeLimit)
+        ::setrlimit(RLIMIT_FSIZE, &own);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0)
         throw std::runtime_error("cannot start " + args[0]);

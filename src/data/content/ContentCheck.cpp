@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ bool ParseWhole(std::string_view text, int& value) {
     if (parsed)
         value = *parsed;
     return parsed.has_value();
+}
+
+// Campaign levels are numbered from 1; the table also holds alternative first levels from 1000 up and
+// the try-ship mode's levels below 0.
+bool IsCampaignLevel(int number) {
+    return number >= 1 && number < 1000;
 }
 
 // Names that the game's code asks for directly.
@@ -171,6 +178,17 @@ void ContentCheck::CheckTables(const GameData& data) {
     // Zero levels or ships would load and leave nothing to play.
     if (data.levels.empty())
         Fail("levels.txt", "the table", "ln", "no records; the game needs at least one level");
+    // The campaign is played from level 1 up, one number after another; a gap is a level mistyped or
+    // lost, and the save's progress on it would be taken for a level the game does not have.
+    int lastCampaignLevel = 0;
+    for (const auto& [number, level] : data.levels)
+        if (IsCampaignLevel(number))
+            lastCampaignLevel = std::max(lastCampaignLevel, number);
+    for (int number = 1; number < lastCampaignLevel; ++number)
+        if (!data.levels.ContainsKey(number))
+            Fail("levels.txt", "the table", "ln",
+                 fmt::format("no level {}, though the campaign goes on to level {}", number,
+                             lastCampaignLevel));
     if (data.ships.empty())
         Fail("ships.txt", "the table", "id", "no records; the game needs at least one ship");
     for (const char* name : kRequiredEnemies)
@@ -191,7 +209,7 @@ void ContentCheck::CheckBalance(const GameData& data) {
         if (rows[i].level <= rows[i - 1].level || rows[i].difficulty <= rows[i - 1].difficulty)
             Fail(file, fmt::format("difficults[{}]", i), "level", "rows must rise in level and difficulty");
     for (const auto& [number, level] : data.levels)
-        if (number >= 1 && number < 1000 && number > rows.back().level)
+        if (IsCampaignLevel(number) && number > rows.back().level)
             Fail(file, "the asset", "difficults", fmt::format("no row reaches level {}", number));
 
     const auto& behaviors = scaling.mobBehaviorDifficults;

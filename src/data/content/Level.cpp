@@ -4,8 +4,20 @@
 
 #include <fmt/format.h>
 
+namespace {
+// The table is keyed by it, and the player's progress rows name it: a number mistyped into a text,
+// null or a list would lose a level (and, with it, the rows the save keeps for it), so it is a
+// content error rather than the lenient zero of other keys.
+int LevelNumberOf(const ContentNode& node) {
+    const ContentNode& value = ContentJson::Get(node, "ln");
+    if (!value.is_number())
+        throw engine::ContentError(fmt::format("key \"ln\": {} is not a level number", value.dump()));
+    return ContentJson::Int(node, "ln");
+}
+} // namespace
+
 Level::Level(const ContentNode& node) {
-    levelNumber = ContentJson::Int(node, "ln");
+    levelNumber = LevelNumberOf(node);
     int index = 0;
     for (const auto& wave : ContentJson::List(node, "lw")) {
         try {

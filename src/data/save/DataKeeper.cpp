@@ -3,6 +3,7 @@
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
 #include "data/save/UserDataMap.h"
+#include "engine/formats/Nrbf.h"
 #include "engine/io/ContentError.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -23,6 +24,36 @@ void AddDocument(std::vector<SaveLoad::NamedText>& texts, const char* fileName,
                  const std::optional<Record>& record) {
     if (record)
         texts.push_back({fileName, Static::Encrypt(SaveJson::Json(*record).dump())});
+}
+
+template <typename Record> bool ReadsAs(const std::string& text) {
+    try {
+        SaveJson::Parse(Static::Decrypt(text)).get<Record>();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Whether bytes left as the temporary of a document by an interrupted save are a whole document of
+// that name, one that loads as it would at start. Only such a set is finished at the next start.
+bool IsWholeDocument(const std::string& name, std::string_view bytes) {
+    std::optional<std::string> text = engine::Nrbf::ReadString(bytes);
+    if (!text || text->empty())
+        return false;
+    if (name == SaveRecords::kPlayerDataFile)
+        return ReadsAs<PlayerData>(*text);
+    if (name == SaveRecords::kPlayerShipFile)
+        return ReadsAs<PlayerShip>(*text);
+    if (name == SaveRecords::kPlayerProgressFile)
+        return ReadsAs<PlayerProgress>(*text);
+    if (name == SaveRecords::kPlayerInappFile)
+        return ReadsAs<PlayerInapp>(*text);
+    if (name == SaveRecords::kTrackingDataFile)
+        return ReadsAs<TrackingData>(*text);
+    if (name == SaveRecords::kPilotTrainingFile)
+        return ReadsAs<PilotTraining>(*text);
+    return false;
 }
 
 bool SaveDocuments(const std::vector<SaveLoad::NamedText>& texts) {
@@ -65,7 +96,7 @@ void DataKeeper::LoadDocument(const std::string& url, const char* fileName, std:
 }
 
 void DataKeeper::LoadData() {
-    engine::FinishInterruptedWrites(Static::strPathSavedRData());
+    engine::FinishInterruptedWrites(Static::strPathSavedRData(), IsWholeDocument);
     LoadPlayerData("");
     LoadPlayerShip("");
     LoadPlayerProgress("");

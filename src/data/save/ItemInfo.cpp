@@ -1,7 +1,5 @@
 #include "data/save/ItemInfo.h"
 
-#include <limits>
-
 void to_json(SaveJson::Json& json, const ItemInfo& record) {
     json = SaveJson::Json::object();
     json["itemName"] = record.itemName;
@@ -11,5 +9,6 @@ void to_json(SaveJson::Json& json, const ItemInfo& record) {
 void from_json(const SaveJson::Json& json, ItemInfo& record) {
     SaveJson::RequireObject(json, "ItemInfo");
     SaveJson::Read(json, "itemName", record.itemName);
-    SaveJson::ReadWithin(json, "quantity", record.quantity, 0, std::numeric_limits<int>::max());
+    // Spending may take a quantity below 0, and the game saves it so: such a document is its own.
+    SaveJson::Read(json, "quantity", record.quantity);
 }

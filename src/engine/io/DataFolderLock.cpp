@@ -25,11 +25,12 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& fold
         return fail(Result::Unavailable,
                     "cannot create the data folder " + folder.string() + ": " + ec.message());
     std::string file = (folder / kFileName).string();
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link: the lock must not create or hold a file outside the folder.
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     int why = errno;
     // A folder the player may read but not write still gets its lock, if the lock file is there.
     if (fd < 0)
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     // Where it is not, the reason is the folder that refused it (read-only), not the missing file.
     if (fd < 0 && errno != ENOENT)
         why = errno;

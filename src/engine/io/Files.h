@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,21 +10,23 @@
 
 namespace engine {
 
-// Every save in the game goes through WriteFileAtomic: the bytes go to a temporary file beside the
-// target (named for this process, so two programs never share one), are flushed to disk, and then
-// replace the target with one rename, whose folder is flushed too, so that neither a crash nor a
-// power cut leaves a cut file. Missing parent folders are created. A file that could not be read in
-// this run (see ReadFileAtMost) is never replaced: the player's data in it would be lost unseen.
+// Every save in the game goes through WriteFileAtomic: the bytes go to a new temporary file beside
+// the target ("NAME.tmp.TOKEN", the token being this process's id, or a number no process has when
+// that name is taken), are flushed to disk, and then replace the target with one rename, whose folder
+// is flushed too, so that neither a crash nor a power cut leaves a cut file. A temporary is always a
+// file of its own, never an existing name or a link, so a save writes nothing outside its folder.
+// Missing parent folders are created. A file that could not be read in this run (see ReadFileAtMost)
+// is never replaced: the player's data in it would be lost unseen.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
 // Several files of one folder that must change together, as the documents of one save do: each
-// goes to its temporary file (named for this process), all are flushed, then a small commit record
-// naming them is put in place, and only then are they renamed over their targets; the record goes
-// once every rename is on disk. A kill or power cut before the record leaves the old set, after it
-// the next start (FinishInterruptedWrites) completes the new one. Only one folder flush follows the
-// temporaries and one the renames, not one per file. A write that fails changes no file; a file
-// that could not be read in this run is left out (and named in *error) while the others are
-// written. False with the reasons in *error when not every file was written.
+// goes to its temporary file, all are flushed, then a small commit record naming them (with the size
+// and digest of each) is put in place, and only then is each file moved aside ("NAME.old.TOKEN") and
+// its temporary renamed over it. Once every rename is on disk the old files and the record go. A kill
+// or power cut before the record leaves the old set, after it the next start (FinishInterruptedWrites)
+// completes the new one. A write or a rename that fails puts every file back as it was; a file that
+// could not be read in this run keeps the whole set from being written. False with the reasons in
+// *error when the set was not written.
 struct FileToWrite {
     std::string name; // inside the folder
     std::string_view bytes;
@@ -33,10 +36,20 @@ bool WriteFilesTogether(const std::filesystem::path& folder, const std::vector<F
 
 // The name of the commit record that WriteFilesTogether puts in a folder while a set is renamed.
 inline constexpr const char* kCommitRecordName = "commit";
+// A record is a few lines; anything larger is not one.
+inline constexpr size_t kMaxCommitRecordBytes = 4096;
 
-// At start, before the folder's files are read: renames the rest of a set whose commit record is
-// there, and removes the temporary files ("NAME.tmp.PID") that a killed write left behind.
-void FinishInterruptedWrites(const std::filesystem::path& folder);
+// Whether bytes, found as the temporary of the file name, are a whole file of its kind.
+using WholeFileCheck = std::function<bool(const std::string& name, std::string_view bytes)>;
+
+// At start, before the folder's files are read: completes the set whose commit record is there when
+// every temporary it names is whole (its size and digest as recorded, and accepted by isWhole), and
+// otherwise drops it, putting back any file already moved aside. A record written before records held
+// sizes and digests is finished only when isWhole accepts each temporary. A record that is not one (a
+// folder, a pipe, a link, garbage) is set aside as a damaged file is. Then removes the temporary and
+// moved-aside files ("NAME.tmp.TOKEN", "NAME.old.TOKEN") that a killed write left behind, links
+// among them, without following any.
+void FinishInterruptedWrites(const std::filesystem::path& folder, const WholeFileCheck& isWhole = {});
 
 // A new empty folder in the system's temporary folder, named prefix + a unique suffix. Throws
 // std::runtime_error when none can be made.
@@ -66,8 +79,9 @@ struct FileContents {
 // its place is Unreadable at once, so that none can block the game or feed it without end.
 FileContents ReadRegularFile(const std::filesystem::path& path, size_t maxBytes);
 
-// ReadRegularFile for the player's files. An unreadable file is remembered, and WriteFileAtomic refuses to
-// replace it for the rest of the run (until a later read succeeds).
+// ReadRegularFile for the player's files, which never follows a link: a link in a file's place is
+// Unreadable, as a pipe is. An unreadable file is remembered, and WriteFileAtomic refuses to replace it
+// for the rest of the run (until a later read succeeds).
 FileContents ReadFileAtMost(const std::filesystem::path& path, size_t maxBytes);
 
 // How many set-aside copies of a damaged file are kept: "NAME.damaged" is the newest, then

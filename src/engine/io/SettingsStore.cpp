@@ -103,6 +103,10 @@ bool SettingsStore::HasKey(std::string_view key) {
     return Find(key) != nullptr;
 }
 
+size_t SettingsStore::KeyCount() {
+    return TheStore().values.size();
+}
+
 void SettingsStore::DeleteKey(std::string_view key) {
     auto& store = TheStore();
     if (store.values.erase(std::string(key)) > 0)

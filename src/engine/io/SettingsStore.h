@@ -21,6 +21,8 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // How many keys the store holds.
+    static size_t KeyCount();
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

@@ -97,6 +97,16 @@ void CopyAside(const std::string& folder, const std::string& file) {
     if (error)
         Log::Warning("Could not set {} aside before the restore: {}", file, error.message());
 }
+// The length of a history stored in the settings. Each entry was stored under a key of its own, so a
+// count beyond the keys the store holds was never written by the game (an edited file can hold any
+// number, and reading that many entries would take the start's memory and time): it reads as unset.
+int HistoryCount(const char* key) {
+    int count = SettingsStore::GetInt(key);
+    if (count >= 0 && static_cast<size_t>(count) <= SettingsStore::KeyCount())
+        return count;
+    Log::Warning("settings: \"{}\" {} is not a history length; read as 0", key, count);
+    return 0;
+}
 } // namespace
 
 SyncData::DeviceType SyncDataManager::deviceType() const {
@@ -119,15 +129,15 @@ void SyncDataManager::Awake() {
 }
 
 void SyncDataManager::Start() {
-    for (int i = 0; i < SettingsStore::GetInt("synccount"); ++i) {
+    for (int i = 0; i < HistoryCount("synccount"); ++i) {
         syncedDeviceIDs.push_back(SettingsStore::GetString("sync" + std::to_string(i)));
         syncedDeviceIDTimes.push_back(SettingsStore::GetInt("synctime" + std::to_string(i)));
     }
-    for (int i = 0; i < SettingsStore::GetInt("syncfbcount"); ++i) {
+    for (int i = 0; i < HistoryCount("syncfbcount"); ++i) {
         syncedFBIds.push_back(SettingsStore::GetString("syncfb" + std::to_string(i)));
         syncedFBIdTimes.push_back(SettingsStore::GetInt("syncfbtime" + std::to_string(i)));
     }
-    for (int i = 0; i < SettingsStore::GetInt("syncdevicefbidcount"); ++i)
+    for (int i = 0; i < HistoryCount("syncdevicefbidcount"); ++i)
         syncedFBIDs.push_back(
             SyncedFBID::FromJson(SettingsStore::GetString("syncdevicefbid" + std::to_string(i))));
 }
