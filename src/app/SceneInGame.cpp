@@ -8,6 +8,7 @@
 #include "data/config/ConfigAsset.h"
 #include "devtools/DevPanelLayout.h"
 #include "match/BGInGame.h"
+#include "match/BackgroundSwitch.h"
 #include "match/EndlessController.h"
 #include "match/GameController.h"
 #include "match/InventRandomBehavior.h"
@@ -35,6 +36,9 @@ using namespace engine;
 namespace {
 // What the scene holds: its backdrops and what the match fills the pool with before play.
 constexpr int kMapsPerSet = 3;
+// The band's sweep as the endless map changes, done within the 2.16 s the match waits before the next
+// wave.
+constexpr float kBackgroundSwitchSeconds = 2;
 const std::vector<std::string> kEffectNames = {
     "EnemyExplode",     "EnemyBulletExplode",  "Hoarder_Explode",  "ProximoSphereHit",
     "FizardMissileHit", "EliteEnemiesExplode", "Hoarder_FX_Blink", "MineExplode",
@@ -179,9 +183,11 @@ void BuildSceneEndless() {
     const char* asset = EndlessController::kBehaviorAsset;
     match->randomBehaviors =
         ConfigAsset::Read<InventRandomBehavior>(ConfigAsset::Load(asset), asset).randomBehaviors;
-    // The band across the backdrop that is switched off and on again as the map changes after a boss
-    // or mini-boss wave.
+    // The band that sweeps the backdrop as the map changes after a boss or mini-boss wave: switched off
+    // and on again by the match, hidden the rest of the run.
     GameObject* band = GameObject::Create("SwitchBG");
     Sprite(band, "bg_switch_flash", "Background", -4);
+    band->AddComponent<BackgroundSwitch>()->sweepSeconds = kBackgroundSwitchSeconds;
+    band->SetActive(false);
     match->switchBG = band;
 }

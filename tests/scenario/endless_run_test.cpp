@@ -85,9 +85,11 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
         bool timing = run.waveTiming;
         bool alive = !run.enemies.empty();
         double endedAt = 0, emptiedAt = 0;
+        bool swept = false;
         ASSERT_TRUE(host.StepUntil(
             [&] {
                 Shielded();
+                swept = swept || run.switchBG->activeSelf();
                 if (timing && !run.waveTiming)
                     endedAt = engine::Time::time();
                 timing = run.waveTiming;
@@ -107,6 +109,9 @@ TEST(EndlessPlay, APilotedRunGoesThroughAMiniBossAndABossThenEndsWithTheShip) {
                 << "the background changes first";
         else
             EXPECT_NEAR(wait, plain, 0.1);
+        EXPECT_EQ(swept, ended == WaveType::Boss || ended == WaveType::MiniBoss)
+            << "the band sweeps the backdrop while the map changes, and only then";
+        EXPECT_FALSE(run.switchBG->activeSelf()) << "and is gone when the next wave comes";
         EXPECT_EQ(run.currentGameWave.waveType == WaveType::Boss, wave == 10);
         EXPECT_EQ(Playing(sound.ClipOf(InGameSound::Event::BossSoundTrack)), wave == 10)
             << "the boss soundtrack";
@@ -176,6 +181,28 @@ TEST(EndlessPlay, TheFirstWaveShowsTheShipTheWaveAndItsNumber) {
                                    testsupport::Rgb{216, 67, 21}, testsupport::Rgb{255, 138, 101}})
         warm += shot.Count(upperHalf, creep);
     EXPECT_GT(warm, 200) << "warm creeps above it";
+    EXPECT_LT(shot.Count(all, {0x5c, 0x6b, 0xc0}), 100) << "no band of the map change across the field";
+}
+
+// A run that opens with the rotating barriers and their lasers: the ship, untouched and open to hits,
+// waits low on the field below their reach.
+TEST(EndlessPlay, AnOpeningOfRotatingBarriersLeavesTheUntouchedShipFlying) {
+    testsupport::StandInBodies standIns;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        engine::testing::TestHost host{seed};
+        testsupport::OpenEndless(host);
+        EndlessController& run = *TheRun();
+        if (run.currentGameWave.formationName != "O_Rotate")
+            continue;
+        SCOPED_TRACE(seed);
+        ASSERT_TRUE(host.StepUntil([&] { return run.waveTiming; }, 10));
+        host.StepSeconds(4);
+        ShipController& ship = *run.PlayerShip();
+        EXPECT_FALSE(ship.invulnerable);
+        EXPECT_FALSE(ship.isDead) << "the barriers' lasers met the ship";
+        return;
+    }
+    FAIL() << "no run of the first 60 seeds opens with the rotating barriers";
 }
 
 // The pause menu reads the wave being fought, and leaving from it ends the run there.
