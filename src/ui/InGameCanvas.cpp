@@ -17,6 +17,7 @@
 #include "ui/UINaviInGame.h"
 #include "ui/effects/BannerFade.h"
 #include "ui/effects/FloatingText.h"
+#include "ui/effects/TimedNotice.h"
 #include "ui/ingame/PopupDefeat.h"
 #include "ui/ingame/PopupDieCountDown.h"
 #include "ui/ingame/PopupGameOverEndless.h"
@@ -45,6 +46,8 @@ using namespace engine;
 namespace {
 const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
 const Color kAccent = Color::FromBytes(0x4f, 0xc3, 0xf7);
+// How long the notice that a wave's time is up stays on screen.
+constexpr float kOvertimeNoticeSeconds = 3;
 
 Text* HudLabel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                int fontSize, Color color = Color::white()) {
@@ -135,8 +138,11 @@ void BuildHud(RectTransform* root, GameController& match) {
     hud->waveText = UIBuilder::Label(banner, "", 56);
     AnimateBanner(banner)->AddComponent<BannerFade>();
     banner->gameObject()->SetActive(false);
-    hud->warningUI = Overlay(root, "WarningUI", "txt_hud_overtime", UIBuilder::kTop, {0, -200}, {680, 60},
+    // The overtime notice stands between the formation and the ship, where no enemy rests, and tells its
+    // news and goes, so that it hides nothing of the wave for long.
+    hud->warningUI = Overlay(root, "WarningUI", "txt_hud_overtime", UIBuilder::kBottom, {0, 380}, {680, 60},
                              Color{1, 0.45f, 0.3f, 1});
+    hud->warningUI->AddComponent<TimedNotice>()->showSeconds = kOvertimeNoticeSeconds;
     hud->shieldUI = Overlay(root, "ShieldUI", "item_shield", UIBuilder::kBottom, {-220, 60}, {220, 50},
                             Color{0.5f, 0.9f, 1, 1});
     hud->overloadUI = Overlay(root, "OverloadUI", "item_overload", UIBuilder::kBottom, {220, 60}, {220, 50},

@@ -133,7 +133,6 @@ TEST_F(WaveEngine, ALongWaveGrowsHarderEveryTwoSecondsUpToTheLastRow) {
     EXPECT_FLOAT_EQ(Waves().wave.mobDifficult->difficulty, 2);
     EXPECT_FLOAT_EQ(Waves().wave.mobDifficult->formationSpeed, 3);
     EXPECT_FALSE(Waves().difficultIncreasing);
-    EXPECT_TRUE(UIInGame::Instance()->warningUI->activeSelf()) << "the warning stays until the wave ends";
     EXPECT_FLOAT_EQ(Match().waveLists[0].mobDifficult->difficulty, 1) << "the level's wave is left as built";
 
     Waves().OnWaveEnd();

@@ -6,6 +6,7 @@
 #include "core/QuestEventDispatcher.h"
 #include "core/SoundManager.h"
 #include "core/ui/UIBuilder.h"
+#include "enemies/BaseEnemy.h"
 #include "progression/ProgressionTemplates.h"
 #include "shell/effects/CoinEffectController.h"
 #include "ui/ItemUI.h"
@@ -21,6 +22,9 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/io/Device.h"
 #include "engine/object/Template.h"
+#include "engine/render/Camera.h"
+
+#include "support/ScreenshotImage.h"
 
 using namespace engine;
 
@@ -276,4 +280,32 @@ TEST_F(HudWidgets, NoticesStayClearOfTheWaveBannerAndOnTheScreen) {
     Navi().popupQuestInGame->SetActive(true);
     host.Step();
     EXPECT_FALSE(rectOf(Navi().popupQuestInGame.get()).Overlaps(banner)) << "the quest notice";
+}
+
+// A wave left to run past its time: the overtime notice tells it for a few seconds and goes while the
+// wave is still fought, and it sits clear of the enemies.
+TEST_F(HudWidgets, TheOvertimeNoticeShowsAFewSecondsClearOfTheField) {
+    OpenLevel(2);
+    HoldFire::Begin();
+    UIInGame& hud = *UIInGame::Instance();
+    ASSERT_TRUE(host.StepUntil([&] { return hud.warningUI->activeSelf(); }, 60)) << "the wave's time ran out";
+    EXPECT_NEAR(Match().waveTimer, Match().maxTimePerWave, 0.05f);
+    host.EnableDrawing();
+    ASSERT_TRUE(testsupport::TakeScreenshot(host, "overtime_notice"));
+    const Rect notice = static_cast<RectTransform*>(hud.warningUI->transform())->screenRect();
+    const Camera& camera = *Camera::main();
+    auto onScreen = [&](const Transform* body) {
+        const Vector3 at = camera.WorldToScreenPoint(body->position());
+        const float half = 0.6f * camera.pixelsPerUnit();
+        return Rect{at.x - half, at.y - half, 2 * half, 2 * half};
+    };
+    ASSERT_FALSE(Match().enemies.empty());
+    for (const auto& enemy : Match().enemies)
+        EXPECT_FALSE(notice.Overlaps(onScreen(enemy->transform()))) << enemy->gameObject()->name();
+    EXPECT_FALSE(notice.Overlaps(onScreen(Ship().myTransform()))) << "the ship";
+    host.StepSeconds(2.9);
+    EXPECT_TRUE(hud.warningUI->activeSelf());
+    host.StepSeconds(0.2);
+    EXPECT_FALSE(hud.warningUI->activeSelf()) << "gone after its few seconds";
+    EXPECT_TRUE(Match().waveTiming) << "while the wave goes on";
 }
