@@ -26,13 +26,15 @@ void SaveGeneration(DataKeeper& keeper, int generation) {
     keeper.SaveAllData();
 }
 
-// A save leaves something in the folder only while it is under way: its temporaries, and its commit
-// record once they are all down.
+// A save leaves something in the folder only while it is under way: its temporaries, its commit
+// record once they are all down, and the documents it moved aside.
 bool SaveUnderWay(const std::string& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().find(".tmp.") != std::string::npos ||
-            entry.path().filename() == engine::kCommitRecordName)
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.find(".tmp.") != std::string::npos || name.find(".old.") != std::string::npos ||
+            name == engine::kCommitRecordName)
             return true;
+    }
     return false;
 }
 

@@ -45,7 +45,7 @@ public:
     void LoadTrackingData(const std::string& url);
     void LoadPilotTraining(const std::string& url);
     // Writes every record the keeper holds as one set: the documents change together or not at all
-    // (a document that could not be read in this run is left out). A failure is logged with the
+    // (none is written while one of them could not be read in this run). A failure is logged with the
     // file's name. True when all were written.
     bool SaveAllData();
     bool SavePlayerData1();
