@@ -1,8 +1,9 @@
 // The campaign from level 1 to 96 in order, played by the scripted pilot with test-only cheats: the
 // ship cannot be hit, and its level and evolve are raised until its power reaches the level's
 // recommended power. Every level must be won within a game-time limit with its gold paid and its stars
-// stored. The run is cut into four stretches, each played in order on one save, so that the stretches
-// can run side by side (a whole run takes minutes under the sanitizers).
+// stored. The run is cut into short stretches, each played in order on one save, so that the stretches
+// run side by side and none holds up the suite (a whole run takes many minutes under the sanitizers).
+#include "core/Static.h"
 #include "data/GameData.h"
 #include "match/GameController.h"
 #include "ships/craft/ShipController.h"
@@ -19,16 +20,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 struct Stretch {
     int first, last;
 };
 constexpr double kLevelLimit = 420; // game seconds a level may take
+constexpr int kStretchLength = 6;
+
+std::vector<Stretch> Stretches() {
+    std::vector<Stretch> stretches;
+    for (int first = 1; first <= Static::maxLevel; first += kStretchLength)
+        stretches.push_back({first, std::min(first + kStretchLength - 1, Static::maxLevel)});
+    return stretches;
+}
 
 bool Shown(const engine::Ref<PopupVictory>& popup) {
     return popup && popup->gameObject()->activeInHierarchy();
@@ -83,7 +94,7 @@ TEST_P(CampaignRun, EveryLevelIsWonInOrderWithItsGoldPaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignRun,
-                         testing::Values(Stretch{1, 24}, Stretch{25, 48}, Stretch{49, 72}, Stretch{73, 96}),
+                         testing::ValuesIn(Stretches()),
                          [](const testing::TestParamInfo<Stretch>& info) {
                              return "From" + std::to_string(info.param.first) + "To" +
                                     std::to_string(info.param.last);
