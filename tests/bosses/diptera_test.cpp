@@ -8,10 +8,8 @@
 #include "enemies/BaseEnemy.h"
 #include "match/GameController.h"
 
-#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestHost.h"
 
@@ -20,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 namespace {
 GameController& Match() {
@@ -166,32 +163,4 @@ TEST(DipteraFight, AHandOutWhenAPhaseEndsStillComesBack) {
     ASSERT_TRUE(host.StepUntil([&] { return diptera->handColliders[0]->enabled(); }, 5));
     host.StepSeconds(1);
     EXPECT_GT(std::abs(body->position().x - x), 0.05f) << "the swing goes on after the stun";
-}
-
-// Once the wings' phase is over each wing carries a dark, ragged burn, and nothing white.
-TEST(DipteraFight, ItsWingsStayScorchedAfterTheirPhase) {
-    engine::testing::TestHost host{34};
-    testsupport::BossFight fight(host, "Diptera");
-    ASSERT_TRUE(fight.Start());
-    ASSERT_TRUE(fight.ReachPhase(1));
-    fight.HoldFire(true);
-    host.StepSeconds(1.5); // past the last hit's flash and the shots still in flight
-    std::vector<engine::Transform*> scorches;
-    for (engine::Transform* part : fight.body()->transform()->children())
-        if (part->gameObject()->name() == "WingScorch")
-            scorches.push_back(part);
-    ASSERT_EQ(scorches.size(), 2u);
-    auto shot = fight.Screenshot("diptera_scorched.png");
-    ASSERT_TRUE(shot);
-    engine::Camera* camera = engine::Camera::main();
-    for (engine::Transform* scorch : scorches) {
-        ASSERT_TRUE(scorch->gameObject()->activeInHierarchy());
-        const engine::Vector3 low =
-            camera->WorldToScreenPoint(scorch->position() - engine::Vector3{0.5f, 0.45f, 0});
-        const engine::Vector3 high =
-            camera->WorldToScreenPoint(scorch->position() + engine::Vector3{0.5f, 0.45f, 0});
-        const engine::Rect wing{low.x, low.y, high.x - low.x, high.y - low.y};
-        EXPECT_GT(shot->Count(wing, {0x2b, 0x1a, 0x12}), 100) << "the charred middle";
-        EXPECT_EQ(shot->Count(wing, {0xff, 0xff, 0xff}), 0) << "no white box";
-    }
 }

@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 
 #include "engine/testing/TestHost.h"
 
@@ -311,4 +312,41 @@ TEST(BossFights, EveryBossPhaseCanBeShotFromBelow) {
         }
         EXPECT_TRUE(host.StepUntil([&] { return fight.dead(); }, 20));
     }
+}
+
+// A boss part broken in the first phase stays marked for the rest of the fight: each mark dark on the
+// boss, never a white box.
+TEST(BossFights, EveryBossesBrokenPartsCarryADarkBurn) {
+    engine::testing::TestHost host{26};
+    testsupport::OpenLevel(host, 1); // the game's data, to know the bosses
+    std::vector<std::string> bosses;
+    for (const auto& [name, enemy] : GameData::Instance()->enemies)
+        if (enemy->enemyType == EnemyType::Boss && engine::Templates::Load("Prefabs/Enemies/" + name))
+            bosses.push_back(name);
+    int marked = 0;
+    for (const std::string& name : bosses) {
+        SCOPED_TRACE(name);
+        testsupport::BossFight fight(host, name);
+        ASSERT_TRUE(fight.Start());
+        ASSERT_TRUE(fight.ReachPhase(1));
+        fight.HoldFire(true);
+        host.StepSeconds(1.5); // past the last hit's flash and the shots still in flight
+        auto shot = fight.Screenshot(name + "_broken.png");
+        ASSERT_TRUE(shot);
+        const engine::Camera& camera = *engine::Camera::main();
+        for (const DamagedPart& part : fight.boss()->phases[0].damagedParts)
+            for (const auto& mark : part.damaged) {
+                ASSERT_TRUE(mark && mark->activeInHierarchy());
+                const engine::Vector3 at = camera.WorldToScreenPoint(mark->transform()->position());
+                const float half = 0.45f * camera.pixelsPerUnit();
+                const engine::Rect around{at.x - half, at.y - half, 2 * half, 2 * half};
+                // The shared burn, or the Golem's own dark crack.
+                const int dark =
+                    shot->Count(around, {0x2b, 0x1a, 0x12}) + shot->Count(around, {0x21, 0x21, 0x21});
+                EXPECT_GT(dark, 100) << mark->name() << ": a dark mark";
+                EXPECT_LT(shot->Count(around, {0xff, 0xff, 0xff}), 50) << mark->name() << ": no white box";
+                ++marked;
+            }
+    }
+    EXPECT_GE(marked, 10) << "Diptera's wings among them";
 }

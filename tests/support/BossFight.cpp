@@ -69,7 +69,7 @@ void BuildTemplateBoss(GameObject& root) {
     HitBox<BossHitBox>(root, "HitBoxRight", {1.1f, 0.1f, 0}, {0.8f, 0.8f});
     HitBox<BossHitBox>(root, "HitBoxCore", {0, -0.2f, 0}, {1.0f, 1.0f});
     GameObject* scorch = ShipTemplateParts::Child(root, "Scorch", {-1.1f, 0.1f, 0});
-    ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+    ShipTemplateParts::AddSprite(*scorch, "boss_scorch", "Enemy", 3);
     // Phase 1 breaks the side parts; the core, listed twice, is re-armed for the last phase.
     behavior->phases = {MakePhase<MobPhase>(30, {"HitBoxLeft", "HitBoxRight"}, 1),
                         MakePhase<MobPhase>(30, {"HitBoxCore"}, 1),

@@ -158,7 +158,7 @@ void BuildAngel(GameObject& root) {
                         MakePhase<MobPhase>(35, {"HitBoxHead"}, 1)};
     // The torn hem stays scorched once the first phase is over.
     GameObject* scorch = ShipTemplateParts::Child(root, "HemScorch", {0, -0.75f, 0});
-    ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+    ShipTemplateParts::AddSprite(*scorch, "boss_scorch", "Enemy", 3);
     behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     behavior->CheckTemplate("Enemies/Angel");
 }

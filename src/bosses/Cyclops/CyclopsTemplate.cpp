@@ -98,7 +98,7 @@ void BuildCyclops(GameObject& root) {
     behavior->phases[2].phaseGuns = {"LinearLockOnShot"};
     for (float x : {-1.2f, 1.2f}) {
         GameObject* scorch = ShipTemplateParts::Child(root, "HornScorch", {x, 0.4f, 0});
-        ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+        ShipTemplateParts::AddSprite(*scorch, "boss_scorch", "Enemy", 3);
         behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     }
     behavior->CheckTemplate("Enemies/Cyclops");

@@ -86,7 +86,7 @@ void BuildDarkValiant(GameObject& root) {
                         MakePhase<MobPhase>(35, {"HitBoxTurret"}, 1)};
     for (float x : {-0.9f, 0.9f}) {
         GameObject* scorch = Child(root, "WingScorch", {x, 0.1f, 0});
-        AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+        AddSprite(*scorch, "boss_scorch", "Enemy", 3);
         behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     }
     behavior->CheckTemplate("Enemies/DarkValiant");

@@ -96,7 +96,7 @@ void BuildDiptera(GameObject& root) {
     // The torn wings stay scorched once the first phase is over.
     for (float x : {-1.1f, 1.1f}) {
         GameObject* scorch = ShipTemplateParts::Child(root, "WingScorch", {x, 0.4f, 0});
-        ShipTemplateParts::AddSprite(*scorch, "diptera_wing_scorch", "Enemy", 3);
+        ShipTemplateParts::AddSprite(*scorch, "boss_scorch", "Enemy", 3);
         behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     }
     behavior->CheckTemplate("Enemies/Diptera");

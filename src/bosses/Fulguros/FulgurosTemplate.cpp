@@ -149,7 +149,7 @@ void BuildFulguros(GameObject& root) {
     // The broken wings stay cracked once the first phase is over.
     for (float x : {-0.9f, 0.9f}) {
         GameObject* crack = Child(root, "WingCrack", {x, 0.3f, 0});
-        ShipTemplateParts::AddSprite(*crack, "boss_hit_flash", "Enemy", 3);
+        ShipTemplateParts::AddSprite(*crack, "boss_scorch", "Enemy", 3);
         behavior->phases[0].damagedParts.push_back({crack->transform(), {crack}});
     }
     behavior->CheckTemplate("Enemies/Fulguros");

@@ -138,7 +138,7 @@ void BuildGravox(GameObject& root) {
                         MakePhase<MobPhase>(35, {"HitBoxCore"}, 1)};
     for (float x : {-1.2f, 1.2f}) {
         GameObject* scorch = ShipTemplateParts::Child(root, "TurretScorch", {x, -0.45f, 0});
-        ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+        ShipTemplateParts::AddSprite(*scorch, "boss_scorch", "Enemy", 3);
         behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     }
     behavior->CheckTemplate("Enemies/Gravox");

@@ -77,7 +77,7 @@ void BuildOlipedra(GameObject& root) {
                         MakePhase<MobPhase>(35, {"HitBoxTail"}, 1)};
     for (float x : {-1.2f, 1.2f}) {
         GameObject* scorch = ShipTemplateParts::Child(root, "LegScorch", {x, 0, 0});
-        ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+        ShipTemplateParts::AddSprite(*scorch, "boss_scorch", "Enemy", 3);
         behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     }
     behavior->CheckTemplate("Enemies/Olipedra");

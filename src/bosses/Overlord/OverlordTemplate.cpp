@@ -125,7 +125,7 @@ void BuildOverlord(GameObject& root) {
                         MakePhase<MobPhase>(35, {"HitBoxHead"}, 1)};
     for (float x : {-1.3f, 1.3f}) {
         GameObject* scorch = ShipTemplateParts::Child(root, "WingScorch", {x, 0.1f, 0});
-        ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+        ShipTemplateParts::AddSprite(*scorch, "boss_scorch", "Enemy", 3);
         behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     }
     behavior->CheckTemplate("Enemies/Overlord");

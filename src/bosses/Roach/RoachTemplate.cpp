@@ -136,7 +136,7 @@ void BuildRoach(GameObject& root) {
     // The torn plates stay scorched once the first phase is over.
     for (float x : {-1.0f, 1.0f}) {
         GameObject* scorch = Child(root, "PlateScorch", {x, 0.2f, 0});
-        ShipTemplateParts::AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+        ShipTemplateParts::AddSprite(*scorch, "boss_scorch", "Enemy", 3);
         behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     }
     behavior->CheckTemplate("Enemies/Roach");

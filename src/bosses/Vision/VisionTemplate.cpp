@@ -133,7 +133,7 @@ void BuildVision(GameObject& root) {
     behavior->phases[0].phaseGuns = {"LRandomAimingShot", "RRandomAimingShot"};
     for (float x : {-0.9f, 0.9f}) {
         GameObject* scorch = Child(root, "ShoulderScorch", {x, 0.3f, 0});
-        AddSprite(*scorch, "boss_hit_flash", "Enemy", 3);
+        AddSprite(*scorch, "boss_scorch", "Enemy", 3);
         behavior->phases[0].damagedParts.push_back({scorch->transform(), {scorch}});
     }
     behavior->CheckTemplate("Enemies/Vision");
