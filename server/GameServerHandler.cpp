@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -47,16 +48,35 @@ std::string StatusOnly(int32_t status) {
     return Answer(SyncData::BaseResponse{}, status);
 }
 
+// The request when it decodes strictly and every member is within its cap.
 template <typename T> std::optional<T> Read(std::string_view body) {
-    return MsgPackRecord::Decode<T>(body, MsgPackRecord::Missing::Refuse);
+    std::optional<T> request = MsgPackRecord::Decode<T>(body, MsgPackRecord::Missing::Refuse);
+    if (!request || !GameServerCaps::Fits(*request))
+        return std::nullopt;
+    return request;
 }
 
 bool IsAdminType(int64_t type) {
     return type == 7 || type == 8 || type == 9 || type == 11;
 }
 
-template <typename T> bool ListFits(const std::optional<std::vector<T>>& list) {
-    return !list || list->size() <= GameServerHandler::kMaxProfileList;
+bool IsKnown(SyncData::DeviceType device) {
+    using enum SyncData::DeviceType;
+    return device == WINDOW || device == ANDROID || device == IOS || device == FACEBOOK;
+}
+
+bool IsKnown(GiftcodeType type) {
+    using enum GiftcodeType;
+    return type == ONE_TIME || type == MULTI_TIME || type == LIMIT_AMOUNT;
+}
+
+// The game keeps the codes it still has to confirm in one text, each followed by a comma, and trims
+// that text; a code holding a comma or starting or ending with a blank would come back from it as
+// other codes, so no such code is made or redeemed.
+bool IsWholeCode(const std::string& code) {
+    const char* blanks = " \t\n\r\f\v";
+    return !code.empty() && code.find(',') == std::string::npos && !std::strchr(blanks, code.front()) &&
+           !std::strchr(blanks, code.back());
 }
 
 // The first `most` distinct ids, in order; each id is compared with at most `most` kept ones.
@@ -67,31 +87,14 @@ std::vector<std::string> Distinct(const std::vector<std::string>& ids, size_t mo
             kept.push_back(ids[i]);
     return kept;
 }
-
-// Drops the stored profiles that break the caps (kept from before they were enforced), so that no
-// reply grows past what the limits allow.
-std::vector<UserProfile> WithinCaps(std::vector<UserProfile> profiles) {
-    std::erase_if(profiles, [](const UserProfile& p) { return !GameServerHandler::FitsCaps(p); });
-    return profiles;
-}
 } // namespace
-
-bool GameServerHandler::FitsCaps(const UserProfile& p) {
-    return p.id.size() <= kMaxIdBytes && p.name.size() <= kMaxNameBytes &&
-           p.country.size() <= kMaxCountryBytes && p.avatar.size() <= kMaxAvatarBytes && ListFits(p.ships) &&
-           ListFits(p.list_ship_evolve) && ListFits(p.list_ship_level);
-}
-
-bool GameServerHandler::FitsCaps(const Giftcode& c) {
-    return c.code.size() <= kMaxIdBytes && c.title.size() <= kMaxNameBytes &&
-           c.content.size() <= kMaxGiftContentBytes && c.description.size() <= kMaxGiftContentBytes;
-}
 
 GameServerHandler::GameServerHandler(GameServerStore& store, bool adminEnabled)
     : nowMs(LocalNowMs), store_(store), adminEnabled_(adminEnabled) {}
 
 std::string GameServerHandler::Handle(std::string_view body) {
-    if (body.size() > kMaxBodyBytes)
+    if (body.size() > GameServerCaps::kMaxBodyBytes ||
+        !MsgPackRecord::HoldsAtMost(body, GameServerCaps::kMaxElements))
         return StatusOnly(kMalformed);
     std::optional<int64_t> type = MsgPackRecord::IntMember(body, "type");
     if (!type)
@@ -109,14 +112,14 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
     switch (type) {
     case 2: {
         auto request = Read<SyncData::SaveRequest>(body);
-        if (!request || !request->data || request->data->id.empty())
+        if (!request || !request->data || request->data->id.empty() || !IsKnown(request->deviceType))
             return StatusOnly(kMalformed);
         store_.SaveBackup(request->data->id, static_cast<int>(request->deviceType), request->data->data);
         return StatusOnly(kOk);
     }
     case 3: {
         auto request = Read<SyncData::LoadRequest>(body);
-        if (!request)
+        if (!request || !IsKnown(request->deviceType))
             return StatusOnly(kMalformed);
         SyncData::LoadResponse reply;
         if (std::optional<std::string> document = store_.LoadBackup(request->id))
@@ -125,7 +128,7 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
     }
     case 4: {
         auto request = Read<PushLeaderboardRequest>(body);
-        if (!request || !request->data || request->data->id.empty() || !FitsCaps(*request->data))
+        if (!request || !request->data || request->data->id.empty())
             return StatusOnly(kMalformed);
         store_.PushProfile(*request->data);
         return Answer(PushLeaderboardResponse{}, kOk);
@@ -136,7 +139,7 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
             return StatusOnly(kMalformed);
         ReadLeaderboardResponse reply;
         reply.records =
-            WithinCaps(store_.TopProfiles(request->country, std::min(request->size, kMaxListSize)));
+            store_.TopProfiles(request->country, std::min(request->size, GameServerCaps::kMaxListSize));
         if (std::optional<int> place = store_.Place(request->id, request->country))
             reply.rank = std::to_string(*place);
         return Answer(reply, kOk);
@@ -150,7 +153,7 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
     }
     case 7: {
         auto request = Read<SaveGiftcodeRequest>(body);
-        if (!request || !request->data || request->data->code.empty() || !FitsCaps(*request->data))
+        if (!request || !request->data || !IsWholeCode(request->data->code) || !IsKnown(request->data->type))
             return StatusOnly(kMalformed);
         store_.SaveGiftcode(*request->data);
         return Answer(SaveGiftcodeResponse{}, kOk);
@@ -160,7 +163,8 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
         if (!request)
             return StatusOnly(kMalformed);
         FetchGiftcodeResponse reply;
-        reply.records = store_.Giftcodes(request->skip, std::min(request->limit, kMaxListSize));
+        reply.records =
+            store_.Giftcodes(request->skip, std::min(request->limit, GameServerCaps::kMaxListSize));
         return Answer(reply, kOk);
     }
     case 9: {
@@ -181,6 +185,8 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
         if (!request || request->id.empty())
             return StatusOnly(kMalformed);
         UseGiftcodeResponse reply;
+        if (!IsWholeCode(request->code))
+            return Answer(reply, kRefused);
         reply.data = store_.Redeem(request->code, request->id, nowMs(), type == 10);
         return Answer(reply, reply.data ? kOk : kRefused);
     }
@@ -196,7 +202,7 @@ std::string GameServerHandler::Dispatch(int64_t type, std::string_view body) {
         if (!request || !request->fId)
             return StatusOnly(kMalformed);
         ReadLeaderboardResponse reply;
-        reply.records = WithinCaps(store_.Profiles(Distinct(*request->fId, kMaxListSize)));
+        reply.records = store_.Profiles(Distinct(*request->fId, GameServerCaps::kMaxListSize));
         return Answer(reply, kOk);
     }
     default:

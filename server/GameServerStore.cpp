@@ -1,10 +1,15 @@
 #include "GameServerStore.h"
 
+#include "GameServerCaps.h"
+
 #include "engine/formats/MsgPackRecord.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 // One prepared statement: parameters bound by position from 1, rows stepped, finalised on scope exit.
 class GameServerStore::Statement {
@@ -80,10 +85,35 @@ private:
     bool committed_ = false;
 };
 
+// A connection of the store's own, lent to one read at a time: reads run side by side, each on a
+// connection no other thread touches meanwhile, and never wait for a write (the file is in WAL mode).
+class GameServerStore::Reader {
+public:
+    explicit Reader(GameServerStore& store) : store_(store), db_(store.TakeReader()) {}
+    ~Reader() { store_.ReturnReader(db_); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    sqlite3* db() const { return db_; }
+
+private:
+    GameServerStore& store_;
+    sqlite3* db_;
+};
+
 namespace {
+// Only listed profiles are ranked: not blocked, and within the caps. The two indexes below cover
+// exactly these rows in exactly this order, so a board is read from an index, not sorted.
+constexpr const char* kListed = " blocked = 0 AND fits = 1 ";
 constexpr const char* kRankOrder = " ORDER BY level DESC, stars DESC, endless DESC, id ASC";
 constexpr const char* kGiftColumns =
     "code, type, created_time, expired_time, enable, used, used_time, title, content, description, remain";
+
+std::string Sql(std::initializer_list<const char*> parts) {
+    std::string sql;
+    for (const char* part : parts)
+        sql += part;
+    return sql;
+}
 
 std::vector<UserProfile> ReadProfiles(auto& statement) {
     std::vector<UserProfile> profiles;
@@ -108,30 +138,105 @@ Giftcode ReadGiftcode(auto& s) {
     code.remain = static_cast<int32_t>(s.Int(10));
     return code;
 }
+
+// A fresh file in the temporary folder for a throw-away store, so that it has readers of its own
+// like any other (an in-memory database is private to one connection).
+std::string TemporaryFile() {
+    std::string path = (std::filesystem::temp_directory_path() / "starlane-server-XXXXXX").string();
+    int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        throw GameServerStore::StoreError("cannot make a temporary database");
+    ::close(fd);
+    return path;
+}
 } // namespace
 
-GameServerStore::GameServerStore(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
-        std::string error = db_ ? sqlite3_errmsg(db_) : "cannot open the database";
-        sqlite3_close(db_);
-        throw StoreError(error);
-    }
-    sqlite3_busy_timeout(db_, 2000);
+GameServerStore::GameServerStore(const std::string& path)
+    : temporary_(path == ":memory:"), path_(temporary_ ? TemporaryFile() : path) {
+    db_ = Open();
+    // Readers then never wait for the writer, nor it for them. Where the file cannot take it (a
+    // read-only folder) the store still works, one step at a time.
+    sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     Exec("CREATE TABLE IF NOT EXISTS backups (id TEXT PRIMARY KEY, device_type INTEGER, document TEXT)");
     Exec("CREATE TABLE IF NOT EXISTS profiles (id TEXT PRIMARY KEY, level INTEGER, stars INTEGER, "
-         "endless INTEGER, country TEXT, blocked INTEGER NOT NULL DEFAULT 0, profile BLOB)");
+         "endless INTEGER, country TEXT, blocked INTEGER NOT NULL DEFAULT 0, profile BLOB, fits INTEGER)");
     Exec("CREATE TABLE IF NOT EXISTS giftcodes (code TEXT PRIMARY KEY, type INTEGER, created_time INTEGER, "
          "expired_time INTEGER, enable INTEGER, used INTEGER, used_time INTEGER, title TEXT, content TEXT, "
          "description TEXT, remain INTEGER)");
     Exec("CREATE TABLE IF NOT EXISTS giftcode_uses (code TEXT, player TEXT, PRIMARY KEY (code, player))");
+    MarkFits();
+    Exec(Sql({"CREATE INDEX IF NOT EXISTS profiles_by_rank ON profiles (level DESC, stars DESC, endless "
+              "DESC, id) WHERE",
+              kListed})
+             .c_str());
+    Exec(Sql({"CREATE INDEX IF NOT EXISTS profiles_by_country_rank ON profiles (country, level DESC, stars "
+              "DESC, endless DESC, id) WHERE",
+              kListed})
+             .c_str());
 }
 
 GameServerStore::~GameServerStore() {
+    for (sqlite3* reader : idleReaders_)
+        sqlite3_close(reader);
     sqlite3_close(db_);
+    if (temporary_)
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path_ + suffix);
+}
+
+sqlite3* GameServerStore::Open() const {
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path_.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        std::string error = db ? sqlite3_errmsg(db) : "cannot open the database";
+        sqlite3_close(db);
+        throw StoreError(error);
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
+
+sqlite3* GameServerStore::TakeReader() {
+    {
+        std::lock_guard lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            sqlite3* reader = idleReaders_.back();
+            idleReaders_.pop_back();
+            return reader;
+        }
+    }
+    return Open();
+}
+
+void GameServerStore::ReturnReader(sqlite3* reader) {
+    std::lock_guard lock(readersMutex_);
+    idleReaders_.push_back(reader);
 }
 
 void GameServerStore::Exec(const char* sql) {
     Statement(db_, sql).Run();
+}
+
+// Profiles stored before the caps were kept, or before the store noted which fit them, are judged
+// once, when the store opens.
+void GameServerStore::MarkFits() {
+    Statement column(db_, "SELECT COUNT(*) FROM pragma_table_info('profiles') WHERE name = 'fits'");
+    column.Step();
+    if (column.Int(0) == 0)
+        Exec("ALTER TABLE profiles ADD COLUMN fits INTEGER");
+    std::vector<std::pair<std::string, bool>> judged;
+    Statement unjudged(db_, "SELECT id, profile FROM profiles WHERE fits IS NULL");
+    while (unjudged.Step()) {
+        std::optional<UserProfile> profile = engine::MsgPackRecord::Decode<UserProfile>(unjudged.Text(1));
+        judged.emplace_back(unjudged.Text(0),
+                            profile && profile->id == unjudged.Text(0) && GameServerCaps::Fits(*profile));
+    }
+    if (judged.empty())
+        return;
+    Transaction mark(db_);
+    for (const auto& [id, fits] : judged)
+        Statement(db_, "UPDATE profiles SET fits = ?2 WHERE id = ?1").Bind(1, id).Bind(2, fits ? 1 : 0).Run();
+    mark.Commit();
 }
 
 void GameServerStore::SaveBackup(const std::string& id, int deviceType, const std::string& document) {
@@ -144,8 +249,8 @@ void GameServerStore::SaveBackup(const std::string& id, int deviceType, const st
 }
 
 std::optional<std::string> GameServerStore::LoadBackup(const std::string& id) {
-    std::lock_guard lock(mutex_);
-    Statement s(db_, "SELECT document FROM backups WHERE id = ?1");
+    Reader reader(*this);
+    Statement s(reader.db(), "SELECT document FROM backups WHERE id = ?1");
     s.Bind(1, id);
     if (!s.Step())
         return std::nullopt;
@@ -158,49 +263,65 @@ void GameServerStore::PushProfile(const UserProfile& profile) {
 }
 
 void GameServerStore::Upsert(const UserProfile& profile) {
-    Statement(
-        db_,
-        "INSERT INTO profiles (id, level, stars, endless, country, profile) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-        "ON CONFLICT(id) DO UPDATE SET level = ?2, stars = ?3, endless = ?4, country = ?5, profile = ?6")
+    Statement(db_,
+              "INSERT INTO profiles (id, level, stars, endless, country, profile, fits) VALUES (?1, ?2, ?3, "
+              "?4, ?5, ?6, ?7) ON CONFLICT(id) DO UPDATE SET level = ?2, stars = ?3, endless = ?4, country = "
+              "?5, profile = ?6, fits = ?7")
         .Bind(1, profile.id)
         .Bind(2, profile.level)
         .Bind(3, profile.stars)
         .Bind(4, profile.endless)
         .Bind(5, profile.country)
         .BindBlob(6, engine::MsgPackRecord::Encode(profile))
+        .Bind(7, GameServerCaps::Fits(profile) ? 1 : 0)
         .Run();
 }
 
 std::vector<UserProfile> GameServerStore::TopProfiles(const std::string& country, int count) {
-    std::lock_guard lock(mutex_);
+    Reader reader(*this);
     std::string sql =
-        std::string("SELECT profile FROM profiles WHERE blocked = 0 AND (?1 = '' OR country = ?1)") +
-        kRankOrder + " LIMIT ?2";
-    Statement s(db_, sql.c_str());
-    s.Bind(1, country).Bind(2, std::max(0, count));
+        country.empty()
+            ? Sql({"SELECT profile FROM profiles WHERE", kListed, kRankOrder, " LIMIT ?2"})
+            : Sql({"SELECT profile FROM profiles WHERE country = ?1 AND", kListed, kRankOrder, " LIMIT ?2"});
+    Statement s(reader.db(), sql.c_str());
+    if (!country.empty())
+        s.Bind(1, country);
+    s.Bind(2, std::max(0, count));
     return ReadProfiles(s);
 }
 
 std::optional<int> GameServerStore::Place(const std::string& id, const std::string& country) {
-    std::lock_guard lock(mutex_);
-    Statement me(db_, "SELECT level, stars, endless FROM profiles WHERE id = ?1 AND blocked = 0 AND (?2 = '' "
-                      "OR country = ?2)");
-    me.Bind(1, id).Bind(2, country);
+    Reader reader(*this);
+    const char* inCountry = country.empty() ? "" : " AND country = ?6";
+    Statement me(
+        reader.db(),
+        Sql({"SELECT level, stars, endless FROM profiles WHERE id = ?1 AND", kListed, inCountry}).c_str());
+    me.Bind(1, id);
+    if (!country.empty())
+        me.Bind(6, country);
     if (!me.Step())
         return std::nullopt;
-    Statement above(db_, "SELECT COUNT(*) FROM profiles WHERE blocked = 0 AND (?1 = '' OR country = ?1) AND "
-                         "(level > ?2 OR (level = ?2 AND (stars > ?3 OR (stars = ?3 AND "
-                         "(endless > ?4 OR (endless = ?4 AND id < ?5))))))");
-    above.Bind(1, country).Bind(2, me.Int(0)).Bind(3, me.Int(1)).Bind(4, me.Int(2)).Bind(5, id);
-    above.Step();
-    return static_cast<int>(above.Int(0)) + 1;
+    // Those ranked above: better figures, or the same ones and an earlier id; each count is a range of
+    // one index.
+    std::string above =
+        Sql({"SELECT (SELECT COUNT(*) FROM profiles WHERE", kListed, inCountry,
+             " AND (level, stars, endless) > (?2, ?3, ?4)) + (SELECT COUNT(*) FROM profiles "
+             "WHERE",
+             kListed, inCountry, " AND level = ?2 AND stars = ?3 AND endless = ?4 AND id < ?5)"});
+    Statement count(reader.db(), above.c_str());
+    count.Bind(2, me.Int(0)).Bind(3, me.Int(1)).Bind(4, me.Int(2)).Bind(5, id);
+    if (!country.empty())
+        count.Bind(6, country);
+    count.Step();
+    return static_cast<int>(count.Int(0)) + 1;
 }
 
 std::vector<UserProfile> GameServerStore::Profiles(const std::vector<std::string>& ids) {
-    std::lock_guard lock(mutex_);
+    Reader reader(*this);
     std::vector<UserProfile> profiles;
+    std::string sql = Sql({"SELECT profile FROM profiles WHERE id = ?1 AND", kListed});
     for (const std::string& id : ids) {
-        Statement s(db_, "SELECT profile FROM profiles WHERE id = ?1 AND blocked = 0");
+        Statement s(reader.db(), sql.c_str());
         s.Bind(1, id);
         for (UserProfile& profile : ReadProfiles(s))
             profiles.push_back(std::move(profile));
@@ -260,13 +381,13 @@ void GameServerStore::SaveGiftcode(const Giftcode& code) {
 }
 
 std::optional<Giftcode> GameServerStore::FindGiftcode(const std::string& code) {
-    std::lock_guard lock(mutex_);
-    return Find(code);
+    Reader reader(*this);
+    return Find(reader.db(), code);
 }
 
-std::optional<Giftcode> GameServerStore::Find(const std::string& code) {
+std::optional<Giftcode> GameServerStore::Find(sqlite3* db, const std::string& code) {
     std::string sql = std::string("SELECT ") + kGiftColumns + " FROM giftcodes WHERE code = ?1";
-    Statement s(db_, sql.c_str());
+    Statement s(db, sql.c_str());
     s.Bind(1, code);
     if (!s.Step())
         return std::nullopt;
@@ -274,10 +395,10 @@ std::optional<Giftcode> GameServerStore::Find(const std::string& code) {
 }
 
 std::vector<Giftcode> GameServerStore::Giftcodes(int skip, int limit) {
-    std::lock_guard lock(mutex_);
+    Reader reader(*this);
     std::string sql = std::string("SELECT ") + kGiftColumns +
                       " FROM giftcodes ORDER BY created_time, code LIMIT ?1 OFFSET ?2";
-    Statement s(db_, sql.c_str());
+    Statement s(reader.db(), sql.c_str());
     s.Bind(1, std::max(0, limit)).Bind(2, std::max(0, skip));
     std::vector<Giftcode> codes;
     while (s.Step())
@@ -295,9 +416,22 @@ void GameServerStore::DeleteGiftcode(const std::string& code) {
 
 std::optional<Giftcode> GameServerStore::Redeem(const std::string& code, const std::string& playerId,
                                                 int64_t nowMs, bool spend) {
+    if (!spend) {
+        Reader reader(*this);
+        return Redeemable(reader.db(), code, playerId, nowMs);
+    }
     std::lock_guard lock(mutex_);
     Transaction redeem(db_);
-    std::optional<Giftcode> found = Find(code);
+    std::optional<Giftcode> found = Redeemable(db_, code, playerId, nowMs);
+    if (!found || !Spend(*found, playerId, nowMs))
+        return std::nullopt;
+    redeem.Commit();
+    return found;
+}
+
+std::optional<Giftcode> GameServerStore::Redeemable(sqlite3* db, const std::string& code,
+                                                    const std::string& playerId, int64_t nowMs) {
+    std::optional<Giftcode> found = Find(db, code);
     if (!found || !found->enable || found->expiredTime <= nowMs)
         return std::nullopt;
     bool allowed = false;
@@ -306,7 +440,7 @@ std::optional<Giftcode> GameServerStore::Redeem(const std::string& code, const s
         allowed = !found->used;
         break;
     case GiftcodeType::MULTI_TIME: {
-        Statement used(db_, "SELECT 1 FROM giftcode_uses WHERE code = ?1 AND player = ?2");
+        Statement used(db, "SELECT 1 FROM giftcode_uses WHERE code = ?1 AND player = ?2");
         used.Bind(1, found->code).Bind(2, playerId);
         allowed = !used.Step();
         break;
@@ -315,12 +449,10 @@ std::optional<Giftcode> GameServerStore::Redeem(const std::string& code, const s
         allowed = found->remain > 0;
         break;
     }
-    if (!allowed || (spend && !Spend(*found, playerId, nowMs)))
+    if (!allowed)
         return std::nullopt;
-    redeem.Commit();
     return found;
 }
-
 // Each use changes one row only while the code still allows it, and the changed-row count says
 // whether this use was the one that did.
 bool GameServerStore::Spend(const Giftcode& code, const std::string& playerId, int64_t nowMs) {

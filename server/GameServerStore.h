@@ -12,11 +12,13 @@
 
 struct sqlite3;
 
-// The local game server's data in one SQLite file (":memory:" for a throw-away store): backups by id,
-// player profiles with a blocked flag, gift codes and who used them. Every statement is prepared with
-// bound parameters; no outside text ever becomes SQL. A failure of the database throws StoreError.
-// The server's worker threads share one store: every call holds the store's lock, so each is one
-// step on the one connection and never sees another half done.
+// The local game server's data in one SQLite file (":memory:" for a throw-away store, kept in a
+// temporary file for the life of the object): backups by id, player profiles with a blocked flag and
+// whether they fit the caps, gift codes and who used them. Every statement is prepared with bound
+// parameters; no outside text ever becomes SQL. A failure of the database throws StoreError.
+// The server's worker threads share one store. Writes take turns on the one writing connection, each
+// one step that no other call sees half done; reads run side by side, each on a connection of its own
+// lent from a pool that grows to the number of reads at once, and do not wait for writes.
 class GameServerStore {
 public:
     struct StoreError : std::runtime_error {
@@ -34,7 +36,8 @@ public:
     // Keeps the blocked flag of an earlier profile under the same id.
     void PushProfile(const UserProfile& profile);
     // Ranked by level, then stars, then endless wave (then id, so ties keep one order); blocked players
-    // are left out. country "" means everybody.
+    // and profiles past the caps (stored before they were kept) are left out, of the ranks as well.
+    // country "" means everybody.
     std::vector<UserProfile> TopProfiles(const std::string& country, int count);
     // The place (from 1) of id in that ranking; none when it has no unblocked profile there.
     std::optional<int> Place(const std::string& id, const std::string& country);
@@ -57,12 +60,24 @@ public:
 private:
     class Statement;
     class Transaction;
+    class Reader;
+    sqlite3* Open() const;
+    sqlite3* TakeReader();
+    void ReturnReader(sqlite3* reader);
     void Exec(const char* sql);
-    std::optional<Giftcode> Find(const std::string& code);
+    void MarkFits();
+    static std::optional<Giftcode> Find(sqlite3* db, const std::string& code);
+    static std::optional<Giftcode> Redeemable(sqlite3* db, const std::string& code,
+                                              const std::string& playerId, int64_t nowMs);
     void Upsert(const UserProfile& profile);
     bool MarkBlocked(const std::string& id, bool blocked);
     // Spends one use of a redeemable code; false when another use got there first.
     bool Spend(const Giftcode& code, const std::string& playerId, int64_t nowMs);
+    bool temporary_;
+    std::string path_;
+    // The writing connection, and the lock that writes take turns by.
     sqlite3* db_ = nullptr;
     std::mutex mutex_;
+    std::mutex readersMutex_;
+    std::vector<sqlite3*> idleReaders_;
 };

@@ -9,6 +9,7 @@
 #include "online/giftcodes/PopupReceivedGiftCodeController.h"
 #include "online/giftcodes/TestItSelect.h"
 #include "online/records/SaveGiftcodeRequest.h"
+#include "online/records/SaveGiftcodeResponse.h"
 #include "online/server/GameServerConfig.h"
 
 #include "engine/formats/MsgPackRecord.h"
@@ -239,4 +240,37 @@ TEST(GiftCodes, TheBackKeyWhileWaitingClosesThePopupAndGrantsNothing) {
     EXPECT_EQ(device.keeper().Gold(), gold);
     ASSERT_TRUE(device.host.StepUntil([] { return !CreateLoading::Instance().IsShowing(); }, 11));
     EXPECT_EQ(device.Toast(), GiftCodeController::kCannotConnect);
+}
+
+TEST(GiftCodes, ACodeIsMatchedWholeAsTypedSpendingNoOtherCode) {
+    LocalGameServer server;
+    // A one-time code whose text the waiting list would split, kept from before such codes were
+    // refused, and two codes named like its pieces.
+    Giftcode joined = GiftCodeManager::GenerateNewGifCode("AAAAAA,BBBBBB", kGold);
+    server.store().SaveGiftcode(joined);
+    AddCode(server, "AAAAAA#", kGold, GiftcodeType::LIMIT_AMOUNT);
+    AddCode(server, "BBBBBB#", kGold, GiftcodeType::LIMIT_AMOUNT);
+    Device device(server);
+    int gold = device.keeper().Gold();
+    for (const char* typed : {"AAAAAA,BBBBBB", " AAAAAA"}) {
+        OpenAndType(device, typed)->ConfirmGiftCode();
+        ASSERT_TRUE(device.Until([&] { return device.Toast() == GiftCodeController::kInvalid; })) << typed;
+        device.host.Step(3);
+        EXPECT_EQ(device.keeper().Gold(), gold) << typed;
+        EXPECT_TRUE(device.keeper().GetListGiftCodeReceved().empty()) << typed;
+        device.host.StepSeconds(3.5);
+    }
+    EXPECT_EQ(CountOfType(server, 10), 0u);
+    EXPECT_EQ(server.store().FindGiftcode("AAAAAA")->remain, 5);
+    EXPECT_EQ(server.store().FindGiftcode("BBBBBB")->remain, 5);
+    EXPECT_FALSE(server.store().FindGiftcode("AAAAAA,BBBBBB")->used);
+
+    // No such code can be made either.
+    SaveGiftcodeRequest save;
+    save.data = GiftCodeManager::GenerateNewGifCode("CCCCCC,DDDDDD", kGold);
+    auto reply = engine::MsgPackRecord::Decode<SaveGiftcodeResponse>(
+        server.Handle(engine::MsgPackRecord::Encode(save)));
+    ASSERT_TRUE(reply);
+    EXPECT_NE(reply->status, 0);
+    EXPECT_FALSE(server.store().FindGiftcode("CCCCCC,DDDDDD"));
 }

@@ -1,5 +1,5 @@
 // The game server over HTTP as the program runs it, attacked from loopback: racing redeems, bodies
-// past the cap, slow senders, oversized profiles.
+// past the cap, floods of idle and slow connections, unending lines, oversized profiles.
 #include "GameServerHttp.h"
 
 #include "online/records/CheckGiftcodeRequest.h"
@@ -19,6 +19,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,8 +63,15 @@ struct HttpGameServer {
 
 // A plain TCP connection to the server, for what no well-behaved client sends.
 struct RawConnection {
-    explicit RawConnection(int port) {
+    // From a loopback address of its own when `from` names one (127.0.0.2 and so on), to tell peers apart.
+    explicit RawConnection(int port, const char* from = nullptr) {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (from) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from, &source.sin_addr);
+            ::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
@@ -73,6 +81,22 @@ struct RawConnection {
     ~RawConnection() { ::close(fd); }
     bool Send(const std::string& bytes) const {
         return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // Sends `piece` again and again until the server answers or ends the connection, for at most
+    // `most` bytes or `seconds`; the bytes sent by then.
+    size_t SendUntilCut(const std::string& piece, size_t most, double seconds) const {
+        size_t sent = 0;
+        auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        while (sent < most && Clock::now() < deadline && !Readable(0)) {
+            pollfd watched{fd, POLLOUT, 0};
+            if (::poll(&watched, 1, 10) <= 0)
+                continue;
+            ssize_t n = ::send(fd, piece.data(), piece.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN)
+                break;
+            sent += n > 0 ? static_cast<size_t>(n) : 0;
+        }
+        return sent;
     }
     bool Readable(int milliseconds) const {
         pollfd watched{fd, POLLIN, 0};
@@ -98,6 +122,14 @@ struct RawConnection {
     int fd = -1;
     bool connected = false;
 };
+
+// Room for the test's connections and the server's ends of them.
+void RaiseDescriptorLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
 
 Giftcode Code(const std::string& text, GiftcodeType type, int remain) {
     Giftcode code;
@@ -160,9 +192,9 @@ TEST(GameServerOverHttp, ABodyPastTheCapIsRefusedAsSoonAsItPassesIt) {
     ASSERT_TRUE(connection.Send(head + "Transfer-Encoding: chunked\r\n\r\n"));
     const std::string chunk = "10000\r\n" + std::string(0x10000, '\x90') + "\r\n";
     size_t sent = 0;
-    while (sent < 8 * GameServerHandler::kMaxBodyBytes && !connection.Readable(5) && connection.Send(chunk))
+    while (sent < 8 * GameServerCaps::kMaxBodyBytes && !connection.Readable(5) && connection.Send(chunk))
         sent += 0x10000;
-    EXPECT_LT(sent, 2 * GameServerHandler::kMaxBodyBytes);
+    EXPECT_LT(sent, 2 * GameServerCaps::kMaxBodyBytes);
     EXPECT_EQ(connection.Reply(1000).substr(0, 12), "HTTP/1.1 413");
 
     // A body within the cap is served, chunked or not.
@@ -177,16 +209,18 @@ TEST(GameServerOverHttp, ABodyPastTheCapIsRefusedAsSoonAsItPassesIt) {
     EXPECT_EQ(small.Reply(1000).substr(0, 12), "HTTP/1.1 200");
 }
 
-TEST(GameServerOverHttp, SlowSendersNeitherStarveOthersNorHoldAWorkerPastTheRequestTime) {
+TEST(GameServerOverHttp, IdleAndTricklingConnectionsNeitherStarveOthersNorOutliveTheRequestTime) {
+    RaiseDescriptorLimit();
     GameServerHttp::Limits limits;
     limits.requestSeconds = 1;
     HttpGameServer server(limits);
-    // More trickling peers than the library's own pool has threads on most machines.
-    constexpr int kSlow = 24;
-    std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int i = 0; i < kSlow; ++i) {
-        slow.push_back(std::make_unique<RawConnection>(server.port));
-        ASSERT_TRUE(slow.back()->connected);
+    // Far more peers than the server has threads: some send nothing, some a byte at a time.
+    constexpr int kIdle = 300;
+    constexpr int kSlow = 100;
+    std::vector<std::unique_ptr<RawConnection>> idle, slow;
+    for (int i = 0; i < kIdle + kSlow; ++i) {
+        (i < kIdle ? idle : slow).push_back(std::make_unique<RawConnection>(server.port));
+        ASSERT_TRUE((i < kIdle ? idle : slow).back()->connected);
     }
     auto opened = Clock::now();
     std::atomic<bool> trickling = true;
@@ -200,16 +234,102 @@ TEST(GameServerOverHttp, SlowSendersNeitherStarveOthersNorHoldAWorkerPastTheRequ
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto [status, body] = server.Post(SyncData::LoadRequest("dev", SyncData::DeviceType::ANDROID));
-    EXPECT_EQ(status, 200) << "served while the slow peers hold their workers";
+    EXPECT_EQ(status, 200) << "served while the others hold their connections";
     EXPECT_LT(Clock::now() - opened, std::chrono::milliseconds(900)) << "and before their time ran out";
 
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     int closed = 0;
-    for (auto& connection : slow)
-        closed += connection->ClosedByServer();
+    for (auto* group : {&idle, &slow})
+        for (auto& connection : *group)
+            closed += connection->ClosedByServer();
     trickling = false;
     trickle.join();
-    EXPECT_EQ(closed, kSlow) << "every slow request ended at its time";
+    EXPECT_EQ(closed, kIdle + kSlow) << "every connection ended at its time from its acceptance";
+}
+
+TEST(GameServerOverHttp, UnendingLinesAndHeaderFloodsEndWithinTheConnectionsMemory) {
+    HttpGameServer server;
+    const std::string head = std::string("POST ") + GameServerHttp::kPath + " HTTP/1.1\r\nHost: x\r\n";
+    std::string headers;
+    for (int i = 0; i < 128; ++i)
+        headers += "X-" + std::to_string(i) + ": 1\r\n";
+    struct Case {
+        const char* what;
+        std::string start;
+        std::string repeated;
+    };
+    const Case cases[] = {
+        {"request line", "POST /", std::string(1024, 'a')},
+        {"header line", head + "X-Long: ", std::string(1024, 'a')},
+        {"headers without end", head, headers},
+        {"chunk-size line", head + "Transfer-Encoding: chunked\r\n\r\n", std::string(1024, '0')},
+    };
+    // Far more than the kernel's buffers hold: a server reading it all would be holding it.
+    constexpr size_t kFlood = 64 * 1024 * 1024;
+    for (const Case& c : cases) {
+        RawConnection connection(server.port);
+        ASSERT_TRUE(connection.Send(c.start)) << c.what;
+        size_t sent = connection.SendUntilCut(c.repeated, kFlood, 5);
+        EXPECT_LT(sent, kFlood / 4) << c.what;
+        std::string reply = connection.Reply(500);
+        EXPECT_TRUE(reply.empty() || reply.substr(0, 10) == "HTTP/1.1 4" ||
+                    reply.substr(0, 10) == "HTTP/1.1 5")
+            << c.what << ": " << reply.substr(0, 40);
+    }
+    EXPECT_EQ(server.Post(SyncData::LoadRequest("dev", SyncData::DeviceType::ANDROID)).first, 200);
+}
+
+TEST(GameServerOverHttp, ConnectionsAreLimitedPerPeerAddressAndInAll) {
+    GameServerHttp::Limits limits;
+    limits.workers = 1;
+    limits.connections = 12;
+    limits.connectionsPerPeer = 8;
+    HttpGameServer server(limits);
+    auto answered = [&](const char* from) {
+        RawConnection connection(server.port, from);
+        std::string body = MsgPackRecord::Encode(SyncData::LoadRequest("dev", SyncData::DeviceType::ANDROID));
+        connection.Send(std::string("POST ") + GameServerHttp::kPath +
+                        " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
+                        "\r\n\r\n" + body);
+        return connection.Reply(300).substr(0, 12) == "HTTP/1.1 200";
+    };
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 8; ++i)
+        held.push_back(std::make_unique<RawConnection>(server.port, "127.0.0.1"));
+    EXPECT_FALSE(answered("127.0.0.1")) << "a peer past its share";
+    EXPECT_TRUE(answered("127.0.0.2")) << "another peer";
+    for (int i = 0; i < 4; ++i)
+        held.push_back(std::make_unique<RawConnection>(server.port, "127.0.0.2"));
+    EXPECT_FALSE(answered("127.0.0.3")) << "past the limit in all";
+    held.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(answered("127.0.0.1")) << "once the others are gone";
+}
+
+TEST(GameServerOverHttp, BodiesBeingReceivedShareOneBudget) {
+    GameServerHttp::Limits limits;
+    limits.bodyBytes = 256 * 1024;
+    HttpGameServer server(limits);
+    const std::string head = std::string("POST ") + GameServerHttp::kPath +
+                             " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(200 * 1024) +
+                             "\r\n\r\n";
+    // Two bodies held part-way take most of the budget; a third cannot have its share.
+    std::vector<std::unique_ptr<RawConnection>> holding;
+    for (int i = 0; i < 3; ++i) {
+        holding.push_back(std::make_unique<RawConnection>(server.port));
+        ASSERT_TRUE(holding.back()->Send(head + std::string(100 * 1024, '\x90')));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_FALSE(holding[0]->Readable(100));
+    EXPECT_EQ(holding[2]->Reply(1000).substr(0, 12), "HTTP/1.1 503");
+    EXPECT_EQ(server.Post(SyncData::LoadRequest("dev", SyncData::DeviceType::ANDROID)).first, 200)
+        << "a small request still fits";
+    holding.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    RawConnection whole(server.port);
+    ASSERT_TRUE(whole.Send(head + std::string(200 * 1024, '\x90')));
+    EXPECT_EQ(whole.Reply(1000).substr(0, 12), "HTTP/1.1 200")
+        << "the budget comes back with the connections";
 }
 
 TEST(GameServerOverHttp, OversizedProfilesAreRefusedAndRepliesStayBounded) {
@@ -222,27 +342,27 @@ TEST(GameServerOverHttp, OversizedProfilesAreRefusedAndRepliesStayBounded) {
     };
     UserProfile good;
     good.id = "fb-1";
-    good.name = std::string(GameServerHandler::kMaxNameBytes, 'n');
+    good.name = std::string(GameServerCaps::kMaxNameBytes, 'n');
     good.country = "vn";
-    good.ships = std::vector<int32_t>(GameServerHandler::kMaxProfileList, 1);
+    good.ships = std::vector<int32_t>(GameServerCaps::kMaxProfileList, 1);
     EXPECT_EQ(push(good), 0);
     struct Case {
         const char* what;
         std::function<void(UserProfile&)> grow;
     };
     const Case cases[] = {
-        {"id", [](UserProfile& p) { p.id.resize(GameServerHandler::kMaxIdBytes + 1, 'i'); }},
+        {"id", [](UserProfile& p) { p.id.resize(GameServerCaps::kMaxIdBytes + 1, 'i'); }},
         {"name", [](UserProfile& p) { p.name += "n"; }},
-        {"country", [](UserProfile& p) { p.country.resize(GameServerHandler::kMaxCountryBytes + 1, 'c'); }},
-        {"avatar", [](UserProfile& p) { p.avatar.resize(GameServerHandler::kMaxAvatarBytes + 1, 'a'); }},
+        {"country", [](UserProfile& p) { p.country.resize(GameServerCaps::kMaxCountryBytes + 1, 'c'); }},
+        {"avatar", [](UserProfile& p) { p.avatar.resize(GameServerCaps::kMaxAvatarBytes + 1, 'a'); }},
         {"ships", [](UserProfile& p) { p.ships->push_back(1); }},
         {"list_ship_evolve",
          [](UserProfile& p) {
-             p.list_ship_evolve = std::vector<int32_t>(GameServerHandler::kMaxProfileList + 1);
+             p.list_ship_evolve = std::vector<int32_t>(GameServerCaps::kMaxProfileList + 1);
          }},
         {"list_ship_level",
          [](UserProfile& p) {
-             p.list_ship_level = std::vector<int32_t>(GameServerHandler::kMaxProfileList + 1);
+             p.list_ship_level = std::vector<int32_t>(GameServerCaps::kMaxProfileList + 1);
          }},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include "support/LocalGameServer.h"
+#include "support/ProgramRun.h"
 
 #include "online/records/BlockUser.h"
 #include "online/records/CheckGiftcodeRequest.h"
@@ -28,6 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include <msgpack.hpp>
+#include <sqlite3.h>
 
 using engine::MsgPackRecord;
 using testsupport::LocalGameServer;
@@ -190,14 +195,22 @@ TEST(LocalGameServer, RefusesMalformedRequestsAndAdminWithoutItsOption) {
     SyncData::LoadRequest load("x", SyncData::DeviceType::ANDROID);
     std::string good = MsgPackRecord::Encode(load);
     EXPECT_EQ(status(good), 0);
-    std::string tooBig(GameServerHandler::kMaxBodyBytes + 1, '\x90');
+    std::string tooBig(GameServerCaps::kMaxBodyBytes + 1, '\x90');
+    SyncData::SaveRequest strangeDevice;
+    strangeDevice.data = SyncData::SaveData{"x", "{}"};
+    strangeDevice.deviceType = static_cast<SyncData::DeviceType>(7);
     for (const std::string& body :
          {std::string(), std::string("\x93\x01\x02\x03", 4), std::string("garbage"),
           good.substr(0, good.size() - 1),
           MsgPackRecord::Encode(ReadLeaderboardFriendRequest{99, "x", std::nullopt}),
           MsgPackRecord::Encode(TransferIdLeaderboardRequest{3, "a", "b"}), tooBig,
-          MsgPackRecord::Encode(PushLeaderboardRequest{4, std::nullopt})})
+          MsgPackRecord::Encode(PushLeaderboardRequest{4, std::nullopt}),
+          MsgPackRecord::Encode(strangeDevice),
+          MsgPackRecord::Encode(SyncData::LoadRequest("x", static_cast<SyncData::DeviceType>(-1)))})
         EXPECT_GT(status(body), 0) << testing::PrintToString(body.substr(0, 16));
+    EXPECT_FALSE(
+        Ask<SyncData::LoadResponse>(server, SyncData::LoadRequest("x", SyncData::DeviceType::ANDROID)).data)
+        << "a backup from an unknown kind of device is not kept";
     // The admin types are refused without the option, whatever they carry.
     EXPECT_EQ(status(MsgPackRecord::Encode(FetchGiftcodeRequest{8, 0, 100})), GameServerHandler::kAdminOff);
     EXPECT_EQ(status(MsgPackRecord::Encode(BlockUser{11, "a", true})), GameServerHandler::kAdminOff);
@@ -222,4 +235,239 @@ TEST(LocalGameServer, AnswersOverHttpThroughTheGameSender) {
     ASSERT_TRUE(load);
     EXPECT_EQ(load->status, 0);
     EXPECT_EQ(server.RequestTypes(), (std::vector<int64_t>{3}));
+}
+
+TEST(LocalGameServer, EveryRequestKindIsHeldToTheCapsOfEveryField) {
+    LocalGameServer server;
+    auto status = [&](const std::string& body) {
+        auto reply = MsgPackRecord::Decode<SyncData::BaseResponse>(server.Handle(body));
+        return reply ? reply->status : -999;
+    };
+    using Caps = GameServerCaps;
+    // Each request made with one field of n bytes (or entries).
+    struct Case {
+        const char* what;
+        size_t cap;
+        std::function<std::string(size_t)> request;
+    };
+    auto text = [](size_t n) { return std::string(n, 'x'); };
+    auto profile = [&](auto grow) {
+        return [=](size_t n) {
+            PushLeaderboardRequest push;
+            push.data = Profile("p", 1, 1, 1, "vn");
+            grow(*push.data, n);
+            return MsgPackRecord::Encode(push);
+        };
+    };
+    auto giftcode = [&](auto grow) {
+        return [=](size_t n) {
+            SaveGiftcodeRequest save;
+            save.data = Code("CODE01", GiftcodeType::MULTI_TIME);
+            grow(*save.data, n);
+            return MsgPackRecord::Encode(save);
+        };
+    };
+    const Case cases[] = {
+        {"save: id", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             SyncData::SaveRequest save;
+             save.data = SyncData::SaveData{text(n), "{}"};
+             return MsgPackRecord::Encode(save);
+         }},
+        {"load: id", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(SyncData::LoadRequest(text(n), SyncData::DeviceType::ANDROID));
+         }},
+        {"push: id", Caps::kMaxIdBytes, profile([&](UserProfile& p, size_t n) { p.id = text(n); })},
+        {"push: name", Caps::kMaxNameBytes, profile([&](UserProfile& p, size_t n) { p.name = text(n); })},
+        {"push: country", Caps::kMaxCountryBytes,
+         profile([&](UserProfile& p, size_t n) { p.country = text(n); })},
+        {"push: avatar", Caps::kMaxAvatarBytes,
+         profile([&](UserProfile& p, size_t n) { p.avatar = text(n); })},
+        {"push: ships", Caps::kMaxProfileList,
+         profile([](UserProfile& p, size_t n) { p.ships = std::vector<int32_t>(n, 1); })},
+        {"push: list_ship_evolve", Caps::kMaxProfileList,
+         profile([](UserProfile& p, size_t n) { p.list_ship_evolve = std::vector<int32_t>(n, 1); })},
+        {"push: list_ship_level", Caps::kMaxProfileList,
+         profile([](UserProfile& p, size_t n) { p.list_ship_level = std::vector<int32_t>(n, 1); })},
+        {"board: id", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(ReadLeaderboardRequest{5, text(n), 50, ""});
+         }},
+        {"board: country", Caps::kMaxCountryBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(ReadLeaderboardRequest{5, "p", 50, text(n)});
+         }},
+        {"transfer: oldId", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(TransferIdLeaderboardRequest{6, text(n), "fb"});
+         }},
+        {"transfer: newId", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(TransferIdLeaderboardRequest{6, "p", text(n)});
+         }},
+        {"new code: code", Caps::kMaxIdBytes, giftcode([&](Giftcode& c, size_t n) { c.code = text(n); })},
+        {"new code: title", Caps::kMaxNameBytes, giftcode([&](Giftcode& c, size_t n) { c.title = text(n); })},
+        {"new code: content", Caps::kMaxGiftContentBytes,
+         giftcode([&](Giftcode& c, size_t n) { c.content = text(n); })},
+        {"new code: description", Caps::kMaxGiftContentBytes,
+         giftcode([&](Giftcode& c, size_t n) { c.description = text(n); })},
+        {"delete code: code", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(DeleteGiftcodeRequest{9, text(n)});
+         }},
+        {"confirm: code", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(UseGiftcodeRequest{10, text(n), "p"});
+         }},
+        {"confirm: id", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(UseGiftcodeRequest{10, "CODE01", text(n)});
+         }},
+        {"block: userId", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(BlockUser{11, text(n), true});
+         }},
+        {"friends: id", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(
+                 ReadLeaderboardFriendRequest{12, text(n), std::vector<std::string>{"a"}});
+         }},
+        {"friends: an fId", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(
+                 ReadLeaderboardFriendRequest{12, "p", std::vector<std::string>{"a", text(n)}});
+         }},
+        {"check: code", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(CheckGiftcodeRequest{14, text(n), "p"});
+         }},
+        {"check: id", Caps::kMaxIdBytes,
+         [&](size_t n) {
+             return MsgPackRecord::Encode(CheckGiftcodeRequest{14, "CODE01", text(n)});
+         }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(status(c.request(c.cap)), GameServerHandler::kMalformed) << c.what << " at its cap";
+        EXPECT_EQ(status(c.request(c.cap + 1)), GameServerHandler::kMalformed) << c.what << " past its cap";
+    }
+}
+
+TEST(LocalGameServer, ProfilesPastTheCapsHideNoHonestPlayerFromTheBoardsOrTheirRanks) {
+    LocalGameServer server;
+    Push(server, Profile("honest-1", 5, 10, 3, "vn"));
+    Push(server, Profile("honest-2", 4, 10, 3, "vn"));
+    // Leaders that a transfer would move to huge ids: refused, so they stay as they were.
+    for (int i = 0; i < 100; ++i) {
+        std::string id = "leader-" + std::to_string(i);
+        Push(server, Profile(id, 90, 200, 50, "vn"));
+        TransferIdLeaderboardRequest transfer{6, id, std::string(500 * 1024, 'x')};
+        EXPECT_EQ(Ask<TransferIdLeaderboardResponse>(server, transfer).status, GameServerHandler::kMalformed);
+    }
+    // Profiles stored before the caps were kept, all ranked above the honest players: left out.
+    for (int i = 0; i < 150; ++i) {
+        UserProfile old = Profile("old-" + std::to_string(i), 96, 300, 99, "vn");
+        old.name = std::string(1000, 'n');
+        server.store().PushProfile(old);
+    }
+    for (const std::string& country : {std::string(), std::string("vn")}) {
+        auto board = Top(server, "honest-1", country);
+        ASSERT_TRUE(board.records);
+        ASSERT_EQ(board.records->size(), 50u);
+        for (const UserProfile& p : *board.records)
+            EXPECT_EQ(p.id.substr(0, 7), "leader-");
+        EXPECT_EQ(board.rank, "101") << "only the listed profiles rank above";
+    }
+    auto friends = Ask<ReadLeaderboardResponse>(
+        server, ReadLeaderboardFriendRequest{12, "x", std::vector<std::string>{"old-1", "honest-2"}});
+    ASSERT_TRUE(friends.records);
+    ASSERT_EQ(friends.records->size(), 1u);
+    EXPECT_EQ((*friends.records)[0].id, "honest-2");
+}
+
+TEST(LocalGameServer, AStoreFromBeforeTheCapsLeavesOutItsOversizedProfilesWhenOpened) {
+    auto file = std::filesystem::temp_directory_path() /
+                ("starlane_server_old_" + std::to_string(::getpid()) + ".db");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(
+            db,
+            "CREATE TABLE profiles (id TEXT PRIMARY KEY, level INTEGER, stars INTEGER, endless INTEGER, "
+            "country TEXT, blocked INTEGER NOT NULL DEFAULT 0, profile BLOB)",
+            nullptr, nullptr, nullptr);
+        UserProfile big = Profile("big", 50, 1, 1, "vn");
+        big.avatar = std::string(5000, 'a');
+        for (const UserProfile& p : {big, Profile("small", 1, 1, 1, "vn")}) {
+            sqlite3_stmt* insert = nullptr;
+            sqlite3_prepare_v2(db, "INSERT INTO profiles VALUES (?1, ?2, 0, 0, 'vn', 0, ?3)", -1, &insert,
+                               nullptr);
+            std::string blob = MsgPackRecord::Encode(p);
+            sqlite3_bind_text(insert, 1, p.id.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert, 2, p.level);
+            sqlite3_bind_blob(insert, 3, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_finalize(insert);
+        }
+        sqlite3_close(db);
+    }
+    {
+        LocalGameServer server(false, file.string());
+        auto board = Top(server, "small", "vn");
+        ASSERT_TRUE(board.records);
+        ASSERT_EQ(board.records->size(), 1u);
+        EXPECT_EQ((*board.records)[0].id, "small");
+        EXPECT_EQ(board.rank, "1");
+    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix);
+}
+
+TEST(LocalGameServer, ABodyIsBoundedInElementsBeforeItIsDecoded) {
+    LocalGameServer server;
+    auto status = [&](const std::string& body) {
+        auto reply = MsgPackRecord::Decode<SyncData::BaseResponse>(server.Handle(body));
+        return reply ? reply->status : -999;
+    };
+    Push(server, Profile("fb-1", 1, 1, 1, "vn"));
+    // A friends' list at the element cap is served; one of nils, or a map of tiny entries, past it is
+    // refused whole.
+    std::vector<std::string> ids(GameServerCaps::kMaxElements - 16, "fb-1");
+    EXPECT_EQ(status(MsgPackRecord::Encode(ReadLeaderboardFriendRequest{12, "x", ids})), 0);
+    // Each would be served whole without the cap: nils read as empty ids, and unknown keys are skipped.
+    auto friends = [](uint32_t nils, uint32_t junk) {
+        msgpack::sbuffer buffer;
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        packer.pack_map(3 + junk);
+        packer.pack("type");
+        packer.pack(12);
+        packer.pack("id");
+        packer.pack("x");
+        packer.pack("fId");
+        packer.pack_array(nils);
+        for (uint32_t i = 0; i < nils; ++i)
+            packer.pack_nil();
+        for (uint32_t i = 0; i < junk; ++i) {
+            packer.pack_fix_uint8(static_cast<uint8_t>(i & 0x7f));
+            packer.pack_nil();
+        }
+        return std::string(buffer.data(), buffer.size());
+    };
+    EXPECT_EQ(status(friends(1, 8)), 0);
+    std::string nils = friends(500'000, 0);
+    std::string tinyMap = friends(1, 260'000);
+    for (const std::string& body : {nils, tinyMap}) {
+        ASSERT_LE(body.size(), GameServerCaps::kMaxBodyBytes);
+        EXPECT_EQ(status(body), GameServerHandler::kMalformed);
+    }
+}
+
+TEST(LocalGameServer, TheProgramRefusesAPortThatIsNoPort) {
+    for (const char* port : {"abc", "0", "65536", "-1", "80x", ""}) {
+        testsupport::ProgramRun run(testsupport::ProgramRun::Server(), {"--port", port, "--db", ":memory:"});
+        EXPECT_EQ(run.Wait(10), 2) << port;
+        EXPECT_NE(run.Output().find("--port takes a number from 1 to 65535"), std::string::npos)
+            << run.Output();
+        EXPECT_EQ(run.Output().find("starlane-server on"), std::string::npos) << port;
+    }
 }

@@ -61,4 +61,33 @@ std::optional<int64_t> MsgPackRecord::IntMember(std::string_view bytes, std::str
     return value;
 }
 
+namespace {
+// Counts elements as the parser meets them and stops it at the first one past the budget.
+struct ElementBudget : msgpack::null_visitor {
+    explicit ElementBudget(size_t left) : left(left) {}
+    bool Take() {
+        if (left == 0)
+            return false;
+        --left;
+        return true;
+    }
+    bool start_array_item() { return Take(); }
+    bool start_map_key() { return Take(); }
+    bool start_map_value() { return Take(); }
+    void parse_error(size_t, size_t) {}
+    void insufficient_bytes(size_t, size_t) {}
+    size_t left;
+};
+} // namespace
+
+bool MsgPackRecord::HoldsAtMost(std::string_view bytes, size_t most) {
+    ElementBudget budget(most);
+    size_t offset = 0;
+    try {
+        return msgpack::parse(bytes.data(), bytes.size(), offset, budget) && offset == bytes.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace engine

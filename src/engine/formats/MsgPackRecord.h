@@ -54,6 +54,11 @@ public:
     // The integer under key of a body that is one map; none when the body or the entry is not that.
     static std::optional<int64_t> IntMember(std::string_view bytes, std::string_view key);
 
+    // Whether bytes hold at most `most` elements (array items, map keys and map values, nested ones
+    // included), told from the bytes alone, before anything is built: a list of nils or a map of small
+    // entries decodes to tens of times its size. False for bytes that are no whole MessagePack value.
+    static bool HoldsAtMost(std::string_view bytes, size_t most);
+
 private:
     static std::optional<msgpack::object_handle> Unpack(std::string_view bytes);
     static const msgpack::object* Find(const msgpack::object& map, std::string_view key);
