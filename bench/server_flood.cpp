@@ -231,7 +231,7 @@ void BM_IdleAndSlowFlood(benchmark::State& state) {
         state.counters["answers"] = static_cast<double>(times.size());
         state.counters["failed"] = failed;
         state.counters["idle_still_open"] = idleOpen;
-        state.counters["slow_reconnects"] = reconnects;
+        state.counters["slow_reconnects"] = reconnects.load();
         state.counters["resident_max_MB"] = memory.Stop();
         state.counters["resident_peak_MB"] = server.Peak();
     }
@@ -311,7 +311,7 @@ void BM_TinyElementBodies(benchmark::State& state) {
         for (std::thread& client : clients)
             client.join();
         state.counters["all_answered_ms"] = Ms(Clock::now() - start);
-        state.counters["answered_200"] = answered;
+        state.counters["answered_200"] = answered.load();
         state.counters["body_KB"] = static_cast<double>(body.size()) / 1024;
         state.counters["resident_max_MB"] = memory.Stop();
         state.counters["resident_peak_MB"] = server.Peak();

@@ -52,7 +52,10 @@ private:
             // Members() takes the members as changeable, since it walks them for reading too.
             const_cast<T&>(record).Members(*this);
         }
-        template <typename M> void operator()(const char* member, const M& value) { Value(member, value); }
+        // Reading rules a record may give a member are the decoder's business.
+        template <typename M, typename... Rule> void operator()(const char* member, const M& value, Rule...) {
+            Value(member, value);
+        }
         template <typename M> void Value(std::string_view member, const M& value) {
             if constexpr (std::is_same_v<M, std::string>) {
                 std::optional<size_t> cap = StringCap(member);

@@ -193,6 +193,9 @@ sqlite3* GameServerStore::Open() const {
         throw StoreError(error);
     }
     sqlite3_busy_timeout(db, 2000);
+    // A throw-away store has nothing to keep through a crash: its writes need not wait for the disk.
+    if (temporary_)
+        sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     return db;
 }
 

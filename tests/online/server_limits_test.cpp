@@ -390,3 +390,48 @@ TEST(GameServerOverHttp, OversizedProfilesAreRefusedAndRepliesStayBounded) {
     EXPECT_EQ(friends->records->size(), 1u);
     EXPECT_LT(body.size(), 2048u);
 }
+
+TEST(GameServerOverHttp, ReadersAndWritersSideBySideAreAllAnswered) {
+    HttpGameServer server;
+    for (int i = 0; i < 200; ++i) {
+        UserProfile p;
+        p.id = "p" + std::to_string(i);
+        p.level = i % 40;
+        p.country = i % 2 ? "vn" : "us";
+        server.store.PushProfile(p);
+    }
+    auto status = [&](const auto& request) {
+        auto [http, body] = server.Post(request, 5);
+        auto reply = MsgPackRecord::Decode<SyncData::BaseResponse>(body);
+        return http == 200 && reply ? reply->status : -1;
+    };
+    std::atomic<int> failed = 0;
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> clients;
+    for (int c = 0; c < 24; ++c)
+        clients.emplace_back([&, c] {
+            for (int i = 0; i < 20; ++i) {
+                int got = -1;
+                if (c % 4 == 0) {
+                    SyncData::SaveRequest save;
+                    save.data = SyncData::SaveData{"dev" + std::to_string(c), std::string(20000, 'd')};
+                    got = status(save);
+                } else if (c % 4 == 1) {
+                    UserProfile p;
+                    p.id = "p" + std::to_string(i);
+                    p.level = 50 + i;
+                    p.country = "vn";
+                    got = status(PushLeaderboardRequest{4, p});
+                } else {
+                    got = status(ReadLeaderboardRequest{5, "p7", 50, c % 2 ? "vn" : ""});
+                }
+                failed += got != 0;
+                ++answered;
+            }
+        });
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_EQ(answered, 24 * 20);
+    EXPECT_EQ(failed, 0) << "no reader or writer is refused for another's lock";
+    EXPECT_TRUE(server.store.LoadBackup("dev0"));
+}
