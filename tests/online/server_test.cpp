@@ -1,5 +1,4 @@
 #include "support/LocalGameServer.h"
-#include "support/ProgramRun.h"
 
 #include "online/records/BlockUser.h"
 #include "online/records/CheckGiftcodeRequest.h"
@@ -459,15 +458,5 @@ TEST(LocalGameServer, ABodyIsBoundedInElementsBeforeItIsDecoded) {
     for (const std::string& body : {nils, tinyMap}) {
         ASSERT_LE(body.size(), GameServerCaps::kMaxBodyBytes);
         EXPECT_EQ(status(body), GameServerHandler::kMalformed);
-    }
-}
-
-TEST(LocalGameServer, TheProgramRefusesAPortThatIsNoPort) {
-    for (const char* port : {"abc", "0", "65536", "-1", "80x", ""}) {
-        testsupport::ProgramRun run(testsupport::ProgramRun::Server(), {"--port", port, "--db", ":memory:"});
-        EXPECT_EQ(run.Wait(10), 2) << port;
-        EXPECT_NE(run.Output().find("--port takes a number from 1 to 65535"), std::string::npos)
-            << run.Output();
-        EXPECT_EQ(run.Output().find("starlane-server on"), std::string::npos) << port;
     }
 }

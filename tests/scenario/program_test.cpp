@@ -527,3 +527,13 @@ TEST_F(ProgramTest, AFileSizeLimitFailsTheServersWriteInsteadOfEndingIt) {
     EXPECT_EQ(answer->status, 4);
     EXPECT_EQ(server.Wait(0.2), -1) << "the server ended: " << server.Output();
 }
+
+TEST(ServerProgram, RefusesAPortThatIsNoPort) {
+    for (const char* port : {"abc", "0", "65536", "-1", "80x", ""}) {
+        ProgramRun run(ProgramRun::Server(), {"--port", port, "--db", ":memory:"});
+        EXPECT_EQ(run.Wait(10), 2) << port;
+        EXPECT_NE(run.Output().find("--port takes a number from 1 to 65535"), std::string::npos)
+            << run.Output();
+        EXPECT_EQ(run.Output().find("starlane-server on"), std::string::npos) << port;
+    }
+}
