@@ -129,9 +129,11 @@ TEST_F(HostileFiles, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
         EXPECT_TRUE(Logged("cannot read " + target));
         // The documents are one set: written without one of them, it would mix two runs.
         if (target.starts_with(DocumentFolder())) {
-            for (const auto& [name, kept] : DocumentBytes(DocumentFolder()))
-                if (DocumentFolder() + name != target)
+            for (const auto& [name, kept] : DocumentBytes(DocumentFolder())) {
+                if (DocumentFolder() + name != target) {
                     EXPECT_EQ(kept, documents[name]) << name << " was written without " << target;
+                }
+            }
         }
         EXPECT_FALSE(fs::exists(target + ".damaged"));
         if (asRoot) {
@@ -237,7 +239,7 @@ TEST_F(HostileFiles, TheStartFinishesOnlyAWholeSetAndNeverReachesOutsideTheFolde
          false, "is not the file recorded"},
         {"temporaries that are links to a file outside",
          [&] {
-             for (const std::string& name : {"00", "01"})
+             for (const char* name : {"00", "01"})
                  fs::create_symlink(outside, temporary(name, 4242));
              record("4242\n00\n01\n");
          },
@@ -306,9 +308,11 @@ TEST_F(HostileFiles, ALinkPlantedWhileTheGameRunsIsNotWrittenThrough) {
     EXPECT_TRUE(keeper.SaveAllData());
     EXPECT_TRUE(userData.Save(Static::strPathSavedData()));
     EXPECT_EQ(engine::ReadFile(outside), "the tester's own");
-    for (const std::string& file : Files())
-        if (fs::exists(file))
+    for (const std::string& file : Files()) {
+        if (fs::exists(file)) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file;
+        }
+    }
     EXPECT_EQ(DataKeeper(false, Services()).Gold(), keeper.Gold());
     fs::remove_all(outsideFolder);
 }
