@@ -22,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -97,20 +98,21 @@ std::string Post(const std::string& body) {
            std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-// One request on a connection of its own: whether a 200 came, and how long the answer took.
-std::pair<bool, double> Ask(int port, const std::string& body, int timeoutMs = 5000) {
+// One request on a connection of its own: the HTTP status (0 for none), and how long the answer took.
+std::pair<int, double> Ask(int port, const std::string& body, int timeoutMs = 5000) {
     auto start = Clock::now();
     Connection connection(port);
     if (!connection.connected || !connection.Send(Post(body)))
-        return {false, Ms(Clock::now() - start)};
+        return {0, Ms(Clock::now() - start)};
     std::string reply = connection.Reply(timeoutMs);
-    return {reply.rfind("HTTP/1.1 200", 0) == 0, Ms(Clock::now() - start)};
+    int status = reply.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(reply.c_str() + 9) : 0;
+    return {status, Ms(Clock::now() - start)};
 }
 
 // The server program on a free port with a fresh data file, until destroyed.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& db) : port_(FreePort()) {
+    explicit ServerProcess(const std::filesystem::path& db) : db_(db), port_(FreePort()) {
         std::string port = std::to_string(port_);
         std::string file = db.string();
         std::vector<const char*> argv{
@@ -126,6 +128,8 @@ public:
     ~ServerProcess() {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(db_.string() + suffix);
     }
     int port() const { return port_; }
     // Resident memory now and at its peak, in MB.
@@ -140,6 +144,7 @@ private:
                 return std::stod(line.substr(key.size())) / 1024.0;
         return 0;
     }
+    std::filesystem::path db_;
     int port_;
     pid_t pid_ = -1;
 };
@@ -215,8 +220,8 @@ void BM_IdleAndSlowFlood(benchmark::State& state) {
         std::vector<double> times;
         int failed = 0;
         for (auto until = Clock::now() + std::chrono::seconds(6); Clock::now() < until;) {
-            auto [ok, ms] = Ask(server.port(), kLoad);
-            failed += !ok;
+            auto [status, ms] = Ask(server.port(), kLoad);
+            failed += status != 200;
             times.push_back(ms);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -271,9 +276,11 @@ void BM_OneConnectionUnendingInput(benchmark::State& state) {
         }
         std::string reply = connection.Reply(200);
         state.counters["sent_MB"] = sent / (1024 * 1024);
-        state.counters["answered_4xx"] = reply.rfind("HTTP/1.1 4", 0) == 0;
-        state.counters["resident_max_MB"] = memory.Stop();
-        state.counters["normal_answered"] = Ask(server.port(), kLoad).first;
+        state.counters["answered_http_error"] =
+            reply.rfind("HTTP/1.1 4", 0) == 0 || reply.rfind("HTTP/1.1 5", 0) == 0;
+        memory.Stop();
+        state.counters["resident_peak_MB"] = server.Peak();
+        state.counters["normal_answered"] = Ask(server.port(), kLoad).first == 200;
     }
 }
 BENCHMARK(BM_OneConnectionUnendingInput)
@@ -288,7 +295,7 @@ void BM_TinyElementBodies(benchmark::State& state) {
     auto body = [&](bool map) {
         msgpack::sbuffer buffer;
         msgpack::packer<msgpack::sbuffer> packer(buffer);
-        constexpr uint32_t kElements = 500'000;
+        constexpr uint32_t kElements = 1'000'000;
         packer.pack_map(map ? 3 + kElements / 2 : 3);
         packer.pack("type");
         packer.pack(12);
@@ -304,14 +311,20 @@ void BM_TinyElementBodies(benchmark::State& state) {
         ServerProcess server(TempDb("tiny"));
         MemoryWatch memory(server);
         std::atomic<int> answered = 0;
+        std::atomic<int> busy = 0;
         std::vector<std::thread> clients;
         auto start = Clock::now();
         for (int i = 0; i < 64; ++i)
-            clients.emplace_back([&] { answered += Ask(server.port(), body, 20000).first; });
+            clients.emplace_back([&] {
+                int status = Ask(server.port(), body, 20000).first;
+                answered += status == 200;
+                busy += status == 503;
+            });
         for (std::thread& client : clients)
             client.join();
         state.counters["all_answered_ms"] = Ms(Clock::now() - start);
         state.counters["answered_200"] = answered.load();
+        state.counters["answered_503"] = busy.load();
         state.counters["body_KB"] = static_cast<double>(body.size()) / 1024;
         state.counters["resident_max_MB"] = memory.Stop();
         state.counters["resident_peak_MB"] = server.Peak();
