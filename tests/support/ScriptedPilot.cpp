@@ -7,6 +7,7 @@
 #include "enemies/hazards/Barrier.h"
 #include "match/GameController.h"
 #include "ships/craft/ShipController.h"
+#include "ships/pickups/Item.h"
 
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -92,6 +94,52 @@ Vector2 ScriptedPilot::Aim() const {
     return {at.x + weave * std::sin(kWeaveRate * static_cast<float>(Time::time())), lowLine};
 }
 
+Vector2 ScriptedPilot::Goal(Vector2 ship) const {
+    // A pick-up is worth the detour while it falls in the lower part of the field.
+    constexpr float kPickUpLine = 0.5f;
+    Vector2 best = Aim();
+    float nearest = 1e9f;
+    for (const Ref<Item>& item : GameController::Instance()->items) {
+        if (!item || !item->gameObject()->activeInHierarchy())
+            continue;
+        Vector2 at = item->transform()->position();
+        float distance = Vector2::Distance(at, ship);
+        if (at.y < kPickUpLine && distance < nearest) {
+            nearest = distance;
+            best = {at.x, std::max(at.y, lowLine - 0.4f)};
+        }
+    }
+    return best;
+}
+
+Vector2 ScriptedPilot::Dodge(Vector2 ship) {
+    ShipController* craft = GameController::Instance()->PlayerShip();
+    float speed = craft->movingSpeed;
+    threats_.Read();
+    Vector2 goal = Goal(ship);
+    goal = {std::clamp(goal.x, -craft->maxX, craft->maxX), std::clamp(goal.y, -craft->maxY, craft->maxY)};
+    if (threats_.Empty() || threats_.Danger(ship, goal, speed) <= 0)
+        return goal;
+    // Danger outweighs any detour: a way a little less safe is still taken over a long one.
+    constexpr float kDangerWeight = 40;
+    constexpr float kStepX = 0.3f, kStepY = 0.35f;
+    Vector2 best = goal;
+    float bestCost = kDangerWeight * threats_.Danger(ship, goal, speed);
+    for (float y = -craft->maxY; y <= lowLine + 3; y += kStepY)
+        for (float x = -craft->maxX; x <= craft->maxX; x += kStepX) {
+            Vector2 c{x, y};
+            float cost = Vector2::Distance(c, goal);
+            if (cost >= bestCost)
+                continue;
+            cost += kDangerWeight * threats_.Danger(ship, c, speed);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = c;
+            }
+        }
+    return best;
+}
+
 void ScriptedPilot::Update() {
     GameController* match = GameController::Instance();
     Camera* camera = Camera::main();
@@ -107,7 +155,7 @@ void ScriptedPilot::Update() {
         ++presses;
         return;
     }
-    Vector2 aim = Aim();
+    Vector2 aim = mode == Mode::Dodge ? Dodge(ship->myTransform()->position()) : Aim();
     Vector3 screen = camera->WorldToScreenPoint({aim.x, aim.y, 0});
     Input::QueuePointerMove({screen.x, screen.y});
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "support/ThreatField.h"
+
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 
 // A test pilot that flies the player's ship the way a player does: through pointer input, never by
 // moving the ship itself. Each frame it drags the ship towards a low line under the nearest enemy on
 // screen, weaving a little (the guns fire by themselves); in ram mode it flies into that enemy instead. Put
-// it in a level scene with Fly(); it lives as long as the scene.
+// it in a level scene with Fly(); it lives as long as the scene. In dodge mode it hunts too, but reads
+// the enemy shots, bodies and beams (warning lines included) as a player does, keeps the ship out of
+// their way over the next half second, and flies to the coins and pick-ups that fall.
 class ScriptedPilot : public engine::Component {
 public:
-    enum class Mode { Hunt, Ram, StandStill };
+    enum class Mode { Hunt, Ram, StandStill, Dodge };
 
     static ScriptedPilot* Fly(Mode mode = Mode::Hunt);
 
@@ -24,5 +28,10 @@ public:
 
 private:
     engine::Vector2 Aim() const;
+    // Where the dodging pilot heads: the nearest falling pick-up, else the hunting aim.
+    engine::Vector2 Goal(engine::Vector2 ship) const;
+    // The point nearest the goal whose way there is safest.
+    engine::Vector2 Dodge(engine::Vector2 ship);
     bool fingerDown_ = false;
+    ThreatField threats_;
 };
