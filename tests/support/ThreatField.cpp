@@ -2,6 +2,9 @@
 
 #include "arena/LaserBeamBase.h"
 #include "core/Static.h"
+#include "enemies/hazards/FastAsteroidEnemy.h"
+#include "ships/craft/ShipController.h"
+#include "ships/weapons/Lightning.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -19,7 +22,11 @@ namespace {
 // Half the ship's hit box, with a little room: a player keeps clear, not a pixel away.
 constexpr Vector2 kShipHalf{0.225f + 0.1f, 0.275f + 0.1f};
 // Faster than this between two frames is a pooled object put somewhere new, not a motion.
-constexpr float kMaxSpeed = 40;
+constexpr float kMaxSpeed = 60;
+// A line drawn by the enemies' side (a warning, a beam, a barrier's arm) is kept at least this far.
+constexpr float kLineHalfWidth = 0.25f;
+// A rock in flight: how much of its track lies ahead, and half its width.
+constexpr float kRockTrack = 20, kRockHalfWidth = 0.45f;
 
 Vector2 Motion(const std::unordered_map<const void*, Vector2>& last, const void* key, Vector2 at, float dt) {
     auto found = last.find(key);
@@ -44,8 +51,14 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     return (a + ab * t - p).magnitude();
 }
 
+// The player's own lines: its beams and rail trails, its lightning, anything on the ship's rig.
+bool IsPlayers(GameObject& object, const LineRenderer& line) {
+    return line.sortingLayerName() == "PlayerBullet" || object.GetComponent<Lightning>() ||
+           object.transform()->root()->gameObject()->GetComponent<ShipController>();
+}
+
 // The beam a line renderer draws, when it is drawn.
-bool Drawn(const Ref<LineRenderer>& line, Vector2& start, Vector2& end) {
+bool Drawn(const LineRenderer* line, Vector2& start, Vector2& end) {
     if (!line || !line->enabled() || line->positionCount() < 2)
         return false;
     start = Vector2(line->GetPosition(0));
@@ -77,22 +90,43 @@ void ThreatField::Read() {
     std::swap(lastAt_, nextAt_);
 
     nextBeam_.clear();
-    lasers_ = FindObjectsOfType<LaserBeamBase>();
-    for (LaserBeamBase* laser : lasers_) {
-        Vector2 start, end;
-        // The warning line shows where the beam will be; a firing beam is drawn by its own line.
-        if (!laser->shooting ||
-            !(Drawn(laser->laserWarningRenderer, start, end) || Drawn(laser->lineRenderer, start, end)))
+    // One walk over the objects finds the beams, the warning lines and the rocks in flight.
+    for (GameObject* object : GameObject::All()) {
+        if (!object || !object->activeInHierarchy())
             continue;
-        Beam beam{start, end, {}, {}, laser->laserWidth / 2};
-        if (auto last = lastBeam_.find(laser); last != lastBeam_.end() && dt > 0) {
-            beam.startVelocity = (start - last->second.first) / dt;
-            beam.endVelocity = (end - last->second.second) / dt;
+        if (auto* laser = object->GetComponent<LaserBeamBase>()) {
+            Vector2 start, end;
+            // The warning line shows where the beam will be; a firing beam is drawn by its own line.
+            if (laser->shooting && !(laser->lineRenderer && IsPlayers(*object, *laser->lineRenderer)) &&
+                (Drawn(laser->laserWarningRenderer.get(), start, end) ||
+                 Drawn(laser->lineRenderer.get(), start, end)))
+                AddBeam(laser, start, end, laser->laserWidth / 2, dt);
+            continue;
         }
-        nextBeam_[laser] = {start, end};
-        beams_.push_back(beam);
+        if (auto* rock = object->GetComponent<FastAsteroidEnemy>(); rock && rock->canMove) {
+            // A rock in flight goes straight on, faster and faster: its whole track is in the way.
+            Vector2 at = rock->transform()->position();
+            AddBeam(rock, at, at + Vector2(rock->direction) * kRockTrack, kRockHalfWidth, 0);
+            continue;
+        }
+        auto* line = object->GetComponent<LineRenderer>();
+        if (!line || IsPlayers(*object, *line))
+            continue;
+        Vector2 start, end;
+        if (Drawn(line, start, end))
+            AddBeam(line, start, end, std::max(kLineHalfWidth, line->startWidth / 2), dt);
     }
     std::swap(lastBeam_, nextBeam_);
+}
+
+void ThreatField::AddBeam(const void* key, Vector2 start, Vector2 end, float halfWidth, float dt) {
+    Beam beam{start, end, {}, {}, halfWidth};
+    if (auto last = lastBeam_.find(key); last != lastBeam_.end() && dt > 0) {
+        beam.startVelocity = (start - last->second.first) / dt;
+        beam.endVelocity = (end - last->second.second) / dt;
+    }
+    nextBeam_[key] = {start, end};
+    beams_.push_back(beam);
 }
 
 bool ThreatField::Touches(const Body& body, Vector2 ship, float t) {

@@ -8,11 +8,11 @@
 namespace engine {
 class Collider2D;
 }
-class LaserBeamBase;
 
 // What can hit the player's ship in the next moments, as a player reads the screen: every enemy body
-// and enemy shot on the field, moving on as it moved since the last frame, and every beam that is
-// firing or whose warning line is drawn. Read it once a frame; then ask how dangerous a way is.
+// and enemy shot on the field, moving on as it moved since the last frame, every beam that is firing
+// or whose warning line is drawn, every line the enemies' side draws, and the tracks of rocks in flight. Read
+// it once a frame; then ask how dangerous a way is.
 class ThreatField {
 public:
     // Seconds ahead that a way is judged over, and the step of the samples along it.
@@ -35,13 +35,13 @@ private:
         engine::Vector2 start, end, startVelocity, endVelocity;
         float halfWidth;
     };
+    void AddBeam(const void* key, engine::Vector2 start, engine::Vector2 end, float halfWidth, float dt);
     static bool Touches(const Body& body, engine::Vector2 ship, float t);
     static bool Touches(const Beam& beam, engine::Vector2 ship, float t);
 
     std::vector<Body> bodies_;
     std::vector<Beam> beams_;
     std::vector<engine::Collider2D*> found_;
-    std::vector<LaserBeamBase*> lasers_;
     // Where each collider and beam was at the last reading, for its motion.
     std::unordered_map<const void*, engine::Vector2> lastAt_, nextAt_;
     std::unordered_map<const void*, std::pair<engine::Vector2, engine::Vector2>> lastBeam_, nextBeam_;

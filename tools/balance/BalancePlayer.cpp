@@ -31,12 +31,18 @@
 
 #include "support/ScriptedPilot.h"
 
+#include "arena/LaserBeamBase.h"
+
 #include "engine/loop/Time.h"
 #include "engine/loop/WallClock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using engine::GameObject;
 
@@ -146,9 +152,15 @@ BalancePlayer::Outcome BalancePlayer::Attempt(Result& result) {
                   std::to_string(ship.level) + "/" + std::to_string(ship.evolve);
     ScriptedPilot::Fly(ScriptedPilot::Mode::Dodge);
     double start = engine::Time::time();
+    bool wasDead = false;
     for (;;) {
         bool settled = host_.StepUntil(
-            [] {
+            [&] {
+                if (ShipController* craft = GameController::Instance()->PlayerShip()) {
+                    if (craft->isDead && !wasDead && options_.reportDeaths)
+                        ReportDeath(result.level, engine::Time::time() - start);
+                    wasDead = craft->isDead;
+                }
                 UINaviInGame* navi = UINaviInGame::Instance();
                 return navi && (Shown(navi->popupDieCountDown.get()) ||
                                 (navi->popupLose && Shown(navi->popupLose->gameObject())) ||
@@ -173,6 +185,19 @@ BalancePlayer::Outcome BalancePlayer::Attempt(Result& result) {
         }
         host_.Step();
     }
+}
+
+void BalancePlayer::ReportDeath(int level, double second) const {
+    engine::Vector2 at = GameController::Instance()->ShipTransform()->position();
+    static const int threats = engine::LayerMask::GetMask({"Enemy", "EnemyBullet"});
+    std::string near;
+    for (engine::Collider2D* c : engine::Physics2D::OverlapBoxAll(at, {1.2f, 1.4f}, 0, threats))
+        near += " " + c->gameObject()->name();
+    for (LaserBeamBase* laser : engine::FindObjectsOfType<LaserBeamBase>())
+        if (laser->shooting)
+            near += " beam:" + laser->gameObject()->name();
+    std::fprintf(stderr, "death: level %d at %.1f s, ship (%.2f, %.2f):%s\n", level, second, at.x, at.y,
+                 near.c_str());
 }
 
 bool BalancePlayer::GoHome() {

@@ -19,6 +19,8 @@ public:
         int maxAttempts = 6;
         // Crystals kept back for revives; the rest buys boxes and the supply shop's goods.
         int crystalReserve = 10;
+        // Prints what touched the ship at each death.
+        bool reportDeaths = false;
     };
     // One level's result, as the table shows it.
     struct Result {
@@ -61,6 +63,7 @@ private:
     bool OpenLevel(int level, bool useBoosters);
     bool GoHome();
     void PassTime(double seconds);
+    void ReportDeath(int level, double second) const;
     template <typename Layer> Layer* OpenTab(int tab);
 
     Options options_;

@@ -2,7 +2,9 @@
 // be hit, who claims what a desktop player is paid and spends it as a sensible player would. It prints
 // one line per level and, at the end, how the run went against the campaign's aims.
 //
-//     balance_run [--seed N] [--first N] [--last N] [--minutes-per-day N] [--attempts N]
+//     balance_run [--seed N] [--first N] [--last N] [--minutes-per-day N] [--attempts N] [--deaths]
+//
+// --deaths prints, at each death, what was touching the ship.
 #include "BalancePlayer.h"
 
 #include "support/ScopedTimeZone.h"
@@ -24,6 +26,10 @@ struct Arguments {
 bool Parse(int argc, char** argv, Arguments& out) {
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
+        if (name == "--deaths") {
+            out.options.reportDeaths = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         int value = std::atoi(argv[++i]);
@@ -56,7 +62,7 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
         std::fprintf(stderr, "usage: balance_run [--seed N] [--first N] [--last N] [--minutes-per-day N] "
-                             "[--attempts N]\n");
+                             "[--attempts N] [--deaths]\n");
         return 2;
     }
     // The calendar (daily gifts, quests, the shop's refresh) runs in one zone wherever the run is made.
