@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/content/Formula.h"
 #include "data/content/ShipData.h"
+#include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
 #include "ui/ingame/PopupVictory.h"
 
@@ -55,8 +56,12 @@ void RaiseShipTo(int level) {
     auto target = static_cast<float>(Formula::GetLevelDifficulty(level));
     for (int guard = 0; guard < 400; ++guard) {
         ShipInfo& ship = *keeper.GetShipInfo(id);
-        if (Formula::GetShipPower(ship.level, ship.evolve, rarity) >= target)
+        if (Formula::GetShipPower(ship.level, ship.evolve, rarity) >= target) {
+            // The level flies the play state's copy of the chosen ship: it is taken again from the save.
+            if (UIPlayerInfor* play = UIPlayerInfor::Instance())
+                play->SetCurrentShip(id);
             return;
+        }
         // Evolving lifts the power most; the level fills the rest.
         if (ship.evolve < 5 && ship.level >= 10 * (ship.evolve + 1))
             keeper.EvolveShip(id);

@@ -228,12 +228,28 @@ template <typename Layer> Layer* BalancePlayer::OpenTab(int tab) {
     return LayerManager::CreateLayer<Layer>();
 }
 
+template <typename Step> void BalancePlayer::Booked(const char* source, Step step) {
+    auto pieces = [] {
+        int held = 0;
+        for (int id = 0; id < ShipCount(); ++id)
+            held += Player().GetShipPieceQuantity(id);
+        return held;
+    };
+    int gold = Keeper().Gold(), crystals = Keeper().Crystal(), held = pieces(),
+        boxes = Keeper().GetNumberSupplyBox();
+    step();
+    if (options_.ledger)
+        std::fprintf(stderr, "  %-8s gold %+7d crystals %+5d pieces %+4d free boxes %+3d\n", source,
+                     Keeper().Gold() - gold, Keeper().Crystal() - crystals, pieces() - held,
+                     Keeper().GetNumberSupplyBox() - boxes);
+}
+
 void BalancePlayer::VisitHome() {
-    ClaimDailyGift();
-    ClaimQuests();
-    BuyFromSupplyShop();
-    OpenFreeBoxes();
-    SpendOnShips();
+    Booked("gift", [this] { ClaimDailyGift(); });
+    Booked("quests", [this] { ClaimQuests(); });
+    Booked("shop", [this] { BuyFromSupplyShop(); });
+    Booked("boxes", [this] { OpenFreeBoxes(); });
+    Booked("ships", [this] { SpendOnShips(); });
     UINavigatorController::Instance()->SwitchTab(TAB_TYPE::TAB_PLAY);
     host_.StepSeconds(0.5);
 }

@@ -21,6 +21,8 @@ public:
         int crystalReserve = 10;
         // Prints what touched the ship at each death.
         bool reportDeaths = false;
+        // Prints, after each visit home, what each source paid and what was spent.
+        bool ledger = false;
     };
     // One level's result, as the table shows it.
     struct Result {
@@ -64,6 +66,8 @@ private:
     bool GoHome();
     void PassTime(double seconds);
     void ReportDeath(int level, double second) const;
+    // Runs one step of the visit home and, with the ledger on, prints what it changed.
+    template <typename Step> void Booked(const char* source, Step step);
     template <typename Layer> Layer* OpenTab(int tab);
 
     Options options_;

@@ -3,8 +3,10 @@
 // one line per level and, at the end, how the run went against the campaign's aims.
 //
 //     balance_run [--seed N] [--first N] [--last N] [--minutes-per-day N] [--attempts N] [--deaths]
+//     [--ledger]
 //
-// --deaths prints, at each death, what was touching the ship.
+// --deaths prints, at each death, what was touching the ship; --ledger what each source paid and what
+// was spent at each visit home.
 #include "BalancePlayer.h"
 
 #include "support/ScopedTimeZone.h"
@@ -26,8 +28,8 @@ struct Arguments {
 bool Parse(int argc, char** argv, Arguments& out) {
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
-        if (name == "--deaths") {
-            out.options.reportDeaths = true;
+        if (name == "--deaths" || name == "--ledger") {
+            (name == "--deaths" ? out.options.reportDeaths : out.options.ledger) = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
         std::fprintf(stderr, "usage: balance_run [--seed N] [--first N] [--last N] [--minutes-per-day N] "
-                             "[--attempts N] [--deaths]\n");
+                             "[--attempts N] [--deaths] [--ledger]\n");
         return 2;
     }
     // The calendar (daily gifts, quests, the shop's refresh) runs in one zone wherever the run is made.
