@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "app/SceneInGame.h"
+#include "core/Static.h"
 #include "data/GameData.h"
 #include "data/content/Formula.h"
 #include "data/content/ShipData.h"
@@ -63,7 +64,7 @@ void RaiseShipTo(int level) {
             return;
         }
         // Evolving lifts the power most; the level fills the rest.
-        if (ship.evolve < 5 && ship.level >= 10 * (ship.evolve + 1))
+        if (ship.evolve < Static::maxEvolve && ship.level >= 10 * (ship.evolve + 1))
             keeper.EvolveShip(id);
         else
             keeper.UpgradeShip(id);
