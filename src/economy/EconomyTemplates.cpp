@@ -166,6 +166,7 @@ void BuildItemReward(GameObject& root) {
 constexpr float kContentTop = 130;
 constexpr float kContentBottom = 140;
 constexpr Vector2 kSupplyCellSize{220, 275};
+constexpr float kSupplyCellSpacing = 12;
 // The header shows the shop tab's own row above the content.
 constexpr float kHeaderRow = 70;
 constexpr Vector2 kPackRowSize{660, 120};
@@ -192,7 +193,8 @@ void BuildSupplyCell(ShopCrystalSupplyController* shop, RectTransform* grid) {
     W::Picture("Video", priceArea, {0, 0.5f}, {10, 0}, {40, 40}, "icon_video");
     Image* slot = W::Picture("Slot", cell, UIBuilder::kTop, {0, -14}, {106, 106}, "bg_cell_common");
     W::Picture("Icon", slot->transform(), UIBuilder::kCenter, {0, 0}, {86, 86}, "item_gold_small_amount");
-    W::Picture("Piece", slot->transform(), {1, 1}, {0, 0}, {30, 30}, "piece_badge");
+    // The piece marker on the slot's left corner, clear of the discount badge on the right.
+    W::Picture("Piece", slot->transform(), {0, 1}, {0, 0}, {30, 30}, "piece_badge");
     Image* badge = W::Picture("Discount", cell, {1, 1}, {-4, -4}, {80, 40}, "discount_badge");
     W::Plain(UIBuilder::Stretch("Discount", badge->transform()), 22);
     Text* old = W::Plain(UIBuilder::Node("OldPrice", cell, UIBuilder::kBottom, {0, 58}, {200, 28}), 22,
@@ -201,11 +203,12 @@ void BuildSupplyCell(ShopCrystalSupplyController* shop, RectTransform* grid) {
     RectTransform* details = UIBuilder::Node("Details", cell, UIBuilder::kTop, {0, -122}, {200, 34});
     W::Plain(UIBuilder::Node("Duration", details, {0, 0.5f}, {0, 0}, {100, 40}), 22);
     W::Plain(UIBuilder::Node("Amount", details, {1, 0.5f}, {0, 0}, {100, 40}), 26, kGold);
-    // Over the good only: the price it went for stays readable below.
+    // Over the whole cell, the old price with it; the good's name, drawn after it, still reads.
     RectTransform* cover = UIBuilder::Stretch("SoldOut", cell);
-    cover->StretchToParent(0, 90, 0, 0);
     UIBuilder::AddImage(cover, "shop_sold_out")->raycastTarget = false;
-    UIKit::KeyLabel(cover, "txt_sold_out", 32);
+    Text* state = UIKit::KeyText(
+        UIBuilder::Node("txt_sold_out", cover, UIBuilder::kCenter, {0, 30}, {200, 90}), "txt_sold_out", 28);
+    state->wordWrap = true;
     UIKit::ItemNameLabel(cell, UIBuilder::kTop, {0, -158}, {210, 30}, 20);
     Ref<ShopCrystalSupplyController> ref = shop;
     Ref<GameObject> go = cell->gameObject();
@@ -282,7 +285,8 @@ GameObject* BuildSupplyShortage(ShopCrystalSupplyController* shop, RectTransform
     return root->gameObject();
 }
 
-// The received popup: child 0 the panel, whose child 1 is the item slot (icon, amount, piece marker).
+// The received popup: child 0 the panel, whose child 1 is the item slot (icon, amount, piece marker) and
+// child 2 the good's name.
 GameObject* BuildSupplyReceived(RectTransform* parent) {
     RectTransform* root = UIBuilder::Stretch("PopupRewardsReceived", parent);
     UIBuilder::AddImage(root, "popup_dimmer");
@@ -294,6 +298,7 @@ GameObject* BuildSupplyReceived(RectTransform* parent) {
     W::Plain(UIBuilder::Node("Amount", slot->transform(), UIBuilder::kBottom, {0, -44}, {200, 40}), 30,
              kGold);
     W::Picture("Piece", slot->transform(), {1, 1}, {0, 0}, {34, 34}, "piece_badge");
+    UIKit::ItemNameLabel(panel, UIBuilder::kCenter, {0, -100}, {500, 40}, 30);
     Button* ok = UIKit::KeyButton("btnOk", panel, UIBuilder::kBottom, {0, 36}, {240, 84}, "button_primary",
                                   "btn_ok", 30);
     Ref<GameObject> popup = root->gameObject();
@@ -316,14 +321,15 @@ void BuildPackRow(RectTransform* list, const ProductConfig& pack) {
     for (size_t i = 0; i < pack.listReward.size() && i < kPackRewardsShown; ++i) {
         const UIReward& reward = pack.listReward[i];
         float x = 20 + static_cast<float>(i) * kPackRewardStep;
-        W::Picture("Icon", row, {0, 0}, {x, 12}, {48, 48}, items.GetSpriteItemWithName(reward.itemReward));
+        // The widest amount ("20,000") fits between its icon and the next one.
+        W::Picture("Icon", row, {0, 0}, {x, 16}, {40, 40}, items.GetSpriteItemWithName(reward.itemReward));
         Text* amount = W::Plain(
-            UIBuilder::Node("Amount", row, {0, 0}, {x + 52, 12}, {kPackRewardStep - 56, 48}), 22, W::kGold);
+            UIBuilder::Node("Amount", row, {0, 0}, {x + 44, 12}, {kPackRewardStep - 48, 48}), 20, W::kGold);
         amount->alignment = TextAnchor::MiddleLeft;
         amount->setText(
             Static::FormatNumberAddChar(static_cast<int64_t>(reward.sumReward), ",", kNoShortening));
     }
-    RectTransform* tag = UIBuilder::Node("Price", row, {1, 0.5f}, {-16, 0}, {150, 64});
+    RectTransform* tag = UIBuilder::Node("Price", row, {1, 0.5f}, {-16, 0}, {130, 64});
     UIBuilder::AddImage(tag, "button_disabled")->raycastTarget = false;
     W::Plain(UIBuilder::Stretch("Price", tag), 28)->setText(pack.priceString);
 }
@@ -391,12 +397,22 @@ void BuildShop(GameObject& root) {
 
     shop->listPackCrystal = BuildPackPage(content);
 
-    RectTransform* list =
-        UIBuilder::Node("ListViewSupply", content, UIBuilder::kTop, {0, -154 - kHeaderRow}, {690, 770});
-    RectTransform* grid = UIBuilder::Stretch("Grid", list);
+    // The grid is taller than the strip it scrolls in: it drags, and the wheel moves it.
+    RectTransform* list = UIBuilder::Stretch("ListViewSupply", content);
+    list->StretchToParent(15, 0, 15, 154 + kHeaderRow);
+    UIBuilder::AddImage(list, "white")->color = Color{1, 1, 1, 0};
+    list->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    constexpr int kSupplyRows = (SupplyShopConfig::kStockSize + kSupplyColumns - 1) / kSupplyColumns;
+    RectTransform* grid =
+        UIBuilder::Node("Grid", list, UIBuilder::kTop, {0, 0},
+                        {kSupplyColumns * kSupplyCellSize.x + (kSupplyColumns - 1) * kSupplyCellSpacing,
+                         kSupplyRows * kSupplyCellSize.y + (kSupplyRows - 1) * kSupplyCellSpacing});
+    scroll->content = grid;
     auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
     layout->cellSize = kSupplyCellSize;
-    layout->spacing = {12, 12};
+    layout->spacing = {kSupplyCellSpacing, kSupplyCellSpacing};
     layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = kSupplyColumns;
     layout->childAlignment = TextAnchor::UpperCenter;
@@ -420,7 +436,7 @@ void BuildShop(GameObject& root) {
 void BuildGachaController(GameObject& root) {
     RectTransform* content = W::Content(root);
     UIBuilder::AddImage(content, "screen_bg")->raycastTarget = false;
-    W::KeyTitle("Title", content, UIBuilder::kTop, {0, -60}, {680, 90}, "txt_tab_gacha", 48);
+    W::KeyTitle("Title", content, UIBuilder::kTop, {0, -60}, {680, 90}, "lb_title_gacha", 48);
     root.AddComponent<GachaController>();
 }
 

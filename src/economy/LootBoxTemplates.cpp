@@ -67,8 +67,10 @@ GameObject* PriceGroup(Transform* parent, const char* price, int fontSize) {
     return group->gameObject();
 }
 
+// "Free" where the price would be; the result popups write the number of free boxes over it.
 Text* FreeLabel(Transform* parent, int fontSize) {
-    Text* text = W::Plain(UIBuilder::Stretch("Free", parent), fontSize, Color::FromBytes(0x9c, 0xff, 0x9c));
+    Text* text = UIKit::KeyText(UIBuilder::Stretch("Free", parent), "txt_box_free", fontSize,
+                                Color::FromBytes(0x9c, 0xff, 0x9c));
     text->fontStyle = FontStyle::Bold;
     return text;
 }
@@ -97,7 +99,7 @@ void BuildLootBox(GameObject& root) {
     RectTransform* content = W::Content(root);
     auto* screen = root.AddComponent<LootBoxController>();
     UIBuilder::AddImage(content, "screen_bg")->raycastTarget = false;
-    W::KeyTitle("Title", content, UIBuilder::kTop, {0, -10}, {680, 60}, "txt_tab_gacha", 40);
+    W::KeyTitle("Title", content, UIBuilder::kTop, {0, -10}, {680, 60}, "lb_title_gacha", 40);
     screen->txt_box_name =
         W::Plain(UIBuilder::Node("BoxName", content, UIBuilder::kTop, {0, -76}, {600, 56}), 36, kGold);
     screen->txt_box_name->fontStyle = FontStyle::Bold;
@@ -124,6 +126,9 @@ void BuildLootBox(GameObject& root) {
 
     screen->imgEpicFocus =
         W::Picture("imgEpicFocus", content, UIBuilder::kTop, {-230, -150}, {140, 140}, "gacha_ask");
+    // What the picture is: the best the page's boxes can give.
+    UIKit::KeyText(UIBuilder::Node("txt_box_best_prize", content, UIBuilder::kTop, {-230, -292}, {200, 34}),
+                   "txt_box_best_prize", 24, kGold);
     screen->spAsk = "gacha_ask";
     screen->spValianShip = "ship_valiant_preview";
     screen->spSpitfireShip = "ship_spitfire_preview";
@@ -184,29 +189,44 @@ void BuildLootBox(GameObject& root) {
     screen->popupDetail = detail->gameObject();
 }
 
+// The size of a result cell: its slot, the amount under it and the good's name on two short lines.
+struct BoxCellSize {
+    Vector2 cell;
+    float slot;
+};
+constexpr BoxCellSize kOneBoxCell{kBoxCellSize, 110};
+// Five boxes give three rows of five that fit between the box and the buttons, each name clear of
+// its neighbours'.
+constexpr BoxCellSize kFiveBoxCell{{122, 166}, 90};
+constexpr Vector2 kFiveBoxPitch{134, 172};
+
 // A reward cell of the result popups, in the children order BoxRewardCell reads.
-GameObject* RewardCell(Transform* parent, const std::string& name, Vector2 at = {0, 0}) {
-    RectTransform* cell = UIBuilder::Node(name, parent, UIBuilder::kCenter, at, kBoxCellSize);
-    Image* background = W::Picture("Bg", cell, UIBuilder::kTop, {0, 0}, {110, 110}, "bg_cell_common");
-    W::Picture("Icon", background->transform(), UIBuilder::kCenter, {0, 0}, {88, 88},
+GameObject* RewardCell(Transform* parent, const std::string& name, BoxCellSize size, Vector2 at = {0, 0}) {
+    const float slot = size.slot, frame = slot + 6, glow = slot + 30;
+    RectTransform* cell = UIBuilder::Node(name, parent, UIBuilder::kCenter, at, size.cell);
+    Image* background = W::Picture("Bg", cell, UIBuilder::kTop, {0, 0}, {slot, slot}, "bg_cell_common");
+    W::Picture("Icon", background->transform(), UIBuilder::kCenter, {0, 0}, {slot * 0.8f, slot * 0.8f},
                "item_gold_small_amount");
-    W::Picture("FrameEpic", background->transform(), UIBuilder::kCenter, {0, 0}, {116, 116}, "frame_epic");
-    W::Picture("FrameRare", background->transform(), UIBuilder::kCenter, {0, 0}, {116, 116}, "frame_rare");
+    W::Picture("FrameEpic", background->transform(), UIBuilder::kCenter, {0, 0}, {frame, frame},
+               "frame_epic");
+    W::Picture("FrameRare", background->transform(), UIBuilder::kCenter, {0, 0}, {frame, frame},
+               "frame_rare");
     W::Picture("Piece", cell, {1, 1}, {0, 0}, {30, 30}, "piece_badge");
-    W::Plain(UIBuilder::Node("Amount", cell, UIBuilder::kTop, {0, -110}, {kBoxCellSize.x, 34}), 24, kGold);
+    W::Plain(UIBuilder::Node("Amount", cell, UIBuilder::kTop, {0, -slot}, {size.cell.x, 30}), 24, kGold);
     W::Picture("New", cell, {0, 1}, {0, 0}, {30, 30}, "noti_dot");
-    W::Picture("Shine", cell, UIBuilder::kTop, {0, 0}, {110, 110}, "white")->color = Color{1, 1, 1, 0};
-    W::Picture("Shadow", cell, UIBuilder::kBottom, {0, -6}, {100, 8}, "white")->color = Color{0, 0, 0, 0.3f};
+    W::Picture("Shine", cell, UIBuilder::kTop, {0, 0}, {slot, slot}, "white")->color = Color{1, 1, 1, 0};
+    W::Picture("Shadow", cell, UIBuilder::kBottom, {0, -6}, {slot - 10, 8}, "white")->color =
+        Color{0, 0, 0, 0.3f};
     // The glows are rings, drawn over the cell.
-    W::Picture("GlowEpic", cell, UIBuilder::kTop, {0, 10}, {140, 140}, "glow_epic");
-    W::Picture("GlowRare", cell, UIBuilder::kTop, {0, 10}, {140, 140}, "glow_rare");
-    UIKit::ItemNameLabel(cell, UIBuilder::kBottom, {0, 0}, {kBoxCellSize.x + 10, 40});
+    W::Picture("GlowEpic", cell, UIBuilder::kTop, {0, 10}, {glow, glow}, "glow_epic");
+    W::Picture("GlowRare", cell, UIBuilder::kTop, {0, 10}, {glow, glow}, "glow_rare");
+    UIKit::ItemNameLabel(cell, UIBuilder::kBottom, {0, 0}, {size.cell.x, 44}, 20);
     return cell->gameObject();
 }
 
 // A press area over a cell that reports presses to the popup's tooltip.
-GameObject* PressArea(Transform* parent, const std::string& name, Vector2 at) {
-    RectTransform* rect = UIBuilder::Node(name, parent, UIBuilder::kCenter, at, kBoxCellSize);
+GameObject* PressArea(Transform* parent, const std::string& name, Vector2 at, Vector2 size = kBoxCellSize) {
+    RectTransform* rect = UIBuilder::Node(name, parent, UIBuilder::kCenter, at, size);
     UIBuilder::AddImage(rect, "white")->color = Color{1, 1, 1, 0};
     rect->gameObject()->AddComponent<Button>();
     rect->gameObject()->AddComponent<BuffTooltip>();
@@ -278,7 +298,7 @@ void BuildPopupOpenBox(GameObject& root) {
         UIBuilder::Node("tmpLoot", rect, UIBuilder::kTop, {0, -(kResultTop + 300)}, lootSize);
     for (int i = 0; i < PopupOpenBox::kRewards; ++i) {
         float x = (i - 1) * 140.0f;
-        RewardCell(loot, "Cell" + std::to_string(i), {x, 0});
+        RewardCell(loot, "Cell" + std::to_string(i), kOneBoxCell, {x, 0});
         PressArea(areas, "Press" + std::to_string(i), {x, 0});
     }
     popup->loot = loot->gameObject();
@@ -300,17 +320,18 @@ void BuildPopupOpenBox(GameObject& root) {
 
 void BuildPopupOpen5Box(GameObject& root) {
     auto* popup = root.AddComponent<PopupOpen5Box>();
-    RectTransform* rect = ResultPopupBody(root, popup, kOpenFiveSeconds, 200);
-    Vector2 gridSize{5 * 130.0f, 3 * 160.0f};
-    RectTransform* loot = UIBuilder::Node("loot", rect, UIBuilder::kTop, {0, -(kResultTop + 220)}, gridSize);
-    RectTransform* areas =
-        UIBuilder::Node("g_PosToolTip", rect, UIBuilder::kTop, {0, -(kResultTop + 220)}, gridSize);
+    constexpr float kBox = 150;
+    RectTransform* rect = ResultPopupBody(root, popup, kOpenFiveSeconds, kBox);
+    Vector2 gridSize{5 * kFiveBoxPitch.x, 3 * kFiveBoxPitch.y};
+    const float gridTop = kResultTop + 20 + kBox + 10;
+    RectTransform* loot = UIBuilder::Node("loot", rect, UIBuilder::kTop, {0, -gridTop}, gridSize);
+    RectTransform* areas = UIBuilder::Node("g_PosToolTip", rect, UIBuilder::kTop, {0, -gridTop}, gridSize);
     for (int i = 0; i < PopupOpen5Box::kRewards; ++i) {
-        Vector2 at{(i % 5 - 2) * 130.0f, (1 - i / 5) * 160.0f};
+        Vector2 at{(i % 5 - 2) * kFiveBoxPitch.x, (1 - i / 5) * kFiveBoxPitch.y};
         RectTransform* slot =
-            UIBuilder::Node("Slot" + std::to_string(i), loot, UIBuilder::kCenter, at, kBoxCellSize);
-        RewardCell(slot, "Cell");
-        PressArea(areas, "Press" + std::to_string(i), at);
+            UIBuilder::Node("Slot" + std::to_string(i), loot, UIBuilder::kCenter, at, kFiveBoxCell.cell);
+        RewardCell(slot, "Cell", kFiveBoxCell);
+        PressArea(areas, "Press" + std::to_string(i), at, kFiveBoxCell.cell);
     }
     popup->loot = loot->gameObject();
     popup->g_PosToolTip = areas->gameObject();

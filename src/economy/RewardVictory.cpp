@@ -43,7 +43,11 @@ void RewardVictory::SetContent(ITEM_NAME reward, float sumVal, GOLD_REWARD rowKi
     if (img_Content)
         img_Content->setSprite(UIConfig::Instance().GetItemConfig().GetSpriteItemWithName(reward));
     goldReward = sumVal;
-    if (lb_name)
+    // Two gold cells side by side say which gold each is: what was picked up, and the level's reward.
+    if (lb_name && reward == ITEM_NAME::GOLD_SMALL_AMOUNT)
+        UIKit::ShowKey(lb_name.get(),
+                       rowKind == GOLD_REWARD::COLLECT ? "txt_gold_collected" : "txt_gold_reward");
+    else if (lb_name)
         UIKit::ShowItemName(lb_name.get(), reward);
     if (img_peice)
         img_peice->gameObject()->SetActive(HasPieceBadge(reward));

@@ -287,6 +287,9 @@ void ShopCrystalSupplyController::DrawCell(GameObject* cell, const ItemSupplyPro
         button->interactable = forSale;
     SetShown(At(cell, {1}), forSale);
     SetShown(At(cell, {6}), !forSale);
+    // A video good waiting for its video is not sold out: its cover says what it waits for.
+    if (Text* cover = Get<Text>(cell, {6, 0}))
+        UIKit::ShowKey(cover, good.IsActive ? "txt_video_not_ready" : "txt_sold_out");
 
     if (auto* hold = cell->GetComponent<UIButtonPressedTooltip>()) {
         Ref<ShopCrystalSupplyController> self = this;
@@ -403,6 +406,8 @@ void ShopCrystalSupplyController::ShowReceived(const ItemSupplyProperties& good)
                  good.itemSupplyType == ItemSupplyType::ShipParts;
     SetText(Get<Text>(popup, {0, 1, 1}), plain ? Grouped(good.sumItem) : "x" + std::to_string(good.sumItem));
     SetShown(At(popup, {0, 1, 2}), PieceMarker(good));
+    if (Text* name = Get<Text>(popup, {0, 2}))
+        UIKit::ShowItemName(name, good.itemName);
     FadeIn(popup);
 }
 

@@ -25,17 +25,19 @@ int SkipFirst(int index) {
 }
 
 // The ship-piece goods take their items from the loot-box lists: the first two from two neighbouring
-// rare entries, the third from an epic one. The change stays in the loaded groups for the run.
+// rare entries, the third from an epic one. The second is the neighbour of the first as moved off entry
+// 0, so a draw of 0 does not offer the same pieces twice. The change stays in the loaded groups for the
+// run.
 void DrawShipParts(std::vector<ItemSupplyProperties>& goods) {
     const LootBoxConfig& boxes = UIConfig::Instance().GetLootBoxConfig();
     const auto& rare = boxes.GetLootBoxRare();
     const auto& epic = boxes.GetLootBoxEpic();
     int r = static_cast<int>(rare.size());
     if (r >= 2) {
-        int a = engine::Random::Range(0, r);
-        int b = (a + 1) % r;
-        goods[0].itemName = rare[SkipFirst(a)].itemReward;
-        goods[1].itemName = rare[SkipFirst(b)].itemReward;
+        int a = SkipFirst(engine::Random::Range(0, r));
+        int b = SkipFirst((a + 1) % r);
+        goods[0].itemName = rare[a].itemReward;
+        goods[1].itemName = rare[b].itemReward;
     }
     int e = static_cast<int>(epic.size());
     if (e >= 2)

@@ -267,7 +267,14 @@ void BuildLeaderboardPopup(GameObject& root) {
     UIBuilder::TabLook(controller->btn_country.get());
     controller->btn_global->onClick.AddListener([controller] { controller->GlobalOnClick(); });
     controller->btn_country->onClick.AddListener([controller] { controller->CountryOnClick(); });
-    controller->textCountry = UIBuilder::TextNode("CountryName", panel, kTop, {0, -175}, {600, 40}, 26);
+    // The player's country, named as such, clear of the tabs above it.
+    RectTransform* countryLine = UIBuilder::Node("CountryLine", panel, kTop, {0, -180}, {600, 36});
+    UIBuilder::LocalizedLabel("Caption", countryLine, {0.5f, 0.5f}, {-96, 0}, {220, 36}, 24,
+                              "lb_your_country")
+        ->alignment = TextAnchor::MiddleRight;
+    controller->textCountry = UIBuilder::TextNode("CountryName", countryLine, {0.5f, 0.5f}, {160, 0},
+                                                  {260, 36}, 24, TextAnchor::MiddleLeft);
+    controller->textCountry->color = Color::FromBytes(0xff, 0xd5, 0x4f);
     GameObject* view = nullptr;
     controller->contentViewGlobal =
         ScrollList("ScrollGlobal", panel, {0, -205}, {670, 780}, LeaderboardController::kRowSpacing, &view);
@@ -275,8 +282,9 @@ void BuildLeaderboardPopup(GameObject& root) {
     controller->contentViewCountry =
         ScrollList("ScrollCountry", panel, {0, -205}, {670, 780}, LeaderboardController::kRowSpacing, &view);
     controller->scrollCountry = view;
-    Text* empty = UIBuilder::LocalizedLabel("EmptyList", panel, kCenter, {0, 80}, {560, 120}, 28,
-                                            "txt_leaderboard_empty");
+    // Written by the tab shown: why its list is empty.
+    Text* empty = UIBuilder::TextNode("EmptyList", panel, kCenter, {0, 80}, {560, 120}, 28);
+    empty->wordWrap = true;
     empty->color = Color::FromBytes(0x90, 0xa4, 0xae);
     controller->emptyMessage = empty->gameObject();
     controller->itemBase = Templates::Load(kLeaderboardItem);
@@ -292,8 +300,9 @@ GameObject* SkillWidget(Transform* parent, const char* name, const char* key, Ve
         UIBuilder::TextNode("Name", widget, {0, 0.5f}, {0, 0}, {180, 50}, 24, TextAnchor::MiddleLeft), key);
     RectTransform* pips = UIBuilder::Node("Pips", widget, {1, 0.5f}, {0, 0}, {110, 24});
     UIBuilder::AddImage(pips, "pip_track")->raycastTarget = false;
+    // The pips light from the last one: the last stands on the left, so the bar fills from there.
     for (int i = 0; i < 3; ++i) {
-        RectTransform* pip = UIBuilder::Node("Pip", pips, {0, 0.5f}, {4 + i * 36.0f, 0}, {30, 16});
+        RectTransform* pip = UIBuilder::Node("Pip", pips, {0, 0.5f}, {4 + (2 - i) * 36.0f, 0}, {30, 16});
         UIBuilder::AddImage(pip, "pip_on")->raycastTarget = false;
         pip->gameObject()->SetActive(false);
     }

@@ -90,24 +90,32 @@ Tooltip* AddTooltip(Transform* parent) {
     return source ? Instantiate(*source, parent)->GetComponent<Tooltip>() : nullptr;
 }
 
-// A switch of the pause menu: its track, the knob (child 1) and the state label (child 2).
+// A switch of the pause menu: its track, the knob (child 1) and the state label (child 2). The knob is
+// small enough to stand clear of its label at both ends of its run ("ON" at -41, the knob at 10).
+constexpr float kKnobSize = 46, kTrackX = -26, kTrackWidth = 176;
 Toggle* Switch(Transform* panel, const std::string& labelKey, float y) {
     KeyLabelAt(panel, labelKey, {-150, y}, {220, 70}, 32);
     RectTransform* rect =
         UIBuilder::Node(labelKey + "_switch", panel, UIBuilder::kCenter, {120, y}, {220, 74});
-    UIBuilder::AddImage(rect, "switch_bg");
+    UIBuilder::AddImage(rect, "white")->color = Color{1, 1, 1, 0};
     auto* toggle = rect->gameObject()->AddComponent<Toggle>();
-    UIBuilder::AddImage(UIBuilder::Node("Track", rect, UIBuilder::kCenter, {0, 0}, {210, 66}), "switch_on")
-        ->raycastTarget = false;
-    UIBuilder::AddImage(
-        UIBuilder::Node("Knob", rect, UIBuilder::kCenter, {PopupMenuInGame::kKnobOffX, 0}, {60, 60}),
-        "switch_knob")
+    // The knob runs from -67 to 10: the track spans that run with the same room at both ends, so an
+    // "on" knob sits at the track's right end.
+    RectTransform* track =
+        UIBuilder::Node("Track", rect, UIBuilder::kCenter, {kTrackX, 0}, {kTrackWidth, 74});
+    UIBuilder::AddImage(track, "switch_bg")->raycastTarget = false;
+    Image* on = UIBuilder::AddImage(UIBuilder::Stretch("On", track), "switch_on");
+    on->raycastTarget = false;
+    on->rectTransform()->StretchToParent(4, 4, 4, 4);
+    UIBuilder::AddImage(UIBuilder::Node("Knob", rect, UIBuilder::kCenter, {PopupMenuInGame::kKnobOffX, 0},
+                                        {kKnobSize, kKnobSize}),
+                        "switch_knob")
         ->raycastTarget = false;
     UIBuilder::AddText(
-        UIBuilder::Node("State", rect, UIBuilder::kCenter, {PopupMenuInGame::kLabelOffX, 0}, {110, 60}), "",
-        28)
+        UIBuilder::Node("State", rect, UIBuilder::kCenter, {PopupMenuInGame::kLabelOffX, 0}, {90, 60}), "",
+        24)
         ->raycastTarget = false;
-    toggle->graphic = rect->GetChild(0)->gameObject()->GetComponent<Image>();
+    toggle->graphic = on;
     return toggle;
 }
 
@@ -248,11 +256,11 @@ void BuildRevive(RectTransform* canvas, UINaviInGame* navi) {
     RectTransform* free =
         UIBuilder::Node("FreeMark", revive->transform(), UIBuilder::kCenter, {0, 0}, {400, 90});
     UIBuilder::AddImage(free, "revive_free_mark")->raycastTarget = false;
-    UIKit::KeyLabel(free, "btn_Revive", 34);
+    UIKit::KeyLabel(free, "btn_revive_free", 34);
     RectTransform* item =
         UIBuilder::Node("ItemMark", revive->transform(), UIBuilder::kCenter, {0, 0}, {400, 90});
     UIBuilder::AddImage(item, "revive_item_mark")->raycastTarget = false;
-    UIKit::KeyLabel(item, "lbl_free_revive", 30);
+    UIKit::KeyLabel(item, "btn_revive_item", 30);
     offer->btn_Revive = revive;
     Bind(revive, offer, &PopupDieCountDown::Revive_OnClick);
     offer->btn_ReviveAds =

@@ -8,6 +8,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/loop/WallClock.h"
 
@@ -125,6 +126,7 @@ TEST_F(SupplyTab, ExactGoldBuysTheSlotAndARefusedChargeLeavesItForSale) {
     EXPECT_FALSE(Stock().mListItemSupplyProperties[0].IsActive);
     EXPECT_TRUE(shop->mPopupRewardsReceivedSupplyShop->activeSelf());
     EXPECT_EQ(TextOf(shop->mPopupRewardsReceivedSupplyShop.get(), {0, 1, 1}), "x3");
+    EXPECT_EQ(TextOf(shop->mPopupRewardsReceivedSupplyShop.get(), {0, 2}), "Shield booster") << "named";
     SupplyKeeper reread;
     ASSERT_TRUE(reread.LoadSupplyShop());
     EXPECT_FALSE(reread.mListItemSupplyProperties[0].IsActive) << "written at once";
@@ -211,4 +213,25 @@ TEST_F(SupplyTab, ThePacksPageListsTheCatalogueWithNamesAndPricesAndDragsToTheLa
     DragUp(view.center(), 800);
     engine::Rect at = ScreenRect(last);
     EXPECT_TRUE(at.y >= view.y && at.y + at.height <= view.y + view.height) << "dragged into view";
+}
+
+TEST_F(SupplyTab, TheGridDragsAndTheWheelScrollsItToTheLastRowAndBack) {
+    ShopCrystalSupplyController* shop = Open();
+    ASSERT_EQ(Stock().mListItemSupplyProperties.size(), 9u);
+    engine::Rect view = ScreenRect(shop->mListViewSupply.get());
+    GameObject *first = Cell(shop, 0), *last = Cell(shop, 8);
+    ASSERT_TRUE(Inside(ScreenRect(first), view));
+    ASSERT_FALSE(Inside(ScreenRect(last), view)) << "the third row starts beyond the strip";
+    DragUp(view.center(), 400);
+    EXPECT_TRUE(Inside(ScreenRect(last), view)) << "dragged up to the last row";
+    // The wheel turned away from the player brings the first row back; towards, the last again.
+    auto wheel = [&](float notches) {
+        engine::Input::QueueScroll(view.center(), notches);
+        host.Step(2);
+    };
+    wheel(5);
+    EXPECT_TRUE(Inside(ScreenRect(first), view));
+    EXPECT_FALSE(Inside(ScreenRect(last), view));
+    wheel(-5);
+    EXPECT_TRUE(Inside(ScreenRect(last), view));
 }

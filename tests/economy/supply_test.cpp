@@ -94,6 +94,12 @@ TEST_F(Supply, ShippedGroupsGiveNineGoodsWithTheVideoGoodInItsSlot) {
             }
         }
         EXPECT_EQ(discounted, 2) << "seed " << seed;
+        std::set<ITEM_NAME> pieces;
+        for (const ItemSupplyProperties& good : stock)
+            if (good.itemSupplyType == ItemSupplyType::ShipParts) {
+                EXPECT_TRUE(pieces.insert(good.itemName).second)
+                    << ToString(good.itemName) << " offered twice, seed " << seed;
+            }
         if (seed == 1)
             first = stock;
     }

@@ -2,7 +2,9 @@
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/PageView.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/ScrollRect.h"
 #include "engine/gui/Selectable.h"
 #include "engine/gui/Text.h"
 #include "engine/io/Device.h"
@@ -21,6 +23,9 @@ using engine::Rect;
 constexpr float kSlack = 3;
 // A picture this opaque hides what is under it.
 constexpr float kOpaque = 0.5f;
+// Two texts on one line with less than this share of the line's height between them read as one
+// ("Shield boosterSpitfire pieces").
+constexpr float kWordGap = 0.25f;
 
 Rect Intersection(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -47,7 +52,7 @@ struct Drawn {
     engine::Image* image; // or null
     Rect area;            // the text's lines, or the rectangle; cut to the mask
     float alpha;
-    bool hidden = false;
+    const Drawn* hiddenBy = nullptr; // the picture that covers it whole
 };
 
 std::string PathOf(const engine::GameObject* object) {
@@ -116,9 +121,9 @@ bool Hides(const Drawn& d) {
 
 void MarkHidden(std::vector<Drawn>& drawn) {
     for (size_t i = 0; i < drawn.size(); ++i)
-        for (size_t j = i + 1; j < drawn.size() && !drawn[i].hidden; ++j)
+        for (size_t j = i + 1; j < drawn.size() && !drawn[i].hiddenBy; ++j)
             if (Hides(drawn[j]) && Covers(drawn[j].area, drawn[i].area))
-                drawn[i].hidden = true;
+                drawn[i].hiddenBy = &drawn[j];
 }
 
 // The box the text is written on: the nearest parent with a visible box or rounded box under the
@@ -146,6 +151,14 @@ bool IsShadow(const Drawn& a, const Drawn& b) {
            std::abs(a.area.height - b.area.height) < kSlack;
 }
 
+// Side by side on one line, with no more than a thin gap (or a sliver of overlap) between them.
+bool RunTogether(const Drawn& a, const Drawn& b) {
+    float line = std::min(a.area.height, b.area.height);
+    float shared = std::min(a.area.yMax(), b.area.yMax()) - std::max(a.area.y, b.area.y);
+    float gap = std::max(b.area.x - a.area.xMax(), a.area.x - b.area.xMax());
+    return shared >= line / 2 && gap < line * kWordGap && !Meets(a.area, b.area);
+}
+
 void CheckText(size_t index, const std::vector<Drawn>& drawn, const Rect& screen,
                std::vector<std::string>& faults) {
     const Drawn& text = drawn[index];
@@ -155,12 +168,59 @@ void CheckText(size_t index, const std::vector<Drawn>& drawn, const Rect& screen
         faults.push_back(Describe(text) + " leaves its panel " + Describe(*panel));
     for (size_t j = index + 1; j < drawn.size(); ++j) {
         const Drawn& other = drawn[j];
-        if (other.hidden || !Meets(text.area, other.area))
+        if (other.hiddenBy)
+            continue;
+        if (other.text && !IsShadow(text, other) && RunTogether(text, other))
+            faults.push_back(Describe(text) + " runs into " + Describe(other));
+        if (!Meets(text.area, other.area))
             continue;
         if (other.text && !IsShadow(text, other))
             faults.push_back(Describe(text) + " overlaps " + Describe(other));
         else if (Hides(other) && !IsBelow(other.graphic->gameObject(), text.graphic->gameObject()))
             faults.push_back(Describe(text) + " is covered by " + Describe(other));
+    }
+}
+
+// A small picture (an icon, a switch's knob) under part of a text cuts through its letters; a text
+// wholly on a picture is written on it, and what lies under that picture does not show.
+void CheckBackdrop(size_t index, const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    const Drawn& text = drawn[index];
+    const float textArea = text.area.width * text.area.height;
+    for (size_t j = index; j-- > 0;) {
+        const Drawn& under = drawn[j];
+        if (under.hiddenBy || !Hides(under) || !Meets(text.area, under.area))
+            continue;
+        if (Covers(under.area, text.area))
+            return;
+        if (under.area.width * under.area.height <= 4 * textArea &&
+            !IsBelow(text.graphic->gameObject(), under.graphic->gameObject()))
+            faults.push_back(Describe(text) + " lies partly on " + Describe(under));
+    }
+}
+
+// A text hidden whole by a picture that covers only part of the panel it is written on has slid
+// under another panel (a shop row under the tab bar); a popup's dimmer covers the panel too.
+void CheckBuried(const Drawn& text, const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    const Drawn* panel = PanelOf(text, drawn);
+    if (panel && !Covers(text.hiddenBy->area, panel->area) &&
+        !IsBelow(text.hiddenBy->graphic->gameObject(), panel->graphic->gameObject()))
+        faults.push_back(Describe(text) + " is under " + Describe(*text.hiddenBy));
+}
+
+// A list can bring into view only what lies on its content: a row beyond it is out of reach.
+void CheckScrollViews(std::vector<std::string>& faults) {
+    for (engine::ScrollRect* view : engine::FindObjectsOfType<engine::ScrollRect>()) {
+        engine::RectTransform* content = view->content.get();
+        // A page view turns its pages by its own rule, wherever they lie.
+        if (!view->isActiveAndEnabled() || !content || dynamic_cast<engine::PageView*>(view))
+            continue;
+        const Rect reach = content->screenRect();
+        for (engine::Transform* row : content->children()) {
+            auto* rect = engine::RectTransform::Of(row);
+            if (rect && row->gameObject()->activeSelf() && !Inside(rect->screenRect(), reach))
+                faults.push_back("row " + PathOf(row->gameObject()) +
+                                 " lies beyond what its list scrolls to");
+        }
     }
 }
 
@@ -188,13 +248,17 @@ std::vector<std::string> LayoutFaults() {
     MarkHidden(drawn);
     std::vector<std::string> faults;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        if (drawn[i].hidden)
-            continue;
-        if (drawn[i].text)
+        if (drawn[i].hiddenBy) {
+            if (drawn[i].text)
+                CheckBuried(drawn[i], drawn, faults);
+        } else if (drawn[i].text) {
             CheckText(i, drawn, screen, faults);
-        else
+            CheckBackdrop(i, drawn, faults);
+        } else {
             CheckPicture(drawn[i], faults);
+        }
     }
+    CheckScrollViews(faults);
     return faults;
 }
 

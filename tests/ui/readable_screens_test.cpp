@@ -7,16 +7,20 @@
 #include "core/Static.h"
 #include "core/UILocalization.h"
 #include "economy/ItemReward.h"
+#include "economy/LootBoxController.h"
 #include "economy/PopupConfirmBought.h"
 #include "online/leaderboard/CreateLeaderboard.h"
 #include "online/leaderboard/ItemLeaderboard.h"
 #include "online/leaderboard/LeaderboardStatic.h"
+#include "progression/buffs/BuffController.h"
 #include "progression/dailygift/ItemGift.h"
 #include "progression/dailygift/PopupDailyGift.h"
 #include "progression/quests/QuestKeeper.h"
+#include "progression/training/ItemPilotTraining.h"
 #include "shell/ButtonPressed.h"
 #include "shell/LayerManager.h"
 #include "shell/Tooltip.h"
+#include "ui/popups/ItemBooster.h"
 #include "ui/popups/PopupLevelConfirm.h"
 #include "ui/screens/UINavigatorController.h"
 
@@ -24,7 +28,11 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
+#include "engine/net/Http.h"
+#include "engine/render/SpriteCatalogue.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +160,27 @@ TEST_F(HomeFixture, AnEmptyLeaderboardSaysWhyAndAnUnknownRankShowsADash) {
     ASSERT_TRUE(Tap("BtnCountry"));
     EXPECT_TRUE(Active("EmptyList")) << "the country list is empty too";
     CreateLeaderboard::Instance().CloseBoard();
+
+    // Why a list is empty, as the player can act on it: offline, a country not known yet, or no scores.
+    struct Case {
+        bool online;
+        const char* tab;
+        const char* says;
+    };
+    const Case cases[] = {{false, "BtnCountry", "Connect to the internet"},
+                          {true, "BtnCountry", "Your country is not known yet"},
+                          {true, "BtnGlobal", "No scores yet"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        engine::Http::SetReachabilityOverride(c.online);
+        BootHome();
+        ASSERT_TRUE(Tap("btnLeaderboard"));
+        host.StepSeconds(0.5);
+        ASSERT_TRUE(Tap(c.tab));
+        EXPECT_NE(Find("EmptyList")->GetComponent<Text>()->text().find(c.says), std::string::npos)
+            << Find("EmptyList")->GetComponent<Text>()->text();
+    }
+    engine::Http::SetReachabilityOverride(std::nullopt);
 }
 
 TEST_F(HomeFixture, TheLevelConfirmationLabelsItsNumbersAndNamesWhatItSells) {
@@ -176,4 +205,134 @@ TEST_F(HomeFixture, TheLevelConfirmationLabelsItsNumbersAndNamesWhatItSells) {
     ASSERT_TRUE(Tap("Booster0"));
     ASSERT_TRUE(Active("PopupConfirmBought(Clone)"));
     EXPECT_EQ(PopupConfirmBought::GetInstance()->txt_name_item->text(), "Shield booster");
+}
+
+namespace {
+// What a player tells pictures apart by: the shape, its colour and its letter.
+std::string Look(const std::string& sprite) {
+    const SpriteShape& shape = SpriteCatalogue::Get(sprite);
+    std::string points;
+    for (Vector2 p : shape.points)
+        points += std::to_string(p.x) + "," + std::to_string(p.y) + ";";
+    return std::to_string(static_cast<int>(shape.kind)) + "|" + std::to_string(shape.color.r) +
+           std::to_string(shape.color.g) + std::to_string(shape.color.b) + "|" + shape.glyph + "|" + points;
+}
+// A plain disc or box says nothing: an icon has a shape of its own or a letter.
+bool SaysSomething(const std::string& sprite) {
+    const SpriteShape& shape = SpriteCatalogue::Get(sprite);
+    return !shape.glyph.empty() || shape.kind == SpriteShape::Kind::Polygon;
+}
+} // namespace
+
+TEST_F(HomeFixture, EveryIconOnTheseScreensHasASpriteOfItsOwn) {
+    BootHome([](DataKeeper& keeper) { OpenLevels(keeper, 20); });
+    struct Screen {
+        std::vector<const char*> open;
+        std::function<std::map<std::string, std::string>()> icons; // what it stands for -> sprite
+    };
+    const Screen screens[] = {
+        {{"btnPlay", "Level21"},
+         [] {
+             std::map<std::string, std::string> icons;
+             if (!LevelConfirm())
+                 return icons;
+             for (ItemBooster* slot : LevelConfirm()->gameObject()->GetComponentsInChildren<ItemBooster>())
+                 icons["booster " + std::to_string(static_cast<int>(slot->type))] =
+                     slot->img_booster->sprite();
+             return icons;
+         }},
+        {{"TabUpgrade", "btn_tab_upgrade_pilot"},
+         [] {
+             std::map<std::string, std::string> icons;
+             for (ItemPilotTraining* cell : FindObjectsOfType<ItemPilotTraining>())
+                 if (cell->levelPilot == 1)
+                     icons["training " + std::to_string(static_cast<int>(cell->tranining_type))] =
+                         cell->img_traning->sprite();
+             return icons;
+         }},
+        {{"TabGacha"},
+         [] {
+             return std::map<std::string, std::string>{
+                 {"best prize", LootBoxController::Instance()->imgEpicFocus->sprite()},
+                 {"odds", Find("btnDetail")->GetComponent<Image>()->sprite()}};
+         }},
+        {{},
+         [] {
+             BuffController* bar = FindObjectOfType<BuffController>(true);
+             return std::map<std::string, std::string>{
+                 {"gold boost", bar->buffGoldBoost->GetComponent<Image>()->sprite()},
+                 {"gold boost running", bar->spBuffGoldBoostActive}};
+         }},
+    };
+    for (const Screen& screen : screens) {
+        BootHome();
+        for (const char* name : screen.open) {
+            ASSERT_TRUE(testsupport::TapButton(host, name)) << name;
+            host.StepSeconds(1);
+        }
+        std::map<std::string, std::string> icons = screen.icons();
+        ASSERT_FALSE(icons.empty());
+        std::map<std::string, std::string> owners; // look -> what it stands for
+        for (const auto& [meaning, sprite] : icons) {
+            SCOPED_TRACE(meaning + ": " + sprite);
+            ASSERT_TRUE(SpriteCatalogue::Has(sprite));
+            EXPECT_TRUE(SaysSomething(sprite)) << "a plain disc or box";
+            auto [at, fresh] = owners.emplace(Look(sprite), meaning);
+            EXPECT_TRUE(fresh) << "looks like " << at->second;
+        }
+    }
+    // The news shows a picture, not an empty frame.
+    BootHome();
+    ASSERT_TRUE(Tap("TabPlay"));
+    host.StepSeconds(1);
+    ASSERT_TRUE(Tap("btnAnnounce"));
+    GameObject* picture = Find("img_path");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GE(picture->transform()->childCount(), 3);
+}
+
+TEST_F(HomeFixture, ALanguageSwitchThereAndBackKeepsEveryCaptionsLook) {
+    BootHome([](DataKeeper& keeper) { OpenLevels(keeper, 40); });
+    // The tabs' layers made once, so their captions are in the scene too.
+    for (const char* tab : {"TabUpgrade", "TabQuest", "TabGacha", "TabShop", "TabPlay", "btnPlay"}) {
+        ASSERT_TRUE(testsupport::TapButton(host, tab)) << tab;
+        host.StepSeconds(1);
+    }
+    std::map<Text*, FontStyle> styles;
+    for (Text* text : FindObjectsOfType<Text>(true))
+        if (text->gameObject()->tag() == "Localize")
+            styles[text] = text->fontStyle;
+    ASSERT_FALSE(styles.empty());
+    auto choose = [this](const char* language) {
+        for (const char* name : {"btnSetting", "btnLanguage", language, "btnDone"}) {
+            ASSERT_TRUE(testsupport::TapByName(host, name)) << name;
+            host.StepSeconds(1);
+        }
+    };
+    choose("Vietnamese");
+    choose("English");
+    for (const auto& [text, style] : styles)
+        EXPECT_EQ(static_cast<int>(text->fontStyle), static_cast<int>(style))
+            << text->gameObject()->name() << " \"" << text->text() << "\"";
+}
+
+TEST_F(HomeFixture, WhileEndlessIsLockedTheChosenCampaignIsTheBrightMode) {
+    BootHome();
+    host.EnableDrawing();
+    ASSERT_TRUE(Tap("btnPlay"));
+    host.StepSeconds(1);
+    auto shot = testsupport::TakeScreenshot(host, "locked_endless");
+    ASSERT_TRUE(shot && shot->ok());
+    // The mean brightness over the middle of each mode button, as the player sees it.
+    auto brightness = [&shot](const char* name) {
+        Rect r = RectTransform::Of(Find(name)->transform())->screenRect();
+        long sum = 0, n = 0;
+        for (int y = static_cast<int>(r.y + r.height / 4); y < r.y + r.height * 3 / 4; ++y)
+            for (int x = static_cast<int>(r.x + r.width / 8); x < r.x + r.width * 7 / 8; ++x, ++n) {
+                testsupport::Rgb c = shot->At(x, y);
+                sum += c.r + c.g + c.b;
+            }
+        return n ? static_cast<double>(sum) / static_cast<double>(n) : 0.0;
+    };
+    EXPECT_GT(brightness("btn_Campaign"), brightness("btn_Endless") * 1.3);
 }

@@ -16,7 +16,9 @@
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
+#include "engine/input/Input.h"
 #include "engine/io/Device.h"
 
 #include <cstdlib>
@@ -72,6 +74,10 @@ void OpenEverything(DataKeeper& keeper) {
     }
 }
 
+Rect ScreenRectOf(const char* name) {
+    return RectTransform::Of(GameObject::Find(name)->transform())->screenRect();
+}
+
 // Taps one thing, and a second after it another.
 std::function<void(HomeFixture&)> Taps(std::vector<const char*> names) {
     return [names](HomeFixture& f) {
@@ -118,6 +124,25 @@ TEST_F(LayoutCheck, NamesEachFaultAndNothingElse) {
         ->color = {0, 0, 0, 0.8f};
     Label(root, {0, -550}, "Badge", "Badged");
     Box(root, {0.5f, 0.5f}, {0, -550}, {30, 30}, "Badge")->gameObject()->AddComponent<Image>("white");
+    // Two names that touch read as one; with a gap they read as two.
+    Label(root, {-100, 260}, "Shield", "Touching")->alignment = TextAnchor::MiddleRight;
+    Label(root, {100, 260}, "Spitfire", "Touched")->alignment = TextAnchor::MiddleLeft;
+    Label(root, {-120, 310}, "Shield", "Apart")->alignment = TextAnchor::MiddleRight;
+    Label(root, {120, 310}, "Spitfire", "Away")->alignment = TextAnchor::MiddleLeft;
+    // A row of a page under a bar that covers only the page's foot.
+    RectTransform* page = Box(root, {0.5f, 0.5f}, {0, 450}, {300, 200}, "Page");
+    page->gameObject()->AddComponent<Image>("placeholder_panel");
+    Label(page, {0, -60}, "Price", "Foot");
+    Box(root, {0.5f, 0.5f}, {0, 390}, {400, 80}, "Bar")->gameObject()->AddComponent<Image>("white");
+    // A switch's knob through part of its label.
+    Box(root, {0.5f, 0.5f}, {250, -150}, {40, 40}, "Knob")->gameObject()->AddComponent<Image>("white");
+    Label(root, {340, -150}, "ON", "State")->alignment = TextAnchor::MiddleLeft;
+    // A list whose last row lies below its content: no scrolling reaches it.
+    RectTransform* view = Box(root, {0.5f, 0.5f}, {0, -300}, {300, 100}, "List");
+    RectTransform* content = Box(view, {0.5f, 1}, {0, -50}, {300, 100}, "Content");
+    view->gameObject()->AddComponent<ScrollRect>()->content = content;
+    Box(content, {0.5f, 1}, {0, -30}, {300, 60}, "First");
+    Box(content, {0.5f, 1}, {0, -150}, {300, 60}, "Last");
     host.Step();
 
     std::vector<std::string> faults = testsupport::LayoutFaults();
@@ -131,7 +156,11 @@ TEST_F(LayoutCheck, NamesEachFaultAndNothingElse) {
     EXPECT_EQ(has("picture \"no_such_sprite\" (Canvas/Panel/Cell) is not in the sprite catalogue"), 1);
     EXPECT_EQ(has("button Canvas/Panel/Plain has no picture"), 1);
     EXPECT_EQ(has("\"Badge\" (Canvas/Badged) is covered by picture \"white\" (Canvas/Badge)"), 1);
-    EXPECT_EQ(faults.size(), 6u) << ::testing::PrintToString(faults);
+    EXPECT_EQ(has("\"Shield\" (Canvas/Touching) runs into text \"Spitfire\""), 1);
+    EXPECT_EQ(has("\"Price\" (Canvas/Page/Foot) is under picture \"white\" (Canvas/Bar)"), 1);
+    EXPECT_EQ(has("row Canvas/List/Content/Last lies beyond what its list scrolls to"), 1);
+    EXPECT_EQ(has("\"ON\" (Canvas/State) lies partly on picture \"white\" (Canvas/Knob)"), 1);
+    EXPECT_EQ(faults.size(), 10u) << ::testing::PrintToString(faults);
 }
 
 struct HomeLayout : HomeFixture, ::testing::WithParamInterface<Vector2Int> {
@@ -170,7 +199,31 @@ TEST_P(HomeLayout, EveryHomeTab) {
         {"loot boxes", Taps({"TabGacha"})},
         {"shop packs", Taps({"TabShop", "btn_tab_packshop"})},
         {"shop supplies", Taps({"TabShop", "btn_tab_supplyshop"})},
+        {"shop supplies at the last row",
+         [](HomeFixture& f) {
+             Taps({"TabShop", "btn_tab_supplyshop"})(f);
+             Input::QueueScroll(ScreenRectOf("ListViewSupply").center(), -10);
+             f.host.Step(2);
+         }},
     });
+}
+
+// The home screen and its popups in the second language, whose words run longer; the language is
+// chosen as a player does it, and chosen back afterwards.
+TEST_P(HomeLayout, TheHomeInVietnamese) {
+    auto choose = [this](const char* language) {
+        Taps({"btnSetting", "btnLanguage"})(*this);
+        EXPECT_TRUE(testsupport::TapByName(host, language)) << language;
+        host.StepSeconds(1);
+        Taps({"btnDone"})(*this);
+    };
+    ReadAll({
+        {"home in Vietnamese", [choose](HomeFixture&) { choose("Vietnamese"); }},
+        {"profile in Vietnamese", Taps({"btnProfile"})},
+        {"leaderboard in Vietnamese", Taps({"btnLeaderboard"})},
+    });
+    BootHome();
+    choose("English");
 }
 
 TEST_P(HomeLayout, EveryHomePopup) {
@@ -204,6 +257,7 @@ TEST_P(HomeLayout, EveryHomePopup) {
          }},
         {"loot box five results",
          [](HomeFixture& f) {
+             f.Keeper().AddCrystal(50);
              Taps({"TabGacha", "btnOpen5Box"})(f);
              f.host.StepSeconds(6.5);
          }},
@@ -258,8 +312,15 @@ TEST_P(InGameLayout, EveryInGamePopup) {
              f.Navi().ShowPopupLoseEndless(40, {300});
              f.host.StepSeconds(6);
          }},
-        // Last: the pause holds the game's clock.
-        {"pause", [](InGameFixture& f) { f.Tap("btnPause"); }},
+        // Last: the pause holds the game's clock. Its switches show both ends of their run.
+        {"pause with its switches on", [](InGameFixture& f) { f.Tap("btnPause"); }},
+        {"pause with its switches off",
+         [](InGameFixture& f) {
+             f.Tap("btnPause");
+             for (const char* toggle :
+                  {"lbl_toggle_sound_switch", "lbl_toggle_music_switch", "lbl_toggle_control_switch"})
+                 f.Tap(toggle);
+         }},
     };
     OpenLevel(2, [](DataKeeper& keeper) {
         keeper.PlayLevel(1);

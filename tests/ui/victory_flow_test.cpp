@@ -12,6 +12,7 @@
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
 
 #include <memory>
 
@@ -59,6 +60,11 @@ TEST_F(VictoryFlow, AFirstWinPaysEveryCellBeforeTheRevealAndBackSaves) {
     EXPECT_EQ(cells[1], Icon(ITEM_NAME::GOLD_SMALL_AMOUNT));
     EXPECT_NE(cells[3], Icon(ITEM_NAME::GOLD_SMALL_AMOUNT)) << "the end-of-level rewards follow";
     EXPECT_EQ(Victory().listItemDoubleGold.size(), 2u);
+    // The two gold cells say which gold each is.
+    std::vector<std::string> names;
+    for (const Ref<GameObject>& cell : Victory().listItemDoubleGold)
+        names.push_back(cell->GetComponent<RewardVictory>()->lb_name->text());
+    EXPECT_EQ(names, (std::vector<std::string>{"Gold picked up", "Level reward"}));
     EXPECT_EQ(Keeper().GetStarRatingByLevel(2), 3);
     EXPECT_FALSE(Shown(Victory().listViewReward)) << "the cells wait for the reveal";
     EXPECT_FALSE(ButtonsShown());

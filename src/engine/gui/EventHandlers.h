@@ -55,6 +55,12 @@ public:
     virtual ~IPointerHoldHandler() = default;
     virtual void OnPointerHold(PointerEventData& e) = 0;
 };
+// The wheel turned over the element (sent to the nearest taker, as a drag is).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
+};
 // The selected element (a text field being typed into) loses the selection when a press lands
 // elsewhere.
 class IDeselectHandler {

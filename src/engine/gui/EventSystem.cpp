@@ -199,6 +199,14 @@ void EventSystem::Process() {
         mouse.position = Input::mousePosition();
         UpdateHover(mouse, Raycast(mouse.position));
     }
+    if (float notches = Input::mouseScrollDelta(); notches != 0) {
+        PointerEventData wheel;
+        wheel.position = Input::scrollPosition();
+        wheel.scrollDelta = notches;
+        GameObject* owner = nullptr;
+        Handler<IScrollHandler>(Raycast(wheel.position), &owner);
+        Send<IScrollHandler>(owner, [&](auto& h) { h.OnScroll(wheel); });
+    }
 }
 
 GameObject* EventSystem::Raycast(Vector2 screen) {

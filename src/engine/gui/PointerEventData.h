@@ -18,6 +18,7 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
     bool holdSent = false;
+    float scrollDelta = 0;        // wheel notches of a scroll event, positive away from the user
     Ref<GameObject> hovered;      // the element under the pointer (the hit itself)
     Ref<GameObject> enterHandler; // the object that got the last enter
     Ref<GameObject> pressRaw;     // the element the press hit

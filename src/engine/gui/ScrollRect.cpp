@@ -110,6 +110,14 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
         velocity_ = {};
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (!vertical || dragging_)
+        return;
+    velocity_ = {};
+    // Turned away from the user, the wheel brings the rows above into view: the content goes down.
+    MoveContent({0, -e.scrollDelta * scrollSensitivity});
+}
+
 void ScrollRect::LateUpdate() {
     if (dragging_ || velocity_ == Vector2{})
         return;

@@ -12,8 +12,12 @@ class RectTransform;
 // A view onto content larger than itself: dragging moves the content, which stays clamped to cover
 // the viewport, and glides on after a release when inertia is on. The viewport (this object unless
 // set) should carry a RectMask2D so the content is clipped to it. The normalised position runs from
-// 0 (left, bottom) to 1 (right, top) on each axis.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// 0 (left, bottom) to 1 (right, top) on each axis. The wheel moves a view that scrolls up and down.
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
@@ -21,6 +25,7 @@ public:
     bool vertical = true;
     bool inertia = true;
     float decelerationRate = 0.135f; // of the speed kept per second
+    float scrollSensitivity = 80;    // viewport units a wheel notch moves the content
     UIEvent<Vector2> onValueChanged;
 
     Vector2 normalizedPosition();
@@ -36,6 +41,7 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
     void LateUpdate() override;
 
 protected:

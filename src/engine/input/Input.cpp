@@ -7,13 +7,14 @@
 namespace engine {
 
 namespace {
-enum class EventKind { Down, Move, Up, Key, Text };
+enum class EventKind { Down, Move, Up, Key, Text, Scroll };
 struct Event {
     EventKind kind;
     Vector2 position;
     int fingerId = 0;
     Key key = Key::Escape;
     std::string text = {};
+    float notches = 0;
 };
 
 struct State {
@@ -22,6 +23,8 @@ struct State {
     std::vector<Key> keysDown;
     std::string typed;
     Vector2 mouse;
+    Vector2 scrollAt;
+    float scrolled = 0;
     bool down = false, held = false, up = false;
     bool hooked = false;
 };
@@ -71,6 +74,13 @@ const std::string& Input::inputString() {
     return S().typed;
 }
 
+float Input::mouseScrollDelta() {
+    return S().scrolled;
+}
+Vector2 Input::scrollPosition() {
+    return S().scrollAt;
+}
+
 void Input::QueuePointerDown(Vector2 p, int fingerId) {
     S().queue.push_back({EventKind::Down, p, fingerId});
 }
@@ -88,11 +98,16 @@ void Input::QueueText(std::string_view utf8) {
     S().queue.push_back({EventKind::Text, {}, 0, Key::Escape, std::string(utf8)});
 }
 
+void Input::QueueScroll(Vector2 p, float notches) {
+    S().queue.push_back({EventKind::Scroll, p, 0, Key::Escape, {}, notches});
+}
+
 void Input::BeginFrame() {
     auto& s = S();
     s.down = s.up = false;
     s.keysDown.clear();
     s.typed.clear();
+    s.scrolled = 0;
     // Ended touches leave; the others stand still until an event moves them.
     std::erase_if(s.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -137,6 +152,10 @@ void Input::BeginFrame() {
         case EventKind::Text:
             s.typed += e.text;
             break;
+        case EventKind::Scroll:
+            s.scrolled += e.notches;
+            s.scrollAt = e.position;
+            break;
         }
     }
     s.queue.clear();
@@ -148,6 +167,7 @@ void Input::Reset() {
     s.touches.clear();
     s.keysDown.clear();
     s.typed.clear();
+    s.scrolled = 0;
     s.down = s.held = s.up = false;
 }
 

@@ -32,6 +32,9 @@ public:
     static bool GetKeyDown(Key key);
     // The text typed this frame (UTF-8), for text fields.
     static const std::string& inputString();
+    // Wheel notches turned this frame (positive away from the user) and where the cursor stood.
+    static float mouseScrollDelta();
+    static Vector2 scrollPosition();
 
     // Event feed (window back end, tests).
     static void QueuePointerDown(Vector2 screenPosition, int fingerId = 0);
@@ -39,6 +42,7 @@ public:
     static void QueuePointerUp(Vector2 screenPosition, int fingerId = 0);
     static void QueueKeyDown(Key key);
     static void QueueText(std::string_view utf8);
+    static void QueueScroll(Vector2 screenPosition, float notches);
 
     // Called by the frame loop at the start of every frame.
     static void BeginFrame();

@@ -36,6 +36,11 @@ void PointerFeed::MouseUp(int button, Vector2 screen) {
         Up(screen);
 }
 
+void PointerFeed::Wheel(Vector2 screen, float notches) {
+    if (notches != 0)
+        Input::QueueScroll(screen, notches);
+}
+
 void PointerFeed::FingerDown(int64_t fingerId, Vector2 screen) {
     if (source_ != Source::None)
         return;

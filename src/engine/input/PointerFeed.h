@@ -8,7 +8,8 @@ namespace engine {
 
 // Turns a window's mouse and touch events into the one pointer the game reads, as a phone's first
 // finger. The left button is the finger: pressing puts it down at the cursor, moving while it is held
-// drags, releasing lifts it; motion without it, other buttons and the wheel do nothing. A drag goes on
+// drags, releasing lifts it; motion without it and other buttons do nothing. The wheel scrolls what is
+// under the cursor, whether the finger is down or not. A drag goes on
 // wherever the cursor goes until the release. On a touch screen the first finger down is the pointer
 // until it lifts; the others are ignored, and so is the mouse meanwhile. Losing focus lifts it.
 class PointerFeed {
@@ -18,6 +19,7 @@ public:
     void MouseDown(int button, Vector2 screen);
     void MouseMove(Vector2 screen);
     void MouseUp(int button, Vector2 screen);
+    void Wheel(Vector2 screen, float notches);
     void FingerDown(int64_t fingerId, Vector2 screen);
     void FingerMove(int64_t fingerId, Vector2 screen);
     void FingerUp(int64_t fingerId, Vector2 screen);

@@ -170,6 +170,16 @@ bool Renderer::PumpEvents() {
                     SDL_CaptureMouse(SDL_FALSE);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                float notches = static_cast<float>(e.wheel.y);
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                    notches = -notches;
+                pointer.Wheel(ToScreen(x, y), notches);
+            }
+            break;
         case SDL_FINGERDOWN:
             pointer.FingerDown(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
             break;

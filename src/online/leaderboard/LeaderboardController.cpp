@@ -1,5 +1,6 @@
 #include "online/leaderboard/LeaderboardController.h"
 
+#include "core/UILocalization.h"
 #include "core/ui/UIFader.h"
 #include "online/leaderboard/ItemLeaderboard.h"
 #include "online/leaderboard/LeaderboardStatic.h"
@@ -47,6 +48,16 @@ void LeaderboardController::Fill(Transform* content, const std::vector<UserProfi
         rect->setSizeDelta({rect->sizeDelta().x, std::max(rect->sizeDelta().y, height)});
 }
 
+// Why a list is empty: no connection, a country not known yet (its list is asked for only once it
+// is), or simply no scores yet.
+std::string LeaderboardController::EmptyListKey(bool country) {
+    if (!FlagManager::IsNetworkAvailable())
+        return "txt_leaderboard_empty";
+    if (country && !FlagManager::Instance()->GetIsReady())
+        return "txt_leaderboard_no_country";
+    return "txt_leaderboard_no_scores";
+}
+
 void LeaderboardController::GlobalOnClick() {
     ShowTab(false);
 }
@@ -66,10 +77,14 @@ void LeaderboardController::ShowTab(bool country) {
     else
         shown->SetActive(true);
     hidden->SetActive(false);
-    if (emptyMessage)
-        emptyMessage->SetActive((country ? LeaderboardStatic::__LIST_LEADERBOARD_COUNTRY__
-                                         : LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__)
-                                    .empty());
+    if (emptyMessage) {
+        bool empty = (country ? LeaderboardStatic::__LIST_LEADERBOARD_COUNTRY__
+                              : LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__)
+                         .empty();
+        emptyMessage->SetActive(empty);
+        if (auto* text = emptyMessage->GetComponent<Text>(); text && empty)
+            text->setText(UILocalization::Instance()->GetLocalizedValue(EmptyListKey(country), text));
+    }
     myItemLeaderboard->SetUserProfileData(LeaderboardStatic::myUserProfile);
     myItemLeaderboard->LoadViewMyUserProfile(country ? LeaderboardStatic::myRankCountry
                                                      : LeaderboardStatic::myRankGlobal);

@@ -41,4 +41,5 @@ private:
     void Fill(engine::Transform* content, const std::vector<UserProfile>& list,
               const std::optional<std::string>& rank);
     void ShowTab(bool country);
+    static std::string EmptyListKey(bool country);
 };

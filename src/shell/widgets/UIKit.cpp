@@ -9,14 +9,12 @@
 
 using namespace engine;
 
-namespace {
 // The key's text on the label; named after the key and tagged, a change of language relabels it.
-void ShowKey(Text* label, const std::string& key) {
+void UIKit::ShowKey(Text* label, const std::string& key) {
     label->gameObject()->setName(key);
     label->gameObject()->setTag("Localize");
     label->setText(UILocalization::Instance()->GetLocalizedValue(key, label));
 }
-} // namespace
 
 Text* UIKit::KeyText(RectTransform* rect, const std::string& key, int fontSize, Color color) {
     Text* text = UIBuilder::AddText(rect, "", fontSize, TextAnchor::MiddleCenter, color);

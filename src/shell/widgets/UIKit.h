@@ -32,6 +32,8 @@ public:
                                        engine::Vector2 position, engine::Vector2 size, int fontSize = 18);
     // The good's localised name on the label; it follows a change of language like every key text.
     static void ShowItemName(engine::Text* label, ITEM_NAME item);
+    // The label shows a language key, in the key's style, and follows language changes.
+    static void ShowKey(engine::Text* label, const std::string& key);
     // A button with a caption from the language tables (none for an empty key).
     static engine::Button* KeyButton(const std::string& name, engine::Transform* parent,
                                      engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,

@@ -111,18 +111,18 @@ void BuildLevelConfirm(GameObject& root) {
     row->childAlignment = TextAnchor::MiddleCenter;
     confirm->listViewReward = list->gameObject();
 
-    // One line: the power the level asks for, then the chosen ship's, each after its caption.
+    // One line: the power the level asks for, then the chosen ship's, each a space after its caption.
     UIKit::KeyText(UIBuilder::Node("lbl_power_require", panel, UIBuilder::kCenter, {-205, 52}, {170, 40}),
                    "lbl_power_require", 22, kCaption)
         ->alignment = TextAnchor::MiddleRight;
     confirm->txt_powerShip =
-        UIBuilder::TextNode("PowerShip", panel, UIBuilder::kCenter, {-65, 52}, {100, 44}, 30);
+        UIBuilder::TextNode("PowerShip", panel, UIBuilder::kCenter, {-57, 52}, {100, 44}, 30);
     confirm->txt_powerShip->alignment = TextAnchor::MiddleLeft;
     UIKit::KeyText(UIBuilder::Node("lbl_power_current", panel, UIBuilder::kCenter, {95, 52}, {170, 40}),
                    "lbl_power_current", 22, kCaption)
         ->alignment = TextAnchor::MiddleRight;
     confirm->txt_cur_power =
-        UIBuilder::TextNode("CurPower", panel, UIBuilder::kCenter, {235, 52}, {100, 44}, 30,
+        UIBuilder::TextNode("CurPower", panel, UIBuilder::kCenter, {243, 52}, {100, 44}, 30,
                             TextAnchor::MiddleCenter, Color::FromBytes(0x4f, 0xc3, 0xf7));
     confirm->txt_cur_power->alignment = TextAnchor::MiddleLeft;
 

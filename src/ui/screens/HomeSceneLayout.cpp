@@ -130,8 +130,11 @@ void Header(UINavigatorController* nav, RectTransform* root) {
         UIBuilder::TabLook(mode);
         mode->gameObject()->AddComponent<BuffTooltip>();
         if (i == 1) {
-            RectTransform* lock = UIBuilder::Node("Lock", mode->transform(), {1, 0.5f}, {-10, 0}, {36, 36});
-            UIBuilder::AddImage(lock, "lock_small")->raycastTarget = false;
+            // The lock mark dims the whole button, so a locked mode never looks like the chosen one.
+            RectTransform* lock = UIBuilder::Stretch("Lock", mode->transform());
+            UIBuilder::AddImage(lock, "mode_lock_cover")->raycastTarget = false;
+            RectTransform* icon = UIBuilder::Node("Icon", lock, {1, 0.5f}, {-10, 0}, {36, 36});
+            UIBuilder::AddImage(icon, "lock_small")->raycastTarget = false;
         }
     }
     nav->g_tab_level_map = modes->gameObject();

@@ -402,9 +402,22 @@ void BuildQuit(GameObject& root) {
 void BuildAnnouncement(GameObject& root) {
     RectTransform* panel = UIKit::PopupPanel(root, {620, 760}, "txt_announce_title");
     auto* announce = root.AddComponent<PopupAnnounce>();
-    UIBuilder::AddImage(UIBuilder::Node("img_path", panel, UIBuilder::kTop, {0, -130}, {540, 220}),
-                        "announce_art")
-        ->raycastTarget = false;
+    RectTransform* art = UIBuilder::Node("img_path", panel, UIBuilder::kTop, {0, -130}, {540, 220});
+    UIBuilder::AddImage(art, "announce_art")->raycastTarget = false;
+    // The picture: the player's ship flying up at a wave, under a few stars.
+    struct Piece {
+        const char* sprite;
+        Vector2 at, size;
+    };
+    const Piece pieces[] = {
+        {"placeholder_star", {-200, 70}, {14, 14}},  {"placeholder_star", {-60, 86}, {10, 10}},
+        {"placeholder_star", {150, 60}, {14, 14}},   {"placeholder_star", {230, -70}, {10, 10}},
+        {"placeholder_enemy", {-110, 50}, {70, 62}}, {"placeholder_enemy", {0, 64}, {70, 62}},
+        {"placeholder_enemy", {110, 50}, {70, 62}},  {"ship_valiant_evolve3", {0, -50}, {96, 96}}};
+    for (const Piece& piece : pieces)
+        UIBuilder::AddImage(UIBuilder::Node("Art", art, UIBuilder::kCenter, piece.at, piece.size),
+                            piece.sprite)
+            ->raycastTarget = false;
     UIKit::KeyText(UIBuilder::Node("Content", panel, UIBuilder::kCenter, {0, -40}, {540, 200}),
                    "txt_announce_content", 28);
     UIKit::Bind(UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {0, 40}, {300, 90}, "button_primary",
