@@ -290,15 +290,15 @@ GameObject* BuildSupplyShortage(ShopCrystalSupplyController* shop, RectTransform
 GameObject* BuildSupplyReceived(RectTransform* parent) {
     RectTransform* root = UIBuilder::Stretch("PopupRewardsReceived", parent);
     UIBuilder::AddImage(root, "popup_dimmer");
-    RectTransform* panel = UIBuilder::Node("Panel", root, UIBuilder::kCenter, {0, 0}, {560, 460});
+    RectTransform* panel = UIBuilder::Node("Panel", root, UIBuilder::kCenter, {0, 0}, {560, 520});
     UIBuilder::AddImage(panel, "popup_panel");
     W::KeyTitle("Title", panel, UIBuilder::kTop, {0, -20}, {520, 70}, "lb_received", 40);
-    Image* slot = W::Picture("Slot", panel, UIBuilder::kCenter, {0, 30}, {150, 150}, "bg_cell_common");
+    Image* slot = W::Picture("Slot", panel, UIBuilder::kCenter, {0, 50}, {150, 150}, "bg_cell_common");
     W::Picture("Icon", slot->transform(), UIBuilder::kCenter, {0, 0}, {120, 120}, "item_gold_small_amount");
     W::Plain(UIBuilder::Node("Amount", slot->transform(), UIBuilder::kBottom, {0, -44}, {200, 40}), 30,
              kGold);
     W::Picture("Piece", slot->transform(), {1, 1}, {0, 0}, {34, 34}, "piece_badge");
-    UIKit::ItemNameLabel(panel, UIBuilder::kCenter, {0, -100}, {500, 40}, 30);
+    UIKit::ItemNameLabel(panel, UIBuilder::kCenter, {0, -105}, {500, 40}, 30);
     Button* ok = UIKit::KeyButton("btnOk", panel, UIBuilder::kBottom, {0, 36}, {240, 84}, "button_primary",
                                   "btn_ok", 30);
     Ref<GameObject> popup = root->gameObject();

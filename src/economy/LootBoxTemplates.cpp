@@ -147,7 +147,7 @@ void BuildLootBox(GameObject& root) {
     UIKit::Bind(screen->btnNextBox.get(), screen, &LootBoxController::NextBox_OnClick);
 
     Button* info = UIBuilder::AddButton(UIBuilder::Node("btnDetail", content, {1, 1}, {-20, -80}, {56, 56}),
-                                        "button_info", "");
+                                        "button_odds", "");
     UIKit::Bind(info, screen, &LootBoxController::ShowDetail_OnClick);
 
     // The two open buttons side by side; the video button takes the place of the single one.

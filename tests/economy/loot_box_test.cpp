@@ -358,7 +358,7 @@ TEST_F(LootBoxes, TheOpeningSaysATapSkipsItOnceATapDoes) {
 TEST_F(LootBoxes, AResultCoversTheScreensButtonsAndLeavesItsTitleClear) {
     LootBoxController* screen = Open([](DataKeeper& keeper) { SetMoney(keeper, 0, 100); });
     engine::Rect title = ScreenRect(
-                     screen->txt_box_name->transform()->parent()->Find("txt_tab_gacha")->gameObject()),
+                     screen->txt_box_name->transform()->parent()->Find("lb_title_gacha")->gameObject()),
                  name = ScreenRect(screen->txt_box_name->gameObject());
     for (const char* open : {"btnOpen1Box", "btnOpen5Box"}) {
         SCOPED_TRACE(open);

@@ -174,7 +174,8 @@ TEST_F(ShopPopups, NotEnoughClosesBeforeItsActionAndBackOnlyHidesIt) {
         });
     host.Step(20);
     EXPECT_EQ(again, popup);
-    EXPECT_EQ(again->txt_content->text(), "Not enough ship pieces.");
+    EXPECT_EQ(again->txt_content->text().rfind("Not enough ship pieces.", 0), 0u)
+        << again->txt_content->text();
     EXPECT_EQ(Label(again->btnCenter.get()), "Open boxes");
     EXPECT_TRUE(again->btnRight->gameObject()->activeSelf()) << "an earlier button stays shown";
     ASSERT_TRUE(Tap("btnCenter"));

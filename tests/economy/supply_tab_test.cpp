@@ -97,8 +97,9 @@ TEST_F(SupplyTab, SlotCellsShowPricesDiscountsAmountsAndState) {
     EXPECT_EQ(TextOf(Cell(shop, 3), {5, 0}), "2h") << "a buff's hours, shown as time";
     EXPECT_TRUE(Shown(Cell(shop, 4), {6})) << "sold out";
     EXPECT_EQ(TextOf(Cell(shop, 4), {1, 0}), "10");
-    EXPECT_FALSE(ScreenRect(Part(Cell(shop, 4), {6})).Overlaps(ScreenRect(Part(Cell(shop, 4), {1, 0}))))
-        << "the cover leaves the price it went for readable";
+    EXPECT_FALSE(Shown(Cell(shop, 4), {1})) << "no price for what is gone";
+    EXPECT_TRUE(Inside(ScreenRect(Part(Cell(shop, 4), {4})), ScreenRect(Part(Cell(shop, 4), {6}))))
+        << "the cover hides the old price too";
     EXPECT_FALSE(Cell(shop, 4)->GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(Shown(Cell(shop, 5), {6})) << "a video slot without a video";
     EXPECT_FALSE(Cell(shop, 5)->GetComponent<engine::Button>()->interactable);

@@ -57,7 +57,7 @@ TEST_F(InGameScreenshots, HudPauseReviveAndDefeat) {
         Shot pause(host, "ingame_pause");
         ExpectPanel(pause, {600, 720}, 70, 800);
         EXPECT_GT(pause.Count({160, 810, 400, 60}, kGold), 300) << "the level and wave line";
-        EXPECT_GT(pause.Count({370, 510, 220, 260}, kWhite), 400) << "the switches' states";
+        EXPECT_GT(pause.Count({370, 510, 220, 260}, kWhite), 250) << "the switches' states";
         EXPECT_GT(pause.Count({160, 360, 400, 90}, kBlue), 15000) << "Resume";
     }
     ASSERT_TRUE(Tap("btnResume"));

@@ -31,6 +31,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/SpriteCatalogue.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -335,4 +336,19 @@ TEST_F(HomeFixture, WhileEndlessIsLockedTheChosenCampaignIsTheBrightMode) {
         return n ? static_cast<double>(sum) / static_cast<double>(n) : 0.0;
     };
     EXPECT_GT(brightness("btn_Campaign"), brightness("btn_Endless") * 1.3);
+}
+
+TEST_F(HomeFixture, AProfileBarFillsFromTheLeft) {
+    BootHome([](DataKeeper& keeper) { keeper.WealthLevelUp(0); });
+    ASSERT_TRUE(Tap("btnProfile"));
+    host.StepSeconds(0.5);
+    Transform* pips = Find("TrainingWealth")->transform()->GetChild(1);
+    float lit = 0, leftmost = 1e9f;
+    for (Transform* pip : pips->children()) {
+        float x = RectTransform::Of(pip)->screenRect().x;
+        leftmost = std::min(leftmost, x);
+        if (pip->gameObject()->activeSelf())
+            lit = x;
+    }
+    EXPECT_EQ(lit, leftmost) << "level 1 lights the first pip on the left";
 }

@@ -198,7 +198,19 @@ TEST_P(HomeLayout, EveryHomeTab) {
         {"quests achievements", Taps({"TabQuest", "btnAchievements"})},
         {"loot boxes", Taps({"TabGacha"})},
         {"shop packs", Taps({"TabShop", "btn_tab_packshop"})},
+        {"shop packs at the last row",
+         [](HomeFixture& f) {
+             Taps({"TabShop", "btn_tab_packshop"})(f);
+             Input::QueueScroll(ScreenRectOf("ViewPacks").center(), -20);
+             f.host.Step(2);
+         }},
         {"shop supplies", Taps({"TabShop", "btn_tab_supplyshop"})},
+        {"shop supply received",
+         [](HomeFixture& f) {
+             f.Keeper().AddGold(100000);
+             f.Keeper().AddCrystal(1000);
+             Taps({"TabShop", "btn_tab_supplyshop", "ItemSupply", "btnBuy"})(f);
+         }},
         {"shop supplies at the last row",
          [](HomeFixture& f) {
              Taps({"TabShop", "btn_tab_supplyshop"})(f);
@@ -262,6 +274,17 @@ TEST_P(HomeLayout, EveryHomePopup) {
              f.host.StepSeconds(6.5);
          }},
     });
+}
+
+// A new player's locked upgrade tab explains itself in a tooltip over the tab bar.
+TEST_P(HomeLayout, ALockedTabsTooltip) {
+    BootHome();
+    if (std::getenv("STARLANE_SHOTS"))
+        host.EnableDrawing();
+    ASSERT_TRUE(testsupport::TapButton(host, "TabUpgrade"));
+    host.StepSeconds(0.5);
+    ASSERT_TRUE(Active("Tooltip(Clone)"));
+    Read(host, "locked tab tooltip");
 }
 
 // A toast is drawn over whatever is there; what matters is that it reads whole: the longest message
