@@ -324,7 +324,7 @@ void BuildPackRow(RectTransform* list, const ProductConfig& pack) {
         // The widest amount ("20,000") fits between its icon and the next one.
         W::Picture("Icon", row, {0, 0}, {x, 16}, {40, 40}, items.GetSpriteItemWithName(reward.itemReward));
         Text* amount = W::Plain(
-            UIBuilder::Node("Amount", row, {0, 0}, {x + 44, 12}, {kPackRewardStep - 48, 48}), 20, W::kGold);
+            UIBuilder::Node("Amount", row, {0, 0}, {x + 44, 12}, {kPackRewardStep - 48, 48}), 18, W::kGold);
         amount->alignment = TextAnchor::MiddleLeft;
         amount->setText(
             Static::FormatNumberAddChar(static_cast<int64_t>(reward.sumReward), ",", kNoShortening));
