@@ -95,8 +95,9 @@ Vector2 ScriptedPilot::Aim() const {
 }
 
 Vector2 ScriptedPilot::Goal(Vector2 ship) const {
-    // A pick-up is worth the detour while it falls in the lower part of the field.
-    constexpr float kPickUpLine = 0.5f;
+    // A pick-up is worth the detour once it has fallen near the ship's line: the ship waits for it there
+    // rather than flying up among the enemies.
+    const float kPickUpLine = lowLine + 2.5f;
     Vector2 best = Aim();
     float nearest = 1e9f;
     for (const Ref<Item>& item : GameController::Instance()->items) {

@@ -1,6 +1,7 @@
 #include "support/ThreatField.h"
 
 #include "arena/LaserBeamBase.h"
+#include "arena/Seeking.h"
 #include "core/Static.h"
 #include "enemies/hazards/FastAsteroidEnemy.h"
 #include "ships/craft/ShipController.h"
@@ -25,6 +26,8 @@ constexpr Vector2 kShipHalf{0.225f + 0.1f, 0.275f + 0.1f};
 constexpr float kMaxSpeed = 60;
 // A line drawn by the enemies' side (a warning, a beam, a barrier's arm) is kept at least this far.
 constexpr float kLineHalfWidth = 0.25f;
+// A homing shot that seems to stand still is taken to start at this speed.
+constexpr float kSlowestHoming = 3;
 // A rock in flight: how much of its track lies ahead, and half its width.
 constexpr float kRockTrack = 20, kRockHalfWidth = 0.45f;
 
@@ -79,12 +82,15 @@ void ThreatField::Read() {
         if (!collider->enabled() || !collider->gameObject()->activeInHierarchy())
             continue;
         Rect box = collider->bounds();
-        Body body{box.center(), {}, box.size() / 2, {}, {}};
+        Body body{box.center(), {}, box.size() / 2, collider->GetComponent<Seeking>() != nullptr, {}, {}};
         body.velocity = Motion(lastAt_, collider, body.at, dt);
         nextAt_[collider] = body.at;
+        Vector2 reach = body.homing
+                            ? Vector2{1, 1} * (body.velocity.magnitude() * kHorizon)
+                            : Vector2{std::abs(body.velocity.x), std::abs(body.velocity.y)} * kHorizon;
         Vector2 later = body.at + body.velocity * kHorizon;
-        body.sweptMin = Min(body.at, later) - body.half - kShipHalf;
-        body.sweptMax = Max(body.at, later) + body.half + kShipHalf;
+        body.sweptMin = (body.homing ? body.at - reach : Min(body.at, later)) - body.half - kShipHalf;
+        body.sweptMax = (body.homing ? body.at + reach : Max(body.at, later)) + body.half + kShipHalf;
         bodies_.push_back(body);
     }
     std::swap(lastAt_, nextAt_);
@@ -104,6 +110,8 @@ void ThreatField::Read() {
             continue;
         }
         if (auto* rock = object->GetComponent<FastAsteroidEnemy>(); rock && rock->canMove) {
+            // A homing shot that seems to stand still is taken to start at this speed.
+            constexpr float kSlowestHoming = 3;
             // A rock in flight goes straight on, faster and faster: its whole track is in the way.
             Vector2 at = rock->transform()->position();
             AddBeam(rock, at, at + Vector2(rock->direction) * kRockTrack, kRockHalfWidth, 0);
@@ -131,6 +139,12 @@ void ThreatField::AddBeam(const void* key, Vector2 start, Vector2 end, float hal
 
 bool ThreatField::Touches(const Body& body, Vector2 ship, float t) {
     Vector2 at = body.at + body.velocity * t;
+    if (body.homing) {
+        Vector2 toShip = ship - body.at;
+        float distance = toShip.magnitude();
+        float travel = std::min(distance, std::max(body.velocity.magnitude(), kSlowestHoming) * t);
+        at = distance > 0 ? body.at + toShip * (travel / distance) : body.at;
+    }
     return std::abs(at.x - ship.x) < body.half.x + kShipHalf.x &&
            std::abs(at.y - ship.y) < body.half.y + kShipHalf.y;
 }

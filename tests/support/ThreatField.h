@@ -16,7 +16,7 @@ class Collider2D;
 class ThreatField {
 public:
     // Seconds ahead that a way is judged over, and the step of the samples along it.
-    static constexpr float kHorizon = 0.5f;
+    static constexpr float kHorizon = 0.8f;
     static constexpr float kSample = 1.0f / 30;
 
     void Read();
@@ -29,6 +29,7 @@ public:
 private:
     struct Body {
         engine::Vector2 at, velocity, half;
+        bool homing;                        // it turns after the ship: it is taken to fly straight at it
         engine::Vector2 sweptMin, sweptMax; // where it may be over the horizon
     };
     struct Beam {
