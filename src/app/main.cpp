@@ -151,7 +151,8 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "The game could not be saved on leaving (see above).\n");
         status = kSaveFailed;
     }
-    // The backup sent on leaving, and whatever else is in flight, gets a moment to go out.
+    // The backup sent on leaving gets a moment to go out; what else is in flight is dropped, so that
+    // the backup waits behind none of it.
     Http::FinishPending(kLeavingNetworkSeconds);
     if (!options.screenshot.empty() && !Renderer::SaveScreenshot(options.screenshot, screenshot) &&
         status == 0)

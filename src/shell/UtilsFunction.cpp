@@ -63,7 +63,7 @@ void UtilsFunction::LoadSpriteImageFromUrl(const std::string& avatar_url, engine
         return;
     }
     // An animated picture is never shown, so it is not fetched either.
-    if (avatar_url.find(".gif") != std::string::npos)
+    if (avatar_url.find(".gif") != std::string::npos || !engine::Http::IsAllowedAddress(avatar_url))
         return;
     if (!engine::Http::IsNetworkReachable())
         return;
@@ -84,7 +84,8 @@ void UtilsFunction::LoadSpriteImageFromUrl(const std::string& avatar_url, engine
             if (cache.size() < SIZE_CACHE)
                 cache.emplace(avatar_url, std::move(sprite));
         },
-        [owner] { return static_cast<bool>(owner); }, AVATAR_TIMEOUT_SECONDS, AVATAR_MAX_BYTES);
+        [owner] { return static_cast<bool>(owner); }, AVATAR_TIMEOUT_SECONDS, AVATAR_MAX_BYTES,
+        AVATAR_MAX_PIXELS);
 }
 
 std::string UtilsFunction::getMd5Hash(std::string_view input) {

@@ -4,6 +4,7 @@
 #include "engine/net/Picture.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,8 +25,10 @@ public:
 
     // The most pictures the cache keeps; later ones are shown but not kept.
     static constexpr size_t SIZE_CACHE = 200;
-    // A profile picture larger than this, or slower than this, is not shown.
+    // A profile picture larger than this in bytes or in pixels, or slower than this, is not shown. The
+    // pixels are what the cache keeps: 200 pictures of 512 x 512 hold 200 MiB at most.
     static constexpr size_t AVATAR_MAX_BYTES = 2 * 1024 * 1024;
+    static constexpr uint64_t AVATAR_MAX_PIXELS = 512 * 512;
     static constexpr int AVATAR_TIMEOUT_SECONDS = 15;
 
     // How a picture reaches an object's image: by default its UI image (engine::Image); tests put a
@@ -38,7 +41,8 @@ public:
 
     // Shows the picture at avatar_url in g's image: from the cache, or downloaded when the network
     // can be reached. The download belongs to the leaderboard manager and ends with it. Addresses of
-    // 2 characters or fewer, and animated pictures (".gif" anywhere in the address), are ignored.
+    // 2 characters or fewer, animated pictures (".gif" anywhere in the address) and addresses the
+    // network layer refuses (not https, and not http on loopback) are ignored.
     static void LoadSpriteImageFromUrl(const std::string& avatar_url, engine::GameObject* g);
 
     // A file field of a web form.

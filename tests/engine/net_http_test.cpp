@@ -60,6 +60,18 @@ protected:
         s.Get("/redirect-to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
+        s.Get("/redirect-to-hello", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(server.Url("/hello"));
+        });
+        s.Get("/redirect-off-loopback", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://192.0.2.1/hello");
+        });
+        s.Get("/redirect-forever", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(server.Url("/redirect-forever"));
+        });
+        s.Post("/redirect-post", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(server.Url("/echo"), 307);
+        });
         server.Start();
     }
     void TearDown() override { Http::CancelAll(); }
@@ -94,7 +106,7 @@ TEST_F(HttpTest, PostSendsBytesAndHeaders) {
 }
 
 TEST_F(HttpTest, FailuresAreAnsweredNotThrown) {
-    std::optional<HttpResponse> missing, slow, big, refused, fileUrl, redirected;
+    std::optional<HttpResponse> missing, slow, big, refused, fileUrl, offLoopback;
     Http::Get(server.Url("/missing"), [&](const HttpResponse& r) { missing = r; });
     Http::Get(
         server.Url("/slow"), [&](const HttpResponse& r) { slow = r; }, {}, 1);
@@ -105,14 +117,14 @@ TEST_F(HttpTest, FailuresAreAnsweredNotThrown) {
     // Port 1 on the loopback is closed on any test machine.
     Http::Get("http://127.0.0.1:1/", [&](const HttpResponse& r) { refused = r; });
     Http::Get("file:///etc/hostname", [&](const HttpResponse& r) { fileUrl = r; });
-    Http::Get(server.Url("/redirect-to-file"), [&](const HttpResponse& r) { redirected = r; });
+    Http::Get("http://192.0.2.1/hello", [&](const HttpResponse& r) { offLoopback = r; });
 
     ASSERT_TRUE(
-        PollHttpUntil([&] { return missing && slow && big && refused && fileUrl && redirected; }, 10000));
+        PollHttpUntil([&] { return missing && slow && big && refused && fileUrl && offLoopback; }, 10000));
     EXPECT_TRUE(missing->completed);
     EXPECT_EQ(missing->status, 404);
     EXPECT_FALSE(missing->Succeeded());
-    for (const auto* failed : {&*slow, &*big, &*refused, &*fileUrl, &*redirected}) {
+    for (const auto* failed : {&*slow, &*big, &*refused, &*fileUrl, &*offLoopback}) {
         EXPECT_FALSE(failed->completed);
         EXPECT_FALSE(failed->error.empty());
         EXPECT_TRUE(failed->body.empty());
@@ -146,10 +158,21 @@ TEST_F(HttpTest, CallbackMayStartTheNextRequest) {
     EXPECT_EQ(hits.load(), 2);
 }
 
-TEST_F(HttpTest, FinishingOnLeavingDeliversWhatEndsInTimeAndGivesUpAtItsBound) {
-    std::optional<HttpResponse> quick, slow;
-    Http::Post(server.Url("/echo"), "bye", {}, [&](const HttpResponse& r) { quick = r; });
-    Http::Get(server.Url("/slow"), [&](const HttpResponse& r) { slow = r; });
+TEST_F(HttpTest, FinishingOnLeavingDropsWhatNeedNotGoOutAndGivesTheRestABoundedTime) {
+    std::optional<HttpResponse> quick, slow, dropped;
+    HttpRequest bye;
+    bye.method = "POST";
+    bye.url = server.Url("/echo");
+    bye.body = "bye";
+    bye.sendOnLeaving = true;
+    HttpRequest late;
+    late.url = server.Url("/slow");
+    late.sendOnLeaving = true;
+    // More polls than one host gets connections: without the drop, the two above would queue.
+    for (int i = 0; i < 8; ++i)
+        Http::Get(server.Url("/slow"), [&](const HttpResponse& r) { dropped = r; });
+    Http::Send(bye, [&](const HttpResponse& r) { quick = r; });
+    Http::Send(late, [&](const HttpResponse& r) { slow = r; });
     auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Http::FinishPending(0.4));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
@@ -158,6 +181,47 @@ TEST_F(HttpTest, FinishingOnLeavingDeliversWhatEndsInTimeAndGivesUpAtItsBound) {
     EXPECT_FALSE(slow) << "a request that takes longer is left behind";
     EXPECT_TRUE(Http::FinishPending(3));
     EXPECT_TRUE(slow && slow->Succeeded());
+    EXPECT_FALSE(dropped);
+}
+
+TEST_F(HttpTest, RedirectsAreFollowedOnlyByDownloadsAndOnlyToAllowedAddresses) {
+    struct Case {
+        std::string path;
+        long status; // what the answer says: 200 once followed, the redirect's own when not
+    };
+    for (const Case& c : {Case{"/redirect-to-hello", 200}, Case{"/redirect-to-file", 302},
+                          Case{"/redirect-off-loopback", 302}, Case{"/redirect-forever", 302}}) {
+        std::optional<HttpResponse> got;
+        Http::Get(
+            server.Url(c.path), [&](const HttpResponse& r) { got = r; }, {}, 3);
+        ASSERT_TRUE(PollHttpUntil([&] { return got.has_value(); })) << c.path;
+        EXPECT_TRUE(got->completed) << c.path << ": " << got->error;
+        EXPECT_EQ(got->status, c.status) << c.path;
+    }
+    EXPECT_EQ(hits.load(), 1);
+    // A body is never sent on: the game server's protocol has no redirects.
+    std::optional<HttpResponse> posted;
+    Http::Post(server.Url("/redirect-post"), "backup", {}, [&](const HttpResponse& r) { posted = r; });
+    ASSERT_TRUE(PollHttpUntil([&] { return posted.has_value(); }));
+    EXPECT_EQ(posted->status, 307);
+    EXPECT_FALSE(posted->Succeeded());
+}
+
+TEST_F(HttpTest, TimeOutsCountFromTheRequestOnTheHttpClock) {
+    double now = 100;
+    Http::SetClockOverride([&] { return now; });
+    std::optional<HttpResponse> slow;
+    Http::Get(
+        server.Url("/slow"), [&](const HttpResponse& r) { slow = r; }, {}, 10);
+    now = 109.9;
+    Http::Poll();
+    EXPECT_FALSE(slow);
+    now = 110;
+    Http::Poll();
+    Http::SetClockOverride({});
+    ASSERT_TRUE(slow);
+    EXPECT_FALSE(slow->completed);
+    EXPECT_NE(slow->error.find("timed out"), std::string::npos) << slow->error;
 }
 
 TEST_F(HttpTest, PictureIsDownloadedAndDecoded) {
@@ -215,4 +279,39 @@ TEST(PictureFormat, GarbageDecodesToNothing) {
     EXPECT_FALSE(Picture::Decode(""));
     EXPECT_FALSE(Picture::Decode("not a picture at all"));
     EXPECT_TRUE(Picture{}.EncodePng().empty());
+}
+
+TEST(PictureFormat, TheSizeIsReadFromTheHeaderAndHeldToTheCapBeforeDecoding) {
+    std::vector<uint8_t> png = Checkerboard(5, 3).EncodePng();
+    std::string pngBytes(png.begin(), png.end());
+    auto size = Picture::HeaderSize(pngBytes);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(*size, (std::pair<uint32_t, uint32_t>{5, 3}));
+    EXPECT_TRUE(Picture::Decode(pngBytes, 15));
+    EXPECT_FALSE(Picture::Decode(pngBytes, 14));
+    // A JPEG's frame comes after other segments; a BMP stored top row first has a negative height.
+    std::string jpeg = std::string("\xFF\xD8\xFF\xE0\x00\x04"
+                                   "ab\xFF\xC2\x00\x0B\x08\x01\xF4\x1F\x40",
+                                   17) +
+                       std::string(8, '\0');
+    EXPECT_EQ(Picture::HeaderSize(jpeg), (std::pair<uint32_t, uint32_t>{8000, 500}));
+    std::string bmp = "BM" + std::string(16, '\0') + std::string("\x40\x1F\x00\x00\x0C\xFE\xFF\xFF", 8);
+    EXPECT_EQ(Picture::HeaderSize(bmp), (std::pair<uint32_t, uint32_t>{8000, 500}));
+    for (const std::string& other :
+         {std::string("GIF89a\x40\x1F\x40\x1F"), std::string("\xFF\xD8\xFF\xDA"), pngBytes.substr(0, 20)})
+        EXPECT_FALSE(Picture::HeaderSize(other)) << testing::PrintToString(other);
+}
+
+TEST(HttpAddresses, OnlyHttpsOrLoopbackHttp) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    for (Case c : {Case{"https://game.example.com", true}, Case{"HTTPS://game.example.com:8443/x", true},
+                   Case{"http://127.0.0.1:8080", true}, Case{"http://127.1.2.3", true},
+                   Case{"http://localhost:9", true}, Case{"http://[::1]:8080", true},
+                   Case{"http://game.example.com", false}, Case{"http://127.0.0.1.evil.com", false},
+                   Case{"http://user@10.0.0.1", false}, Case{"http://127.0.0.1@evil.com", false},
+                   Case{"ftp://127.0.0.1", false}, Case{"", false}, Case{"https://", false}})
+        EXPECT_EQ(Http::IsAllowedAddress(c.url), c.allowed) << c.url;
 }

@@ -15,6 +15,7 @@
 #include "engine/formats/MsgPackRecord.h"
 #include "engine/gui/InputField.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Time.h"
 
 using onlinetest::Device;
 using testsupport::LocalGameServer;
@@ -167,19 +168,46 @@ TEST(GiftCodes, AnHttpErrorTriesTheFallbackExactlyOnce) {
     EXPECT_EQ(CountOfType(fallback, 14), 2u);
 }
 
-TEST(GiftCodes, WhenTheMainServerHangsTheFallbacksAnswerStillComesInsideTheOverlaysTime) {
+TEST(GiftCodes, AMainServerThatHangsHasTenSecondsThenTheOverlayGoesAndTheFallbacksLateAnswerGrants) {
     LocalGameServer main, fallback;
     AddCode(fallback, "GIFT01", kGold);
     main.SetFault(LocalGameServer::Fault::Hang);
+    fallback.SetFault(LocalGameServer::Fault::Held);
     Device device(main, [&] { fallback.UseAsFallback(); });
+    // Time-outs count on the frame clock here, so that seconds of frames pass in no time; the network
+    // still gets real moments where a step must reach the servers.
+    engine::Http::SetClockOverride([] { return engine::Time::realtimeAsDouble(); });
+    const double start = engine::Time::realtimeAsDouble();
+    auto stepTo = [&](double seconds) {
+        while (engine::Time::realtimeAsDouble() - start < seconds)
+            device.host.Step(1, 0.05);
+    };
+    auto letTheNetworkWork = [&](const std::function<bool()>& done, double realSeconds) {
+        return testsupport::StepUntilReal(device.host, done, realSeconds, 0.0001);
+    };
     int gold = device.keeper().Gold();
     OpenAndType(device, "GIFT01")->ConfirmGiftCode();
-    // Game time at the pace of real time: the overlay's time-out and the senders' run together.
-    ASSERT_TRUE(testsupport::StepUntilReal(
-        device.host, [] { return CreatePopupReceivedGiftCode::Instance().IsActive(); },
-        GiftCodeController::kLoadingTimeOut - 0.5, 0));
+
+    stepTo(9.7);
+    letTheNetworkWork([] { return false; }, 0.3);
+    EXPECT_TRUE(fallback.Requests().empty()) << "the main server's attempt lasts ten seconds";
+    EXPECT_TRUE(CreateLoading::Instance().IsShowing());
+
+    stepTo(10.1);
+    ASSERT_TRUE(letTheNetworkWork([&] { return CountOfType(fallback, 14) == 1; }, 3));
+    stepTo(10.4);
+    EXPECT_FALSE(CreateLoading::Instance().IsShowing());
+    EXPECT_EQ(device.Toast(), GiftCodeController::kCannotConnect);
+    EXPECT_TRUE(CreateGiftCode::Instance().IsActive()) << "the redeem popup stays while the fallback works";
+    EXPECT_EQ(device.keeper().Gold(), gold);
+
+    stepTo(12);
+    fallback.Release();
+    ASSERT_TRUE(letTheNetworkWork([] { return CreatePopupReceivedGiftCode::Instance().IsActive(); }, 3));
     EXPECT_EQ(device.keeper().Gold(), gold + 5000);
     EXPECT_EQ(CountOfType(fallback, 14), 1u);
+    device.host.StepSeconds(0.3);
+    EXPECT_FALSE(CreateGiftCode::Instance().IsActive());
 }
 
 TEST(GiftCodes, EveryFaultEndsInItsToastAndNothingGranted) {
@@ -191,7 +219,8 @@ TEST(GiftCodes, EveryFaultEndsInItsToastAndNothingGranted) {
     for (const Case& c : {Case{Fault::Refuse, GiftCodeController::kCannotConnect},
                           Case{Fault::Garbage, GiftCodeController::kCannotConnect},
                           Case{Fault::Empty, GiftCodeController::kCannotConnect},
-                          Case{Fault::NoStatus, GiftCodeController::kInvalid}}) {
+                          Case{Fault::NoStatus, GiftCodeController::kInvalid},
+                          Case{Fault::OtherKind, GiftCodeController::kCannotConnect}}) {
         LocalGameServer server;
         AddCode(server, "GIFT01", kGold);
         server.SetFault(c.fault);
@@ -203,24 +232,8 @@ TEST(GiftCodes, EveryFaultEndsInItsToastAndNothingGranted) {
         EXPECT_FALSE(CreatePopupReceivedGiftCode::Instance().IsActive());
         EXPECT_EQ(device.keeper().Gold(), gold);
         EXPECT_TRUE(device.keeper().GetListGiftCodeReceved().empty());
+        EXPECT_EQ(CountOfType(server, 10), 0u) << "nothing to confirm";
     }
-}
-
-TEST(GiftCodes, AReplyAfterTheLoadingTimeOutIsDroppedNeverGranted) {
-    LocalGameServer server;
-    AddCode(server, "GIFT01", kGold);
-    server.SetFault(LocalGameServer::Fault::Late);
-    server.lateSeconds = 1.5;
-    Device device(server);
-    int gold = device.keeper().Gold();
-    OpenAndType(device, "GIFT01")->ConfirmGiftCode();
-    // Game time runs ahead of the server: the overlay's 10 s pass before the reply comes.
-    ASSERT_TRUE(device.host.StepUntil([] { return !CreateLoading::Instance().IsShowing(); }, 11, 0.1));
-    EXPECT_EQ(device.Toast(), GiftCodeController::kCannotConnect);
-    ASSERT_TRUE(device.Until([&] { return device.Logged("dropped"); }));
-    device.host.Step(3);
-    EXPECT_FALSE(CreatePopupReceivedGiftCode::Instance().IsActive());
-    EXPECT_EQ(device.keeper().Gold(), gold);
 }
 
 TEST(GiftCodes, TheBackKeyWhileWaitingClosesThePopupAndGrantsNothing) {

@@ -43,6 +43,7 @@ struct Device {
     ~Device() {
         engine::Http::CancelAll();
         engine::Http::SetReachabilityOverride(std::nullopt);
+        engine::Http::SetClockOverride({});
         engine::Log::SetSink({});
     }
     bool Logged(std::string_view text) const {

@@ -313,6 +313,32 @@ TEST_F(ProgramTest, LeavingSendsTheBackupBeforeTheProgramEnds) {
     EXPECT_EQ(std::count(types.begin(), types.end(), 2), 1) << run.Output();
 }
 
+// Against a server that takes 1.5 s a reply, the leaderboard's polls hold every connection the game
+// opens to it; the backup on leaving must not wait behind them, or the wait on leaving ends first.
+TEST_F(ProgramTest, TheBackupOnLeavingGoesAheadOfPollsWaitingOnASlowServer) {
+    testsupport::LocalGameServer server;
+    server.SetFault(testsupport::LocalGameServer::Fault::Late);
+    server.lateSeconds = 1.5;
+    std::string data = (root / "data").string();
+    {
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        ASSERT_EQ(first.Wait(), 0) << first.Output();
+    }
+    const fs::path settingsFile = root / "data" / "files" / "settings.json";
+    std::optional<std::string> text = engine::ReadFile(settingsFile);
+    ASSERT_TRUE(text);
+    nlohmann::json settings = nlohmann::json::parse(*text);
+    settings["datasynced"] = 1;
+    settings["countryCode"] = "vn";
+    settings[GameServerConfig::kServerKey] = server.BaseUrl();
+    ASSERT_TRUE(engine::WriteFileAtomic(settingsFile, settings.dump()));
+    ProgramRun run({"--headless", "--frames", "1800", "--data-dir", data});
+    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    std::vector<int64_t> types = server.RequestTypes();
+    EXPECT_GE(types.size(), 7u) << "six polls, as many as the game opens connections to one host, wait";
+    EXPECT_EQ(std::count(types.begin(), types.end(), 2), 1) << run.Output();
+}
+
 // A progress document of a hundred thousand level rows (under the size cap) loads, and what the game
 // writes back keeps the rows of its own levels only: rewritten whole, the rows would scramble to a file
 // far over the cap, which the next start would have to set aside.

@@ -1,5 +1,6 @@
 #include "support/LocalGameServer.h"
 
+#include "online/records/SyncDataRecords.h"
 #include "online/server/GameServerConfig.h"
 
 #include "engine/formats/MsgPackRecord.h"
@@ -87,6 +88,18 @@ LocalGameServer::LocalGameServer(bool admin, const std::string& dbPath)
                             case Fault::Late:
                                 std::this_thread::sleep_for(std::chrono::duration<double>(lateSeconds));
                                 break;
+                            case Fault::Held: {
+                                std::unique_lock lock(releaseMutex_);
+                                releaseSignal_.wait(lock, [this] { return released_; });
+                                break;
+                            }
+                            case Fault::OtherKind: {
+                                SyncData::LoadResponse other;
+                                other.status = 0;
+                                other.data = SyncData::SaveData{"someone", "{}"};
+                                reply = engine::MsgPackRecord::Encode(other);
+                                break;
+                            }
                             default:
                                 break;
                             }
@@ -96,7 +109,17 @@ LocalGameServer::LocalGameServer(bool admin, const std::string& dbPath)
 }
 
 LocalGameServer::~LocalGameServer() {
+    // A held request must end before the server's threads can be stopped.
+    Release();
     ::close(hangingSocket_);
+}
+
+void LocalGameServer::Release() {
+    {
+        std::lock_guard lock(releaseMutex_);
+        released_ = true;
+    }
+    releaseSignal_.notify_all();
 }
 
 std::string LocalGameServer::BaseUrl() const {

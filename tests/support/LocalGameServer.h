@@ -5,6 +5,7 @@
 #include "support/LocalHttpServer.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,13 +24,15 @@ class LocalGameServer {
 public:
     enum class Fault {
         None,
-        Refuse,   // nothing listens: the connection is refused
-        Hang,     // the connection is taken and the request never answered
-        Http500,  // HTTP 500 with a body
-        Garbage,  // 200 with bytes that are no MessagePack map
-        Empty,    // 200 with an empty body
-        NoStatus, // 200 with the right reply minus its "status"
-        Late,     // the right reply, after lateSeconds
+        Refuse,    // nothing listens: the connection is refused
+        Hang,      // the connection is taken and the request never answered
+        Http500,   // HTTP 500 with a body
+        Garbage,   // 200 with bytes that are no MessagePack map
+        Empty,     // 200 with an empty body
+        NoStatus,  // 200 with the right reply minus its "status"
+        Late,      // the right reply, after lateSeconds
+        Held,      // the right reply, once Release() is called
+        OtherKind, // 200 with a good reply to another request (a backup's, with its data)
     };
 
     explicit LocalGameServer(bool admin = true, const std::string& dbPath = ":memory:");
@@ -46,6 +49,8 @@ public:
 
     void SetFault(Fault fault) { fault_ = fault; }
     double lateSeconds = 3.5;
+    // Lets the requests held under Held, and every later one, be answered.
+    void Release();
 
     // Every request body received, in order (taken under the server thread's lock).
     std::vector<std::string> Requests() const;
@@ -65,6 +70,9 @@ private:
     std::string closedPortUrl_;
     int hangingSocket_;
     std::string hangingPortUrl_;
+    std::mutex releaseMutex_;
+    std::condition_variable releaseSignal_;
+    bool released_ = false;
     LocalHttpServer http_;
 };
 

@@ -8,8 +8,9 @@
 
 namespace testsupport {
 
-// A cpp-httplib server on a free loopback port, running on its own thread for the life of the
-// object (only tests start threads). Register the routes on server() before Start().
+// A cpp-httplib server on a free port of the loopback address (or of another of the machine's own),
+// running on its own thread for the life of the object (only tests start threads). Register the routes
+// on server() before Start().
 class LocalHttpServer {
 public:
     LocalHttpServer() = default;
@@ -18,13 +19,16 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     httplib::Server& server() { return server_; }
-    void Start();
-    // "http://127.0.0.1:<port>" followed by path.
+    void Start(const std::string& address = "127.0.0.1");
+    // "http://<address>:<port>" followed by path.
     std::string Url(const std::string& path) const;
+    // An IPv4 address of this machine off the loopback interface; "" when it has none.
+    static std::string OffLoopbackAddress();
 
 private:
     httplib::Server server_;
     std::thread thread_;
+    std::string address_;
     int port_ = 0;
 };
 

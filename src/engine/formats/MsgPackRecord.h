@@ -14,22 +14,33 @@ namespace engine {
 
 // Records as MessagePack maps keyed by member name, for the game server's protocol. A record lists its
 // data members, inherited ones first, with
-//     template <typename V> void Members(V& v) { Base::Members(v); v("id", id); v("deviceType", deviceType);
+//     template <typename V> void Members(V& v) { Base::Members(v); v("id", id); v("ships", ships, Most{64});
 //     }
 // Members may be whole numbers, enumerations (written as their numbers), bools, strings, records,
-// lists of those, and std::optional of any of them (none is written as nil). Every member is written;
-// no entry names the record's type.
+// lists of those, and std::optional of any of them (none is written as nil). A list member names the
+// most elements it may hold; a member marked kRequired must be in its map however leniently it is read.
+// Records have fewer than 64 members. Every member is written; no entry names the record's type.
 //
-// Reading takes any of MessagePack's integer and string forms and skips keys that name no member. A
-// member with a value of the wrong type (a string for a number, a number out of the member's range,
-// a map for a list), a body that is not one map, a cut or padded body, or nesting deeper than
-// kMaxDepth makes the whole body undecodable. Nil reads as none for an optional and as "" for a
-// string. Leniently, a member without a key keeps its default; strictly (a server reading requests),
-// it makes the body undecodable.
+// Reading walks the body once, value by value, and builds only what a member takes: a list is read
+// element by element after its announced length was held to the list's cap and to the bytes left, so
+// a short body can make the reader build no more than a few times its own size. It takes any of
+// MessagePack's integer and string forms and skips keys that name no member (the first of repeated
+// keys counts). A member with a value of the wrong type (a string for a number, a number out of the
+// member's range, a map for a list), a list longer than its cap, a missing kRequired member, a body
+// that is not one map, a cut or padded body, or nesting deeper than kMaxDepth makes the whole body
+// undecodable. Nil reads as none for an optional and as "" for a string. Leniently, a member without a
+// key keeps its default; strictly (a server reading requests), it makes the body undecodable.
 class MsgPackRecord {
 public:
     static constexpr size_t kMaxDepth = 16;
     enum class Missing { KeepDefault, Refuse };
+
+    // The most elements a list member may hold.
+    struct Most {
+        uint32_t count;
+    };
+    struct Required {};
+    static constexpr Required kRequired{};
 
     template <typename T> static std::string Encode(const T& record) {
         msgpack::sbuffer buffer;
@@ -41,12 +52,10 @@ public:
 
     template <typename T>
     static std::optional<T> Decode(std::string_view bytes, Missing missing = Missing::KeepDefault) {
-        std::optional<msgpack::object_handle> handle = Unpack(bytes);
-        if (!handle)
-            return std::nullopt;
+        Cursor in(bytes);
         T record{};
-        Reader reader{missing};
-        if (!reader.Record(handle->get(), record))
+        Reader reader{missing, in};
+        if (!reader.Record(record, 1) || !in.AtEnd())
             return std::nullopt;
         return record;
     }
@@ -60,18 +69,52 @@ public:
     static bool HoldsAtMost(std::string_view bytes, size_t most);
 
 private:
-    static std::optional<msgpack::object_handle> Unpack(std::string_view bytes);
-    static const msgpack::object* Find(const msgpack::object& map, std::string_view key);
-    static bool ReadInt(const msgpack::object& o, int64_t min, uint64_t max, int64_t& out);
+    // Reads a body front to back, one value head at a time, building nothing.
+    class Cursor {
+    public:
+        enum class Kind { Nil, Bool, Unsigned, Negative, Float, Str, Bin, Ext, Array, Map };
+        struct Head {
+            Kind kind = Kind::Nil;
+            bool boolean = false;
+            uint64_t u = 0;         // Unsigned
+            int64_t i = 0;          // Negative
+            std::string_view bytes; // Str, Bin, Ext
+            uint32_t count = 0;     // Array: elements; Map: entries
+        };
+
+        explicit Cursor(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+        // The next value's head, with a string's, binary's or extension's bytes; false when the body ends
+        // first or the byte starts no form.
+        bool Next(Head& head);
+        bool NextIs(Kind kind) const;
+        // Skips one whole value, whatever it holds; depth is the nesting a container there would have.
+        bool Skip(size_t depth);
+        size_t Left() const { return static_cast<size_t>(end_ - p_); }
+        bool AtEnd() const { return p_ == end_; }
+
+    private:
+        bool Take(size_t n, std::string_view& out);
+        template <typename U> bool Number(U& out);
+
+        const char* p_;
+        const char* end_;
+    };
+
+    static bool ReadInt(const Cursor::Head& head, int64_t min, uint64_t max, int64_t& out);
+    // A map key: true with the text for a string key; any other key is skipped and gives "".
+    static bool Key(Cursor& in, size_t depth, std::string_view& key);
+    static uint64_t Bit(int index) { return index < 64 ? uint64_t{1} << index : 0; }
 
     template <typename T> struct IsOptional : std::false_type {};
     template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
     template <typename T> struct IsVector : std::false_type {};
     template <typename T> struct IsVector<std::vector<T>> : std::true_type {};
+    template <typename T> struct IsList : IsVector<T> {};
+    template <typename T> struct IsList<std::optional<T>> : IsVector<T> {};
 
     struct Counter {
         uint32_t count = 0;
-        template <typename M> void operator()(const char*, M&) { ++count; }
+        template <typename M, typename... Rule> void operator()(const char*, M&, Rule...) { ++count; }
     };
 
     struct Writer {
@@ -86,7 +129,7 @@ private:
             packer.pack_map(counter.count);
             members.Members(*this);
         }
-        template <typename M> void operator()(const char* key, const M& value) {
+        template <typename M, typename... Rule> void operator()(const char* key, const M& value, Rule...) {
             String(key);
             Value(value);
         }
@@ -119,72 +162,124 @@ private:
 
     struct Reader {
         Missing missing;
-        const msgpack::object* map = nullptr;
-        bool ok = true;
+        Cursor& in;
 
-        template <typename T> bool Record(const msgpack::object& o, T& record) {
-            if (o.type != msgpack::type::MAP)
-                return false;
-            Reader inner{missing, &o};
-            record.Members(inner);
-            return inner.ok;
-        }
-        template <typename M> void operator()(const char* key, M& value) {
-            if (!ok)
-                return;
-            const msgpack::object* entry = Find(*map, key);
-            if (!entry) {
-                ok = missing == Missing::KeepDefault;
-                return;
+        // One map entry: the member its key names reads the value; no member, and it is skipped.
+        struct Entry {
+            Reader& reader;
+            std::string_view key;
+            size_t depth;
+            uint64_t& seen;
+            int index = 0;
+            bool matched = false;
+            bool ok = true;
+
+            template <typename M, typename... Rule>
+            void operator()(const char* name, M& value, Rule... rule) {
+                int member = index++;
+                if (matched || key != name)
+                    return;
+                matched = true;
+                if (seen & Bit(member)) {
+                    ok = reader.in.Skip(depth);
+                    return;
+                }
+                seen |= Bit(member);
+                ok = reader.Value(value, depth, rule...);
             }
-            ok = Value(*entry, value);
+        };
+
+        // After the map: every member that had to be there was.
+        struct Presence {
+            Missing missing;
+            uint64_t seen;
+            int index = 0;
+            bool ok = true;
+
+            template <typename M, typename... Rule> void operator()(const char*, M&, Rule...) {
+                bool present = (seen & Bit(index++)) != 0;
+                constexpr bool required = (std::is_same_v<Rule, Required> || ...);
+                if (!present && (required || missing == Missing::Refuse))
+                    ok = false;
+            }
+        };
+
+        template <typename T> bool Record(T& record, size_t depth) {
+            Cursor::Head head;
+            if (depth > kMaxDepth || !in.Next(head) || head.kind != Cursor::Kind::Map)
+                return false;
+            uint64_t seen = 0;
+            for (uint32_t e = 0; e < head.count; ++e) {
+                std::string_view key;
+                if (!Key(in, depth + 1, key))
+                    return false;
+                Entry entry{*this, key, depth + 1, seen};
+                record.Members(entry);
+                if (!entry.ok || (!entry.matched && !in.Skip(depth + 1)))
+                    return false;
+            }
+            Presence presence{missing, seen};
+            record.Members(presence);
+            return presence.ok;
         }
-        template <typename M> bool Value(const msgpack::object& o, M& value) {
-            if constexpr (std::is_same_v<M, bool>) {
-                if (o.type != msgpack::type::BOOLEAN)
-                    return false;
-                value = o.via.boolean;
-                return true;
-            } else if constexpr (std::is_enum_v<M>) {
-                using U = std::underlying_type_t<M>;
-                int64_t n = 0;
-                if (!ReadInt(o, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), n))
-                    return false;
-                value = static_cast<M>(n);
-                return true;
-            } else if constexpr (std::is_integral_v<M>) {
-                int64_t n = 0;
-                if (!ReadInt(o, std::numeric_limits<M>::min(), std::numeric_limits<M>::max(), n))
-                    return false;
-                value = static_cast<M>(n);
-                return true;
-            } else if constexpr (std::is_same_v<M, std::string>) {
-                if (o.type == msgpack::type::NIL) {
-                    value.clear();
-                    return true;
-                }
-                if (o.type != msgpack::type::STR)
-                    return false;
-                value.assign(o.via.str.ptr, o.via.str.size);
-                return true;
-            } else if constexpr (IsOptional<M>::value) {
-                if (o.type == msgpack::type::NIL) {
-                    value.reset();
-                    return true;
-                }
-                value.emplace();
-                return Value(o, *value);
-            } else if constexpr (IsVector<M>::value) {
-                if (o.type != msgpack::type::ARRAY)
+
+        template <typename M> bool Value(M& value, size_t depth, Required) { return Value(value, depth); }
+
+        template <typename M> bool Value(M& value, size_t depth, Most most) {
+            static_assert(IsList<M>::value, "only a list has a most count");
+            if constexpr (IsOptional<M>::value) {
+                if (Nil())
+                    return value.reset(), true;
+                return Value(value.emplace(), depth, most);
+            } else {
+                Cursor::Head head;
+                // Each element takes a byte at least, so no length past the bytes left is true.
+                if (depth > kMaxDepth || !in.Next(head) || head.kind != Cursor::Kind::Array ||
+                    head.count > most.count || head.count > in.Left())
                     return false;
                 value.clear();
-                value.resize(o.via.array.size);
-                for (uint32_t i = 0; i < o.via.array.size; ++i)
-                    if (!Value(o.via.array.ptr[i], value[i]))
+                value.reserve(head.count);
+                for (uint32_t i = 0; i < head.count; ++i)
+                    if (!Value(value.emplace_back(), depth + 1))
                         return false;
                 return true;
+            }
+        }
+
+        template <typename M> bool Value(M& value, size_t depth) {
+            static_assert(!IsList<M>::value, "a list member names its most count: v(key, list, Most{n})");
+            Cursor::Head head;
+            if constexpr (IsOptional<M>::value) {
+                if (Nil())
+                    return value.reset(), true;
+                return Value(value.emplace(), depth);
+            } else if constexpr (std::is_same_v<M, std::string>) {
+                if (!in.Next(head) || (head.kind != Cursor::Kind::Str && head.kind != Cursor::Kind::Nil))
+                    return false;
+                value.assign(head.bytes);
+                return true;
+            } else if constexpr (std::is_same_v<M, bool>) {
+                if (!in.Next(head) || head.kind != Cursor::Kind::Bool)
+                    return false;
+                value = head.boolean;
+                return true;
+            } else if constexpr (std::is_enum_v<M> || std::is_integral_v<M>) {
+                using N =
+                    std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::type_identity<M>>;
+                using U = typename N::type;
+                int64_t n = 0;
+                if (!in.Next(head) ||
+                    !ReadInt(head, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), n))
+                    return false;
+                value = static_cast<M>(n);
+                return true;
             } else
-                return Record(o, value);
+                return Record(value, depth);
+        }
+
+        bool Nil() {
+            Cursor::Head head;
+            return in.NextIs(Cursor::Kind::Nil) && in.Next(head);
         }
     };
 };

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 
@@ -21,6 +22,11 @@ struct Transfer {
     curl_slist* headers = nullptr;
     size_t maxBytes = 0;
     bool tooLarge = false;
+    int redirectsLeft = 0;
+    bool sendOnLeaving = false;
+    // On the Http clock; 0 for none.
+    double deadline = 0;
+    int timeoutSeconds = 0;
     std::string body;
     HttpCallback callback;
     HttpOwner owner;
@@ -49,6 +55,7 @@ struct State {
     std::map<Http::RequestId, std::unique_ptr<Transfer>> transfers;
     std::vector<EarlyAnswer> early;
     std::optional<bool> reachabilityOverride;
+    std::function<double()> clockOverride;
 
     State() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -71,6 +78,65 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+double Now() {
+    State& s = state();
+    if (s.clockOverride)
+        return s.clockOverride();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// The host of "scheme://[user@]host[:port][/...]", brackets of an IPv6 literal removed.
+std::string HostOf(std::string_view rest) {
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (size_t at = rest.rfind('@'); at != std::string_view::npos)
+        rest = rest.substr(at + 1);
+    if (!rest.empty() && rest.front() == '[') {
+        size_t close = rest.find(']');
+        return close == std::string_view::npos ? std::string() : Lower(rest.substr(1, close - 1));
+    }
+    return Lower(rest.substr(0, rest.find(':')));
+}
+
+bool IsLoopback(const std::string& host) {
+    if (host == "localhost" || host == "::1")
+        return true;
+    // 127.a.b.c with four decimal parts.
+    if (host.rfind("127.", 0) != 0)
+        return false;
+    int parts = 2, digits = 0;
+    for (char c : host.substr(4)) {
+        if (c == '.') {
+            if (digits == 0)
+                return false;
+            ++parts;
+            digits = 0;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) && digits < 3) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return parts == 4 && digits > 0;
+}
+
+// The address a finished transfer was redirected to, when it is one to follow; "" otherwise.
+std::string RedirectToFollow(Transfer& transfer) {
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 300 || status > 399 || transfer.redirectsLeft <= 0 ||
+        curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location ||
+        !Http::IsAllowedAddress(location))
+        return {};
+    return location;
 }
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
@@ -118,9 +184,16 @@ Http::RequestId Http::Send(HttpRequest request, HttpCallback callback, HttpOwner
         return id;
     };
 
+    if (!IsAllowedAddress(request.url))
+        return fail("address refused (https only, or http on loopback)");
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
     transfer->maxBytes = request.maxBytes;
+    transfer->redirectsLeft = request.maxRedirects;
+    transfer->sendOnLeaving = request.sendOnLeaving;
+    transfer->timeoutSeconds = request.timeoutSeconds;
+    if (request.timeoutSeconds > 0)
+        transfer->deadline = Now() + request.timeoutSeconds;
     transfer->callback = std::move(callback);
     transfer->owner = std::move(owner);
     transfer->easy = curl_easy_init();
@@ -130,19 +203,16 @@ Http::RequestId Http::Send(HttpRequest request, HttpCallback callback, HttpOwner
 
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     // Addresses come from outside (profiles, server replies): never let one reach a local file or
-    // another protocol, not even through a redirect.
+    // another protocol. Redirects are followed here, one by one, each only under the address rule;
+    // curl itself follows none, so a body is never sent on to another address.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (request.timeoutSeconds > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
     if (request.maxBytes > 0)
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
 
@@ -177,6 +247,7 @@ Http::RequestId Http::Get(std::string url, HttpCallback callback, HttpOwner owne
     HttpRequest request;
     request.url = std::move(url);
     request.timeoutSeconds = timeoutSeconds;
+    request.maxRedirects = kMaxRedirects;
     return Send(std::move(request), std::move(callback), std::move(owner));
 }
 
@@ -193,18 +264,19 @@ Http::RequestId Http::Post(std::string url, std::string body,
 }
 
 Http::RequestId Http::GetPicture(std::string url, HttpPictureCallback callback, HttpOwner owner,
-                                 int timeoutSeconds, size_t maxBytes) {
+                                 int timeoutSeconds, size_t maxBytes, uint64_t maxPixels) {
     HttpRequest request;
     request.url = std::move(url);
     request.timeoutSeconds = timeoutSeconds;
     request.maxBytes = maxBytes;
+    request.maxRedirects = kMaxRedirects;
     // Decoding waits for the answer, so a picture whose owner is gone is never decoded.
-    auto decodeThenCall = [callback = std::move(callback)](const HttpResponse& response) {
+    auto decodeThenCall = [callback = std::move(callback), maxPixels](const HttpResponse& response) {
         if (!callback)
             return;
         std::optional<Picture> picture;
         if (response.Succeeded())
-            picture = Picture::Decode(response.body);
+            picture = Picture::Decode(response.body, maxPixels);
         callback(response, picture ? &*picture : nullptr);
     };
     return Send(std::move(request), std::move(decodeThenCall), std::move(owner));
@@ -238,6 +310,11 @@ void Http::Poll() {
     std::vector<EarlyAnswer> early = std::move(s.early);
     s.early.clear();
     std::vector<Ready> ready;
+    auto take = [&](std::map<RequestId, std::unique_ptr<Transfer>>::iterator it) -> Ready& {
+        ready.push_back({std::move(it->second), {}});
+        s.transfers.erase(it);
+        return ready.back();
+    };
     if (!s.transfers.empty()) {
         int running = 0;
         curl_multi_perform(s.multi, &running);
@@ -252,10 +329,26 @@ void Http::Poll() {
             auto it = done ? s.transfers.find(done->id) : s.transfers.end();
             if (it == s.transfers.end())
                 continue;
-            Ready r{std::move(it->second), {}};
-            s.transfers.erase(it);
+            if (std::string next = result == CURLE_OK ? RedirectToFollow(*done) : std::string();
+                !next.empty()) {
+                --done->redirectsLeft;
+                done->body.clear();
+                curl_easy_setopt(done->easy, CURLOPT_URL, next.c_str());
+                if (curl_multi_add_handle(s.multi, done->easy) == CURLM_OK)
+                    continue;
+            }
+            Ready& r = take(it);
             r.response = Finish(*r.transfer, result);
-            ready.push_back(std::move(r));
+        }
+        const double now = Now();
+        for (auto it = s.transfers.begin(); it != s.transfers.end();) {
+            auto next = std::next(it);
+            if (it->second->deadline > 0 && now >= it->second->deadline) {
+                curl_multi_remove_handle(s.multi, it->second->easy);
+                Ready& r = take(it);
+                r.response.error = "timed out after " + std::to_string(r.transfer->timeoutSeconds) + " s";
+            }
+            it = next;
         }
     }
     for (auto& answer : early)
@@ -273,6 +366,16 @@ bool Http::FinishPending(double maxSeconds) {
     using Clock = std::chrono::steady_clock;
     constexpr long long kSliceMs = 20;
     auto deadline = Clock::now() + std::chrono::duration<double>(maxSeconds);
+    State& s = state();
+    for (auto it = s.transfers.begin(); it != s.transfers.end();) {
+        auto next = std::next(it);
+        if (!it->second->sendOnLeaving) {
+            curl_multi_remove_handle(s.multi, it->second->easy);
+            s.transfers.erase(it);
+        }
+        it = next;
+    }
+    s.early.clear();
     Poll();
     while (PendingCount() > 0) {
         long long left =
@@ -305,6 +408,19 @@ bool Http::IsNetworkReachable() {
 
 void Http::SetReachabilityOverride(std::optional<bool> reachable) {
     state().reachabilityOverride = reachable;
+}
+
+void Http::SetClockOverride(std::function<double()> clock) {
+    state().clockOverride = std::move(clock);
+}
+
+bool Http::IsAllowedAddress(std::string_view url) {
+    std::string lower = Lower(url);
+    if (lower.rfind("https://", 0) == 0)
+        return !HostOf(std::string_view(lower).substr(8)).empty();
+    if (lower.rfind("http://", 0) == 0)
+        return IsLoopback(HostOf(std::string_view(lower).substr(7)));
+    return false;
 }
 
 HttpOwner Http::OwnedBy(std::weak_ptr<void> owner) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -36,11 +37,87 @@ const ImageCalls* FindImage() {
     return found ? &*found : nullptr;
 }
 
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t width) {
+    uint32_t n = 0;
+    for (size_t i = 0; i < width; ++i)
+        n = (n << 8) | static_cast<uint8_t>(bytes[at + i]);
+    return n;
+}
+
+uint32_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
+    uint32_t n = 0;
+    for (size_t i = width; i-- > 0;)
+        n = (n << 8) | static_cast<uint8_t>(bytes[at + i]);
+    return n;
+}
+
+using Size = std::optional<std::pair<uint32_t, uint32_t>>;
+
+// The IHDR chunk, which the format puts first.
+Size PngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(0, 8) != "\x89PNG\r\n\x1a\n" || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    return std::pair{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+}
+
+// The first start-of-frame segment, walking the segments before it by their lengths.
+Size JpegSize(std::string_view bytes) {
+    if (bytes.size() < 4 || static_cast<uint8_t>(bytes[0]) != 0xFF || static_cast<uint8_t>(bytes[1]) != 0xD8)
+        return std::nullopt;
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<uint8_t>(bytes[at]) != 0xFF)
+            return std::nullopt;
+        uint8_t marker = static_cast<uint8_t>(bytes[at + 1]);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) // end of image or start of scan before any frame
+            return std::nullopt;
+        size_t length = BigEndian(bytes, at + 2, 2);
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > bytes.size())
+                return std::nullopt;
+            return std::pair{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        }
+        if (length < 2)
+            return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// The info header's width and height; a negative height is a picture stored top row first.
+Size BmpSize(std::string_view bytes) {
+    if (bytes.size() < 26 || bytes.substr(0, 2) != "BM")
+        return std::nullopt;
+    auto width = static_cast<int32_t>(LittleEndian(bytes, 18, 4));
+    auto height = static_cast<int32_t>(LittleEndian(bytes, 22, 4));
+    if (width <= 0 || height == 0 || height == INT32_MIN)
+        return std::nullopt;
+    return std::pair{static_cast<uint32_t>(width), static_cast<uint32_t>(height < 0 ? -height : height)};
+}
+
 } // namespace
 
-std::optional<Picture> Picture::Decode(std::string_view bytes) {
+std::optional<std::pair<uint32_t, uint32_t>> Picture::HeaderSize(std::string_view bytes) {
+    for (auto reader : {PngSize, JpegSize, BmpSize})
+        if (Size size = reader(bytes))
+            return size;
+    return std::nullopt;
+}
+
+std::optional<Picture> Picture::Decode(std::string_view bytes, uint64_t maxPixels) {
     const ImageCalls* image = FindImage();
-    if (bytes.empty() || !image)
+    std::optional<std::pair<uint32_t, uint32_t>> size = HeaderSize(bytes);
+    if (!image || !size || size->first == 0 || size->second == 0 ||
+        uint64_t{size->first} * size->second > maxPixels)
         return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source)
@@ -50,7 +127,8 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
         return std::nullopt;
     // RGBA32 names whichever packed format keeps the bytes in memory in the order R, G, B, A.
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || rgba->w <= 0 || rgba->h <= 0)
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0 ||
+        static_cast<uint64_t>(rgba->w) * static_cast<uint64_t>(rgba->h) > maxPixels)
         return std::nullopt;
 
     Picture picture;

@@ -32,6 +32,7 @@ SocialNetwork& Sdk() {
 
 // A profile picture is far smaller; a larger download is refused.
 constexpr size_t kMaxPictureBytes = 4 * 1024 * 1024;
+constexpr uint64_t kMaxPicturePixels = 1024 * 1024;
 constexpr int kPictureTimeoutSeconds = 20;
 
 std::string AsText(const nlohmann::json& value) {
@@ -279,5 +280,6 @@ void FBManager::GetImage(const std::string& url, std::function<void(const Sprite
             if (action)
                 action(std::make_shared<const Picture>(*picture));
         },
-        [self] { return static_cast<bool>(self); }, kPictureTimeoutSeconds, kMaxPictureBytes);
+        [self] { return static_cast<bool>(self); }, kPictureTimeoutSeconds, kMaxPictureBytes,
+        kMaxPicturePixels);
 }

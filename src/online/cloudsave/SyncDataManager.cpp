@@ -191,7 +191,7 @@ void SyncDataManager::BackupToServer(DataKeeper& dataKeeper, QuestKeeper* /*ques
     std::string id = myId();
     request.data = SyncData::SaveData{id, BuildDocument(dataKeeper)};
     request.deviceType = deviceType();
-    GameServer::Request(*this, GameServerConfig::ServerEndpoint(), request, kSender,
+    GameServer::Request(*this, GameServerConfig::ServerEndpoint(), request, kBackupSender,
                         [this, id](const GameServerReply& reply) {
                             if (reply.outcome != GameServerReply::Outcome::Body) {
                                 Log::Info("Result Null");

@@ -32,6 +32,8 @@ public:
     static constexpr int kFbWindowSeconds = 2592000;
     static constexpr float kRetryDelaySeconds = 0.2f;
     static constexpr GameServer::Copy kSender{3, "Request Successful", false};
+    // The backup is the one request that must go out when the game is left.
+    static constexpr GameServer::Copy kBackupSender{3, "Request Successful", false, true};
 
     static SyncDataManager* Instance() { return instance.get(); }
 

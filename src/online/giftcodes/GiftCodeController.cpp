@@ -15,7 +15,6 @@
 #include "engine/gui/InputField.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
-#include "engine/loop/Time.h"
 #include "engine/net/Http.h"
 
 using namespace engine;
@@ -64,7 +63,6 @@ void GiftCodeController::ConfirmGiftCode() {
     } else {
         SendUseGiftcodeRequest(code);
         CreateLoading::Instance().InitTimeOut(kLoadingTimeOut);
-        waitedSeconds = 0;
     }
     ClickSound();
 }
@@ -75,8 +73,6 @@ void GiftCodeController::ClosePopup() {
 }
 
 void GiftCodeController::Update() {
-    if (waitedSeconds >= 0)
-        waitedSeconds += Time::deltaTime();
     if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back))
         CreateGiftCode::Instance().Close();
 }
@@ -100,26 +96,21 @@ void GiftCodeController::SendUseGiftcodeRequest(const std::string& code) {
 }
 
 void GiftCodeController::OnReply(const std::string& code, const GameServerReply& reply) {
-    bool timedOut = waitedSeconds >= kLoadingTimeOut;
-    waitedSeconds = -1;
     ClosePopup();
     CreateLoading::Instance().Close();
-    if (timedOut) {
-        Log::Info("Gift-code reply after the time-out dropped");
-        return;
-    }
     if (reply.outcome != GameServerReply::Outcome::Body) {
         Toast(kCannotConnect);
         Log::Info("Result Giftcode NUll");
         return;
     }
+    // A success without a gift code in it is a reply to some other request, as good as none.
     auto response = reply.Read<UseGiftcodeResponse>();
-    if (!response) {
+    if (!response || (response->status == 0 && !response->data)) {
         Toast(kCannotConnect);
         Log::Info("Response Giftcode NUll or status != 0");
         return;
     }
-    if (response->status != 0 || !response->data) {
+    if (response->status != 0) {
         Toast(kInvalid);
         return;
     }

@@ -14,15 +14,15 @@ struct CheckGiftcodeRequest;
 
 // The gift-code redeem popup: the player types a code, the game server checks it (the fallback server
 // once when the main one cannot be reached), and a good answer opens the result popup that grants the
-// code's content. The code then waits in the save until the server confirms its use.
+// code's content. The code then waits in the save until the server confirms its use. The loading
+// overlay gives up after its own time, which the main server's attempt takes whole when it hangs: the
+// fallback's answer may then come after the overlay closed, and still grants.
 class GiftCodeController : public engine::Component {
 public:
     static constexpr size_t GIFTCODE_LENGHT = 6;
     static constexpr float kLoadingTimeOut = 10;
     static constexpr int kMaxRedeemRequests = 100;
-    // The main server gets half of the overlay's time, so that when it hangs the fallback still has
-    // its turn before the overlay gives up.
-    static constexpr GameServer::Copy kSender{5, "Request Gift Code Successful", true};
+    static constexpr GameServer::Copy kSender{10, "Request Gift Code Successful", true};
     static constexpr GameServer::Copy kFallbackSender{10, "Request Gift Code Successful", true};
     static constexpr const char* kCannotConnect = "Cannot connect to server. Please try again later!";
     static constexpr const char* kInvalid = "Invalid code!";
@@ -39,7 +39,4 @@ public:
 
 private:
     void OnReply(const std::string& code, const GameServerReply& reply);
-    // Seconds of game time since the loading overlay was shown; a reply that comes after its time-out
-    // (the player was told it failed) is dropped, never granted.
-    float waitedSeconds = -1;
 };

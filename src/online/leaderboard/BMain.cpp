@@ -110,6 +110,8 @@ void BMain::ReadLeaderboard(bool country) {
             auto response = GoodReply<ReadLeaderboardResponse>(reply);
             if (!response)
                 return;
+            // A server may send more than it was asked for: the popup draws a row for each one kept.
+            response->KeepAtMost(LeaderboardStatic::MAX_LEADERBOARD);
             auto& list = country ? LeaderboardStatic::__LIST_LEADERBOARD_COUNTRY__
                                  : LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__;
             auto& rank = country ? LeaderboardStatic::myRankCountry : LeaderboardStatic::myRankGlobal;

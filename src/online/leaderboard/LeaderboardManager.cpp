@@ -31,31 +31,33 @@ void LeaderboardManager::PetchOnClick() {
     request.id = "1";
     request.size = 50;
     request.country = inputField->text();
-    GameServer::Request(
-        *this, GameServerConfig::ServerEndpoint(), request, kSender, [this](const GameServerReply& reply) {
-            auto response = reply.Read<ReadLeaderboardResponse>();
-            if (!response || response->status != 0) {
-                Toast("Result NUll");
-                return;
-            }
-            if (!response->records || !itemBase)
-                return;
-            for (Transform* child : std::vector<Transform*>(contentView->children()))
-                Destroy(child->gameObject());
-            for (const UserProfile& profile : *response->records) {
-                GameObject* row = Instantiate(*itemBase, contentView.get());
-                row->setName(profile.id);
-                if (Text* name = ChildText(row, 0))
-                    name->setTextCutToWidth(profile.name);
-                if (Text* figures = ChildText(row, 1))
-                    figures->setText("Level:" + std::to_string(profile.level) +
-                                     " - Stars: " + std::to_string(profile.stars) +
-                                     " - Endless: " + std::to_string(profile.endless));
-                if (row->transform()->childCount() > 2)
-                    LoadSpriteImageFromUrl(profile.avatar, row->transform()->GetChild(2)->gameObject());
-                row->SetActive(true);
-            }
-        });
+    GameServer::Request(*this, GameServerConfig::ServerEndpoint(), request, kSender,
+                        [this, asked = request.size](const GameServerReply& reply) {
+                            auto response = reply.Read<ReadLeaderboardResponse>();
+                            if (!response || response->status != 0) {
+                                Toast("Result NUll");
+                                return;
+                            }
+                            response->KeepAtMost(asked);
+                            if (!response->records || !itemBase)
+                                return;
+                            for (Transform* child : std::vector<Transform*>(contentView->children()))
+                                Destroy(child->gameObject());
+                            for (const UserProfile& profile : *response->records) {
+                                GameObject* row = Instantiate(*itemBase, contentView.get());
+                                row->setName(profile.id);
+                                if (Text* name = ChildText(row, 0))
+                                    name->setTextCutToWidth(profile.name);
+                                if (Text* figures = ChildText(row, 1))
+                                    figures->setText("Level:" + std::to_string(profile.level) +
+                                                     " - Stars: " + std::to_string(profile.stars) +
+                                                     " - Endless: " + std::to_string(profile.endless));
+                                if (row->transform()->childCount() > 2)
+                                    LoadSpriteImageFromUrl(profile.avatar,
+                                                           row->transform()->GetChild(2)->gameObject());
+                                row->SetActive(true);
+                            }
+                        });
 }
 
 void LeaderboardManager::BlockUser(GameObject* go) {

@@ -7,7 +7,6 @@
 #include "online/plugin/TxtDownloader.h"
 #include "online/plugin/VideoAdLoader.h"
 #include "online/plugin/ZelNetworkUtils.h"
-#include "online/server/GameServerConfig.h"
 
 #include "engine/io/Device.h"
 #include "engine/io/SettingsStore.h"
@@ -30,7 +29,7 @@ constexpr int kTiltAbove = 49;
 
 std::optional<std::string> CrossAdsManager::ConfigUrl(const std::string& path) {
     std::string host = engine::SettingsStore::GetString(kHostKey);
-    if (host.empty() || !GameServerConfig::IsAllowedAddress(host))
+    if (host.empty() || !engine::Http::IsAllowedAddress(host))
         return std::nullopt;
     if (host.back() != '/')
         host += '/';

@@ -1,7 +1,5 @@
 #include "online/plugin/ZelNetworkUtils.h"
 
-#include "online/server/GameServerConfig.h"
-
 #include "engine/formats/Md5.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
@@ -16,19 +14,12 @@ constexpr size_t kMaxFileBytes = 8 * 1024 * 1024;
 
 void ZelNetworkUtils::Fetch(engine::Component& owner, const std::string& url, size_t maxBytes,
                             std::function<void(const engine::HttpResponse&)> answer) {
-    if (!GameServerConfig::IsAllowedAddress(url)) {
-        owner.StartRoutine([](std::function<void(const engine::HttpResponse&)> done) -> engine::Routine {
-            co_await engine::NextFrame();
-            engine::HttpResponse refused;
-            refused.error = "the address is refused: it must be https";
-            done(refused);
-        }(std::move(answer)));
-        return;
-    }
+    // An address off the rule (https, or http on loopback) is answered as refused in a later frame.
     engine::HttpRequest request;
     request.url = url;
     request.timeoutSeconds = kTimeoutSeconds;
     request.maxBytes = maxBytes;
+    request.maxRedirects = engine::Http::kMaxRedirects;
     engine::Ref<engine::Component> alive(&owner);
     engine::Http::Send(std::move(request), std::move(answer), [alive] { return static_cast<bool>(alive); });
 }

@@ -85,7 +85,7 @@ void FlagManager::LoadResourceData() {
 Routine FlagManager::GetCountryCode() {
     // The routine keeps its state in members: nothing local lives across a wait.
     while (true) {
-        if (GetSaveCountryCode().empty() && IsNetworkAvailable() && GameServerConfig::IsAllowedAddress(url)) {
+        if (GetSaveCountryCode().empty() && IsNetworkAvailable() && engine::Http::IsAllowedAddress(url)) {
             SendLookup();
             co_await WaitUntil([this] { return lookupReply.has_value(); });
             SaveCountryCode(CountryOf(*lookupReply));
@@ -102,6 +102,7 @@ void FlagManager::SendLookup() {
     request.url = url;
     request.timeoutSeconds = kLookupTimeoutSeconds;
     request.maxBytes = kLookupMaxBytes;
+    request.maxRedirects = Http::kMaxRedirects;
     Ref<FlagManager> self(this);
     Http::Send(
         std::move(request),

@@ -2,6 +2,8 @@
 
 #include "online/records/GiftcodeType.h"
 
+#include "engine/formats/MsgPackRecord.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,8 +22,10 @@ struct Giftcode {
     std::string description;
     int32_t remain = 0;
 
+    // A map without a code and a content is no gift code, whatever else it holds: a reply of another
+    // kind.
     template <typename V> void Members(V& v) {
-        v("code", code);
+        v("code", code, engine::MsgPackRecord::kRequired);
         v("type", type);
         v("createdTime", createdTime);
         v("expiredTime", expiredTime);
@@ -29,7 +33,7 @@ struct Giftcode {
         v("used", used);
         v("usedTime", usedTime);
         v("title", title);
-        v("content", content);
+        v("content", content, engine::MsgPackRecord::kRequired);
         v("description", description);
         v("remain", remain);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/formats/MsgPackRecord.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,9 +13,12 @@ struct ReadLeaderboardFriendRequest {
     std::string id;
     std::optional<std::vector<std::string>> fId;
 
+    // A social network lets a player have no more friends than this.
+    static constexpr uint32_t kMaxFriends = 5000;
+
     template <typename V> void Members(V& v) {
         v("type", type);
         v("id", id);
-        v("fId", fId);
+        v("fId", fId, engine::MsgPackRecord::Most{kMaxFriends});
     }
 };

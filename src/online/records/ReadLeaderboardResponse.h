@@ -2,6 +2,8 @@
 
 #include "online/records/UserProfile.h"
 
+#include "engine/formats/MsgPackRecord.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,9 +15,18 @@ struct ReadLeaderboardResponse {
     std::optional<std::vector<UserProfile>> records;
     std::optional<std::string> rank;
 
+    // The server answers no list with more profiles than this.
+    static constexpr uint32_t kMaxRecords = 100;
+
+    // Keeps the first profiles up to the number asked for.
+    void KeepAtMost(size_t asked) {
+        if (records && records->size() > asked)
+            records->resize(asked);
+    }
+
     template <typename V> void Members(V& v) {
         v("status", status);
-        v("records", records);
+        v("records", records, engine::MsgPackRecord::Most{kMaxRecords});
         v("rank", rank);
     }
 };

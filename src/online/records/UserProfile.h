@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/formats/MsgPackRecord.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +25,9 @@ struct UserProfile {
     int32_t lv_missile = 0;
     int32_t lv_wealth = 0;
 
+    // The most entries of each ship list.
+    static constexpr uint32_t kMaxShipList = 64;
+
     template <typename V> void Members(V& v) {
         v("id", id);
         v("name", name);
@@ -31,9 +36,9 @@ struct UserProfile {
         v("endless", endless);
         v("country", country);
         v("avatar", avatar);
-        v("ships", ships);
-        v("list_ship_evolve", list_ship_evolve);
-        v("list_ship_level", list_ship_level);
+        v("ships", ships, engine::MsgPackRecord::Most{kMaxShipList});
+        v("list_ship_evolve", list_ship_evolve, engine::MsgPackRecord::Most{kMaxShipList});
+        v("list_ship_level", list_ship_level, engine::MsgPackRecord::Most{kMaxShipList});
         v("lv_gun_upgrade", lv_gun_upgrade);
         v("lv_overload", lv_overload);
         v("lv_shield", lv_shield);

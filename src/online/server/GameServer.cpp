@@ -26,6 +26,7 @@ void GameServer::Send(Component& owner, const std::optional<std::string>& endpoi
     request.headers = {{"Content-Type", "application/json"}};
     request.timeoutSeconds = copy.timeoutSeconds;
     request.maxBytes = kMaxReplyBytes;
+    request.sendOnLeaving = copy.sendOnLeaving;
     Http::Send(
         std::move(request),
         [copy, callback = std::move(callback)](const HttpResponse& response) {

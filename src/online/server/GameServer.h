@@ -34,6 +34,8 @@ public:
         const char* successLog = "Request Successful";
         // Log the success line only for a reply with a body.
         bool logOnlyWithBody = false;
+        // Still sent when the game is left, when every other request is dropped.
+        bool sendOnLeaving = false;
     };
     using Callback = std::function<void(const GameServerReply&)>;
 

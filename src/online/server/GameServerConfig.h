@@ -6,8 +6,8 @@
 
 // Where the online services reach out to, and the limits they keep. Every address is a setting (the
 // defaults are the local game server on loopback, so a fresh build talks to `starlane-server`), and
-// every address must be https, or http on the loopback interface: anything else is refused with a
-// log line, and the feature behind it stays off.
+// every address must be https, or http on the loopback interface (engine::Http::IsAllowedAddress):
+// anything else is refused with a log line, and the feature behind it stays off.
 class GameServerConfig {
 public:
     static constexpr const char* kServerKey = "game_server_url";
@@ -33,9 +33,6 @@ public:
     static std::string AvatarUrl(std::string_view socialId);
     // The largest count of one item that a gift code may grant.
     static int GiftCountCap();
-
-    // https to any host, or http to 127.0.0.0/8, ::1 or localhost.
-    static bool IsAllowedAddress(std::string_view url);
 
 private:
     static std::optional<std::string> Checked(const char* key, std::string_view fallback,
