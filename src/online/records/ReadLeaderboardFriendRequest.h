@@ -13,8 +13,8 @@ struct ReadLeaderboardFriendRequest {
     std::string id;
     std::optional<std::vector<std::string>> fId;
 
-    // A social network lets a player have no more friends than this.
-    static constexpr uint32_t kMaxFriends = 5000;
+    // As many ids as the game server reads elements in one body.
+    static constexpr uint32_t kMaxFriends = 8192;
 
     template <typename V> void Members(V& v) {
         v("type", type);
