@@ -201,13 +201,13 @@ void RunPass(WaitKind phase) {
     const Now now = Now::Read();
     size_t count = s.tasks.size();
     const LiveSet& waiting = s.waiting[PassOf(phase)];
-    for (size_t i = waiting.Next(0); i < count; i = waiting.Next(i + 1)) {
+    waiting.ForEach(count, [&](size_t i) {
         Task* t = s.tasks[i].get();
         if (t->serial == 0 || t->running || t->stopped)
-            continue;
+            return;
         if (Due(t, phase, pass, now))
             Resume(t);
-    }
+    });
 }
 
 } // namespace

@@ -11,8 +11,6 @@ namespace engine {
 // order of the calls, which replays depend on, stays the order of the list.
 class LiveSet {
 public:
-    static constexpr size_t kEnd = ~size_t{0};
-
     // Room for places below `count`; new places are not live.
     void Grow(size_t count) {
         if (size_t words = (count + 63) / 64; words > words_.size())
@@ -31,19 +29,23 @@ public:
     }
     void Clear() { words_.assign(words_.size(), 0); }
 
-    // The first live place at or after `place`, or kEnd. A walk asks again after each call, so it sees
-    // places switched on or off by the calls it makes.
-    size_t Next(size_t place) const {
-        size_t word = place / 64;
-        if (word >= words_.size())
-            return kEnd;
-        uint64_t bits = words_[word] & (~uint64_t{0} << (place % 64));
-        while (bits == 0) {
-            if (++word >= words_.size())
-                return kEnd;
-            bits = words_[word];
+    // Calls `visit(place)` for each live place below `count`, in order. The word that holds the place
+    // just visited is read again after each call, so the walk sees places switched on or off by the
+    // calls it makes; a walk costs a few instructions a live place and one word per 64 places.
+    template <typename Visit> void ForEach(size_t count, Visit&& visit) const {
+        // The calls may grow the list of words: its size is asked for again at each word.
+        for (size_t word = 0; word * 64 < count && word < words_.size(); ++word) {
+            uint64_t bits = words_[word];
+            while (bits != 0) {
+                auto bit = static_cast<unsigned>(__builtin_ctzll(bits));
+                size_t place = word * 64 + bit;
+                if (place >= count)
+                    return;
+                visit(place);
+                // The places above this one.
+                bits = words_[word] & ~((uint64_t{2} << bit) - 1);
+            }
         }
-        return word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
     }
 
 private:

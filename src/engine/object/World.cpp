@@ -250,20 +250,20 @@ template <typename F> void World::RunPhase(Phase phase, F&& call) {
     CallbackList& list = lists_[phase];
     uint64_t pass = ++list.pass;
     // Components enabled during the pass wait for the next one: their entries are marked with this
-    // pass, and new ones come after the count taken now. Indices, asked of the live set after each
-    // call: callbacks may add entries and switch components on and off.
+    // pass, and new ones come after the count taken now. The live set is read again after each call:
+    // callbacks may add entries and switch components on and off.
     size_t count = list.items.size();
-    for (size_t i = list.live.Next(0); i < count; i = list.live.Next(i + 1)) {
+    list.live.ForEach(count, [&](size_t i) {
         if (size_t ahead = i + kComponentsAhead; ahead < count && list.live.Test(ahead))
             Prefetch(list.items[ahead]);
         const Entry& e = list.items[i];
         if (e.from >= pass || !e.started)
-            continue;
+            return;
         if (e.direct.step)
             e.direct.step(e.direct.state);
         else
             call(e.component);
-    }
+    });
     --phaseDepth_;
     if (phaseDepth_ == 0)
         Compact(phase);

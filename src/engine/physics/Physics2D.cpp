@@ -453,20 +453,21 @@ void PhysicsWorld::Build() {
     uint32_t placed = 0;
     // Counts per layer for the counting sort below, taken while each proxy is at hand.
     std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
-    b2Vec2 lower(b2_maxFloat, b2_maxFloat), upper(-b2_maxFloat, -b2_maxFloat);
-    b2Vec2 narrowLower = lower, narrowUpper = upper;
+    // The bounds of the narrow boxes and of the wide ones, each box taken in one of them only.
+    b2Vec2 narrowLower(b2_maxFloat, b2_maxFloat), narrowUpper(-b2_maxFloat, -b2_maxFloat);
+    b2Vec2 wideLower = narrowLower, wideUpper = narrowUpper;
     uint32_t narrow = 0;
     outside_.clear();
     wide_.clear();
     bool bounded = Bounded();
-    for (size_t k = registered_.Next(0); k != LiveSet::kEnd; k = registered_.Next(k + 1)) {
+    registered_.ForEach(slots_.size(), [&](size_t k) {
         // The transforms lie apart from this list: each is asked for a few slots before it is read.
         if (size_t ahead = k + kTransformsAhead; registered_.Test(ahead))
             slots_[ahead].transform->Prefetch();
         Slot& s = slots_[k];
         s.proxy = -1;
         if (s.layer < 0 || s.layer >= LayerMatrix::kLayerCount || !s.simulated || !Place(s))
-            continue;
+            return;
         Proxy& p = proxies_[placed];
         if (s.radius >= 0) {
             // Box2D's circle bounds, without the call into the library.
@@ -487,25 +488,27 @@ void PhysicsWorld::Build() {
         }
         p.layer = static_cast<int16_t>(s.layer);
         p.slot = static_cast<uint32_t>(k);
-        lower = b2Min(lower, p.box.lowerBound);
-        upper = b2Max(upper, p.box.upperBound);
         p.wide = Wide(p.box);
         if (!p.wide) {
             narrowLower = b2Min(narrowLower, p.box.lowerBound);
             narrowUpper = b2Max(narrowUpper, p.box.upperBound);
             ++narrow;
+        } else {
+            wideLower = b2Min(wideLower, p.box.lowerBound);
+            wideUpper = b2Max(wideUpper, p.box.upperBound);
         }
         if (bounded && OutOfWorld(p.box))
             outside_.push_back(s.collider->id());
         ++layerFill[static_cast<size_t>(s.layer) + 1];
         s.proxy = static_cast<int>(placed++);
-    }
+    });
     proxies_.resize(placed);
     stamps_.resize(proxies_.size());
     if (proxies_.empty()) {
         nx_ = ny_ = 0;
         return;
     }
+    b2Vec2 lower = b2Min(narrowLower, wideLower), upper = b2Max(narrowUpper, wideUpper);
     Axis(lower.x, upper.x, 0, originX_, cellX_, nx_);
     Axis(lower.y, upper.y, 0, originY_, cellY_, ny_);
     reachLower_.Set(originX_, originY_);

@@ -42,14 +42,14 @@ void Visibility::Update() {
     s.changes.clear();
     const std::vector<Drawable*>& all = Drawable::All();
     LiveSet& watched = Drawable::Watched();
-    for (size_t i = watched.Next(0); i < all.size(); i = watched.Next(i + 1)) {
+    watched.ForEach(all.size(), [&](size_t i) {
         Drawable* d = all[i];
         // A change that nobody on the object would hear of is not worked out: the drawable is let go
         // until a listener joins its object.
         if (!d->gameObject()->hasVisibilityListeners()) {
             d->visibilityStale = true;
             watched.Reset(i);
-            continue;
+            return;
         }
         bool live = !d->screenSpace() && d->isActiveAndEnabled();
         bool visible = camera && live && view.Overlaps(d->worldBounds());
@@ -63,7 +63,7 @@ void Visibility::Update() {
         // Switched off and out of view (its leaving just noted): nothing to watch until it wakes.
         if (!live)
             watched.Reset(i);
-    }
+    });
     for (const Change& change : s.changes) {
         auto* d = static_cast<Drawable*>(Object::Resolve(change.drawable));
         if (!d)
