@@ -149,7 +149,7 @@ void World::ActivateComponent(Component* c) {
         if (slot < 0) {
             slot = static_cast<int32_t>(list.items.size());
             Component::DirectUpdate direct = phase == kUpdate ? c->directUpdate() : Component::DirectUpdate{};
-            list.items.push_back({c, c->transform_, direct, list.pass, c->started_});
+            list.items.push_back({c, direct, list.pass, c->started_});
         } else {
             list.items[static_cast<size_t>(slot)].from = list.pass;
         }
@@ -185,7 +185,7 @@ void World::Forget(Component* c) {
         if (slot < 0)
             continue;
         CallbackList& list = lists_[phase];
-        list.items[static_cast<size_t>(slot)] = {nullptr, nullptr, {}, kParked, false};
+        list.items[static_cast<size_t>(slot)] = {nullptr, {}, kParked, false};
         list.live.Reset(static_cast<size_t>(slot));
         slot = -1;
         ++list.holes;
@@ -233,29 +233,17 @@ void World::RunStarts() {
     }
 }
 
-// The components and their transforms, which most updates read, lie apart from the list: each live
-// one is asked for a few entries before its call.
-void World::Prefetch(const Entry& e) {
-    if (e.direct.step) {
-        __builtin_prefetch(e.direct.state);
-    } else {
-        __builtin_prefetch(e.component);
-        __builtin_prefetch(reinterpret_cast<const char*>(e.component) + 64);
-    }
-    e.transform->Prefetch();
-}
-
 template <typename F> void World::RunPhase(Phase phase, F&& call) {
     ++phaseDepth_;
     CallbackList& list = lists_[phase];
     uint64_t pass = ++list.pass;
     // Components enabled during the pass wait for the next one: their entries are marked with this
     // pass, and new ones come after the count taken now. The live set is read again after each call:
-    // callbacks may add entries and switch components on and off.
+    // callbacks may add entries and switch components on and off. Nothing is asked for ahead: the
+    // entries are read in order, which the processor follows by itself, and asking for the components
+    // ahead cost a busy frame more than the waits it saved.
     size_t count = list.items.size();
     list.live.ForEach(count, [&](size_t i) {
-        if (size_t ahead = i + kComponentsAhead; ahead < count && list.live.Test(ahead))
-            Prefetch(list.items[ahead]);
         const Entry& e = list.items[i];
         if (e.from >= pass || !e.started)
             return;

@@ -75,9 +75,6 @@ private:
     // A destroyed component leaves a hole; the list is compacted once holes are half of it.
     struct Entry {
         Component* component; // null: a hole
-        // The component's transform, kept here so that the pass can ask for it ahead without first
-        // waiting for the component itself.
-        const Transform* transform;
         // In the update list, a mover's step and dense state: the pass reads neither the component nor
         // its flags, so whether it has started is kept here too.
         Component::DirectUpdate direct;
@@ -85,8 +82,6 @@ private:
         bool started;
     };
     static constexpr uint64_t kParked = ~uint64_t{0};
-    // How far ahead of a pass the components are asked for from memory.
-    static constexpr size_t kComponentsAhead = 8;
     // How many roots ahead of an unload each link of an object is asked for.
     static constexpr size_t kObjectsAhead = 2;
     struct CallbackList {
@@ -105,7 +100,6 @@ private:
     void Compact(Phase phase);
     void CompactAll();
     template <typename F> void RunPhase(Phase phase, F&& call);
-    static void Prefetch(const Entry& e);
 
     std::vector<GameObject*> all_;
     size_t allHoles_ = 0;
