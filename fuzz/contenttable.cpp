@@ -6,6 +6,8 @@
 
 #include "engine/io/ContentError.h"
 
+#include <nlohmann/json.hpp>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The readers take an empty text to mean "read the shipped file".
     if (size < 2)

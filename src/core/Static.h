@@ -8,8 +8,6 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <chrono>
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "engine/object/GameObject.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <any>
 
@@ -22,6 +23,9 @@ namespace {
 GameData* instance = nullptr;
 constexpr const char* kDifficultScalingAsset = "Data/DifficultScaling";
 } // namespace
+
+GameData::GameData() : bossScalings(std::make_unique<ContentNode>(ContentNode::array())) {}
+GameData::~GameData() = default;
 
 void GameData::Awake() {
     if (instance && instance != this) {
@@ -136,7 +140,7 @@ void GameData::LoadLevelData() {
 void GameData::LoadDifficultScaling() {
     difficultScaling = DifficultScaling::FromJson(engine::Resources::RequireJson(kDifficultScalingAsset),
                                                   std::string(kDifficultScalingAsset) + ".json");
-    bossScalings = SaveLoad::GetBossScaling();
+    *bossScalings = SaveLoad::GetBossScaling();
     dataLoaded = true;
     ContentCheck::CheckBalance(*this);
 }
@@ -148,6 +152,10 @@ void GameData::LoadData() {
     LoadDifficultScaling();
 }
 
+void GameData::AddValue(std::string_view key, UserDataMap::Json value) {
+    userData.AddValue(key, std::move(value));
+}
+
 std::vector<int> GameData::GetLevels() const {
     std::vector<int> numbers;
     for (const auto& [number, level] : levels)
@@ -156,7 +164,7 @@ std::vector<int> GameData::GetLevels() const {
 }
 
 const ContentNode& GameData::GetBossScaling(std::string_view bossName) const {
-    for (const auto& entry : bossScalings)
+    for (const auto& entry : *bossScalings)
         if (ContentJson::Text(entry, "boss_name") == bossName)
             return entry;
     throw engine::ContentError(

@@ -23,7 +23,8 @@ class QuestKeeper;
 // enemy makes one with the Enemy copy constructor.
 class GameData : public engine::Component {
 public:
-    GameData() = default;
+    GameData();
+    ~GameData() override;
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
@@ -47,7 +48,8 @@ public:
     ContentTable<Path> paths;
     ContentTable<DropItem> dropItems;
     ContentTable<ShipData> ships; // by ship id, ShipData::IdOf
-    ContentNode bossScalings = ContentNode::array();
+    // Held apart so that the many units that read the registry need not compile the JSON library.
+    std::unique_ptr<ContentNode> bossScalings;
     DifficultScaling difficultScaling;
     bool dataLoaded = false;
     // The user-data map "ud.txt" and the player's save. A cloud restore replaces the keeper, so it is
@@ -88,7 +90,7 @@ public:
     DataKeeper::Services KeeperServices();
 
     // The user-data map.
-    void AddValue(std::string_view key, UserDataMap::Json value) { userData.AddValue(key, std::move(value)); }
+    void AddValue(std::string_view key, UserDataMap::Json value);
     int GetNodeIntValue(std::string_view key, int defaultValue) const {
         return userData.GetNodeIntValue(key, defaultValue);
     }

@@ -37,6 +37,8 @@
 #include "support/BossFight.h"
 #include "support/LevelScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -282,14 +284,14 @@ TEST_F(Framework, ScalingReadsTheFirstRowOfItsNameAndIsCheckedAtLoad) {
         if (level == engine::LogLevel::Error)
             errors.emplace_back(line);
     });
-    const ContentNode kept = data.bossScalings;
-    for (auto& row : data.bossScalings)
+    const ContentNode kept = *data.bossScalings;
+    for (auto& row : *data.bossScalings)
         if (row["boss_name"] == "SuperDiver")
             row.erase("as_bulletspeed_max");
     Probe probe;
     kSpeedScaling.Apply(probe, scaling, mid);
     EXPECT_EQ(probe.speed, -1) << "the template's value stays";
-    for (auto& row : data.bossScalings)
+    for (auto& row : *data.bossScalings)
         if (row["boss_name"] == "SuperDiver")
             row["boss_name"] = "Renamed";
     kSpeedScaling.Apply(probe, scaling, mid);
@@ -297,7 +299,7 @@ TEST_F(Framework, ScalingReadsTheFirstRowOfItsNameAndIsCheckedAtLoad) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("as_bulletspeed"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("SuperDiver"), std::string::npos) << errors[1];
-    data.bossScalings = kept;
+    *data.bossScalings = kept;
 
     EXPECT_NO_THROW(ContentCheck::CheckBossScaling(data, BossScalingKeys::Declared()));
     struct Bad {

@@ -27,6 +27,8 @@
 #include "support/BossFight.h"
 #include "support/LevelScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,7 +171,7 @@ TEST_F(GravoxScene, ABoxLeavesItsZoneAtTheArcsEndOrAtItsAimWithoutAnArc) {
 TEST_F(GravoxScene, ItsScalingRowIsCheckedAtLoad) {
     GameData& data = *GameData::Instance();
     EXPECT_NO_THROW(ContentCheck::CheckBossScaling(data, BossScalingKeys::Declared()));
-    const ContentNode kept = data.bossScalings;
+    const ContentNode kept = *data.bossScalings;
     struct Spoil {
         const char* what;
         const char* named;
@@ -181,8 +183,8 @@ TEST_F(GravoxScene, ItsScalingRowIsCheckedAtLoad) {
     };
     for (const Spoil& s : spoils) {
         SCOPED_TRACE(s.what);
-        data.bossScalings = kept;
-        for (auto& row : data.bossScalings)
+        *data.bossScalings = kept;
+        for (auto& row : *data.bossScalings)
             if (row["boss_name"] == "Gravox")
                 s.spoil(row);
         try {
@@ -193,7 +195,7 @@ TEST_F(GravoxScene, ItsScalingRowIsCheckedAtLoad) {
             EXPECT_NE(std::string(e.what()).find(s.named), std::string::npos) << e.what();
         }
     }
-    data.bossScalings = kept;
+    *data.bossScalings = kept;
 }
 
 // Where a box lands, by the ship's place and the cannon's side, never above 2.5 units under the boss;

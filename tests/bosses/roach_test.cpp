@@ -20,6 +20,8 @@
 #include "support/BossFight.h"
 #include "support/LevelScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -233,7 +235,7 @@ TEST(RoachRocket, LeavingTheScreenEndsItAtOnce) {
 TEST(RoachFight, WithoutItsScalingRowTheFanKeepsTheTemplatesPauses) {
     engine::testing::TestHost host{45};
     testsupport::OpenLevel(host, 1);
-    for (auto& row : GameData::Instance()->bossScalings)
+    for (auto& row : *GameData::Instance()->bossScalings)
         if (row["boss_name"] == "Roach")
             row["boss_name"] = "RoachRenamed";
     testsupport::BossFight fight(host, "Roach");

@@ -12,6 +12,8 @@
 #include "support/ScopedTimeZone.h"
 #include "support/TempDataDir.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -10,6 +10,8 @@
 #include "engine/testing/TestHost.h"
 #include "support/RegistryScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 // A registry whose balance asset has the values of a freshly made asset.
@@ -152,7 +154,7 @@ TEST_F(FormulaTest, DifficultyRowsBlendAndKeepTheStrengthTargetAtLeastOne) {
 }
 
 TEST_F(FormulaTest, BossStatsBlendOverTheBossDifficultyRange) {
-    data->bossScalings =
+    *data->bossScalings =
         ContentNode::parse(R"([{"boss_name":"Golem","meteor_speedmin_min":2,"meteor_speedmin_max":4},
                                                 {"boss_name":"Golem","meteor_speedmin_min":9,"meteor_speedmin_max":9}])");
     const auto& entry = data->GetBossScaling("Golem");

@@ -1,10 +1,13 @@
 #include "save_fixture.h"
 
 #include "data/content/SaveLoad.h"
+#include "data/save/SaveJson.h"
 #include "engine/formats/Nrbf.h"
 #include "engine/io/ContentError.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
+
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <filesystem>

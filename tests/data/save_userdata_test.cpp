@@ -3,6 +3,8 @@
 #include "data/content/SaveLoad.h"
 #include "engine/io/Files.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 TEST_F(SaveFixture, UserDataMapMarksTheFirstStart) {

@@ -13,6 +13,8 @@
 
 #include "engine/formats/MsgPackRecord.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 

@@ -6,11 +6,13 @@
 
 #include "engine/io/Log.h"
 
+#include <nlohmann/json.hpp>
+
 const ContentNode* BossScalingReader::FindRow(std::string_view bossName) {
     GameData* data = GameData::Instance();
     if (!data)
         return nullptr;
-    for (const auto& entry : data->bossScalings)
+    for (const auto& entry : *data->bossScalings)
         if (ContentJson::Text(entry, "boss_name") == bossName)
             return &entry;
     return nullptr;

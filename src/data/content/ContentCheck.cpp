@@ -6,6 +6,8 @@
 #include "engine/formats/ParseNumber.h"
 #include "engine/io/ContentError.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -222,8 +224,8 @@ void ContentCheck::CheckBalance(const GameData& data) {
     if (scaling.maxBossDifficult <= scaling.minBossDifficult)
         Fail(file, "the asset", "maxBossDifficult", "not above minBossDifficult");
 
-    for (size_t i = 0; i < data.bossScalings.size(); ++i)
-        if (!ContentJson::Get(data.bossScalings[i], "boss_name").is_string())
+    for (size_t i = 0; i < data.bossScalings->size(); ++i)
+        if (!ContentJson::Get((*data.bossScalings)[i], "boss_name").is_string())
             Fail("bossscaling.txt", fmt::format("entry {}", i), "boss_name", "missing");
     CheckBossScaling(data, BossScalingKeys::Declared());
 }
@@ -232,7 +234,7 @@ void ContentCheck::CheckBossScaling(const GameData& data, std::span<const BossSc
     for (const BossScalingKeys& table : tables) {
         // The first row of the name is the one a fight reads.
         const ContentNode* row = nullptr;
-        for (const auto& entry : data.bossScalings)
+        for (const auto& entry : *data.bossScalings)
             if (ContentJson::Text(entry, "boss_name") == table.bossName) {
                 row = &entry;
                 break;

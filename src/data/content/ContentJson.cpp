@@ -3,6 +3,8 @@
 #include "engine/formats/ParseNumber.h"
 #include "engine/io/ContentError.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -130,6 +132,10 @@ std::vector<engine::Vector3> ContentJson::PointList(const ContentNode& object, s
 
 std::string ContentJson::FormatReal(double value) {
     return fmt::format("{}", value);
+}
+
+ContentNode ContentJson::FlagAsNumber(bool value) {
+    return value ? 1 : 0;
 }
 
 ContentNode ContentJson::Real(float value) {

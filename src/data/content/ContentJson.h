@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>
@@ -49,7 +49,7 @@ public:
 
     // A real as the JSON number of its shortest text, so 0.1f is written as 0.1.
     static ContentNode Real(float value);
-    static ContentNode FlagAsNumber(bool value) { return value ? 1 : 0; }
+    static ContentNode FlagAsNumber(bool value);
     // The point as the text "[{0},{1}]" parsed back into a two-number array; rounded to three
     // places (halves to even) for slots, grid cells and carrier entries.
     static ContentNode PointText(engine::Vector3 point, bool roundToThreePlaces);

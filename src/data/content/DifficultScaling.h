@@ -3,7 +3,7 @@
 #include "core/MobBehaviorDifficult.h"
 #include "data/content/Difficult.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

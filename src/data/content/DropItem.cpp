@@ -1,5 +1,7 @@
 #include "data/content/DropItem.h"
 
+#include <nlohmann/json.hpp>
+
 DropItem::DropItem(const ContentNode& node)
     : itemId(ContentJson::Text(node, "id")), itemName(ContentJson::Text(node, "n")),
       itemDropRate(ContentJson::Float(node, "dr")) {}

@@ -1,5 +1,7 @@
 #include "data/content/Enemy.h"
 
+#include <nlohmann/json.hpp>
+
 Enemy::Enemy(const ContentNode& node) {
     baseHP = ContentJson::Float(node, "hp");
     enemyName = ContentJson::Text(node, "n");

@@ -3,6 +3,8 @@
 #include "engine/formats/ParseNumber.h"
 #include "engine/io/ContentError.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace {

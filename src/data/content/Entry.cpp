@@ -1,5 +1,7 @@
 #include "data/content/Entry.h"
 
+#include <nlohmann/json.hpp>
+
 Entry::Entry(const ContentNode& node) {
     carrierEntryType = static_cast<CarrierEntry>(ContentJson::Int(node, "cet"));
     spawnLocationEnum = static_cast<EntryLocation>(ContentJson::Int(node, "sle"));

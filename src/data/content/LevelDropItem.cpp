@@ -1,5 +1,7 @@
 #include "data/content/LevelDropItem.h"
 
+#include <nlohmann/json.hpp>
+
 LevelDropItem::LevelDropItem(const ContentNode& node)
     : itemId(ContentJson::Text(node, "id")), itemName(ContentJson::Text(node, "n")),
       dropRate(ContentJson::Float(node, "dr")), maxItemPerLevel(ContentJson::Int(node, "m")),

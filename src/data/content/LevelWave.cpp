@@ -2,6 +2,8 @@
 
 #include "engine/io/ContentError.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 
 LevelWave::LevelWave(const ContentNode& node) {

@@ -1,5 +1,7 @@
 #include "data/content/LineUp.h"
 
+#include <nlohmann/json.hpp>
+
 LineUp::LineUp(const ContentNode& node) {
     lineName = ContentJson::Text(node, "n");
     for (const auto& name : ContentJson::List(node, "pn"))

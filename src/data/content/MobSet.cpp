@@ -2,6 +2,8 @@
 
 #include "data/content/LevelWave.h"
 
+#include <nlohmann/json.hpp>
+
 MobSet::MobSet() {
     for (auto [placeholder, name] : std::initializer_list<std::pair<int, const char*>>{{0, "Worker1"},
                                                                                        {1, "Worker1"},

@@ -1,5 +1,7 @@
 #include "data/content/ObstacleNode.h"
 
+#include <nlohmann/json.hpp>
+
 ObstacleNode::ObstacleNode(const ContentNode& node) {
     nodeId = ContentJson::Int(node, "ni");
     obstacleName = ContentJson::Text(node, "on");

@@ -1,5 +1,7 @@
 #include "data/content/ObstacleObject.h"
 
+#include <nlohmann/json.hpp>
+
 ObstacleObject::ObstacleObject(const ContentNode& node) {
     localPosition = ContentJson::Point(node, "lp");
     for (const auto& child : ContentJson::List(node, "on"))

@@ -1,5 +1,7 @@
 #include "data/content/Path.h"
 
+#include <nlohmann/json.hpp>
+
 Path::Path(const ContentNode& node)
     : name(ContentJson::Text(node, "n")), path(ContentJson::PointList(node, "pth")),
       ease(ContentJson::Int(node, "ea")), pathType(ContentJson::Int(node, "pt")) {}

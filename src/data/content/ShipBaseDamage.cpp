@@ -1,5 +1,7 @@
 #include "data/content/ShipBaseDamage.h"
 
+#include <nlohmann/json.hpp>
+
 ShipBaseDamage::ShipBaseDamage(const ContentNode& node)
     : cannonBaseDamage(ContentJson::Float(node, "cbd")), turretBaseDamage(ContentJson::Float(node, "tbd")),
       subTurretBaseDamage(ContentJson::Float(node, "stbd")),

@@ -1,5 +1,7 @@
 #include "data/content/ShipData.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 
 ShipData::ShipData(const ContentNode& node) {

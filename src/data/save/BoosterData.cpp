@@ -1,5 +1,7 @@
 #include "data/save/BoosterData.h"
 
+#include "data/save/SaveJson.h"
+
 #include <limits>
 
 void to_json(SaveJson::Json& json, const BoosterData& record) {

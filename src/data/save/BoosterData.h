@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 // Boosters held for the next levels.
 struct BoosterData {
@@ -11,5 +11,5 @@ struct BoosterData {
     bool operator==(const BoosterData&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const BoosterData& record);
-void from_json(const SaveJson::Json& json, BoosterData& record);
+void to_json(nlohmann::ordered_json& json, const BoosterData& record);
+void from_json(const nlohmann::ordered_json& json, BoosterData& record);

@@ -1,5 +1,7 @@
 #include "data/save/BuffInfo.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const BuffInfo& record) {
     json = SaveJson::Json::object();
     json["buffName"] = record.buffName;

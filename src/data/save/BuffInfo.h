@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -14,5 +14,5 @@ struct BuffInfo {
     bool operator==(const BuffInfo&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const BuffInfo& record);
-void from_json(const SaveJson::Json& json, BuffInfo& record);
+void to_json(nlohmann::ordered_json& json, const BuffInfo& record);
+void from_json(const nlohmann::ordered_json& json, BuffInfo& record);

@@ -1,5 +1,7 @@
 #include "data/save/DailyGiftPack.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const DailyGiftPack& record) {
     json = SaveJson::Json::object();
     json["productId"] = record.productId;

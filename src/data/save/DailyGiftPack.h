@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -13,5 +13,5 @@ struct DailyGiftPack {
     bool operator==(const DailyGiftPack&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const DailyGiftPack& record);
-void from_json(const SaveJson::Json& json, DailyGiftPack& record);
+void to_json(nlohmann::ordered_json& json, const DailyGiftPack& record);
+void from_json(const nlohmann::ordered_json& json, DailyGiftPack& record);

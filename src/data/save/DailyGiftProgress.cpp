@@ -1,5 +1,7 @@
 #include "data/save/DailyGiftProgress.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const DailyGiftProgress& record) {
     json = SaveJson::Json::object();
     json["curDay"] = record.curDay;

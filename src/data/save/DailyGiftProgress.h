@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 // The daily-gift calendar: the index of the next gift day.
 struct DailyGiftProgress {
@@ -10,5 +10,5 @@ struct DailyGiftProgress {
     bool operator==(const DailyGiftProgress&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const DailyGiftProgress& record);
-void from_json(const SaveJson::Json& json, DailyGiftProgress& record);
+void to_json(nlohmann::ordered_json& json, const DailyGiftProgress& record);
+void from_json(const nlohmann::ordered_json& json, DailyGiftProgress& record);

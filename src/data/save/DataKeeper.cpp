@@ -2,6 +2,7 @@
 
 #include "core/Static.h"
 #include "data/content/SaveLoad.h"
+#include "data/save/SaveJson.h"
 #include "data/save/UserDataMap.h"
 #include "engine/formats/Nrbf.h"
 #include "engine/io/ContentError.h"

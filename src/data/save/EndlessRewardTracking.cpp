@@ -1,5 +1,7 @@
 #include "data/save/EndlessRewardTracking.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const EndlessRewardTracking& record) {
     json = SaveJson::Json::object();
     json["rewards"] = SaveJson::Write(record.rewards);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <vector>
@@ -14,5 +14,5 @@ struct EndlessRewardTracking {
     bool operator==(const EndlessRewardTracking&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const EndlessRewardTracking& record);
-void from_json(const SaveJson::Json& json, EndlessRewardTracking& record);
+void to_json(nlohmann::ordered_json& json, const EndlessRewardTracking& record);
+void from_json(const nlohmann::ordered_json& json, EndlessRewardTracking& record);

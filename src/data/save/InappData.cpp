@@ -1,5 +1,7 @@
 #include "data/save/InappData.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const InappData& record) {
     json = SaveJson::Json::object();
     json["productId"] = record.productId;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -16,5 +16,5 @@ struct InappData {
     bool operator==(const InappData&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const InappData& record);
-void from_json(const SaveJson::Json& json, InappData& record);
+void to_json(nlohmann::ordered_json& json, const InappData& record);
+void from_json(const nlohmann::ordered_json& json, InappData& record);

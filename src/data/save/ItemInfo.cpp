@@ -1,5 +1,7 @@
 #include "data/save/ItemInfo.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const ItemInfo& record) {
     json = SaveJson::Json::object();
     json["itemName"] = record.itemName;

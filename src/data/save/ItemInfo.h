@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -12,5 +12,5 @@ struct ItemInfo {
     bool operator==(const ItemInfo&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const ItemInfo& record);
-void from_json(const SaveJson::Json& json, ItemInfo& record);
+void to_json(nlohmann::ordered_json& json, const ItemInfo& record);
+void from_json(const nlohmann::ordered_json& json, ItemInfo& record);

@@ -1,5 +1,7 @@
 #include "data/save/LevelProgress.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const LevelProgress& record) {
     json = SaveJson::Json::object();
     json["level"] = record.level;

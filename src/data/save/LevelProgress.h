@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 // The record of one campaign level.
 struct LevelProgress {
@@ -16,5 +16,5 @@ struct LevelProgress {
     bool operator==(const LevelProgress&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const LevelProgress& record);
-void from_json(const SaveJson::Json& json, LevelProgress& record);
+void to_json(nlohmann::ordered_json& json, const LevelProgress& record);
+void from_json(const nlohmann::ordered_json& json, LevelProgress& record);

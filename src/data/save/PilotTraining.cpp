@@ -1,5 +1,7 @@
 #include "data/save/PilotTraining.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const PilotTraining& record) {
     json = SaveJson::Json::object();
     json["gunUpgrade"] = SaveJson::Write(record.gunUpgrade);

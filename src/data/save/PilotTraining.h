@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <vector>
@@ -20,5 +20,5 @@ struct PilotTraining {
     bool operator==(const PilotTraining&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const PilotTraining& record);
-void from_json(const SaveJson::Json& json, PilotTraining& record);
+void to_json(nlohmann::ordered_json& json, const PilotTraining& record);
+void from_json(const nlohmann::ordered_json& json, PilotTraining& record);

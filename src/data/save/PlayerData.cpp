@@ -1,5 +1,7 @@
 #include "data/save/PlayerData.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const PlayerData& record) {
     json = SaveJson::Json::object();
     json["gold"] = record.gold;

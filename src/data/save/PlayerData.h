@@ -3,7 +3,8 @@
 #include "data/save/BoosterData.h"
 #include "data/save/BuffInfo.h"
 #include "data/save/ItemInfo.h"
-#include "data/save/SaveJson.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 
@@ -23,5 +24,5 @@ struct PlayerData {
     bool operator==(const PlayerData&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const PlayerData& record);
-void from_json(const SaveJson::Json& json, PlayerData& record);
+void to_json(nlohmann::ordered_json& json, const PlayerData& record);
+void from_json(const nlohmann::ordered_json& json, PlayerData& record);

@@ -1,5 +1,7 @@
 #include "data/save/PlayerInapp.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const PlayerInapp& record) {
     json = SaveJson::Json::object();
     json["totalPayment"] = record.totalPayment;

@@ -2,7 +2,8 @@
 
 #include "data/save/DailyGiftPack.h"
 #include "data/save/InappData.h"
-#include "data/save/SaveJson.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 
@@ -16,5 +17,5 @@ struct PlayerInapp {
     bool operator==(const PlayerInapp&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const PlayerInapp& record);
-void from_json(const SaveJson::Json& json, PlayerInapp& record);
+void to_json(nlohmann::ordered_json& json, const PlayerInapp& record);
+void from_json(const nlohmann::ordered_json& json, PlayerInapp& record);

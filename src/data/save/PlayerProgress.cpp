@@ -1,5 +1,6 @@
 #include "data/save/PlayerProgress.h"
 
+#include "data/save/SaveJson.h"
 #include "data/types/ShipName.h"
 
 void to_json(SaveJson::Json& json, const PlayerProgress& record) {

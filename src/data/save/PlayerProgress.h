@@ -1,7 +1,8 @@
 #pragma once
 
 #include "data/save/LevelProgress.h"
-#include "data/save/SaveJson.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 
@@ -18,5 +19,5 @@ struct PlayerProgress {
     bool operator==(const PlayerProgress&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const PlayerProgress& record);
-void from_json(const SaveJson::Json& json, PlayerProgress& record);
+void to_json(nlohmann::ordered_json& json, const PlayerProgress& record);
+void from_json(const nlohmann::ordered_json& json, PlayerProgress& record);

@@ -1,5 +1,7 @@
 #include "data/save/PlayerShip.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const PlayerShip& record) {
     json = SaveJson::Json::object();
     json["ships"] = record.ships;

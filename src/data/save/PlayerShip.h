@@ -1,7 +1,8 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
 #include "data/save/ShipInfo.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 
@@ -12,5 +13,5 @@ struct PlayerShip {
     bool operator==(const PlayerShip&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const PlayerShip& record);
-void from_json(const SaveJson::Json& json, PlayerShip& record);
+void to_json(nlohmann::ordered_json& json, const PlayerShip& record);
+void from_json(const nlohmann::ordered_json& json, PlayerShip& record);

@@ -1,5 +1,7 @@
 #include "data/save/ProgressionCount.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const ProgressionCount& record) {
     json = SaveJson::Json::object();
     json["progressionName"] = record.progressionName;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -12,5 +12,5 @@ struct ProgressionCount {
     bool operator==(const ProgressionCount&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const ProgressionCount& record);
-void from_json(const SaveJson::Json& json, ProgressionCount& record);
+void to_json(nlohmann::ordered_json& json, const ProgressionCount& record);
+void from_json(const nlohmann::ordered_json& json, ProgressionCount& record);

@@ -1,5 +1,7 @@
 #include "data/save/QuestCount.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const QuestCount& record) {
     json = SaveJson::Json::object();
     json["questMode"] = record.questMode;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/SaveJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -13,5 +13,5 @@ struct QuestCount {
     bool operator==(const QuestCount&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const QuestCount& record);
-void from_json(const SaveJson::Json& json, QuestCount& record);
+void to_json(nlohmann::ordered_json& json, const QuestCount& record);
+void from_json(const nlohmann::ordered_json& json, QuestCount& record);

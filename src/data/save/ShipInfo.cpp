@@ -1,5 +1,7 @@
 #include "data/save/ShipInfo.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const ShipInfo& record) {
     json = SaveJson::Json::object();
     json["shipId"] = record.shipId;

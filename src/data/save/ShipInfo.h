@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/Static.h"
-#include "data/save/SaveJson.h"
 #include "data/types/ShipName.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 // One owned ship. Power is the displayed ship power, recomputed by DataKeeper when level or
 // evolve change.
@@ -19,5 +20,5 @@ struct ShipInfo {
     bool operator==(const ShipInfo&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const ShipInfo& record);
-void from_json(const SaveJson::Json& json, ShipInfo& record);
+void to_json(nlohmann::ordered_json& json, const ShipInfo& record);
+void from_json(const nlohmann::ordered_json& json, ShipInfo& record);

@@ -1,5 +1,7 @@
 #include "data/save/TrackingData.h"
 
+#include "data/save/SaveJson.h"
+
 void to_json(SaveJson::Json& json, const TrackingData& record) {
     json = SaveJson::Json::object();
     json["questCounts"] = record.questCounts;

@@ -4,8 +4,9 @@
 #include "data/save/EndlessRewardTracking.h"
 #include "data/save/ProgressionCount.h"
 #include "data/save/QuestCount.h"
-#include "data/save/SaveJson.h"
 #include "data/types/TutorialData.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>
@@ -63,5 +64,5 @@ struct TrackingData {
     bool operator==(const TrackingData&) const = default;
 };
 
-void to_json(SaveJson::Json& json, const TrackingData& record);
-void from_json(const SaveJson::Json& json, TrackingData& record);
+void to_json(nlohmann::ordered_json& json, const TrackingData& record);
+void from_json(const nlohmann::ordered_json& json, TrackingData& record);

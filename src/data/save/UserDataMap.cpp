@@ -7,15 +7,22 @@
 #include "engine/formats/ParseNumber.h"
 #include "engine/io/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
+UserDataMap::UserDataMap() : root_(std::make_unique<Json>(Json::object())) {}
+UserDataMap::~UserDataMap() = default;
+UserDataMap::UserDataMap(UserDataMap&&) noexcept = default;
+UserDataMap& UserDataMap::operator=(UserDataMap&&) noexcept = default;
+
 void UserDataMap::Load(const std::string& folder) {
-    root_ = Json::object();
+    *root_ = Json::object();
     auto read = [this](const std::string& text) {
         Json parsed = engine::ParseJson<Json>(Static::Decrypt(text));
         if (!parsed.is_object())
             throw std::runtime_error("the user data is not a JSON object");
-        root_ = std::move(parsed);
+        *root_ = std::move(parsed);
     };
     SaveLoad::PlayerFile file = SaveLoad::LoadPlayerFile(folder, kFileName, read);
     // A map that is there but cannot be read is no first start: that would make the developer save
@@ -24,22 +31,26 @@ void UserDataMap::Load(const std::string& folder) {
     AddValue(kFirstTimeInitKey, fresh ? 1 : 0);
 }
 
+std::string UserDataMap::Text() const {
+    return root_->dump();
+}
+
 bool UserDataMap::Save(const std::string& folder, std::string* error) const {
     return SaveLoad::SaveText(folder, kFileName, Text(), error);
 }
 
 bool UserDataMap::Clear(const std::string& folder, std::string* error) {
-    root_ = Json::object();
+    *root_ = Json::object();
     return SaveLoad::SaveText(folder, kFileName, "", error);
 }
 
 void UserDataMap::AddValue(std::string_view key, Json value) {
-    root_[std::string(key)] = std::move(value);
+    (*root_)[std::string(key)] = std::move(value);
 }
 
 const UserDataMap::Json* UserDataMap::Present(std::string_view key) const {
-    auto it = root_.find(key);
-    if (it == root_.end())
+    auto it = root_->find(key);
+    if (it == root_->end())
         return nullptr;
     const Json& value = *it;
     if (value.is_null() || (value.is_boolean() && !value.get<bool>()) ||
@@ -100,12 +111,12 @@ bool UserDataMap::GetNodeBoolValue(std::string_view key, bool defaultValue) cons
 
 const UserDataMap::Json& UserDataMap::GetNode(std::string_view key) const {
     static const Json absent;
-    auto it = root_.find(key);
-    return it == root_.end() ? absent : *it;
+    auto it = root_->find(key);
+    return it == root_->end() ? absent : *it;
 }
 
 bool UserDataMap::NodeHasKey(std::string_view key) const {
-    return root_.contains(key);
+    return root_->contains(key);
 }
 
 std::string UserDataMap::FillTemplate(std::string_view keyTemplate, std::string_view marker,

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ public:
 
     static constexpr const char* kFileName = "ud.txt";
     static constexpr const char* kFirstTimeInitKey = "isfirsttimeinit";
+
+    UserDataMap();
+    ~UserDataMap();
+    UserDataMap(UserDataMap&&) noexcept;
+    UserDataMap& operator=(UserDataMap&&) noexcept;
 
     // Reads "ud.txt" from the folder. A missing, empty or damaged file gives a new empty map, and
     // "isfirsttimeinit" is set to 1 for such a fresh map, else 0. A damaged file (not a framed text, too
@@ -41,8 +47,8 @@ public:
     bool NodeHasKey(std::string_view key) const;
 
     // The map's text as written to the file: one compact JSON object.
-    std::string Text() const { return root_.dump(); }
-    const Json& Root() const { return root_; }
+    std::string Text() const;
+    const Json& Root() const { return *root_; }
 
     // A key template with every occurrence of marker replaced ("ship_@?@_level" -> "ship_VALIANT_level").
     static std::string FillTemplate(std::string_view keyTemplate, std::string_view marker,
@@ -52,5 +58,6 @@ private:
     // The value under key that counts as present, or nullptr.
     const Json* Present(std::string_view key) const;
 
-    Json root_ = Json::object();
+    // Held apart so that the many units that read the registry need not compile the JSON library.
+    std::unique_ptr<Json> root_;
 };

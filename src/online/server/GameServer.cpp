@@ -5,6 +5,8 @@
 #include "engine/net/Http.h"
 #include "engine/object/Ref.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace engine;
 
 void GameServer::Send(Component& owner, const std::optional<std::string>& endpoint, std::string body,

@@ -7,6 +7,8 @@
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <unordered_set>
 

@@ -5,6 +5,8 @@
 #include "data/save/keeper/SaveClock.h"
 #include "engine/math/Mathf.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 using namespace keeper;

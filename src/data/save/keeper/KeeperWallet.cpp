@@ -6,6 +6,8 @@
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 using namespace keeper;
