@@ -6,6 +6,8 @@
 
 #include "engine/object/GameObject.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 using namespace engine;

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "engine/io/ContentError.h"
-
-#include <fmt/format.h>
-
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+// The content error for a key that a table lacks, naming both; out of line, so that every unit that holds a
+// table need not compile the text formatting.
+[[noreturn]] void ThrowMissingContentRecord(const std::string& tableName, std::string_view key);
 
 // A content table held by key. Entries keep the order in which they were added (a listing follows the
 // file), a replaced entry keeps its place, and a lookup of a key the table lacks is a content error
@@ -67,12 +69,12 @@ public:
     const Value& at(const Key& key) const {
         if (const Value* value = Find(key))
             return *value;
-        throw engine::ContentError(fmt::format("{}: no record \"{}\"", tableName_, key));
+        Missing(key);
     }
     Value& at(const Key& key) {
         if (Value* value = Find(key))
             return *value;
-        throw engine::ContentError(fmt::format("{}: no record \"{}\"", tableName_, key));
+        Missing(key);
     }
     const Value& operator[](const Key& key) const { return at(key); }
     Value& operator[](const Key& key) { return at(key); }
@@ -83,6 +85,13 @@ public:
     auto end() { return entries_.end(); }
 
 private:
+    [[noreturn]] void Missing(const Key& key) const {
+        if constexpr (std::is_convertible_v<const Key&, std::string_view>)
+            ThrowMissingContentRecord(tableName_, key);
+        else
+            ThrowMissingContentRecord(tableName_, std::to_string(key));
+    }
+
     std::string tableName_;
     std::vector<Entry> entries_;
     std::unordered_map<Key, size_t> index_;

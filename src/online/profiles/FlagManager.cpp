@@ -13,6 +13,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
