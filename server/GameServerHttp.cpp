@@ -187,7 +187,7 @@ private:
             if (std::strcmp(url, kPath) != 0 || std::strcmp(method, MHD_HTTP_METHOD_POST) != 0)
                 return Reply(connection, MHD_HTTP_NOT_FOUND);
             if (AnnouncesTooMuch(connection))
-                return Reply(connection, MHD_HTTP_PAYLOAD_TOO_LARGE);
+                return Reply(connection, MHD_HTTP_CONTENT_TOO_LARGE);
             *context = new Pending;
             return MHD_YES;
         }

@@ -110,8 +110,6 @@ void ThreatField::Read() {
             continue;
         }
         if (auto* rock = object->GetComponent<FastAsteroidEnemy>(); rock && rock->canMove) {
-            // A homing shot that seems to stand still is taken to start at this speed.
-            constexpr float kSlowestHoming = 3;
             // A rock in flight goes straight on, faster and faster: its whole track is in the way.
             Vector2 at = rock->transform()->position();
             AddBeam(rock, at, at + Vector2(rock->direction) * kRockTrack, kRockHalfWidth, 0);
