@@ -1,5 +1,6 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Random.h"
+#include "engine/loop/Routine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -77,6 +78,47 @@ TEST_F(ObjectTest, TemplateFieldsAreSetBeforeAwake) {
     GameObject* copy = Instantiate(*go);
     EXPECT_EQ(copy->name(), "Thing(Clone)(Clone)");
     EXPECT_NE(copy->transform()->Find("Child"), nullptr);
+}
+
+// A screen switched on starts a fade on one of its pages from its OnEnable: the whole tree is active
+// before any OnEnable runs, so the page's routine starts (it once did not, and the page stayed clear).
+namespace {
+struct Page : Component {
+    int steps = 0;
+    Routine Count() {
+        while (true) {
+            ++steps;
+            co_await NextFrame();
+        }
+    }
+};
+struct Screen : Component {
+    Ref<Page> page;
+    bool pageActive = false;
+    void OnEnable() override {
+        pageActive = page && page->gameObject()->activeInHierarchy();
+        if (page)
+            page->StartRoutine(page->Count());
+    }
+};
+} // namespace
+
+TEST_F(ObjectTest, AnOnEnableFindsItsChildrenActiveAndStartsTheirRoutines) {
+    auto* parent = GameObject::Create("screen");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("page", parent->transform());
+    Page* page = child->AddComponent<Page>();
+    Screen* screen = parent->AddComponent<Screen>();
+    screen->page = page;
+    parent->SetActive(true);
+    EXPECT_TRUE(screen->pageActive);
+    host.Step(3);
+    EXPECT_GE(page->steps, 3);
+    // Switched off, the page's routine ends with it.
+    parent->SetActive(false);
+    int steps = page->steps;
+    host.Step(2);
+    EXPECT_EQ(page->steps, steps);
 }
 
 TEST_F(ObjectTest, DeactivationCascadesAndReactivationDoesNotAwakeAgain) {

@@ -262,4 +262,14 @@ std::vector<std::string> LayoutFaults() {
     return faults;
 }
 
+std::vector<std::string> VisibleGraphics() {
+    std::vector<Drawn> drawn = Gather();
+    MarkHidden(drawn);
+    std::vector<std::string> seen;
+    for (const Drawn& d : drawn)
+        if (!d.hidden)
+            seen.push_back((d.text ? "text " : "picture ") + PathOf(d.graphic->gameObject()));
+    return seen;
+}
+
 } // namespace testsupport

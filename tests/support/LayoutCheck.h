@@ -18,4 +18,8 @@ namespace testsupport {
 // under another panel (a row under the tab bar).
 std::vector<std::string> LayoutFaults();
 
+// What the player sees now, read the same way: "text " or "picture " and the object's place in the
+// tree, for every text and picture on screen that nothing hides, back to front.
+std::vector<std::string> VisibleGraphics();
+
 } // namespace testsupport

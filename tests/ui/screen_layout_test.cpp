@@ -7,7 +7,7 @@
 #include "ui/ingame_fixture.h"
 
 #include "core/Static.h"
-#include "core/ui/CreateToastMessage.h"
+#include "core/ui/ToastMessageController.h"
 #include "economy/SupplyKeeper.h"
 #include "online/giftcodes/GiftCodeController.h"
 #include "progression/quests/QuestKeeper.h"
@@ -16,14 +16,19 @@
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/InputField.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
 #include "engine/input/Input.h"
 #include "engine/io/Device.h"
+#include "engine/net/Http.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using namespace engine;
@@ -287,15 +292,84 @@ TEST_P(HomeLayout, ALockedTabsTooltip) {
     Read(host, "locked tab tooltip");
 }
 
-// A toast is drawn over whatever is there; what matters is that it reads whole: the longest message
-// once ran off both edges of the screen.
-TEST_P(HomeLayout, AToastReadsWholeOnTheScreen) {
+// A tab opened again through the tab bar shows what it showed the first time: the upgrade, quest and
+// shop pages once came back blank on the second visit (their page left transparent, its buttons still
+// working where nothing was drawn).
+TEST_P(HomeLayout, EveryTabShowsOnItsSecondVisitWhatItShowedOnTheFirst) {
+    // Every tab open and gold to spend, and nothing won yet: no achievement finishes on the first visit
+    // (the quest tab would open on the achievements the next time).
+    BootHome([](DataKeeper& keeper) {
+        keeper.SetCurrentLevelUnlock(Static::maxLevel);
+        keeper.AddGold(5000);
+    });
+    auto seen = [this] {
+        host.StepSeconds(1);
+        std::vector<std::string> graphics = testsupport::VisibleGraphics();
+        // A tab's notification dot goes once what it points at has been seen.
+        std::erase_if(graphics, [](const std::string& g) { return g.ends_with("/Dot"); });
+        std::sort(graphics.begin(), graphics.end());
+        return graphics;
+    };
+    auto visit = [this, &seen](const char* tab) {
+        EXPECT_TRUE(testsupport::TapButton(host, tab)) << tab;
+        return seen();
+    };
+    // What one view draws that the other does not.
+    auto lacking = [](const std::vector<std::string>& want, const std::vector<std::string>& got) {
+        std::vector<std::string> missing;
+        std::set_difference(want.begin(), want.end(), got.begin(), got.end(), std::back_inserter(missing));
+        return ::testing::PrintToString(missing);
+    };
+    const std::vector<std::string> home = seen();
+    const std::string none = ::testing::PrintToString(std::vector<std::string>{});
+    for (const char* tab : {"TabUpgrade", "TabQuest", "TabGacha", "TabShop"}) {
+        SCOPED_TRACE(tab);
+        const std::vector<std::string> first = visit(tab);
+        EXPECT_GT(first.size(), home.size() / 2) << "the first visit draws the page";
+        const std::vector<std::string> homeAgain = visit("TabPlay");
+        EXPECT_EQ(lacking(home, homeAgain), none) << "the home tab on its next visit";
+        const std::vector<std::string> second = visit(tab);
+        EXPECT_EQ(lacking(first, second), none) << "drawn the first time, not the second";
+        EXPECT_EQ(lacking(second, first), none) << "drawn the second time, not the first";
+        visit("TabPlay");
+    }
+}
+
+// A toast's background is its text's size with a margin around it, and a long message wraps so that
+// both stay inside the screen (the longest once ran off both edges). Seen where a player meets them:
+// the gift code popup with nothing typed, then with a code typed while offline.
+TEST_P(HomeLayout, AToastFitsItsTextAndReadsWholeOnTheScreen) {
     BootHome(OpenEverything);
-    CreateToastMessage::Instance().ShowMessage(GiftCodeController::kCannotConnect, 3);
-    host.StepSeconds(0.5);
-    const std::string toast = std::string("text \"") + GiftCodeController::kCannotConnect;
+    Taps({"btnSetting", "btnGiftCode"})(*this);
+    auto toastAfter = [this](const char* typed) {
+        FindObjectOfType<GiftCodeController>()->inputField->setText(typed);
+        EXPECT_TRUE(testsupport::TapButton(host, "BtnConfirm"));
+        host.StepSeconds(0.5);
+        return FindObjectOfType<ToastMessageController>();
+    };
+    auto rectOf = [](Component* widget) { return dynamic_cast<RectTransform*>(widget->transform()); };
+
+    ToastMessageController* toast = toastAfter("");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->content->text(), GiftCodeController::kEmpty);
+    const Vector2 size = rectOf(toast->bg.get())->sizeDelta();
+    EXPECT_FLOAT_EQ(size.x, toast->content->preferredWidth() + 220);
+    EXPECT_FLOAT_EQ(size.y, toast->content->preferredHeight() + 120);
+
+    Http::SetReachabilityOverride(false);
+    toast = toastAfter("GOLD2020");
+    Http::SetReachabilityOverride(std::nullopt);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->content->text(), GiftCodeController::kCannotConnect);
+    const Vector2Int screen = Device::ScreenSize();
+    const Rect bg = rectOf(toast->bg.get())->screenRect();
+    EXPECT_GE(bg.x, -0.5f);
+    EXPECT_LE(bg.x + bg.width, screen.x + 0.5f);
+    const Rect text = toast->content->drawnRect();
+    EXPECT_TRUE(text.x >= bg.x && text.x + text.width <= bg.x + bg.width) << "the text inside its background";
+    const std::string shown = std::string("text \"") + GiftCodeController::kCannotConnect;
     for (const std::string& fault : testsupport::LayoutFaults())
-        EXPECT_NE(fault.rfind(toast, 0), 0u) << fault;
+        EXPECT_NE(fault.rfind(shown, 0), 0u) << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HomeLayout, kSizes, SizeParam);

@@ -14,9 +14,10 @@ class Text;
 // A short message that closes itself after a while, or on the back key.
 class ToastMessageController : public engine::Component {
 public:
-    // The widest a line of the message runs, and the margins of its background around the text.
-    static constexpr float kTextWidth = 600;
-    static constexpr engine::Vector2 kPadding{60, 50};
+    // The margins of the background around the text, and the widest a line of the message runs: the
+    // screen's width less the margins, so that a long message wraps with its background inside the screen.
+    static constexpr engine::Vector2 kPadding{220, 120};
+    static constexpr float kTextWidth = 720 - kPadding.x;
 
     engine::Ref<engine::Text> content;
     engine::Ref<engine::Image> bg;

@@ -42,8 +42,37 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = activeSelf_ && parentActive && !dying_;
     if (now == activeInHierarchy_)
         return;
+    // The whole tree takes its new state before any callback runs: an OnEnable that starts a routine
+    // on a child, or asks whether a child is active, finds the child as it is about to be, not as it
+    // was. The objects that changed go on one list shared by every walk, each nested walk (a callback
+    // switching something) using the part past its caller's: pooled objects with children are
+    // switched on and off every frame, and a list of their own would allocate every time.
+    static std::vector<GameObject*> changed;
+    size_t begin = changed.size();
+    MarkActiveInHierarchy(now, changed);
+    size_t end = changed.size();
+    for (size_t i = begin; i < end; ++i) {
+        GameObject* go = changed[i];
+        // A callback may have switched the object the other way; that call has finished the job.
+        if (go->activeInHierarchy_ == now)
+            go->NotifyComponents(now);
+    }
+    changed.resize(begin);
+}
+
+void GameObject::MarkActiveInHierarchy(bool now, std::vector<GameObject*>& changed) {
     activeInHierarchy_ = now;
     transform_->NoteUiChange();
+    changed.push_back(this);
+    for (Transform* child : transform_->children()) {
+        GameObject* go = child->gameObject();
+        bool childNow = now && go->activeSelf_ && !go->dying_;
+        if (go->activeInHierarchy_ != childNow)
+            go->MarkActiveInHierarchy(childNow, changed);
+    }
+}
+
+void GameObject::NotifyComponents(bool now) {
     // A pooled object switched on or off is cold: its components are all asked for at once, not
     // waited for one after another.
     for (const auto& slot : components_)
@@ -65,21 +94,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
                 world.DeactivateComponent(c);
             RoutineScheduler::StopAllOf(c);
         }
-        // A callback may have switched the object the other way; that call has finished the job.
         if (activeInHierarchy_ != now)
             return;
     }
-    // The children are taken first, as callbacks may re-parent them. They go on one list shared by
-    // every walk, each nested walk using the part past its caller's: pooled objects with children are
-    // switched on and off every frame, and a copy of each child list would allocate every time.
-    static std::vector<Transform*> walk;
-    const auto& children = transform_->children();
-    size_t begin = walk.size();
-    walk.insert(walk.end(), children.begin(), children.end());
-    size_t end = walk.size();
-    for (size_t i = begin; i < end; ++i)
-        walk[i]->gameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
-    walk.resize(begin);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component,

@@ -181,6 +181,10 @@ private:
 
     void Attach(std::unique_ptr<Component> component, std::unique_ptr<Component> (*clone)(const Component&));
     void UpdateActiveInHierarchy(bool parentActive);
+    // The new state for this object and the part of its tree that changes with it, listed in order.
+    void MarkActiveInHierarchy(bool now, std::vector<GameObject*>& changed);
+    // The enable or disable callbacks of this object's components.
+    void NotifyComponents(bool now);
 
     // What a busy frame reads of every object (tag, layer, activity, transform, components) comes
     // first, in the object's first cache line.
