@@ -38,9 +38,6 @@ public:
     virtual void WarningUI(bool show) = 0;
     virtual void LoadLevelButton() = 0;
 
-    // A language-table pattern with {0} and {1} filled in; a pattern that is not one shows as it is.
-    static std::string FormatText(const std::string& pattern, int first, const std::string& second = "");
-
 protected:
     static inline engine::Ref<HudFace> current;
 };

@@ -82,6 +82,11 @@ public:
     // Puts the arguments in place of {0}, {1}, ... Whatever is not a placeholder of a given argument
     // (a stray brace, {2} with two arguments, {x}) stays as written; {{ and }} give one brace.
     static std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+    // The same with values of any kind, each written as ArgumentText writes it. Every screen fills a
+    // language table's pattern this way, so that a translation with a broken placeholder still reads.
+    template <typename... Args> static std::string Format(std::string_view pattern, const Args&... args) {
+        return Format(pattern, {std::string_view(ArgumentText(args))...});
+    }
     template <typename T> static std::string ArgumentText(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>)
             return std::string(std::string_view(value));

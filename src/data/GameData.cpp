@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <any>
+#include <limits>
 
 namespace {
 GameData* instance = nullptr;
@@ -101,6 +102,14 @@ DataKeeper::Services GameData::KeeperServices() {
     services.baseShipPower = [this] { return difficultScaling.baseShipPower; };
     // Before the level table is read there is nothing to check a row against.
     services.isLevel = [this](int level) { return levels.empty() || levels.ContainsKey(level); };
+    // Likewise before the upgrade table is read.
+    services.shipMaxLevel = [](int shipId) {
+        const UpgradeConfig& upgrades = UIConfig::Instance().GetUpgradeConfig();
+        if (upgrades.GetSumShip() == 0)
+            return std::numeric_limits<int>::max();
+        const UpgradeShip* row = upgrades.GetShipConfig(shipId);
+        return row ? row->max_level : -1;
+    };
     // The bus is looked up at each post: the registry outlives scenes, and each scene has its own bus.
     services.pilotInfoChanged = [] {
         EventDispatcher::Instance()->PostEvent(EventID::SET_INFO_PILOT, std::any());

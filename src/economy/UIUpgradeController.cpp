@@ -1,6 +1,7 @@
 #include "economy/UIUpgradeController.h"
 
 #include "core/EventDispatcher.h"
+#include "core/LocalizationManager.h"
 #include "core/OutGameSound.h"
 #include "core/ScreenName.h"
 #include "core/Static.h"
@@ -58,9 +59,7 @@ std::string Localized(std::string_view key, Text* style = nullptr) {
 }
 
 std::string Formatted(std::string_view key, const std::string& value) {
-    std::string pattern = Localized(key);
-    return fmt::format(fmt::runtime(pattern.find("{0}") != std::string::npos ? pattern : pattern + " {0}"),
-                       value);
+    return Localization::LocalizationManager::Format(Localized(key), value);
 }
 
 TutorialUnlock* Tut() {

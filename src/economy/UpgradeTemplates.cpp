@@ -31,10 +31,10 @@ using UIBuilder::RegisterUI;
 namespace {
 using W = EconomyWidgets;
 const Color kGold = EconomyWidgets::kGold;
-// Three rows of four ship cells fit between the detail panel and the tab bar.
-constexpr Vector2 kCellSize{106, 106};
-constexpr float kCellSpacing = 40;
-constexpr float kRowSpacing = 8;
+// Two rows of four ship cells between the detail panel and the tab bar.
+constexpr Vector2 kCellSize{140, 140};
+constexpr float kCellSpacing = 16;
+constexpr float kRowSpacing = 10;
 constexpr int kStarSlots = 4;
 constexpr int kBarSegments = 7;
 // The evolve and unlock effects: the ship changes its look at kChangeAt, the clip ends at kClipSeconds;
@@ -93,8 +93,8 @@ std::shared_ptr<const AnimatorController> EffectClip() {
 void BuildCell(Transform* row, int k) {
     RectTransform* cell = UIBuilder::Node("Cell" + std::to_string(k), row, {0, 0.5f}, {0, 0}, kCellSize);
     UIBuilder::AddButton(cell, "bg_cell_common", "");
-    W::Picture("Icon", cell, UIBuilder::kCenter, {0, 10}, {78, 78}, "ship_valiant");
-    W::Plain(UIBuilder::Node("Level", cell, UIBuilder::kBottom, {0, 2}, {kCellSize.x, 26}), 20, kGold);
+    W::Picture("Icon", cell, UIBuilder::kCenter, {0, 8}, {110, 110}, "ship_valiant");
+    W::Plain(UIBuilder::Node("Level", cell, UIBuilder::kBottom, {0, 4}, {kCellSize.x, 30}), 22, kGold);
     W::Picture("Selected", cell, UIBuilder::kCenter, {0, 0}, kCellSize + Vector2{10, 10}, "frame_selected");
     Image* pulse = W::Picture("CanEvolve", cell, {1, 1}, {-6, -6}, {34, 34}, "can_evolve_mark");
     auto* item = cell->gameObject()->AddComponent<ItemUpgrade>();
@@ -187,8 +187,8 @@ void BuildDetail(UIUpgradeController* screen, RectTransform* page) {
     screen->lb_level = Line("Level", level, UIBuilder::kTop, {-200, -405}, {200, 40}, 30);
     screen->lb_cur_power = Line("CurPower", level, UIBuilder::kTop, {120, -405}, {300, 40}, 26, kGold);
     BuildLevelBar(screen, level);
-    RectTransform* levelUp =
-        UIBuilder::Node("btn_level_up_gold", level, UIBuilder::kBottom, {-170, 10}, {300, 90});
+    // The upgrade tutorial finds the level-up button and the ship list by these names.
+    RectTransform* levelUp = UIBuilder::Node("btn_up", level, UIBuilder::kBottom, {-170, 10}, {300, 90});
     screen->btn_level_up_gold = UIBuilder::AddButton(levelUp, "button_primary", "");
     UIKit::KeyText(UIBuilder::Node("btn_level_up_gold", levelUp, {0, 0.5f}, {10, 0}, {130, 80}),
                    "btn_level_up_gold", 26);
@@ -252,8 +252,8 @@ void BuildUpgrade(GameObject& root) {
     W::Fader(page->gameObject());
     screen->g_Upgrade = page->gameObject();
     BuildDetail(screen, page);
-    RectTransform* list = UIBuilder::Node("listItemUpgrade", page, UIBuilder::kTop, {0, -580},
-                                          {660, 3 * kCellSize.y + 2 * kRowSpacing});
+    RectTransform* list = UIBuilder::Node("listUpgrade", page, UIBuilder::kTop, {0, -580},
+                                          {660, 2 * kCellSize.y + kRowSpacing});
     auto* rows = list->gameObject()->AddComponent<VerticalLayoutGroup>();
     rows->spacing = kRowSpacing;
     rows->childAlignment = TextAnchor::UpperCenter;

@@ -7,6 +7,7 @@
 #include "bosses/minibosses/MinibossBehavior.h"
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
+#include "core/LocalizationManager.h"
 #include "core/Pooling.h"
 #include "core/SoundManager.h"
 #include "core/Static.h"
@@ -177,7 +178,7 @@ void GameController::LoadLevel(int levelNumber) {
     PlayShipFlyIn();
     if (HudFace* hud = HudFace::Current()) {
         std::string pattern = UILocalization::Instance()->GetLocalizedValue("txt_current_level");
-        hud->ShowText(HudFace::FormatText(pattern, currentLevel->levelNumber));
+        hud->ShowText(Localization::LocalizationManager::Format(pattern, currentLevel->levelNumber));
         hud->SetTextStyle("txt_current_level");
     }
     OpenLevel(levelNumber);

@@ -312,14 +312,14 @@ GameObject* SkillWidget(Transform* parent, const char* name, const char* key, Ve
 // One entry per ship id: child 0 the picture (its child 0 the level, child 1 the stars), child 1 the
 // cover over a ship not in the profile.
 GameObject* ShipList(Transform* parent, Vector2 position) {
-    // Two rows of five: the nine ships fit above the name field.
+    // Two rows of four: the eight ships fit above the name field.
     RectTransform* list = UIBuilder::Node("ListShips", parent, kTop, position, {640, 300});
     auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = {kShipCell, kShipCell};
-    grid->spacing = {8, 28};
+    grid->spacing = {40, 28};
     grid->childAlignment = TextAnchor::UpperCenter;
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 5;
+    grid->constraintCount = 4;
     // Every ship of the upgrade table has its place, owned or not.
     const int ships = UIConfig::Instance().GetUpgradeConfig().GetSumShip();
     for (int id = 0; id < ships; ++id) {

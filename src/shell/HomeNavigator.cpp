@@ -1,12 +1,12 @@
 #include "shell/HomeNavigator.h"
 
+#include "core/LocalizationManager.h"
 #include "core/UILocalization.h"
 #include "data/config/UIConfig.h"
 
 #include <fmt/format.h>
 
-std::string HomeNavigator::GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, engine::Text* text,
-                                                        const char* formatKey) {
+std::string HomeNavigator::GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, engine::Text* text) {
     const char* nameKey = nullptr;
     switch (unlock_pro) {
     case UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP:
@@ -29,11 +29,7 @@ std::string HomeNavigator::GetToolTipContentProgression(UNLOCK_PROGRESS unlock_p
         return {};
     }
     UILocalization* words = UILocalization::Instance();
-    std::string format = words->GetLocalizedValue(formatKey, text);
+    std::string format = words->GetLocalizedValue("txt_tut_unlock_at", text);
     int level = UIConfig::Instance().GetUnlockConfig().GetLevelUnlockProgress(unlock_pro);
-    try {
-        return fmt::format(fmt::runtime(format), words->GetLocalizedValue(nameKey), level);
-    } catch (const fmt::format_error&) {
-        return format;
-    }
+    return Localization::LocalizationManager::Format(format, words->GetLocalizedValue(nameKey), level);
 }

@@ -36,9 +36,7 @@ public:
     virtual void HideLeaderboard(bool hideImgHeader) = 0;
 
     // The text that tells at which level a feature opens; "" for a feature without one.
-    // `formatKey` takes the feature's name and its level, in that order.
-    static std::string GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, engine::Text* text,
-                                                    const char* formatKey = "txt_tut_unlock_at");
+    static std::string GetToolTipContentProgression(UNLOCK_PROGRESS unlock_pro, engine::Text* text);
 
 protected:
     static inline engine::Ref<HomeNavigator> current;

@@ -126,8 +126,8 @@ void UIInGame::SetTextStyle(std::string_view key) {
 
 void UIInGame::StartWaveText(int currentWave, int maxWave) {
     Localized("txt_currentwave", waveTextShadow.get());
-    std::string text = FormatText(Localized("txt_currentwave", waveText.get()), currentWave,
-                                  maxWave ? std::to_string(maxWave) : "");
+    std::string text = Localization::LocalizationManager::Format(
+        Localized("txt_currentwave", waveText.get()), currentWave, maxWave ? std::to_string(maxWave) : "");
     if (maxWave == 0)
         text.erase(std::remove(text.begin(), text.end(), '/'), text.end());
     ShowText(text);
@@ -171,7 +171,8 @@ void UIInGame::LoadLevelButton() {
         auto* cell = UIBuilder::Node(fmt::format("Level{}", level), levelButtonContainer.get(),
                                      UIBuilder::kTop, {0, y}, {420, 70});
         y -= 80;
-        Button* button = UIBuilder::AddButton(cell, "button_blue", FormatText(pattern, level), 30);
+        Button* button = UIBuilder::AddButton(cell, "button_blue",
+                                              Localization::LocalizationManager::Format(pattern, level), 30);
         button->onClick.AddListener([this, level] {
             SetPickerShown(false);
             if (GameController* match = GameController::Instance())

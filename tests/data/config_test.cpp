@@ -46,7 +46,7 @@ protected:
 TEST(Config, ShippedAssetsLoadAndEveryReferenceResolves) {
     UIConfig& config = UIConfig::Instance();
     ASSERT_NO_THROW(config.Init());
-    EXPECT_EQ(config.GetUpgradeConfig().GetSumShip(), 9);
+    EXPECT_EQ(config.GetUpgradeConfig().GetSumShip(), 8);
     EXPECT_EQ(config.GetLevelCount(), 96);
     EXPECT_EQ(config.GetDailyGiftConfig().GetListDailyGift().size(), 15u);
     EXPECT_EQ(config.GetDailyGiftConfig().GetGiftConfig(15), nullptr);
@@ -175,7 +175,7 @@ TEST_F(ConfigAssets, AFaultNamesTheFileAndTheKeyAndLeavesTheHubAsItWas) {
             EXPECT_NE(message.find(c.names), std::string::npos) << message;
         }
         EXPECT_EQ(UIConfig::Instance().GetLevelCount(), 96);
-        EXPECT_EQ(UIConfig::Instance().GetUpgradeConfig().GetSumShip(), 9);
+        EXPECT_EQ(UIConfig::Instance().GetUpgradeConfig().GetSumShip(), 8);
         TearDown();
     }
 }

@@ -25,7 +25,7 @@ TEST_F(EconomyHome, EveryResultOfASittingSurvivesARestart) {
 
     OpenTab<UIUpgradeController>(TAB_TYPE::TAB_UPGRADE);
     int level = Keeper().GetShipInfo(0)->level;
-    ASSERT_TRUE(Tap("btn_level_up_gold"));
+    ASSERT_TRUE(Tap("btn_up"));
     ASSERT_TRUE(Tap("btn_evolve"));
     EXPECT_EQ(Keeper().GetShipInfo(0)->evolve, 1);
     EXPECT_EQ(player.GetShipPieceQuantity(0), 5);
@@ -103,7 +103,7 @@ TEST_F(EconomyHome, ScreenshotsOfTheUpgradeBoxAndShopScreens) {
         EXPECT_GT(shot.Count({0, 1100, 720, 50}, kWhite), 300) << "the sub-tab captions";
         EXPECT_GT(shot.Count({0, 170, 720, 310}, {0x4f, 0xc3, 0xf7}), 2000) << "the owned ship's cell";
     }
-    ASSERT_TRUE(Tap("btn_level_up_gold"));
+    ASSERT_TRUE(Tap("btn_up"));
     host.StepSeconds(0.5);
     {
         EconomyShot shot(host, "not_enough_popup");

@@ -22,9 +22,15 @@
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
 #include "engine/io/Device.h"
+#include "engine/io/Resources.h"
 #include "engine/object/Template.h"
 #include "engine/render/Animator.h"
 
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 using engine::GameObject;
@@ -80,8 +86,8 @@ TEST_F(UpgradeTab, TheGridTheDetailAndTheChoiceOfShip) {
     UIUpgradeController* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(MissingSprites(screen->gameObject()).empty()) << MissingSprites(screen->gameObject()).front();
-    ASSERT_EQ(screen->listShipInView.size(), 9u);
-    EXPECT_EQ(screen->listItemUpgrade->transform()->childCount(), 3) << "nine ships, three rows of four";
+    ASSERT_EQ(screen->listShipInView.size(), 8u);
+    EXPECT_EQ(screen->listItemUpgrade->transform()->childCount(), 2) << "eight ships, two rows of four";
     EXPECT_EQ(CellLevel(screen, 0), "15/15");
     EXPECT_EQ(screen->currentItemShipChoose, 0);
     EXPECT_TRUE(FaceShown(screen, 3)) << "the evolve cap shows the maximum face";
@@ -183,19 +189,19 @@ TEST_F(UpgradeTab, LevelUpPaysGoldAndShortagesLeadToTheShopOrTheBoxes) {
                   ->GetComponent<engine::Text>()
                   ->text(),
               std::to_string(cost));
-    ASSERT_TRUE(Tap("btn_level_up_gold"));
+    ASSERT_TRUE(Tap("btn_up"));
     EXPECT_EQ(valiant->level, level + 1);
     EXPECT_EQ(Keeper().Gold(), 100000 - cost);
 
     // Too little gold: the shortage popup, whose button opens the supply shop.
     SetMoney(Keeper(), 0, 0);
     screen->UpdateUI();
-    ASSERT_TRUE(Tap("btn_level_up_gold"));
+    ASSERT_TRUE(Tap("btn_up"));
     EXPECT_EQ(valiant->level, level + 1) << "nothing paid, nothing gained";
     ASSERT_TRUE(Active("PopupNotEnought(Clone)"));
     BackKey();
     EXPECT_TRUE(UIPlayerInfor::Instance()->curTab() == TAB_TYPE::TAB_UPGRADE) << "Back only closes the popup";
-    ASSERT_TRUE(Tap("btn_level_up_gold"));
+    ASSERT_TRUE(Tap("btn_up"));
     host.Step(20);
     ASSERT_TRUE(Tap("btnCenter"));
     host.StepSeconds(0.5);
@@ -222,10 +228,46 @@ TEST_F(UpgradeTab, TheUpgradeTutorialGivesOneFreeLevel) {
     EXPECT_TRUE(screen->isUpgradeFree);
     EXPECT_TRUE(FaceShown(screen, 4)) << "the free face";
     int level = Keeper().GetShipInfo(0)->level;
-    ASSERT_TRUE(Tap("btn_level_up_gold"));
+    ASSERT_TRUE(Tap("btn_up"));
     EXPECT_EQ(Keeper().GetShipInfo(0)->level, level + 1);
     EXPECT_EQ(Keeper().Gold(), 0);
     EXPECT_FALSE(screen->isUpgradeFree) << "only once";
+}
+
+// A translation whose placeholder is broken shows as it is written, and the screen goes on drawing
+// the chosen ship: the power line once failed in the middle of it.
+TEST_F(UpgradeTab, ATranslationWithABrokenPlaceholderStillReads) {
+    namespace fs = std::filesystem;
+    struct AssetsCopy {
+        fs::path original = engine::Resources::Root();
+        fs::path copy = fs::temp_directory_path() / ("broken_texts_" + std::to_string(::getpid()));
+        AssetsCopy() {
+            fs::remove_all(copy);
+            fs::copy(original, copy, fs::copy_options::recursive);
+        }
+        ~AssetsCopy() {
+            engine::Resources::SetRoot(original);
+            fs::remove_all(copy);
+        }
+    } assets;
+    const fs::path table = assets.copy / "Data" / "Localization" / "English.json";
+    nlohmann::json texts;
+    std::ifstream(table) >> texts;
+    for (auto& row : texts["items"]) {
+        if (row["key"] == "lb_title_power")
+            row["value"] = "Power: {0";
+        if (row["key"] == "txt_short_level")
+            row["value"] = "Lv. {1}";
+    }
+    std::ofstream(table) << texts.dump();
+    engine::Resources::SetRoot(assets.copy);
+
+    Boot();
+    UIUpgradeController* screen = Open();
+    ASSERT_TRUE(Tap("Ship0"));
+    EXPECT_EQ(screen->lb_power->text(), "Power: {0");
+    EXPECT_EQ(screen->lb_level->text(), "Lv. {1}");
+    EXPECT_EQ(screen->lb_ship_name->text(), "VALIANT") << "drawn to the end";
 }
 
 TEST_F(UpgradeTab, TryingAShipAndComingBackReselectsIt) {
@@ -409,5 +451,5 @@ TEST_F(UpgradeTab, ThePiecesShortageNeverOpensTheLockedLootBoxTab) {
     std::string said;
     for (engine::Text* text : tip->GetComponentsInChildren<engine::Text>())
         said += text->text();
-    EXPECT_NE(said.find("Reach level 13 to unlock Loot boxes"), std::string::npos) << said;
+    EXPECT_NE(said.find("Win level 13 to unlock Loot boxes"), std::string::npos) << said;
 }

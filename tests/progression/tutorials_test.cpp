@@ -3,12 +3,14 @@
 
 #include "core/EventDispatcher.h"
 #include "core/Static.h"
-#include "core/ui/SortingUI.h"
+#include "economy/UIUpgradeController.h"
 #include "progression/ProgressionTemplates.h"
 #include "progression/tutorials/TutFocusController.h"
 #include "progression/tutorials/TutorialUnlock.h"
 #include "ui/screens/TabPlayMode.h"
 
+#include "engine/gui/Button.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/io/Device.h"
 
@@ -163,7 +165,8 @@ TEST_F(UnlockTutorials, TheEndlessOneWaitsWhileTheUpgradeOneIsDueAndNothingShows
 }
 
 TEST_F(UnlockTutorials, TheOverlayComesToTheFrontAndItsRoutinesRaiseTheUpgradeControls) {
-    BootHome();
+    // Level 3 won: the upgrade tab opens and its tutorial is due.
+    BootHome([](DataKeeper& keeper) { keeper.SetCurrentLevelUnlock(3); });
     TutorialUnlock* overlay = TutorialUnlock::Instance();
     ASSERT_NE(overlay, nullptr);
     engine::Transform* parent = overlay->transform()->parent();
@@ -175,11 +178,27 @@ TEST_F(UnlockTutorials, TheOverlayComesToTheFrontAndItsRoutinesRaiseTheUpgradeCo
     EXPECT_FALSE(TutorialUnlock::isTutSelectShip);
     EXPECT_EQ(Recorded("HAS_NEW_SHIP"), 1);
 
-    auto* up = engine::RectTransform::CreateObject("btn_up", parent)->gameObject();
+    // The routines find the upgrade screen's own ship list and level-up button by their names.
+    ASSERT_TRUE(Tap("TabUpgrade"));
+    host.StepSeconds(1);
+    auto* screen = engine::FindObjectOfType<UIUpgradeController>();
+    ASSERT_NE(screen, nullptr);
+    engine::GameObject* firstCell =
+        screen->listItemUpgrade->transform()->GetChild(0)->GetChild(0)->gameObject();
+    engine::GameObject* levelUp = screen->btn_level_up_gold->gameObject();
+    auto raised = [](engine::GameObject* control) {
+        auto* canvas = control->GetComponent<engine::Canvas>();
+        return canvas && canvas->overrideSorting;
+    };
+    overlay->StartRoutine(overlay->PlayTutUpgradeSelectShip());
+    host.StepSeconds(0.6);
+    EXPECT_TRUE(raised(firstCell)) << "the first ship cell raised over the cover";
     overlay->StartRoutine(overlay->PlayTutPressUpgrade());
     host.Step(2);
-    EXPECT_NE(up->GetComponent<SortingUI>(), nullptr) << "the level-up button raised over the cover";
+    EXPECT_FALSE(raised(firstCell));
+    EXPECT_TRUE(raised(levelUp)) << "the level-up button raised over the cover";
     overlay->ShowCongradeUpgrade();
+    EXPECT_FALSE(raised(levelUp));
     EXPECT_EQ(Recorded("UNLOCK_UPGRADESHIP"), 1);
 }
 
@@ -245,7 +264,7 @@ struct Pointers : HomeFixture {
 
 TEST_F(Pointers, EachTutorialPointsTheWayFromItsFirstControlToItsLast) {
     const Walk walks[] = {
-        {TD::UpgradeShip, {{"TabUpgrade", true}, {"btn_level_up_gold", true}}, -1},
+        {TD::UpgradeShip, {{"TabUpgrade", true}, {"btn_up", true}}, -1},
         // Opened for the first time, the upgrade screen moves this one past its sub-tab at once.
         {TD::PilotTraining, {{"TabUpgrade", true}, {"btn_tab_upgrade_pilot", false}, {"btnLearn", true}}, -1},
         {TD::EvolveShip, {{"TabUpgrade", true}}, 1},

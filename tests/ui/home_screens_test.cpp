@@ -91,10 +91,10 @@ TEST_F(HomeFixture, ALockedTabShowsItsUnlockLevelForTwoSecondsAndDoesNotSwitch) 
         const char* text;
     };
     // The quest tab's text names the tab and its level as the others do.
-    const Case cases[] = {{"TabShop", "Reach level 5 to unlock Shop"},
-                          {"TabUpgrade", "Reach level 3 to unlock Upgrade"},
-                          {"TabQuest", "Reach level 11 to unlock Quests"},
-                          {"TabGacha", "Reach level 13 to unlock Loot boxes"}};
+    const Case cases[] = {{"TabShop", "Win level 5 to unlock Shop"},
+                          {"TabUpgrade", "Win level 3 to unlock Upgrade"},
+                          {"TabQuest", "Win level 11 to unlock Quests"},
+                          {"TabGacha", "Win level 13 to unlock Loot boxes"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         ASSERT_TRUE(Tap(c.tab));
@@ -232,7 +232,7 @@ TEST_F(HomeFixture, ALockedEndlessButtonOnlyTellsItsUnlockLevel) {
     ASSERT_TRUE(Tap("btnEndless"));
     EXPECT_EQ(UIPlayerInfor::Instance()->CurModePlay(), MODE_PLAY::HOME) << "no level map";
     ASSERT_TRUE(home->toolTip->IsShowing());
-    EXPECT_EQ(home->toolTip->TextContent()->text(), "Reach level 17 to unlock Endless");
+    EXPECT_EQ(home->toolTip->TextContent()->text(), "Win level 17 to unlock Endless");
     host.StepSeconds(2.1);
     EXPECT_FALSE(home->toolTip->IsShowing());
     // The campaign button opens the level map on the campaign.

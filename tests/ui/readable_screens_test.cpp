@@ -201,7 +201,7 @@ TEST_F(HomeFixture, TheLevelConfirmationLabelsItsNumbersAndNamesWhatItSells) {
     Tooltip* tip = LevelConfirm()->tt.get();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->TextContent()->text(), "Win level 3 to unlock Upgrade");
-    // Buying a booster names the good, not the message a level shows once it is in use.
+    // Buying a booster names it by its own record.
     host.StepSeconds(2.5); // the tooltip gone
     ASSERT_TRUE(Tap("Booster0"));
     ASSERT_TRUE(Active("PopupConfirmBought(Clone)"));

@@ -1,5 +1,6 @@
 // The menus that picture the ships: the level map's chooser, the upgrade grid and the profile. Each
-// shows every ship of the upgrade table, each in the shape and colour it flies in.
+// shows the eight ships of the hangar (not the rig's ninth type, which no player owns), each in the
+// shape and colour it flies in.
 #include "ui/home_fixture.h"
 
 #include "core/Static.h"
@@ -43,8 +44,9 @@ testsupport::Rgb ToRgb(Color c) {
     return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
             static_cast<int>(c.b * 255 + 0.5f)};
 }
-constexpr int kCorsair = static_cast<int>(SHIP_NAME::CORSAIR);
-constexpr int kCorsairEvolve = 2;
+// The last ship of the hangar, looked for on the screenshots.
+constexpr int kCryo = static_cast<int>(SHIP_NAME::CRYO);
+constexpr int kCryoEvolve = 2;
 } // namespace
 
 struct ShipPictures : HomeFixture {
@@ -60,31 +62,31 @@ struct ShipPictures : HomeFixture {
         host.EnableDrawing();
         host.Step(2);
     }
-    // A screenshot (kept in $STARLANE_SHOTS when set, to look at) with the Corsair's pixels in an area.
-    int CorsairPixels(const std::string& name, Component* where) {
+    // A screenshot (kept in $STARLANE_SHOTS when set, to look at) with the Cryo's pixels in an area.
+    int CryoPixels(const std::string& name, Component* where) {
         host.Step(2);
         const auto shot = testsupport::TakeScreenshot(host, name);
         EXPECT_TRUE(shot && shot->ok()) << name;
-        return shot ? shot->Count(RectOf(where), ToRgb(Flying(kCorsair, 0).color)) : 0;
+        return shot ? shot->Count(RectOf(where), ToRgb(Flying(kCryo, 0).color)) : 0;
     }
 };
 
-TEST_F(ShipPictures, TheChooserTheUpgradeGridAndTheProfileShowAllNineAsTheyFly) {
+TEST_F(ShipPictures, TheChooserTheUpgradeGridAndTheProfileShowTheEightAsTheyFly) {
     BootHome(
         [](DataKeeper& keeper) {
             for (int id = 1; id < UIConfig::Instance().GetUpgradeConfig().GetSumShip(); ++id)
                 keeper.AddUnlockShip(id, static_cast<SHIP_NAME>(id));
-            keeper.GetShipInfo(kCorsair)->evolve = kCorsairEvolve;
+            keeper.GetShipInfo(kCryo)->evolve = kCryoEvolve;
         },
         true);
     const int ships = UIConfig::Instance().GetUpgradeConfig().GetSumShip();
-    ASSERT_EQ(ships, 9);
+    ASSERT_EQ(ships, 8);
     host.EnableDrawing();
 
     ASSERT_TRUE(Tap("btnSelectShip"));
     host.StepSeconds(0.5);
     PopupSelectShip* chooser = PopupSelectShip::GetInstance();
-    ASSERT_EQ(chooser->listItemShip.size(), 9u);
+    ASSERT_EQ(chooser->listItemShip.size(), 8u);
     for (const auto& cell : chooser->listItemShip) {
         const int id = cell->GetComponent<ButtonPressed>()->id;
         EXPECT_TRUE(LooksLike(cell->GetComponent<ItemSelectShipInMap>()->img_ship->sprite(), Flying(id, 0)))
@@ -97,10 +99,10 @@ TEST_F(ShipPictures, TheChooserTheUpgradeGridAndTheProfileShowAllNineAsTheyFly) 
     for (Vector2Int size : {Vector2Int{720, 1280}, Vector2Int{450, 800}}) {
         Resize(size);
         const std::string name = "ship_chooser_" + std::to_string(size.x);
-        EXPECT_GT(CorsairPixels(name, chooser->img_pre_ship.get()), size.x * 12) << name << ": the picture";
+        EXPECT_GT(CryoPixels(name, chooser->img_pre_ship.get()), size.x * 12) << name << ": the picture";
         EXPECT_GT(
-            CorsairPixels(name,
-                          chooser->listItemShip.back()->GetComponent<ItemSelectShipInMap>()->img_ship.get()),
+            CryoPixels(name,
+                       chooser->listItemShip.back()->GetComponent<ItemSelectShipInMap>()->img_ship.get()),
             size.x * 4)
             << name << ": the thumbnail";
     }
@@ -111,7 +113,8 @@ TEST_F(ShipPictures, TheChooserTheUpgradeGridAndTheProfileShowAllNineAsTheyFly) 
     host.StepSeconds(1);
     auto* upgrade = FindObjectOfType<UIUpgradeController>();
     ASSERT_NE(upgrade, nullptr);
-    ASSERT_EQ(upgrade->listShipInView.size(), 9u);
+    ASSERT_EQ(upgrade->listShipInView.size(), 8u);
+    EXPECT_EQ(upgrade->listItemUpgrade->transform()->childCount(), 2) << "two rows of four";
     const Rect bar = dynamic_cast<RectTransform*>(Find("TabBar")->transform())->screenRect();
     const Rect screen{0, bar.y + bar.height, 720, 1280 - bar.y - bar.height};
     for (int id = 0; id < ships; ++id) {
@@ -121,23 +124,23 @@ TEST_F(ShipPictures, TheChooserTheUpgradeGridAndTheProfileShowAllNineAsTheyFly) 
         EXPECT_TRUE(Inside(RectOf(icon), screen))
             << "the grid cell of ship " << id << " is above the tab bar";
     }
-    EXPECT_GT(CorsairPixels("upgrade_grid", upgrade->listShipInView[kCorsair]->GetComponent<Image>()), 1000)
-        << "the Corsair's cell";
-    upgrade->ShowInforShipChoose(kCorsair);
-    EXPECT_TRUE(LooksLike(upgrade->img_ship->sprite(), Flying(kCorsair, kCorsairEvolve)));
+    EXPECT_GT(CryoPixels("upgrade_grid", upgrade->listShipInView[kCryo]->GetComponent<Image>()), 1000)
+        << "the Cryo's cell";
+    upgrade->ShowInforShipChoose(kCryo);
+    EXPECT_TRUE(LooksLike(upgrade->img_ship->sprite(), Flying(kCryo, kCryoEvolve)));
 
     ASSERT_TRUE(Tap("TabPlay"));
     ASSERT_TRUE(Tap("btnProfile"));
     host.StepSeconds(0.5);
     PopupUserInfor* profile = PopupUserInfor::GetInstance();
-    ASSERT_EQ(profile->listShips->transform()->childCount(), 9);
+    ASSERT_EQ(profile->listShips->transform()->childCount(), 8);
     for (int id = 0; id < ships; ++id) {
         GameObject* entry = profile->listShips->transform()->GetChild(id)->gameObject();
         auto* picture = entry->transform()->GetChild(0)->gameObject()->GetComponent<Image>();
-        EXPECT_TRUE(LooksLike(picture->sprite(), Flying(id, id == kCorsair ? kCorsairEvolve : 0)))
+        EXPECT_TRUE(LooksLike(picture->sprite(), Flying(id, id == kCryo ? kCryoEvolve : 0)))
             << "the profile entry of ship " << id;
         EXPECT_TRUE(Inside(RectOf(picture), {0, 0, 720, 1280})) << "the profile entry of ship " << id;
     }
-    GameObject* corsair = profile->listShips->transform()->GetChild(kCorsair)->gameObject();
-    EXPECT_GT(CorsairPixels("profile_ships", corsair->GetComponent<Image>()), 1000) << "the Corsair's entry";
+    GameObject* cryo = profile->listShips->transform()->GetChild(kCryo)->gameObject();
+    EXPECT_GT(CryoPixels("profile_ships", cryo->GetComponent<Image>()), 1000) << "the Cryo's entry";
 }

@@ -85,13 +85,28 @@ DataKeeper::DataKeeper(bool justNew, Services services) : services_(std::move(se
 
 // ---- Load and save ----
 
+template <typename Record> Record DataKeeper::ReadRecord(const std::string& text) const {
+    Record record = SaveJson::Parse(Static::Decrypt(text)).get<Record>();
+    CheckAgainstTables(record);
+    return record;
+}
+
+void DataKeeper::CheckAgainstTables(const PlayerShip& record) const {
+    if (!services_.shipMaxLevel)
+        return;
+    for (const ShipInfo& ship : record.ships) {
+        int maxLevel = services_.shipMaxLevel(ship.shipId);
+        if (maxLevel < 0)
+            throw std::runtime_error("shipId: " + std::to_string(ship.shipId) + " has no upgrade row");
+        SaveJson::RequireWithin(ship.level, "level", 0, maxLevel);
+    }
+}
+
 template <typename Record>
 void DataKeeper::LoadDocument(const std::string& url, const char* fileName, std::optional<Record>& record,
                               void (DataKeeper::*fresh)()) {
     std::string folder = url.empty() ? Static::strPathSavedRData() : url;
-    auto read = [&](const std::string& text) {
-        record = SaveJson::Parse(Static::Decrypt(text)).get<Record>();
-    };
+    auto read = [&](const std::string& text) { record = ReadRecord<Record>(text); };
     if (SaveLoad::LoadPlayerFile(folder, fileName, read) != SaveLoad::PlayerFile::Loaded)
         (this->*fresh)();
 }
@@ -258,7 +273,7 @@ void DataKeeper::SetFromText(const std::string& text, std::optional<Record>& rec
                              void (DataKeeper::*fresh)(), const char* what) {
     if (!text.empty()) {
         try {
-            record = SaveJson::Parse(Static::Decrypt(text)).get<Record>();
+            record = ReadRecord<Record>(text);
             return;
         } catch (const std::exception& e) {
             engine::Log::Error("{}: {}", what, e.what());

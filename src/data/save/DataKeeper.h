@@ -335,6 +335,11 @@ public:
     static constexpr const char* kKeyLevelWin = KeeperCampaign::kKeyLevelWin;
 
 private:
+    // A stored document's text read into its record; throws when the record is damaged.
+    template <typename Record> Record ReadRecord(const std::string& text) const;
+    // What a record holds that only the tables can judge: a ship's level against its upgrade row.
+    void CheckAgainstTables(const PlayerShip& record) const;
+    template <typename Record> void CheckAgainstTables(const Record&) const {}
     template <typename Record>
     void LoadDocument(const std::string& url, const char* fileName, std::optional<Record>& record,
                       void (DataKeeper::*fresh)());

@@ -2,6 +2,8 @@
 
 #include "data/save/SaveJson.h"
 
+#include <limits>
+
 void to_json(SaveJson::Json& json, const ShipInfo& record) {
     json = SaveJson::Json::object();
     json["shipId"] = record.shipId;
@@ -18,6 +20,7 @@ void from_json(const SaveJson::Json& json, ShipInfo& record) {
     SaveJson::RequireWithin(static_cast<int>(record.shipName), "shipName", 0, kShipNameCount - 1);
     SaveJson::Read(json, "power", record.power);
     SaveJson::ReadWithin(json, "evolve", record.evolve, 0, Static::maxEvolve);
-    // A record read without "level" keeps the constructed 0, as documents of old builds did.
-    SaveJson::ReadWithin(json, "level", record.level, 0, ShipInfo::kMaxLevel);
+    // A record read without "level" keeps the constructed 0, as documents of old builds did. The highest
+    // level is the upgrade table's, which the keeper checks.
+    SaveJson::ReadWithin(json, "level", record.level, 0, std::numeric_limits<int>::max());
 }

@@ -8,9 +8,6 @@
 // One owned ship. Power is the displayed ship power, recomputed by DataKeeper when level or
 // evolve change.
 struct ShipInfo {
-    // Fifteen upgrade levels per evolve step, so the last level of the last step.
-    static constexpr int kMaxLevel = 15 * Static::maxEvolve + 15;
-
     int shipId = 0;
     SHIP_NAME shipName = SHIP_NAME::VALIANT;
     int power = 0;

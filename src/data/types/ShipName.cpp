@@ -5,7 +5,7 @@
 
 std::string ToString(SHIP_NAME ship) {
     static constexpr std::array<std::string_view, kShipNameCount> names = {
-        "VALIANT", "SPITFIRE", "REDTAIL", "FIZARD", "PROXIMO", "TEMPEST", "CORVUS", "CRYO", "CORSAIR"};
+        "VALIANT", "SPITFIRE", "REDTAIL", "FIZARD", "PROXIMO", "TEMPEST", "CORVUS", "CRYO"};
     int index = static_cast<int>(ship);
     if (index < 0 || index >= kShipNameCount)
         return std::to_string(index);

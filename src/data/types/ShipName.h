@@ -11,11 +11,11 @@ enum class SHIP_NAME {
     PROXIMO = 4,
     TEMPEST = 5,
     CORVUS = 6,
-    CRYO = 7,
-    CORSAIR = 8
+    CRYO = 7
 };
 
-inline constexpr int kShipNameCount = 9;
+// The ships of the hangar. The rig also flies a ninth type, which no player owns.
+inline constexpr int kShipNameCount = 8;
 
 // "VALIANT" for VALIANT; a number outside the enumeration is written in decimal.
 std::string ToString(SHIP_NAME ship);

@@ -1,5 +1,6 @@
 #include "progression/dailygift/ItemGift.h"
 
+#include "core/LocalizationManager.h"
 #include "core/UILocalization.h"
 #include "data/config/UIConfig.h"
 #include "progression/quests/QuestDescription.h"
@@ -28,11 +29,7 @@ void ItemGift::SetContent(int day) {
         std::string format = UILocalization::Instance()
                                  ? UILocalization::Instance()->GetLocalizedValue(row->strDay, lb_Day.get())
                                  : row->strDay;
-        try {
-            lb_Day->setText(fmt::format(fmt::runtime(format), day + 1));
-        } catch (const fmt::format_error&) {
-            lb_Day->setText(format);
-        }
+        lb_Day->setText(Localization::LocalizationManager::Format(format, day + 1));
     }
     const ItemConfig& items = UIConfig::Instance().GetItemConfig();
     if (img_Slot)

@@ -24,13 +24,7 @@ std::string CountKey(const IQuest& quest, const std::string& key) {
     return words && words->LocalizedTextHasKey(one) ? one : key;
 }
 
-template <typename... Args> std::string Format(const std::string& format, const Args&... args) {
-    try {
-        return fmt::format(fmt::runtime(format), args...);
-    } catch (const fmt::format_error&) {
-        return format; // a translation with a broken placeholder still reads
-    }
-}
+using Localization::LocalizationManager;
 } // namespace
 
 std::string QuestDescription::Number(float value) {
@@ -44,13 +38,15 @@ std::string QuestDescription::Of(const IQuest& quest) {
 std::string QuestDescription::Of(const IQuest& quest, const std::string& key) {
     std::string format = Localized(CountKey(quest, key));
     if (quest.strCondition == "PASS_WAVE_WITH_TIME")
-        return Format(format, static_cast<int>(QuestDataCollection::kWaveTimeLimit));
+        return LocalizationManager::Format(format, static_cast<int>(QuestDataCollection::kWaveTimeLimit));
     if (quest.strCondition == "RANDOM_SHIP")
-        return Format(format, Number(quest.sumValQuest),
-                      ToString(static_cast<SHIP_NAME>(static_cast<int>(quest.valTarget))));
-    return Format(format, Number(quest.sumValQuest));
+        return LocalizationManager::Format(
+            format, Number(quest.sumValQuest),
+            ToString(static_cast<SHIP_NAME>(static_cast<int>(quest.valTarget))));
+    return LocalizationManager::Format(format, Number(quest.sumValQuest));
 }
 
 std::string QuestDescription::WithTarget(const IQuest& quest) {
-    return Format(Localized(CountKey(quest, quest.description)), Number(quest.sumValQuest));
+    return LocalizationManager::Format(Localized(CountKey(quest, quest.description)),
+                                       Number(quest.sumValQuest));
 }

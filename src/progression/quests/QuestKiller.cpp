@@ -7,10 +7,9 @@ void QuestKiller::RegisterHandlers() {
 }
 
 void QuestKiller::OnNewRung() {
-    // Every rung of a test-ride quest draws its ship anew, among the ships up to the Cryo: the quest
-    // texts and their balance know those eight.
+    // Every rung of a test-ride quest draws its ship anew, among the eight of the hangar.
     if (Is(QUEST_KILLER::RANDOM_SHIP))
-        valTarget = static_cast<float>(Static::rng.Next(static_cast<int>(SHIP_NAME::CRYO) + 1));
+        valTarget = static_cast<float>(Static::rng.Next(kShipNameCount));
 }
 
 void QuestKiller::NotiEnemyKilled(const std::any& param) {

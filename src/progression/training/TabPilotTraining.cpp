@@ -1,6 +1,7 @@
 #include "progression/training/TabPilotTraining.h"
 
 #include "core/EventDispatcher.h"
+#include "core/LocalizationManager.h"
 #include "core/UILocalization.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
@@ -160,14 +161,9 @@ void TabPilotTraining::ItemOnClick(TRANING_TYPE type, int levelSelect) {
         txt_sum_card->setText(std::to_string(cards));
     if (row && txt_desc_training)
         txt_desc_training->setText(Localized(row->descTraining, txt_desc_training.get()));
-    if (row && txt_name_training) {
-        std::string format = Localized(row->nameTraining, txt_name_training.get());
-        try {
-            txt_name_training->setText(fmt::format(fmt::runtime(format), levelSelect));
-        } catch (const fmt::format_error&) {
-            txt_name_training->setText(format);
-        }
-    }
+    if (row && txt_name_training)
+        txt_name_training->setText(Localization::LocalizationManager::Format(
+            Localized(row->nameTraining, txt_name_training.get()), levelSelect));
 }
 
 void TabPilotTraining::Learn_OnClick() {

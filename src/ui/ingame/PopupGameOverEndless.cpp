@@ -1,6 +1,7 @@
 #include "ui/ingame/PopupGameOverEndless.h"
 
 #include "core/EventDispatcher.h"
+#include "core/LocalizationManager.h"
 #include "data/GameData.h"
 #include "data/config/UIConfig.h"
 #include "data/content/Formula.h"
@@ -79,8 +80,8 @@ void PopupGameOverEndless::SetAReward(ITEM_NAME reward, float value) {
 void PopupGameOverEndless::SetWavePass(int wavePass) {
     curWavePass = wavePass;
     if (lb_wave)
-        lb_wave->setText(
-            UiCalls::Format(UiCalls::Localized("lbl_pause_current_wave", lb_wave.get()), wavePass));
+        lb_wave->setText(Localization::LocalizationManager::Format(
+            UiCalls::Localized("lbl_pause_current_wave", lb_wave.get()), wavePass));
     DataKeeper& keeper = UiCalls::Keeper();
     isHasNewRecord = keeper.GetHighestEndlessPassedWave() < curWavePass;
     if (isHasNewRecord)

@@ -2,6 +2,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
+#include "core/LocalizationManager.h"
 #include "core/SoundManager.h"
 #include "data/types/PlayerEvents.h"
 #include "match/GameController.h"
@@ -87,13 +88,14 @@ void PopupMenuInGame::SetLabelLevelInfor(int level, int curWave, int sumWave) {
         return;
     GameController* match = GameController::Instance();
     if (UiCalls::InScene("SceneTestShip"))
-        level_infor->setText(
-            UiCalls::Format(UiCalls::Localized("lbl_pause_current_wave", level_infor.get()), curWave));
+        level_infor->setText(Localization::LocalizationManager::Format(
+            UiCalls::Localized("lbl_pause_current_wave", level_infor.get()), curWave));
     else if (match && match->isEndless())
-        level_infor->setText(UiCalls::Format(UiCalls::Localized("lbl_pause_current_wave", level_infor.get()),
-                                             UINaviInGame::EndlessWaveNumber()));
+        level_infor->setText(Localization::LocalizationManager::Format(
+            UiCalls::Localized("lbl_pause_current_wave", level_infor.get()),
+            UINaviInGame::EndlessWaveNumber()));
     else
-        level_infor->setText(UiCalls::Format(
+        level_infor->setText(Localization::LocalizationManager::Format(
             UiCalls::Localized("lbl_pause_current_level_wave", level_infor.get()), level, curWave, sumWave));
 }
 

@@ -170,10 +170,7 @@ void ItemBooster::SelectItem() {
             const BoosterConfig* config = Config();
             if (auto* confirm = config ? PopupConfirmBought::GetInstance() : nullptr) {
                 confirm->Show(LAYER_TYPE::POPUP);
-                // The booster's own key is the message of a level that starts with it ("... active!"):
-                // before buying, the confirmation names the good.
-                confirm->ShowContent(ItemNameKey(UiCalls::BoosterItem(type)), config->price,
-                                     config->spSlotFill, config->spFill);
+                confirm->ShowContent(config->name, config->price, config->spSlotFill, config->spFill);
                 Ref<ItemBooster> self = this;
                 confirm->SetCallBackBuyItem([self] {
                     if (self)

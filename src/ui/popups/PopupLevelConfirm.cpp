@@ -2,6 +2,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/InGameSound.h"
+#include "core/LocalizationManager.h"
 #include "core/OutGameSound.h"
 #include "core/Static.h"
 #include "data/GameData.h"
@@ -98,7 +99,8 @@ void PopupLevelConfirm::ShowStatus(int level) {
 void PopupLevelConfirm::ShowRequirement(int level) {
     DataKeeper& keeper = UiCalls::Keeper();
     int required = std::max(0, Static::GetStarLevelRequirement(level));
-    SetText(txt_level, UiCalls::Format(UiCalls::Localized("txt_level_select", txt_level.get()), level));
+    SetText(txt_level, Localization::LocalizationManager::Format(
+                           UiCalls::Localized("txt_level_select", txt_level.get()), level));
     SetText(txt_star_require, std::to_string(required));
     bool enough = keeper.TotalStar() >= required;
     if (btnPlay)
@@ -208,7 +210,8 @@ std::string PopupLevelConfirm::PowerColour(float required, float power) {
 }
 
 void PopupLevelConfirm::ShowLevelDifficulty(int level) {
-    SetText(txt_level, UiCalls::Format(UiCalls::Localized("txt_level_select", txt_level.get()), level));
+    SetText(txt_level, Localization::LocalizationManager::Format(
+                           UiCalls::Localized("txt_level_select", txt_level.get()), level));
     auto required = static_cast<float>(Formula::GetLevelDifficulty(level));
     SetText(txt_powerShip, fmt::format("{:.0f}", required));
     UIPlayerInfor* play = UiCalls::Play();
@@ -348,10 +351,8 @@ void PopupLevelConfirm::ShowToolTipNotUpgrade_OnClick() {
     Tooltip* tooltip = LockTooltip(btnUpgrade.get());
     if (!tooltip)
         return;
-    // Read on the popup of the unlock level itself, "unlocks at level 3" would contradict itself: the
-    // feature opens once that level is won.
     tooltip->SetContent(UINavigatorController::GetToolTipContentProgression(
-        UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP, tooltip->TextContent(), "txt_unlock_after_win"));
+        UNLOCK_PROGRESS::UNLOCK_UPGRADESHIP, tooltip->TextContent()));
     tooltip->SetDelayHide(2);
     tooltip->SetHideSelf();
     tooltip->SetHideTouchOut();

@@ -1,5 +1,6 @@
 #include "ui/popups/PopupSelectShip.h"
 
+#include "core/LocalizationManager.h"
 #include "core/OutGameSound.h"
 #include "data/config/UIConfig.h"
 #include "data/save/DataKeeper.h"
@@ -113,8 +114,9 @@ void PopupSelectShip::ShowContentSelectShip(int shipId) {
     if (lb_power && play) {
         const ShipInfo& ship = play->CurrentChosenShip();
         float power = play->GetPowerAfterUpLevelShip(shipId, ship.level, ship.evolve);
-        lb_power->setText(UiCalls::Format(UiCalls::Localized("lb_title_power", lb_power.get()),
-                                          std::to_string(static_cast<int>(std::nearbyint(power)))));
+        lb_power->setText(Localization::LocalizationManager::Format(
+            UiCalls::Localized("lb_title_power", lb_power.get()),
+            std::to_string(static_cast<int>(std::nearbyint(power)))));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/screens/UIEndLessController.h"
 
 #include "core/EventDispatcher.h"
+#include "core/LocalizationManager.h"
 #include "core/OutGameSound.h"
 #include "core/Static.h"
 #include "core/UILocalization.h"
@@ -79,13 +80,9 @@ void UIEndLessController::LoadContent() {
             std::to_string(Formula::GetEndlessStartWaveNumber(ship.level, ship.evolve, rarityMod)));
     DataKeeper& keeper = *GameData::Keeper();
     if (lb_best_wave) {
-        std::string format =
-            UILocalization::Instance()->GetLocalizedValue("txt_best_wave", lb_best_wave.get());
-        try {
-            lb_best_wave->setText(fmt::format(fmt::runtime(format), keeper.GetHighestEndlessPassedWave()));
-        } catch (const fmt::format_error&) {
-            lb_best_wave->setText(format);
-        }
+        lb_best_wave->setText(Localization::LocalizationManager::Format(
+            UILocalization::Instance()->GetLocalizedValue("txt_best_wave", lb_best_wave.get()),
+            keeper.GetHighestEndlessPassedWave()));
     }
     if (img_ship_choose)
         img_ship_choose->setSprite(ShipPreview());

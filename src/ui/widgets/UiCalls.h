@@ -6,8 +6,6 @@
 
 #include "engine/object/Ref.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <string_view>
 
@@ -26,14 +24,6 @@ namespace UiCalls {
 
 // The language table's value of a key, with the key's text style applied to `text` when given.
 std::string Localized(std::string_view key, engine::Text* text = nullptr);
-// A language-table pattern with its {0}, {1}... filled in; a pattern that is not one shows as it is.
-template <typename... Args> std::string Format(const std::string& pattern, const Args&... args) {
-    try {
-        return fmt::format(fmt::runtime(pattern), args...);
-    } catch (const fmt::format_error&) {
-        return pattern;
-    }
-}
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
 bool Active(const engine::Ref<engine::GameObject>& object);
 DataKeeper& Keeper();

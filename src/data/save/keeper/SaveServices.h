@@ -15,6 +15,9 @@ struct SaveServices {
     std::function<float()> baseShipPower;
     // Whether the level table holds a level of that number; none: every number is a level.
     std::function<bool(int level)> isLevel;
+    // The highest level of a ship id's row in the upgrade table, -1 when the table has no row for it;
+    // none: a stored ship's level is not bounded above.
+    std::function<int(int shipId)> shipMaxLevel;
     // Posts of EventID.SET_INFO_PILOT and EventID.UPDATE_STATE_TUTORIAL.
     std::function<void()> pilotInfoChanged;
     std::function<void()> tutorialStateChanged;
