@@ -267,7 +267,7 @@ std::vector<std::string> VisibleGraphics() {
     MarkHidden(drawn);
     std::vector<std::string> seen;
     for (const Drawn& d : drawn)
-        if (!d.hidden)
+        if (!d.hiddenBy)
             seen.push_back((d.text ? "text " : "picture ") + PathOf(d.graphic->gameObject()));
     return seen;
 }
