@@ -17,6 +17,8 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 using namespace engine;
