@@ -53,6 +53,23 @@ struct ProgramTest : ::testing::Test {
         files.push_back(root / "data" / "files" / "settings.json");
         return files;
     }
+    // A data folder whose device went through a restore check, so that it backs the save up to the
+    // server each time the game is left; `extra` settings are added to what the first run stored.
+    std::string DataThatBacksUpOnLeaving(const std::string& server, const nlohmann::json& extra = {}) {
+        std::string data = (root / "data").string();
+        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
+        EXPECT_EQ(first.Wait(), 0) << first.Output();
+        const fs::path settingsFile = root / "data" / "files" / "settings.json";
+        std::optional<std::string> text = engine::ReadFile(settingsFile);
+        EXPECT_TRUE(text);
+        nlohmann::json settings = nlohmann::json::parse(text.value_or("{}"));
+        settings["datasynced"] = 1;
+        settings[GameServerConfig::kServerKey] = server;
+        if (extra.is_object())
+            settings.update(extra);
+        EXPECT_TRUE(engine::WriteFileAtomic(settingsFile, settings.dump()));
+        return data;
+    }
 };
 } // namespace
 
@@ -294,19 +311,7 @@ TEST_F(ProgramTest, ASignalLeavesTheHeadlessGameAsTheCloseButtonDoes) {
 
 TEST_F(ProgramTest, LeavingSendsTheBackupBeforeTheProgramEnds) {
     testsupport::LocalGameServer server;
-    std::string data = (root / "data").string();
-    {
-        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
-        ASSERT_EQ(first.Wait(), 0) << first.Output();
-    }
-    // A device that went through a restore check backs the save up each time the game is left.
-    const fs::path settingsFile = root / "data" / "files" / "settings.json";
-    std::optional<std::string> text = engine::ReadFile(settingsFile);
-    ASSERT_TRUE(text);
-    nlohmann::json settings = nlohmann::json::parse(*text);
-    settings["datasynced"] = 1;
-    settings[GameServerConfig::kServerKey] = server.BaseUrl();
-    ASSERT_TRUE(engine::WriteFileAtomic(settingsFile, settings.dump()));
+    std::string data = DataThatBacksUpOnLeaving(server.BaseUrl());
     ProgramRun run({"--headless", "--frames", "120", "--data-dir", data});
     ASSERT_EQ(run.Wait(), 0) << run.Output();
     std::vector<int64_t> types = server.RequestTypes();
@@ -319,19 +324,7 @@ TEST_F(ProgramTest, TheBackupOnLeavingGoesAheadOfPollsWaitingOnASlowServer) {
     testsupport::LocalGameServer server;
     server.SetFault(testsupport::LocalGameServer::Fault::Late);
     server.lateSeconds = 1.5;
-    std::string data = (root / "data").string();
-    {
-        ProgramRun first({"--headless", "--frames", "30", "--data-dir", data});
-        ASSERT_EQ(first.Wait(), 0) << first.Output();
-    }
-    const fs::path settingsFile = root / "data" / "files" / "settings.json";
-    std::optional<std::string> text = engine::ReadFile(settingsFile);
-    ASSERT_TRUE(text);
-    nlohmann::json settings = nlohmann::json::parse(*text);
-    settings["datasynced"] = 1;
-    settings["countryCode"] = "vn";
-    settings[GameServerConfig::kServerKey] = server.BaseUrl();
-    ASSERT_TRUE(engine::WriteFileAtomic(settingsFile, settings.dump()));
+    std::string data = DataThatBacksUpOnLeaving(server.BaseUrl(), {{"countryCode", "vn"}});
     ProgramRun run({"--headless", "--frames", "1800", "--data-dir", data});
     ASSERT_EQ(run.Wait(), 0) << run.Output();
     std::vector<int64_t> types = server.RequestTypes();
