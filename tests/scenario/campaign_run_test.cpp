@@ -93,8 +93,7 @@ TEST_P(CampaignRun, EveryLevelIsWonInOrderWithItsGoldPaid) {
     std::cout << "levels " << first << " to " << last << " played in " << wall << " s of wall time\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CampaignRun,
-                         testing::ValuesIn(Stretches()),
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignRun, testing::ValuesIn(Stretches()),
                          [](const testing::TestParamInfo<Stretch>& info) {
                              return "From" + std::to_string(info.param.first) + "To" +
                                     std::to_string(info.param.last);
