@@ -103,13 +103,17 @@ TEST(LocalGameServer, BackupsAreKeptByIdAndSurviveARestart) {
         save.data = SyncData::SaveData{"dev-1", R"({"pd":"x"})"};
         EXPECT_EQ(Ask<SyncData::SaveResponse>(server, save).status, 0);
     }
-    LocalGameServer again(false, file.string());
-    auto load =
-        Ask<SyncData::LoadResponse>(again, SyncData::LoadRequest("dev-1", SyncData::DeviceType::ANDROID));
-    EXPECT_EQ(load.status, 0);
-    ASSERT_TRUE(load.data);
-    EXPECT_EQ(load.data->data, R"({"pd":"x"})");
-    std::filesystem::remove(file);
+    {
+        LocalGameServer again(false, file.string());
+        auto load =
+            Ask<SyncData::LoadResponse>(again, SyncData::LoadRequest("dev-1", SyncData::DeviceType::ANDROID));
+        EXPECT_EQ(load.status, 0);
+        ASSERT_TRUE(load.data);
+        EXPECT_EQ(load.data->data, R"({"pd":"x"})");
+    }
+    // Closed first, so that the store's journal files are down too and nothing is left behind.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix);
 }
 
 TEST(LocalGameServer, RanksByLevelStarsThenEndlessWithTheAskersPlace) {

@@ -10,6 +10,7 @@
 #include "engine/formats/MsgPackRecord.h"
 #include "engine/gui/Text.h"
 #include "engine/io/Files.h"
+#include "engine/loop/Time.h"
 
 #include <nlohmann/json.hpp>
 
@@ -350,22 +351,29 @@ TEST(CloudBackup, PlainQuestionWithoutFiguresAndABrokenDocumentKeepsTheLocalSave
 TEST(CloudBackup, EveryFaultEndsInNoRestoreAfterTwoRetries) {
     using Fault = LocalGameServer::Fault;
     for (Fault fault :
-         {Fault::Refuse, Fault::Http500, Fault::Garbage, Fault::Empty, Fault::NoStatus, Fault::Late}) {
+         {Fault::Refuse, Fault::Http500, Fault::Garbage, Fault::Empty, Fault::NoStatus, Fault::Held}) {
         LocalGameServer server;
         server.SetFault(fault);
         Device device(server);
         SyncDataManager* sync = MakeManager();
         device.host.Step();
-        if (fault == Fault::Late)
-            sync->deviceCheckTime = 0; // one attempt: each waits out the 3 s time-out
+        if (fault == Fault::Held) {
+            // One attempt, whose reply comes only after its time-out. The time-out counts on the frame
+            // clock, so that its 3 s pass in frames rather than in waiting.
+            sync->deviceCheckTime = 0;
+            engine::Http::SetClockOverride([] { return engine::Time::realtimeAsDouble(); });
+        }
         int gold = device.keeper().Gold();
         Outcome outcome;
         sync->CheckRestoreDeviceId(outcome.action(), false);
-        ASSERT_TRUE(device.Until([&] { return outcome.called; }, 10)) << static_cast<int>(fault);
+        // Frames of 0.05 s: the waits between retries pass in a few frames, the replies in real time.
+        ASSERT_TRUE(testsupport::StepUntilReal(
+            device.host, [&] { return outcome.called; }, 10, 0.05))
+            << static_cast<int>(fault);
         EXPECT_FALSE(outcome.restored);
         EXPECT_TRUE(sync->thisSessionGetBackupFail);
         EXPECT_EQ(device.keeper().Gold(), gold);
-        if (fault != Fault::Refuse && fault != Fault::Late) {
+        if (fault != Fault::Refuse && fault != Fault::Held) {
             EXPECT_EQ(CountOfType(server, 3), 3u) << "two retries after the first attempt";
         }
         server.SetFault(Fault::None);

@@ -5,7 +5,9 @@
 namespace testsupport {
 
 // A fresh persistent data folder for one test: the device points at it and the settings store reads
-// it; removed afterwards.
+// it; removed afterwards. It lies on a memory file system where the machine has one: the save tests
+// flush every file they write, which costs milliseconds a flush on a disk and nothing in memory, while
+// the files read, move and break there just as on a disk.
 class TempDataDir {
 public:
     TempDataDir();
