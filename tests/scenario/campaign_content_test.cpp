@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int kLevels = 96;
@@ -91,9 +93,24 @@ TEST_F(Campaign, LevelDifficultyNeverFalls) {
     }
 }
 
-// Every level loads with every body, hazard and entry its waves name.
-TEST(CampaignLoad, EveryLevelLoadsWithAllItsBodies) {
-    for (int n = 1; n <= kLevels; ++n) {
+// Every level loads with every body, hazard and entry its waves name. The levels are loaded in stretches
+// that run side by side, each level on its own fresh host.
+struct LoadStretch {
+    int first, last;
+};
+constexpr int kLoadStretchLength = 8;
+
+std::vector<LoadStretch> LoadStretches() {
+    std::vector<LoadStretch> stretches;
+    for (int first = 1; first <= kLevels; first += kLoadStretchLength)
+        stretches.push_back({first, std::min(first + kLoadStretchLength - 1, kLevels)});
+    return stretches;
+}
+
+class CampaignLoad : public testing::TestWithParam<LoadStretch> {};
+
+TEST_P(CampaignLoad, EveryLevelLoadsWithAllItsBodies) {
+    for (int n = GetParam().first; n <= GetParam().last; ++n) {
         SCOPED_TRACE(n);
         engine::testing::TestHost host{static_cast<uint32_t>(n)};
         testsupport::OpenLevel(host, n);
@@ -103,3 +120,9 @@ TEST(CampaignLoad, EveryLevelLoadsWithAllItsBodies) {
                   GameData::Instance()->levels[n]->levelWaves.size());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignLoad, testing::ValuesIn(LoadStretches()),
+                         [](const testing::TestParamInfo<LoadStretch>& info) {
+                             return "From" + std::to_string(info.param.first) + "To" +
+                                    std::to_string(info.param.last);
+                         });
