@@ -11,7 +11,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -115,28 +117,44 @@ Vector2 ScriptedPilot::Goal(Vector2 ship) const {
 
 Vector2 ScriptedPilot::Dodge(Vector2 ship) {
     ShipController* craft = GameController::Instance()->PlayerShip();
-    float speed = craft->movingSpeed;
-    threats_.Read();
-    Vector2 goal = Goal(ship);
-    goal = {std::clamp(goal.x, -craft->maxX, craft->maxX), std::clamp(goal.y, -craft->maxY, craft->maxY)};
-    if (threats_.Empty() || threats_.Danger(ship, goal, speed) <= 0)
+    Vector2 reach{craft->maxX, craft->maxY};
+    auto inside = [reach](Vector2 p) {
+        return Vector2{std::clamp(p.x, -reach.x, reach.x), std::clamp(p.y, -reach.y, reach.y)};
+    };
+    Vector2 hitBox = craft->boxCollider ? craft->boxCollider->size() : Vector2{0.45f, 0.55f};
+    float speed = craft->MovingSpeed() * (craft->beingSlowed ? craft->SlowModifier() : 1.f);
+    threats_.Read({hitBox / 2, speed});
+    Vector2 goal = inside(Goal(ship));
+    if (threats_.Empty() || threats_.Cost(ship, aim_, goal) <= 0)
         return goal;
-    // Danger outweighs any detour: a way a little less safe is still taken over a long one.
-    constexpr float kDangerWeight = 40;
-    constexpr float kStepX = 0.3f, kStepY = 0.35f;
+    // Far from the goal costs a little; the edges and corners, where a ship is trapped, a little more.
+    constexpr float kGoalCost = 1, kEdgeCost = 3, kEdgeRoom = 0.7f;
+    // Keeping to the way already chosen: a pilot that changes its mind every frame goes nowhere.
+    constexpr float kKeepBonus = 0.5f;
+    auto judge = [&](Vector2 to) {
+        float edge = std::max(0.f, kEdgeRoom - (reach.x - std::abs(to.x))) +
+                     std::max(0.f, kEdgeRoom - (to.y + reach.y));
+        float keep = Vector2::Distance(to, aim_) < 0.2f ? kKeepBonus : 0;
+        return threats_.Cost(ship, aim_, to) + kGoalCost * Vector2::Distance(to, goal) + kEdgeCost * edge -
+               keep;
+    };
     Vector2 best = goal;
-    float bestCost = kDangerWeight * threats_.Danger(ship, goal, speed);
-    for (float y = -craft->maxY; y <= lowLine + 3; y += kStepY)
-        for (float x = -craft->maxX; x <= craft->maxX; x += kStepX) {
-            Vector2 c{x, y};
-            float cost = Vector2::Distance(c, goal);
-            if (cost >= bestCost)
-                continue;
-            cost += kDangerWeight * threats_.Danger(ship, c, speed);
-            if (cost < bestCost) {
-                bestCost = cost;
-                best = c;
-            }
+    float bestCost = judge(goal);
+    auto consider = [&](Vector2 to) {
+        float cost = judge(to);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = to;
+        }
+    };
+    consider(ship);
+    consider(inside(aim_));
+    constexpr int kDirections = 16;
+    constexpr float kRadii[] = {0.7f, 1.6f, 3.2f};
+    for (float radius : kRadii)
+        for (int d = 0; d < kDirections; ++d) {
+            float angle = 2 * Mathf::PI * static_cast<float>(d) / kDirections;
+            consider(inside(ship + Vector2{std::cos(angle), std::sin(angle)} * radius));
         }
     return best;
 }
@@ -153,10 +171,12 @@ void ScriptedPilot::Update() {
         Vector3 on = camera->WorldToScreenPoint(ship->myTransform()->position());
         Input::QueuePointerDown({on.x, on.y});
         fingerDown_ = true;
+        aim_ = ship->myTransform()->position();
         ++presses;
         return;
     }
     Vector2 aim = mode == Mode::Dodge ? Dodge(ship->myTransform()->position()) : Aim();
+    aim_ = aim;
     Vector3 screen = camera->WorldToScreenPoint({aim.x, aim.y, 0});
     Input::QueuePointerMove({screen.x, screen.y});
 }

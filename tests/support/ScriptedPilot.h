@@ -30,8 +30,11 @@ private:
     engine::Vector2 Aim() const;
     // Where the dodging pilot heads: the nearest falling pick-up, else the hunting aim.
     engine::Vector2 Goal(engine::Vector2 ship) const;
-    // The point nearest the goal whose way there is safest.
+    // Where to head now: the goal when the way there is clear, else the best of a fan of ways out
+    // around the ship (each judged over the next moments against what the threats will do), weighed
+    // against how far each leaves the ship from the goal and from the open middle of the screen.
     engine::Vector2 Dodge(engine::Vector2 ship);
     bool fingerDown_ = false;
+    engine::Vector2 aim_; // where the finger was sent last
     ThreatField threats_;
 };
