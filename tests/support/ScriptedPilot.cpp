@@ -125,7 +125,7 @@ Vector2 ScriptedPilot::Dodge(Vector2 ship) {
     float speed = craft->MovingSpeed() * (craft->beingSlowed ? craft->SlowModifier() : 1.f);
     threats_.Read({hitBox / 2, speed});
     Vector2 goal = inside(Goal(ship));
-    if (threats_.Empty() || threats_.Cost(ship, aim_, goal) <= 0)
+    if (threats_.Empty() || threats_.Cost(ship, goal) <= 0)
         return goal;
     // Far from the goal costs a little; the edges and corners, where a ship is trapped, a little more.
     constexpr float kGoalCost = 1, kEdgeCost = 3, kEdgeRoom = 0.7f;
@@ -135,8 +135,7 @@ Vector2 ScriptedPilot::Dodge(Vector2 ship) {
         float edge = std::max(0.f, kEdgeRoom - (reach.x - std::abs(to.x))) +
                      std::max(0.f, kEdgeRoom - (to.y + reach.y));
         float keep = Vector2::Distance(to, aim_) < 0.2f ? kKeepBonus : 0;
-        return threats_.Cost(ship, aim_, to) + kGoalCost * Vector2::Distance(to, goal) + kEdgeCost * edge -
-               keep;
+        return threats_.Cost(ship, to) + kGoalCost * Vector2::Distance(to, goal) + kEdgeCost * edge - keep;
     };
     Vector2 best = goal;
     float bestCost = judge(goal);

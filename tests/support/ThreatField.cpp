@@ -63,6 +63,12 @@ bool IsPlayers(GameObject& object, const LineRenderer& line) {
            object.transform()->root()->gameObject()->GetComponent<ShipController>();
 }
 
+// A rock's warning line, read with the rock.
+bool IsRocks(GameObject& object) {
+    Transform* parent = object.transform()->parent();
+    return parent && parent->gameObject()->GetComponent<FastAsteroidEnemy>();
+}
+
 // The beam a line renderer draws, when it is drawn.
 bool Drawn(const LineRenderer* line, Vector2& start, Vector2& end) {
     if (!line || !line->enabled() || line->positionCount() < 2)
@@ -236,10 +242,21 @@ void ThreatField::ReadObjects() {
                 AddBeam(laser, start, end, kBeamHalfWidth, 0);
             continue;
         }
-        if (auto* rock = object->GetComponent<FastAsteroidEnemy>(); rock && rock->canMove) {
-            // A rock in flight goes straight on, faster and faster: its whole track is in the way.
+        if (auto* rock = object->GetComponent<FastAsteroidEnemy>()) {
+            // A rock goes straight on along its warning line, faster and faster: its whole track is in
+            // the way, as wide as the rock, from when its warning ends.
             Vector2 at = rock->transform()->position();
-            AddBeam(rock, at, at + Vector2(rock->direction) * kRockTrack, kRockHalfWidth, 0);
+            Vector2 start, end;
+            float live = -1;
+            if (rock->canMove)
+                live = 0;
+            else if (rock->lineRendererWarning &&
+                     rock->lineRendererWarning->gameObject()->activeInHierarchy() &&
+                     Drawn(rock->lineRendererWarning.get(), start, end))
+                live = std::max(0.f, rock->timeShowWarning - Shown(rock));
+            auto* body = object->GetComponent<CircleCollider2D>();
+            if (live >= 0 && body)
+                AddBeam(rock, at, at + Vector2(rock->direction) * kRockTrack, body->bounds().width / 2, live);
             continue;
         }
         if (auto* zone = object->GetComponent<ToxicZone>()) {
@@ -260,7 +277,7 @@ void ThreatField::ReadObjects() {
             continue;
         }
         auto* line = object->GetComponent<LineRenderer>();
-        if (!line || IsPlayers(*object, *line))
+        if (!line || IsPlayers(*object, *line) || IsRocks(*object))
             continue;
         Vector2 start, end;
         if (Drawn(line, start, end))
@@ -274,12 +291,22 @@ void ThreatField::ReadObjects() {
     std::swap(warnings_, nextWarnings_);
 }
 
-float ThreatField::WarningLeft(const void* key, float width) {
-    Warning warning{key, width, now_};
-    nextWarnings_.push_back(warning);
+const ThreatField::Warning* ThreatField::Remember(const void* key, float width) {
     auto last = std::lower_bound(warnings_.begin(), warnings_.end(), key,
                                  [](const Warning& w, const void* k) { return w.key < k; });
-    if (last == warnings_.end() || last->key != key || last->width <= width || now_ <= last->time)
+    bool known = last != warnings_.end() && last->key == key;
+    nextWarnings_.push_back({key, width, now_, known ? last->since : now_});
+    return known ? &*last : nullptr;
+}
+
+float ThreatField::Shown(const void* key) {
+    const Warning* last = Remember(key, 0);
+    return last ? static_cast<float>(now_ - last->since) : 0.f;
+}
+
+float ThreatField::WarningLeft(const void* key, float width) {
+    const Warning* last = Remember(key, width);
+    if (!last || last->width <= width || now_ <= last->time)
         return kUnknownWarning;
     float rate = (last->width - width) / static_cast<float>(now_ - last->time);
     return width / rate;
@@ -336,21 +363,20 @@ float ThreatField::Gap(const Beam& beam, float t, Vector2 ship) const {
     return distance - reach - beam.halfWidth;
 }
 
-float ThreatField::Cost(Vector2 from, Vector2 current, Vector2 to) const {
-    // The ship's place at each sample, as it moves a frame at a time.
+float ThreatField::Cost(Vector2 from, Vector2 to) const {
+    // The ship's place at each sample, as it moves a frame at a time (the finger's move reaches it in
+    // the next frame).
     std::array<Vector2, kSamples> path;
     float step = ship_.speed * kFrame;
-    Vector2 at = Vector2::MoveTowards(from, current, step);
-    Vector2 lo = Min(from, at), hi = Max(from, at);
-    int frame = 1;
+    Vector2 at = from;
+    int frame = 0;
     for (int j = 0; j < kSamples; ++j) {
         int frames = static_cast<int>(std::lround(SampleTime(j) / kFrame));
         for (; frame < frames; ++frame)
             at = Vector2::MoveTowards(at, to, step);
         path[static_cast<size_t>(j)] = at;
     }
-    lo = Min(lo, Min(to, at));
-    hi = Max(hi, Max(to, at));
+    Vector2 lo = Min(from, to), hi = Max(from, to);
     float cost = 0;
     for (size_t i = 0; i < threats_.size(); ++i) {
         const Threat& threat = threats_[i];

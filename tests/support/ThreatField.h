@@ -31,11 +31,10 @@ public:
     };
 
     void Read(const Ship& ship);
-    // What heading from `from` for `to` costs: the ship follows `current` for one more frame (the
-    // finger's move takes a frame to arrive), then goes for `to` and stays. Each moment the ship would
-    // spend touching something costs much, each moment close to something a little; an early moment
-    // weighs more than a late one. 0 when nothing comes near.
-    float Cost(engine::Vector2 from, engine::Vector2 current, engine::Vector2 to) const;
+    // What heading from `from` for `to` and staying there costs: each moment the ship would spend
+    // touching something costs much, each moment close to something a little; an early moment weighs
+    // more than a late one. 0 when nothing comes near.
+    float Cost(engine::Vector2 from, engine::Vector2 to) const;
     bool Empty() const { return threats_.empty() && beams_.empty(); }
 
     // Seconds from now of each sample.
@@ -69,17 +68,22 @@ private:
         std::array<engine::Vector2, kHistory> at;
         std::array<double, kHistory> time;
     };
-    // A warning line's width at the last reading, for how soon it fires.
+    // A warning at the last reading: its width, for how soon it fires, and since when it shows.
     struct Warning {
         const void* key = nullptr;
         float width = 0;
-        double time = 0;
+        double time = 0, since = 0;
     };
 
     void ReadColliders();
     void ReadObjects();
     engine::Vector2 Motion(const engine::Collider2D& collider, engine::Vector2 at);
     void AddBeam(const void* key, engine::Vector2 start, engine::Vector2 end, float halfWidth, float live);
+    // Keeps the warning for the next reading; what the last one knew of it, if it was there.
+    const Warning* Remember(const void* key, float width);
+    // Seconds the warning under `key` has been shown.
+    float Shown(const void* key);
+    // Seconds until the narrowing warning under `key` fires.
     float WarningLeft(const void* key, float width);
     // How far the ship's box at `ship` is from the threat at `at` (below 0: they touch).
     float Gap(const Threat& threat, engine::Vector2 at, engine::Vector2 ship) const;

@@ -160,6 +160,10 @@ BalancePlayer::Outcome BalancePlayer::Attempt(Result& result) {
                     if (craft->isDead && !wasDead && options_.reportDeaths)
                         ReportDeath(result.level, engine::Time::time() - start);
                     wasDead = craft->isDead;
+                    // A shot that hits is gone by the time the death shows: what was near a frame
+                    // before names it.
+                    if (!craft->isDead && options_.reportDeaths)
+                        nearShip_ = NearShip();
                 }
                 UINaviInGame* navi = UINaviInGame::Instance();
                 return navi && (Shown(navi->popupDieCountDown.get()) ||
@@ -187,17 +191,26 @@ BalancePlayer::Outcome BalancePlayer::Attempt(Result& result) {
     }
 }
 
-void BalancePlayer::ReportDeath(int level, double second) const {
+std::string BalancePlayer::NearShip() {
     engine::Vector2 at = GameController::Instance()->ShipTransform()->position();
     static const int threats = engine::LayerMask::GetMask({"Enemy", "EnemyBullet"});
-    std::string near;
-    for (engine::Collider2D* c : engine::Physics2D::OverlapBoxAll(at, {1.2f, 1.4f}, 0, threats))
-        near += " " + c->gameObject()->name();
+    char place[48];
+    std::snprintf(place, sizeof place, "(%.2f, %.2f):", at.x, at.y);
+    std::string near = place;
+    engine::Physics2D::OverlapBoxAll(at, {1.2f, 1.4f}, 0, found_, threats);
+    for (engine::Collider2D* c : found_)
+        if (c->enabled())
+            near += " " + c->gameObject()->name();
     for (LaserBeamBase* laser : engine::FindObjectsOfType<LaserBeamBase>())
         if (laser->shooting)
             near += " beam:" + laser->gameObject()->name();
-    std::fprintf(stderr, "death: level %d at %.1f s, ship (%.2f, %.2f):%s\n", level, second, at.x, at.y,
-                 near.c_str());
+    return near;
+}
+
+void BalancePlayer::ReportDeath(int level, double second) {
+    std::string before = nearShip_;
+    std::fprintf(stderr, "death: level %d at %.1f s, ship %s; a frame before %s\n", level, second,
+                 NearShip().c_str(), before.c_str());
 }
 
 bool BalancePlayer::GoHome() {

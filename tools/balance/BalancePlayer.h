@@ -2,8 +2,13 @@
 
 #include "engine/testing/TestHost.h"
 
+namespace engine {
+class Collider2D;
+}
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A scripted player of the campaign, for the balance run: the real game from a fresh save, its levels
 // flown by the dodging scripted pilot with a ship that can be hit, and at home between levels every
@@ -65,7 +70,9 @@ private:
     bool OpenLevel(int level, bool useBoosters);
     bool GoHome();
     void PassTime(double seconds);
-    void ReportDeath(int level, double second) const;
+    // What touches the ship now, and where it is.
+    std::string NearShip();
+    void ReportDeath(int level, double second);
     // Runs one step of the visit home and, with the ledger on, prints what it changed.
     template <typename Step> void Booked(const char* source, Step step);
     template <typename Layer> Layer* OpenTab(int tab);
@@ -75,4 +82,6 @@ private:
     int64_t dayStart_ = 0;
     double playedToday_ = 0;
     int day_ = 1;
+    std::string nearShip_; // a frame before, when deaths are reported
+    std::vector<engine::Collider2D*> found_;
 };
