@@ -115,38 +115,51 @@ std::vector<Frame> Play(bool ahead, const std::filesystem::path& pictureFile) {
 }
 
 // The game keeps some state across scenes within one program (a second run of the same level parts
-// from the first after about a minute), so each run is played in a process of its own.
-std::vector<Frame> PlayApart(bool ahead, std::string& picture) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    const std::string tag = std::to_string(getpid()) + (ahead ? "-ahead" : "-grown");
-    const std::filesystem::path framesFile = folder / ("made_ahead_" + tag + ".bin");
-    const std::filesystem::path pictureFile = folder / ("made_ahead_" + tag + ".png");
-    pid_t child = fork();
-    if (child == 0) {
-        std::vector<Frame> frames = Play(ahead, pictureFile);
-        std::ofstream out(framesFile, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(frames.data()),
-                  static_cast<std::streamsize>(frames.size() * sizeof(Frame)));
-        out.close();
-        _exit(out ? 0 : 1);
+// from the first after about a minute), so each run is played in a process of its own; the two runs
+// play side by side.
+class PlayApart {
+public:
+    explicit PlayApart(bool ahead) {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path();
+        const std::string tag = std::to_string(getpid()) + (ahead ? "-ahead" : "-grown");
+        framesFile_ = folder / ("made_ahead_" + tag + ".bin");
+        pictureFile_ = folder / ("made_ahead_" + tag + ".png");
+        child_ = fork();
+        if (child_ == 0) {
+            std::vector<Frame> frames = Play(ahead, pictureFile_);
+            std::ofstream out(framesFile_, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(frames.data()),
+                      static_cast<std::streamsize>(frames.size() * sizeof(Frame)));
+            out.close();
+            _exit(out ? 0 : 1);
+        }
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::string bytes = Contents(framesFile);
-    std::vector<Frame> frames(bytes.size() / sizeof(Frame));
-    std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(Frame));
-    picture = Contents(pictureFile);
-    std::filesystem::remove(framesFile);
-    std::filesystem::remove(pictureFile);
-    return frames;
-}
+
+    // Waits for the run to end; its frames, and its last picture in picture.
+    std::vector<Frame> Finish(std::string& picture) {
+        int status = 0;
+        waitpid(child_, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::string bytes = Contents(framesFile_);
+        std::vector<Frame> frames(bytes.size() / sizeof(Frame));
+        std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(Frame));
+        picture = Contents(pictureFile_);
+        std::filesystem::remove(framesFile_);
+        std::filesystem::remove(pictureFile_);
+        return frames;
+    }
+
+private:
+    std::filesystem::path framesFile_, pictureFile_;
+    pid_t child_ = -1;
+};
 } // namespace
 
 TEST(MadeAhead, ALevelPlaysTheSameHoweverMuchItsPoolsMadeAtLoad) {
+    PlayApart grownRun(false), filledRun(true);
     std::string grown, filled;
-    std::vector<Frame> onDemand = PlayApart(false, grown);
-    std::vector<Frame> ahead = PlayApart(true, filled);
+    std::vector<Frame> onDemand = grownRun.Finish(grown);
+    std::vector<Frame> ahead = filledRun.Finish(filled);
     ASSERT_EQ(onDemand.size(), 60u * 60);
     ASSERT_EQ(ahead.size(), onDemand.size());
     for (size_t i = 0; i < onDemand.size(); ++i)

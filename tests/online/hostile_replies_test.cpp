@@ -23,6 +23,9 @@
 
 #include <atomic>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using onlinetest::Device;
 using testsupport::LocalGameServer;
@@ -34,8 +37,13 @@ using Packer = msgpack::packer<msgpack::sbuffer>;
 
 // What one read may make the process hold: the reply's copies in the test server, the transfer and
 // the reader, with room for a cycle that overlaps. Building an 8 MiB reply's announced elements took
-// gigabytes.
+// gigabytes. Under the address sanitizer every block is padded and freed memory is held back for a
+// while before it is reused, so the same read holds up to about twice as much there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kMostMiBPerReply = 160;
+#else
 constexpr double kMostMiBPerReply = 64;
+#endif
 // Just under the reply cap, so that the client takes the whole body.
 constexpr uint32_t kNearCap = static_cast<uint32_t>(GameServer::kMaxReplyBytes) - 64;
 
@@ -101,105 +109,128 @@ void ServeEverywhere(LocalHttpServer& server, const std::string& body) {
 ItemLeaderboard* Row(LeaderboardController* board, int index) {
     return board->contentViewGlobal->GetChild(index)->gameObject()->GetComponent<ItemLeaderboard>();
 }
+
+// A leaderboard reply built to hurt, and what the list holds after it.
+struct HostileList {
+    const char* name; // the case's name in the test's
+    const char* what;
+    std::function<std::string()> body;
+    std::string firstId; // "kept": the reply was refused and the list stayed as it was
+    int rows;
+};
+
+void PrintTo(const HostileList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+std::vector<HostileList> HostileLists() {
+    return {
+        {"NilRecords", "eight MiB of nils as the records",
+         [] {
+             return Reply(1, [](Packer& p, msgpack::sbuffer&) {
+                 p.pack(std::string("records"));
+                 p.pack_array(kNearCap);
+                 Repeat(kNearCap, [&] { p.pack_nil(); });
+             });
+         },
+         "kept", 1},
+        {"EmptyProfiles", "a million empty profiles",
+         [] {
+             return Reply(1, [](Packer& p, msgpack::sbuffer&) {
+                 p.pack(std::string("records"));
+                 p.pack_array(1 << 20);
+                 Repeat(1 << 20, [&] { p.pack_map(0); });
+             });
+         },
+         "kept", 1},
+        {"FourBillionAnnounced", "a list announcing four billion records",
+         [] {
+             return Reply(1, [](Packer& p, msgpack::sbuffer&) {
+                 p.pack(std::string("records"));
+                 p.pack_array(0xFFFFFFFF);
+                 p.pack_map(0);
+             });
+         },
+         "kept", 1},
+        {"PastAnyList", "ten thousand profiles, past what any list holds", [] { return Profiles(10000); },
+         "kept", 1},
+        {"MoreThanAskedFor", "a hundred profiles for a request of fifty", [] { return Profiles(100); }, "p0",
+         LeaderboardStatic::MAX_LEADERBOARD},
+        {"MillionShips", "a profile of a million ships",
+         [] {
+             return Reply(1, [](Packer& p, msgpack::sbuffer&) {
+                 p.pack(std::string("records"));
+                 p.pack_array(1);
+                 p.pack_map(1);
+                 p.pack(std::string("ships"));
+                 p.pack_array(1 << 20);
+                 Repeat(1 << 20, [&] { p.pack(0); });
+             });
+         },
+         "kept", 1},
+        {"GoodBesideJunk", "a good profile beside eight MiB of nils under a key no record has",
+         [] {
+             return Reply(2, [](Packer& p, msgpack::sbuffer& buffer) {
+                 p.pack(std::string("records"));
+                 p.pack_array(1);
+                 std::string profile = engine::MsgPackRecord::Encode(Profile("good", 80));
+                 buffer.write(profile.data(), profile.size());
+                 p.pack(std::string("junk"));
+                 p.pack_array(kNearCap - 1024);
+                 Repeat(kNearCap - 1024, [&] { p.pack_nil(); });
+             });
+         },
+         "good", 1},
+        {"DeepJunk", "lists nested ten thousand deep under a key no record has",
+         [] {
+             return Reply(1, [](Packer& p, msgpack::sbuffer&) {
+                 p.pack(std::string("junk"));
+                 Repeat(10000, [&] { p.pack_array(1); });
+                 p.pack_nil();
+             });
+         },
+         "kept", 1},
+    };
+}
+
+class HostileListReply : public testing::TestWithParam<HostileList> {};
 } // namespace
 
-TEST(HostileReplies, ListsAreReadElementByElementWithinTheirCapsAndOnlyWhatWasAskedForIsShown) {
+// Each case in a process of its own: the peak memory it measures is the process's.
+TEST_P(HostileListReply, IsReadElementByElementWithinItsCapsAndOnlyWhatWasAskedForIsShown) {
     ASSERT_TRUE(PeakMemory::Reset()) << "the kernel keeps no resettable peak here";
-    struct Case {
-        const char* what;
-        std::string body;
-        std::string firstId; // "kept": the reply was refused and the list stayed as it was
-        int rows;
-    };
-    const Case cases[] = {
-        {"eight MiB of nils as the records",
-         Reply(1,
-               [](Packer& p, msgpack::sbuffer&) {
-                   p.pack(std::string("records"));
-                   p.pack_array(kNearCap);
-                   Repeat(kNearCap, [&] { p.pack_nil(); });
-               }),
-         "kept", 1},
-        {"a million empty profiles",
-         Reply(1,
-               [](Packer& p, msgpack::sbuffer&) {
-                   p.pack(std::string("records"));
-                   p.pack_array(1 << 20);
-                   Repeat(1 << 20, [&] { p.pack_map(0); });
-               }),
-         "kept", 1},
-        {"a list announcing four billion records",
-         Reply(1,
-               [](Packer& p, msgpack::sbuffer&) {
-                   p.pack(std::string("records"));
-                   p.pack_array(0xFFFFFFFF);
-                   p.pack_map(0);
-               }),
-         "kept", 1},
-        {"ten thousand profiles, past what any list holds", Profiles(10000), "kept", 1},
-        {"a hundred profiles for a request of fifty", Profiles(100), "p0",
-         LeaderboardStatic::MAX_LEADERBOARD},
-        {"a profile of a million ships",
-         Reply(1,
-               [](Packer& p, msgpack::sbuffer&) {
-                   p.pack(std::string("records"));
-                   p.pack_array(1);
-                   p.pack_map(1);
-                   p.pack(std::string("ships"));
-                   p.pack_array(1 << 20);
-                   Repeat(1 << 20, [&] { p.pack(0); });
-               }),
-         "kept", 1},
-        {"a good profile beside eight MiB of nils under a key no record has",
-         Reply(2,
-               [](Packer& p, msgpack::sbuffer& buffer) {
-                   p.pack(std::string("records"));
-                   p.pack_array(1);
-                   std::string profile = engine::MsgPackRecord::Encode(Profile("good", 80));
-                   buffer.write(profile.data(), profile.size());
-                   p.pack(std::string("junk"));
-                   p.pack_array(kNearCap - 1024);
-                   Repeat(kNearCap - 1024, [&] { p.pack_nil(); });
-               }),
-         "good", 1},
-        {"lists nested ten thousand deep under a key no record has",
-         Reply(1,
-               [](Packer& p, msgpack::sbuffer&) {
-                   p.pack(std::string("junk"));
-                   Repeat(10000, [&] { p.pack_array(1); });
-                   p.pack_nil();
-               }),
-         "kept", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_LE(c.body.size(), GameServer::kMaxReplyBytes);
-        LocalHttpServer hostile;
-        ServeEverywhere(hostile, c.body);
-        hostile.Start();
-        LocalGameServer unused;
-        Device device(
-            unused, [&] { engine::SettingsStore::SetString(GameServerConfig::kServerKey, hostile.Url("")); });
-        // The start-up's own requests first, then one read alone.
-        device.Until([] { return engine::Http::PendingCount() == 0; });
-        LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__ = {Profile("kept", 9)};
-        PeakMemory::Reset();
-        const double before = PeakMemory::PeakMiB();
-        BMain::Instance()->ReadLeaderboardGlobal();
-        ASSERT_TRUE(device.Until([] { return engine::Http::PendingCount() == 0; }));
-        device.host.Step(2);
-        EXPECT_LT(PeakMemory::PeakMiB() - before, kMostMiBPerReply);
+    const HostileList& c = GetParam();
+    SCOPED_TRACE(c.what);
+    const std::string body = c.body();
+    ASSERT_LE(body.size(), GameServer::kMaxReplyBytes);
+    LocalHttpServer hostile;
+    ServeEverywhere(hostile, body);
+    hostile.Start();
+    LocalGameServer unused;
+    Device device(unused,
+                  [&] { engine::SettingsStore::SetString(GameServerConfig::kServerKey, hostile.Url("")); });
+    // The start-up's own requests first, then one read alone.
+    device.Until([] { return engine::Http::PendingCount() == 0; });
+    LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__ = {Profile("kept", 9)};
+    PeakMemory::Reset();
+    const double before = PeakMemory::PeakMiB();
+    BMain::Instance()->ReadLeaderboardGlobal();
+    ASSERT_TRUE(device.Until([] { return engine::Http::PendingCount() == 0; }));
+    device.host.Step(2);
+    EXPECT_LT(PeakMemory::PeakMiB() - before, kMostMiBPerReply);
 
-        const auto& list = LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__;
-        ASSERT_FALSE(list.empty());
-        EXPECT_EQ(list[0].id, c.firstId);
-        CreateLeaderboard::Instance().Init();
-        device.host.Step(2);
-        auto* board = engine::FindObjectOfType<LeaderboardController>();
-        ASSERT_NE(board, nullptr);
-        EXPECT_EQ(board->contentViewGlobal->childCount(), c.rows);
-    }
+    const auto& list = LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__;
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0].id, c.firstId);
+    CreateLeaderboard::Instance().Init();
+    device.host.Step(2);
+    auto* board = engine::FindObjectOfType<LeaderboardController>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->contentViewGlobal->childCount(), c.rows);
 }
+
+INSTANTIATE_TEST_SUITE_P(HostileReplies, HostileListReply, testing::ValuesIn(HostileLists()),
+                         [](const testing::TestParamInfo<HostileList>& info) { return info.param.name; });
 
 TEST(HostileReplies, AvatarsComeOnlyFromAllowedAddressesAndOnlyWhenSmallEnoughToDecode) {
     const std::string elsewhere = LocalHttpServer::OffLoopbackAddress();
