@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,20 @@ public:
                 // The places above this one.
                 bits = words_[word] & ~((uint64_t{2} << bit) - 1);
             }
+        }
+    }
+
+    // The same walk for calls that switch no place on or off and add none: each word is read once, and
+    // a live place costs the walk about four instructions.
+    template <typename Visit> void ForEachSteady(size_t count, Visit&& visit) const {
+        size_t words = std::min(words_.size(), (count + 63) / 64);
+        for (size_t word = 0; word < words; ++word) {
+            uint64_t bits = words_[word];
+            // The last word's places at and above `count` are not visited.
+            if (size_t rest = count - word * 64; rest < 64)
+                bits &= (uint64_t{1} << rest) - 1;
+            for (; bits != 0; bits &= bits - 1)
+                visit(word * 64 + static_cast<unsigned>(__builtin_ctzll(bits)));
         }
     }
 

@@ -156,12 +156,14 @@ private:
     // Clamped in floats first: a far query point must not overflow the integer conversion.
     // The cell sizes are taken as their inverses (a multiplication instead of a division for each side
     // of each box): any order-keeping lookup finds the same pairs, since boxes that meet share a cell.
-    static int CellOf(float v, float origin, float perCell, int count) {
+    // `last` is the last cell's index, as a float; NaN goes to the first cell.
+    static int CellOf(float v, float origin, float perCell, float last) {
         float f = (v - origin) * perCell;
-        return !(f > 0) ? 0 : f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
+        f = f > 0 ? f : 0;
+        return static_cast<int>(f < last ? f : last);
     }
-    int CellX(float x) const { return CellOf(x, originX_, perCellX_, nx_); }
-    int CellY(float y) const { return CellOf(y, originY_, perCellY_, ny_); }
+    int CellX(float x) const { return CellOf(x, originX_, perCellX_, lastCellX_); }
+    int CellY(float y) const { return CellOf(y, originY_, perCellY_, lastCellY_); }
     // A pair sharing several cells is tested only in the cell of its overlap's lower corner (the cell
     // lookup keeps order, so that cell is the larger of the two lower cells on each axis).
     size_t CornerCell(const Proxy& p, const Proxy& q) const {
@@ -174,10 +176,35 @@ private:
         b2Vec2 extent = box.upperBound - box.lowerBound;
         return (extent.x * perCell_ + 1) * (extent.y * perCell_ + 1) > kWideCells;
     }
+    // Calls `visit(cell)` for each cell the proxy covers, on a grid `nx` cells wide. Most boxes lie in
+    // one cell, which costs no loop.
+    template <typename Visit> static void ForEachCell(const Proxy& p, int nx, Visit&& visit) {
+        if (p.x0 == p.x1 && p.y0 == p.y1) {
+            visit(p.y0 * nx + p.x0);
+            return;
+        }
+        for (int y = p.y0; y <= p.y1; ++y)
+            for (int x = p.x0; x <= p.x1; ++x)
+                visit(y * nx + x);
+    }
     // Cell order: by layer, then by proxy (the order in which a cell holds its items).
     static bool Before(const Proxy& p, uint32_t i, const Proxy& q, uint32_t j) {
         return p.layer != q.layer ? p.layer < q.layer : i < j;
     }
+    // The smallest box around the boxes taken; lower above upper before the first.
+    struct Bounds {
+        b2Vec2 lower{b2_maxFloat, b2_maxFloat}, upper{-b2_maxFloat, -b2_maxFloat};
+        void Take(const b2AABB& box) {
+            lower = b2Min(lower, box.lowerBound);
+            upper = b2Max(upper, box.upperBound);
+        }
+    };
+    // What placing the enabled colliders found.
+    struct Placed {
+        uint32_t count, narrowCount;
+        Bounds narrow, wide;
+        std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill; // each layer's count one place on
+    };
     void FindPairs();
     void FindWidePairs();
     void LinkContacts();
@@ -225,7 +252,7 @@ private:
         int proxy; // index in proxies_ since the last build; -1 when not placed
         int layer;
         bool registered;
-        bool simulated; // no body, or a simulated one
+        bool takesPart; // on a layer of the matrix, and with no body or a simulated one
         bool dirty;     // the shape is built again before the next placement
         bool hasArea;
         bool isBox;
@@ -234,6 +261,10 @@ private:
     void Sync(Slot& s);
     // Takes the collider's current placement into the slot; false when it has no area.
     [[gnu::always_inline]] inline bool Place(Slot& s);
+    static void ShapeBounds(const Slot& s, b2AABB& box);
+    void CompactSlots();
+    Placed PlaceAll();
+    void SortIntoCells(std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill);
     std::vector<Slot> slots_;
     LiveSet registered_; // the slots of enabled colliders
     size_t slotHoles_ = 0;
@@ -249,6 +280,8 @@ private:
     std::vector<uint32_t> cellStart_, cellFill_, cellItems_;
     float originX_ = 0, originY_ = 0, cellX_ = 1, cellY_ = 1;
     float perCellX_ = 1, perCellY_ = 1, perCell_ = 1; // the inverses of the grid's and the chosen cell sizes
+    float lastCellX_ = 0, lastCellY_ = 0;             // the grid's last cell on each axis
+    float wideRadius_ = 1;                            // the radius above which a circle is wide
     int nx_ = 0, ny_ = 0;
     // The contacts of the last step; ended and cancelled ones stay until the next step, so that indices
     // hold for the per-collider lists between steps.
@@ -297,7 +330,7 @@ void PhysicsWorld::Sync(Slot& s) {
     const Rigidbody2D* body = c->body_;
     s.layer = c->gameObject()->layer();
     s.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
-    s.simulated = !body || body->simulated();
+    s.takesPart = s.layer >= 0 && s.layer < LayerMatrix::kLayerCount && (!body || body->simulated());
 }
 
 inline bool PhysicsWorld::Place(Slot& s) {
@@ -429,113 +462,151 @@ void PhysicsWorld::Deliver(Collider2D* self, ObjectId selfId, Collider2D* other,
 }
 
 void PhysicsWorld::Build() {
-    const LayerMatrix& matrix = LayerMatrix::Get();
-    if (slotHoles_ * 2 > slots_.size()) {
-        size_t out = 0;
-        registered_.Clear();
-        for (const Slot& slot : slots_) {
-            if (!slot.collider)
-                continue;
-            slot.collider->slot_ = static_cast<int>(out);
-            if (slot.registered)
-                registered_.Set(out);
-            slots_[out++] = slot;
-        }
-        slots_.resize(out);
-        slotHoles_ = 0;
-    }
+    CompactSlots();
     // Written in place, each entry once: a busy step places thousands, and building each on the side
     // and copying it in costs as much as placing it. The list ends at the number placed.
     proxies_.resize(slots_.size());
+    const LayerMatrix& matrix = LayerMatrix::Get();
     for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer)
         touches_[static_cast<size_t>(layer)] = matrix.MaskOf(layer);
     perCell_ = 1 / cell;
-    uint32_t placed = 0;
-    // Counts per layer for the counting sort below, taken while each proxy is at hand.
-    std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
-    // The bounds of the narrow boxes and of the wide ones, each box taken in one of them only.
-    b2Vec2 narrowLower(b2_maxFloat, b2_maxFloat), narrowUpper(-b2_maxFloat, -b2_maxFloat);
-    b2Vec2 wideLower = narrowLower, wideUpper = narrowUpper;
-    uint32_t narrow = 0;
+    // A circle's box is wide (see Wide) once (2r / cell + 1)^2 passes kWideCells.
+    wideRadius_ = (std::sqrt(static_cast<float>(kWideCells)) - 1) / 2 * cell;
     outside_.clear();
     wide_.clear();
-    bool bounded = Bounded();
-    registered_.ForEach(slots_.size(), [&](size_t k) {
+    Placed placed = PlaceAll();
+    proxies_.resize(placed.count);
+    stamps_.resize(placed.count);
+    if (placed.count == 0) {
+        nx_ = ny_ = 0;
+        return;
+    }
+    b2Vec2 lower = b2Min(placed.narrow.lower, placed.wide.lower);
+    b2Vec2 upper = b2Max(placed.narrow.upper, placed.wide.upper);
+    Axis(lower.x, upper.x, 0, originX_, cellX_, nx_);
+    Axis(lower.y, upper.y, 0, originY_, cellY_, ny_);
+    reachLower_.Set(originX_, originY_);
+    reachUpper_.Set(originX_ + cellX_ * static_cast<float>(nx_), originY_ + cellY_ * static_cast<float>(ny_));
+    if (placed.narrowCount > 0)
+        PlaceGrid(placed.narrow.lower, placed.narrow.upper, placed.narrowCount);
+    else
+        PlaceGrid(lower, upper, 1);
+    for (size_t l = 1; l < placed.layerFill.size(); ++l)
+        placed.layerFill[l] += placed.layerFill[l - 1];
+    layerStart_ = placed.layerFill;
+    SortIntoCells(placed.layerFill);
+}
+
+// The slots of destroyed colliders go once they are half of the list.
+void PhysicsWorld::CompactSlots() {
+    if (slotHoles_ * 2 <= slots_.size())
+        return;
+    size_t out = 0;
+    registered_.Clear();
+    for (const Slot& slot : slots_) {
+        if (!slot.collider)
+            continue;
+        slot.collider->slot_ = static_cast<int>(out);
+        if (slot.registered)
+            registered_.Set(out);
+        slots_[out++] = slot;
+    }
+    slots_.resize(out);
+    slotHoles_ = 0;
+}
+
+// A proxy for each enabled collider that takes part and has an area, in slot order, with the counts
+// per layer for the sort into cells, taken while each proxy is at hand.
+PhysicsWorld::Placed PhysicsWorld::PlaceAll() {
+    const size_t count = slots_.size();
+    Slot* const slots = slots_.data();
+    Proxy* const proxies = proxies_.data();
+    const bool bounded = Bounded();
+    const float wideRadius = wideRadius_;
+    // The narrow boxes' bounds and the wide ones', each box taken in one of them only.
+    Bounds narrow, wide;
+    uint32_t placed = 0, narrowCount = 0;
+    std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill{};
+    registered_.ForEachSteady(count, [&](size_t k) {
         // The transforms lie apart from this list: each is asked for a few slots before it is read.
-        if (size_t ahead = k + kTransformsAhead; registered_.Test(ahead))
-            slots_[ahead].transform->Prefetch();
-        Slot& s = slots_[k];
+        if (size_t ahead = k + kTransformsAhead; ahead < count && slots[ahead].registered)
+            slots[ahead].transform->Prefetch();
+        Slot& s = slots[k];
         s.proxy = -1;
-        if (s.layer < 0 || s.layer >= LayerMatrix::kLayerCount || !s.simulated || !Place(s))
+        if (!s.takesPart || !Place(s))
             return;
-        Proxy& p = proxies_[placed];
+        Proxy& p = proxies[placed];
+        bool isWide;
         if (s.radius >= 0) {
             // Box2D's circle bounds, without the call into the library.
-            s.worldCentre = b2Mul(s.xf, s.centre);
-            p.box.lowerBound.Set(s.worldCentre.x - s.radius, s.worldCentre.y - s.radius);
-            p.box.upperBound.Set(s.worldCentre.x + s.radius, s.worldCentre.y + s.radius);
-        } else if (s.shape->m_type == b2Shape::e_polygon) {
-            const auto& polygon = static_cast<const b2PolygonShape&>(*s.shape);
-            if (s.builtAngle == 0) {
-                b2Vec2 rim(polygon.m_radius, polygon.m_radius);
-                p.box.lowerBound = (s.cornersLower + s.xf.p) - rim;
-                p.box.upperBound = (s.cornersUpper + s.xf.p) + rim;
-            } else {
-                PolygonBounds(polygon, s.xf, p.box);
-            }
+            b2Vec2 centre = b2Mul(s.xf, s.centre);
+            s.worldCentre = centre;
+            p.box.lowerBound.Set(centre.x - s.radius, centre.y - s.radius);
+            p.box.upperBound.Set(centre.x + s.radius, centre.y + s.radius);
+            isWide = s.radius > wideRadius;
         } else {
-            s.shape->ComputeAABB(&p.box, s.xf, 0);
+            ShapeBounds(s, p.box);
+            isWide = Wide(p.box);
         }
         p.layer = static_cast<int16_t>(s.layer);
         p.slot = static_cast<uint32_t>(k);
-        p.wide = Wide(p.box);
-        if (!p.wide) {
-            narrowLower = b2Min(narrowLower, p.box.lowerBound);
-            narrowUpper = b2Max(narrowUpper, p.box.upperBound);
-            ++narrow;
+        p.wide = isWide;
+        if (!isWide) {
+            narrow.Take(p.box);
+            ++narrowCount;
         } else {
-            wideLower = b2Min(wideLower, p.box.lowerBound);
-            wideUpper = b2Max(wideUpper, p.box.upperBound);
+            wide.Take(p.box);
         }
         if (bounded && OutOfWorld(p.box))
             outside_.push_back(s.collider->id());
         ++layerFill[static_cast<size_t>(s.layer) + 1];
         s.proxy = static_cast<int>(placed++);
     });
-    proxies_.resize(placed);
-    stamps_.resize(proxies_.size());
-    if (proxies_.empty()) {
-        nx_ = ny_ = 0;
+    return {placed, narrowCount, narrow, wide, layerFill};
+}
+
+// The box of a shape other than a circle, placed.
+void PhysicsWorld::ShapeBounds(const Slot& s, b2AABB& box) {
+    if (s.shape->m_type != b2Shape::e_polygon) {
+        s.shape->ComputeAABB(&box, s.xf, 0);
         return;
     }
-    b2Vec2 lower = b2Min(narrowLower, wideLower), upper = b2Max(narrowUpper, wideUpper);
-    Axis(lower.x, upper.x, 0, originX_, cellX_, nx_);
-    Axis(lower.y, upper.y, 0, originY_, cellY_, ny_);
-    reachLower_.Set(originX_, originY_);
-    reachUpper_.Set(originX_ + cellX_ * static_cast<float>(nx_), originY_ + cellY_ * static_cast<float>(ny_));
-    if (narrow > 0)
-        PlaceGrid(narrowLower, narrowUpper, narrow);
-    else
-        PlaceGrid(lower, upper, 1);
+    const auto& polygon = static_cast<const b2PolygonShape&>(*s.shape);
+    if (s.builtAngle != 0) {
+        PolygonBounds(polygon, s.xf, box);
+        return;
+    }
+    b2Vec2 rim(polygon.m_radius, polygon.m_radius);
+    box.lowerBound = (s.cornersLower + s.xf.p) - rim;
+    box.upperBound = (s.cornersUpper + s.xf.p) + rim;
+}
 
-    // Counting sort of the proxies into the cells they cover, taken in layer order so that each cell
-    // holds its items grouped by layer. The layer order and the cells come from one pass: a busy
-    // step's proxies do not stay in the nearest cache from one pass to the next.
-    for (size_t l = 1; l < layerFill.size(); ++l)
-        layerFill[l] += layerFill[l - 1];
-    layerStart_ = layerFill;
-    byLayer_.resize(proxies_.size());
-    size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+// Counting sort of the proxies into the cells they cover, taken in layer order so that each cell
+// holds its items grouped by layer. The layer order and the cells come from one pass: a busy step's
+// proxies do not stay in the nearest cache from one pass to the next. `layerFill` holds each layer's
+// first place in the layer order.
+void PhysicsWorld::SortIntoCells(std::array<uint32_t, LayerMatrix::kLayerCount + 1> layerFill) {
+    const auto count = static_cast<uint32_t>(proxies_.size());
+    byLayer_.resize(count);
+    const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
     Reserve(cellStart_, cells + 1);
     Reserve(cellFill_, cells);
     cellStart_.assign(cells + 1, 0);
-    for (uint32_t i = 0; i < proxies_.size(); ++i) {
-        Proxy& p = proxies_[i];
-        byLayer_[layerFill[static_cast<size_t>(p.layer)]++] = i;
-        p.x0 = static_cast<int16_t>(CellX(p.box.lowerBound.x));
-        p.x1 = static_cast<int16_t>(CellX(p.box.upperBound.x));
-        p.y0 = static_cast<int16_t>(CellY(p.box.lowerBound.y));
-        p.y1 = static_cast<int16_t>(CellY(p.box.upperBound.y));
+    // The grid's values and the lists' starts in locals: the stores into the lists would otherwise have
+    // each of them read again for every box.
+    const int nx = nx_;
+    const float originX = originX_, originY = originY_, perCellX = perCellX_, perCellY = perCellY_;
+    const float lastX = lastCellX_, lastY = lastCellY_;
+    Proxy* const proxies = proxies_.data();
+    uint32_t* const order = byLayer_.data();
+    uint32_t* const cellCounts = cellStart_.data() + 1;
+    for (uint32_t i = 0; i < count; ++i) {
+        Proxy& p = proxies[i];
+        order[layerFill[static_cast<size_t>(p.layer)]++] = i;
+        p.x0 = static_cast<int16_t>(CellOf(p.box.lowerBound.x, originX, perCellX, lastX));
+        p.x1 = static_cast<int16_t>(CellOf(p.box.upperBound.x, originX, perCellX, lastX));
+        p.y0 = static_cast<int16_t>(CellOf(p.box.lowerBound.y, originY, perCellY, lastY));
+        p.y1 = static_cast<int16_t>(CellOf(p.box.upperBound.y, originY, perCellY, lastY));
         // A box wide for the chosen cell size may still cover few cells of the grid as placed (a sparse
         // scene's cells are larger, and the grid stops at the world's edge): it goes in the grid then,
         // and meets only what shares its cells instead of every proxy of its layers.
@@ -546,22 +617,20 @@ void PhysicsWorld::Build() {
             }
             p.wide = false;
         }
-        for (int y = p.y0; y <= p.y1; ++y)
-            for (int x = p.x0; x <= p.x1; ++x)
-                ++cellStart_[static_cast<size_t>(y * nx_ + x) + 1];
+        ForEachCell(p, nx, [cellCounts](int c) { ++cellCounts[c]; });
     }
-    for (size_t i = 1; i <= cells; ++i)
-        cellStart_[i] += cellStart_[i - 1];
+    for (size_t c = 1; c <= cells; ++c)
+        cellStart_[c] += cellStart_[c - 1];
     Reserve(cellItems_, cellStart_[cells]);
     cellItems_.resize(cellStart_[cells]);
     cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (uint32_t i : byLayer_) {
-        const Proxy& p = proxies_[i];
-        if (p.wide)
-            continue;
-        for (int y = p.y0; y <= p.y1; ++y)
-            for (int x = p.x0; x <= p.x1; ++x)
-                cellItems_[cellFill_[static_cast<size_t>(y * nx_ + x)]++] = i;
+    uint32_t* const fill = cellFill_.data();
+    uint32_t* const items = cellItems_.data();
+    for (uint32_t k = 0; k < count; ++k) {
+        uint32_t i = order[k];
+        const Proxy& p = proxies[i];
+        if (!p.wide)
+            ForEachCell(p, nx, [fill, items, i](int c) { items[fill[c]++] = i; });
     }
 }
 
@@ -590,6 +659,8 @@ void PhysicsWorld::PlaceGrid(b2Vec2 lower, b2Vec2 upper, uint32_t boxes) {
     Axis(lower.y, upper.y, spread, originY_, cellY_, ny_);
     perCellX_ = 1 / cellX_;
     perCellY_ = 1 / cellY_;
+    lastCellX_ = static_cast<float>(nx_ - 1);
+    lastCellY_ = static_cast<float>(ny_ - 1);
 }
 
 void PhysicsWorld::TellOutOfWorld() {
