@@ -9,6 +9,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCatalogue.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestHost.h"
 #include "support/ScreenshotImage.h"
 
@@ -18,6 +19,8 @@
 #include <SDL.h>
 
 #include <dlfcn.h>
+
+#include <functional>
 
 using namespace engine;
 
@@ -129,42 +132,71 @@ TEST(Render, DamagedCatalogueEntriesNameTheKey) {
     EXPECT_EQ(shape.color, Color::FromBytes(0x10, 0x20, 0x30));
 }
 
-// The software renderer (headless screenshots) once filled a diamond's fan as two boxes.
-TEST(Render, ADiamondFillsAsADiamondOnTheSoftwareRenderer) {
+namespace {
+// A software renderer on a 200x200 surface, as the headless screenshots draw.
+struct SoftwareTarget {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
-    Painter painter(renderer, {200, 200});
-    painter.Clear(Color::black());
-    painter.FillPolygon({{100, 150}, {60, 100}, {100, 50}, {140, 100}}, Color::red());
-    SDL_RenderPresent(renderer);
-    auto red = [&](int x, int yFromBottom) {
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    bool Red(int x, int yFromBottom) const {
         Uint32 pixel = static_cast<Uint32*>(surface->pixels)[(199 - yFromBottom) * surface->pitch / 4 + x];
         Uint8 r, g, b, a;
         SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
         return r > 200;
-    };
-    EXPECT_TRUE(red(100, 100)) << "centre";
-    EXPECT_TRUE(red(100, 140)) << "near the top point";
-    EXPECT_TRUE(red(70, 100)) << "near the left point";
-    EXPECT_FALSE(red(65, 55)) << "bottom-left corner of the bounding box";
-    EXPECT_FALSE(red(135, 145)) << "top-right corner of the bounding box";
-    EXPECT_FALSE(red(130, 60)) << "bottom-right corner of the bounding box";
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    }
+};
+} // namespace
+
+// The software renderer (headless screenshots) once filled a diamond's fan as two boxes.
+TEST(Render, ADiamondFillsAsADiamondOnTheSoftwareRenderer) {
+    SoftwareTarget target;
+    ASSERT_NE(target.renderer, nullptr);
+    Painter painter(target.renderer, {200, 200});
+    painter.Clear(Color::black());
+    painter.FillPolygon({{100, 150}, {60, 100}, {100, 50}, {140, 100}}, Color::red());
+    SDL_RenderPresent(target.renderer);
+    EXPECT_TRUE(target.Red(100, 100)) << "centre";
+    EXPECT_TRUE(target.Red(100, 140)) << "near the top point";
+    EXPECT_TRUE(target.Red(70, 100)) << "near the left point";
+    EXPECT_FALSE(target.Red(65, 55)) << "bottom-left corner of the bounding box";
+    EXPECT_FALSE(target.Red(135, 145)) << "top-right corner of the bounding box";
+    EXPECT_FALSE(target.Red(130, 60)) << "bottom-right corner of the bounding box";
 }
 
-// SDL's offscreen video driver gives a real window back end without a display.
-TEST(Render, AScreenshotOfAResizedWindowIsWhatTheWindowShows) {
-    engine::testing::TestHost host;
+// An opaque fill over the whole screen is drawn as a clear, which knows no clip.
+TEST(Render, AFullScreenFillInsideAClipStaysInTheClip) {
+    SoftwareTarget target;
+    ASSERT_NE(target.renderer, nullptr);
+    Painter painter(target.renderer, {200, 200});
+    painter.Clear(Color::black());
+    painter.PushClip({50, 50, 100, 100});
+    painter.FillRect({0, 0, 200, 200}, Color::red());
+    painter.PopClip();
+    SDL_RenderPresent(target.renderer);
+    EXPECT_TRUE(target.Red(100, 100)) << "inside the clip";
+    EXPECT_FALSE(target.Red(10, 10)) << "outside the clip";
+    painter.FillRect({-1, -1, 202, 202}, Color::red());
+    SDL_RenderPresent(target.renderer);
+    EXPECT_TRUE(target.Red(10, 10)) << "unclipped, the fill covers everything";
+}
+
+namespace {
+// A screenshot of the placeholder scene in a real window back end of the given size: SDL's offscreen
+// video driver gives one without a display. `dress` adds to the scene before it is drawn.
+testsupport::ScreenshotImage PlaceholderInWindow(
+    engine::testing::TestHost& host, Vector2Int window, const std::function<void()>& dress = [] {}) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    ASSERT_TRUE(Renderer::Init(Renderer::Backend::Window, {900, 350}));
+    EXPECT_TRUE(Renderer::Init(Renderer::Backend::Window, window));
     EXPECT_FALSE(Renderer::OnScreen()) << "nobody sees an offscreen window";
     SceneManager::Register("PlaceholderScene", BuildPlaceholderScene);
     host.LoadScene("PlaceholderScene");
+    dress();
     host.Step(2);
-    auto file = host.dataPath() / "resized.png";
-    ASSERT_TRUE(Renderer::SaveScreenshot(file));
+    auto file = host.dataPath() / "window.png";
+    EXPECT_TRUE(Renderer::SaveScreenshot(file));
     // The offscreen window draws through Mesa's EGL, which keeps memory in its globals. SDL unloads it
     // when video stops, and the leak checker at exit would report that memory as lost: the libraries
     // stay loaded for the rest of the process (where they are not loaded, nothing happens).
@@ -174,8 +206,13 @@ TEST(Render, AScreenshotOfAResizedWindowIsWhatTheWindowShows) {
     Renderer::Shutdown();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+    return testsupport::ScreenshotImage(file);
+}
+} // namespace
 
-    testsupport::ScreenshotImage shot(file);
+TEST(Render, AScreenshotOfAResizedWindowIsWhatTheWindowShows) {
+    engine::testing::TestHost host;
+    testsupport::ScreenshotImage shot = PlaceholderInWindow(host, {900, 350});
     ASSERT_TRUE(shot.ok());
     EXPECT_EQ(shot.width(), 900);
     EXPECT_EQ(shot.height(), 350);
@@ -188,4 +225,43 @@ TEST(Render, AScreenshotOfAResizedWindowIsWhatTheWindowShows) {
     EXPECT_NEAR(got.g, 0x53, 3);
     EXPECT_NEAR(got.b, 0x50, 3);
     EXPECT_EQ(shot.Count({0, 0, 100, 350}, {0, 0, 0}), 0) << "the bars are drawn, not left empty";
+}
+
+// An opaque backdrop over the whole screen is painted as a clear of the window, which would paint the
+// letterbox bars as well: they keep the camera's colour, and a window of the screen's shape is backdrop
+// to its edges.
+TEST(Render, AFullScreenBackdropCoversTheScreenAndLeavesTheLetterboxBars) {
+    const testsupport::Rgb backdrop{0x0a, 0x14, 0x26}, bars{8, 10, 28};
+    struct Case {
+        Vector2Int window;
+        int screenLeft, screenWidth;
+    };
+    // 900x350 shows the screen at 350/1280 of its size: 196 pixels wide from column 352.
+    for (Case c : {Case{{900, 350}, 352, 196}, Case{{360, 640}, 0, 360}}) {
+        engine::testing::TestHost host;
+        testsupport::ScreenshotImage shot = PlaceholderInWindow(host, c.window, [] {
+            GameObject::Create("Backdrop")
+                ->AddComponent<SpriteRenderer>("bg_map_old_1")
+                ->setSortingLayerName("Background");
+        });
+        ASSERT_TRUE(shot.ok());
+        auto expectColour = [&](int x, int y, testsupport::Rgb want, const char* what) {
+            testsupport::Rgb got = shot.At(x, y);
+            EXPECT_TRUE(std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 &&
+                        std::abs(got.b - want.b) <= 1)
+                << c.window.x << "x" << c.window.y << ", " << what << " at " << x << "," << y << ": " << got.r
+                << " " << got.g << " " << got.b;
+        };
+        const int top = c.window.y - 2, right = c.screenLeft + c.screenWidth - 1;
+        for (int y : {1, c.window.y / 2, top}) {
+            if (c.screenLeft > 0) {
+                expectColour(0, y, bars, "the left bar");
+                expectColour(c.screenLeft - 1, y, bars, "the left bar by the screen");
+                expectColour(right + 1, y, bars, "the right bar by the screen");
+            }
+            // The screen's edges, clear of the placeholder sprites.
+            expectColour(c.screenLeft, y, backdrop, "the screen's left edge");
+            expectColour(right, y, backdrop, "the screen's right edge");
+        }
+    }
 }

@@ -69,6 +69,20 @@ struct LabelCache {
     }
 };
 
+// An opaque rectangle over the whole target leaves nothing of what was there, just as a clear does, and
+// a clear is far cheaper: software GL blends every pixel of a quad, and the full-screen backdrop drawn
+// that way cost a third of a frame in play. A clear paints the letterbox bars too and ignores clips, so
+// it stands in only where the screen fills the target and nothing clips.
+bool PaintsWholeTarget(SDL_Renderer* renderer, Vector2Int screen, Rect rect, Color color) {
+    if (ToSdl(color).a != 255 || rect.x > 0 || rect.y > 0 || rect.xMax() < static_cast<float>(screen.x) ||
+        rect.yMax() < static_cast<float>(screen.y))
+        return false;
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
+        return false;
+    return static_cast<int64_t>(width) * screen.y == static_cast<int64_t>(height) * screen.x;
+}
+
 LabelCache& Labels() {
     static LabelCache cache;
     return cache;
@@ -110,6 +124,8 @@ void Painter::Clear(Color color) {
 void Painter::FillRect(Rect rect, Color color, float rotationDegrees) {
     if (!renderer_)
         return;
+    if (rotationDegrees == 0 && clips_.empty() && PaintsWholeTarget(renderer_, size_, rect, color))
+        return Clear(color);
     Vector2 center = rect.center(), half{rect.width / 2, rect.height / 2};
     std::vector<Vector2> corners = {
         {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
