@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 using engine::GameObject;
 
@@ -362,10 +363,10 @@ void BalancePlayer::BuyFromSupplyShop() {
     }
 }
 
-float BalancePlayer::ProjectedPower(int shipId) const {
+float BalancePlayer::ProjectedPower(int shipId, bool goldWithoutLimit) const {
     ShipInfo ship = *Keeper().GetShipInfo(shipId);
     const UpgradeShip& row = Row(shipId);
-    int gold = Keeper().Gold();
+    int gold = goldWithoutLimit ? std::numeric_limits<int>::max() : Keeper().Gold();
     int pieces = Player().GetShipPieceQuantity(shipId);
     bool evolveOpen = Open(UNLOCK_PROGRESS::UNLOCK_EVOLVESHIP);
     for (;;) {
@@ -384,13 +385,24 @@ float BalancePlayer::ProjectedPower(int shipId) const {
 }
 
 int BalancePlayer::BestShip() const {
-    int best = Keeper().CurrentSelectedShipId();
-    float bestPower = ProjectedPower(best);
-    for (int id = 0; id < ShipCount(); ++id)
-        if (Player().HasOwnShip(id) && ProjectedPower(id) > bestPower) {
+    // A ship that climbs higher on the pieces it holds is taken as soon as it flies nearly as well as the
+    // ship flown, so that the gold does not go into a ship whose pieces end before its levels do; a
+    // ship that climbs no higher is taken only when it flies better.
+    constexpr float kSwitchShare = 0.8f;
+    int current = Keeper().CurrentSelectedShipId();
+    float now = ProjectedPower(current), ceiling = ProjectedPower(current, true);
+    int best = current;
+    float bestPower = 0;
+    for (int id = 0; id < ShipCount(); ++id) {
+        if (id == current || !Player().HasOwnShip(id))
+            continue;
+        float power = ProjectedPower(id), top = ProjectedPower(id, true);
+        bool worth = top >= ceiling && (power > now || (top > ceiling && power >= kSwitchShare * now));
+        if (worth && power > bestPower) {
             best = id;
-            bestPower = ProjectedPower(id);
+            bestPower = power;
         }
+    }
     return best;
 }
 

@@ -64,9 +64,10 @@ private:
     void OpenFreeBoxes();
     void BuyFromSupplyShop();
     void SpendOnShips();
-    // The owned ship that flies best with what the player holds once spent on it.
+    // The owned ship to pour what the player holds into.
     int BestShip() const;
-    float ProjectedPower(int shipId) const;
+    // The ship's power once the pieces held and the gold (or, without the limit, any gold) are spent on it.
+    float ProjectedPower(int shipId, bool goldWithoutLimit = false) const;
     bool OpenLevel(int level, bool useBoosters);
     bool GoHome();
     void PassTime(double seconds);
