@@ -128,7 +128,7 @@ Vector2 ScriptedPilot::Dodge(Vector2 ship) {
     if (threats_.Empty() || threats_.Cost(ship, goal) <= 0)
         return goal;
     // Far from the goal costs a little; the edges and corners, where a ship is trapped, a little more.
-    constexpr float kGoalCost = 1, kEdgeCost = 3, kEdgeRoom = 0.7f;
+    constexpr float kGoalCost = 1, kEdgeCost = 20, kEdgeRoom = 1.0f;
     // Keeping to the way already chosen: a pilot that changes its mind every frame goes nowhere.
     constexpr float kKeepBonus = 0.5f;
     auto judge = [&](Vector2 to) {

@@ -2,6 +2,7 @@
 
 #include "arena/LaserBeamBase.h"
 #include "arena/Seeking.h"
+#include "bosses/minibosses/RazorBall/RazorBallBehavior.h"
 #include "core/Static.h"
 #include "enemies/elites/ToxicZone.h"
 #include "enemies/hazards/CreepMine.h"
@@ -32,7 +33,9 @@ namespace {
 constexpr float kHardMargin = 0.05f;
 // Closer than this costs a little, more the closer: a player keeps clear, not a pixel away.
 constexpr float kNear = 0.35f;
-constexpr float kTouchCost = 100, kNearCost = 2;
+// Touching anything outweighs any closeness: a way that touches nothing always wins over one that does.
+// Many things close at one moment cost more than one, up to a cap.
+constexpr float kTouchCost = 1000, kNearCost = 2, kNearCap = 3;
 // Faster than this between two readings is a pooled object put somewhere new, not a motion.
 constexpr float kMaxSpeed = 60;
 // Motion is measured over this much of the past: bodies moved by physics steps and bodies moved
@@ -44,6 +47,9 @@ constexpr float kLineHalfWidth = 0.1f;
 constexpr float kBeamHalfWidth = 0.15f;
 // A warning whose end is not yet known is taken to end this soon.
 constexpr float kUnknownWarning = 0.2f;
+// A warning is taken to end this much sooner than it seems to: its end is read a frame late, and what
+// it fires tests the ship where the last physics step left it.
+constexpr float kWarningSlack = 2 * ThreatField::kFrame;
 // A rock in flight: how much of its track lies ahead, and half its width.
 constexpr float kRockTrack = 20, kRockHalfWidth = 0.45f;
 
@@ -63,10 +69,15 @@ bool IsPlayers(GameObject& object, const LineRenderer& line) {
            object.transform()->root()->gameObject()->GetComponent<ShipController>();
 }
 
-// A rock's warning line, read with the rock.
-bool IsRocks(GameObject& object) {
+// A line read with what draws it: a rock's warning line, a beam's own line or its warning.
+bool ReadWithItsOwner(GameObject& object, const LineRenderer& line) {
     Transform* parent = object.transform()->parent();
-    return parent && parent->gameObject()->GetComponent<FastAsteroidEnemy>();
+    if (!parent)
+        return false;
+    if (parent->gameObject()->GetComponent<FastAsteroidEnemy>())
+        return true;
+    auto* laser = parent->gameObject()->GetComponent<LaserBeamBase>();
+    return laser && (laser->laserWarningRenderer.get() == &line || laser->lineRenderer.get() == &line);
 }
 
 // The beam a line renderer draws, when it is drawn.
@@ -85,13 +96,13 @@ float Weight(int sample) {
     return span / (1 + 3 * ThreatField::SampleTime(sample));
 }
 
-float Price(float gap, int sample) {
-    if (gap >= kNear)
-        return 0;
-    if (gap < 0)
-        return kTouchCost * Weight(sample);
-    float closeness = 1 - gap / kNear;
-    return kNearCost * Weight(sample) * closeness * closeness;
+// Where a body moving along one axis inside ±edge, bouncing off both ends, is when it would be at u.
+float Fold(float u, float edge) {
+    float period = 4 * edge;
+    float p = std::fmod(u + edge, period);
+    if (p < 0)
+        p += period;
+    return (p > 2 * edge ? period - p : p) - edge;
 }
 } // namespace
 
@@ -118,6 +129,8 @@ void ThreatField::Read(const Ship& ship) {
         for (int j = 0; j < kSamples; ++j) {
             float t = SampleTime(j);
             Vector2 at = threat.at + threat.velocity * t + threat.acceleration * (0.5f * t * t);
+            if (threat.bounce.x > 0)
+                at = {Fold(at.x, threat.bounce.x), Fold(at.y, threat.bounce.y)};
             table_[i * kSamples + j] = at;
             lo = Min(lo, at);
             hi = Max(hi, at);
@@ -143,8 +156,9 @@ void ThreatField::ReadColliders() {
     nextTracks_.clear();
     for (Collider2D* collider : found_) {
         GameObject& object = *collider->gameObject();
-        // A slowing zone only slows.
-        if (!collider->enabled() || !object.activeInHierarchy() || object.CompareTag("SlowZone"))
+        // A slowing zone only slows; a toxic zone is read with the objects.
+        if (!collider->enabled() || !object.activeInHierarchy() || object.CompareTag("SlowZone") ||
+            object.GetComponent<ToxicZone>())
             continue;
         Rect box = collider->bounds();
         Threat threat;
@@ -172,6 +186,8 @@ void ThreatField::ReadColliders() {
             threat.bound = {threat.half.x, threat.half.x};
         }
         threat.velocity = Motion(*collider, threat.at);
+        if (auto* ball = object.GetComponentInParent<RazorBallBehavior>())
+            ReadRazorBall(*ball, *collider, threat);
         if (auto* mover = object.GetComponent<BulletMover>(); mover && mover->moving()) {
             threat.velocity = mover->direction() * mover->speed();
             threat.acceleration = mover->direction() * mover->acceleration();
@@ -190,6 +206,20 @@ void ThreatField::ReadColliders() {
     std::sort(nextTracks_.begin(), nextTracks_.end(),
               [](const Track& a, const Track& b) { return a.serial < b.serial; });
     std::swap(tracks_, nextTracks_);
+}
+
+void ThreatField::ReadRazorBall(const RazorBallBehavior& ball, const Collider2D& collider, Threat& threat) {
+    // Its blades reach out to the second stage's circle at once when the stage comes: a player who has
+    // seen it keeps out of that circle all along.
+    if (&collider == ball.cirCollider.get()) {
+        threat.half.x = std::max(threat.half.x, RazorBallBehavior::kStage2Radius);
+        threat.bound = {threat.half.x, threat.half.x};
+    }
+    // It flies straight and bounces off the edges of its box.
+    if (ball.canMove) {
+        threat.velocity = Vector2(ball.direction) * ball.speedMove;
+        threat.bounce = {Static::MaxX() - ball.bossRadius, Static::MaxY() - ball.bossRadius};
+    }
 }
 
 Vector2 ThreatField::Motion(const Collider2D& collider, Vector2 at) {
@@ -253,16 +283,18 @@ void ThreatField::ReadObjects() {
             else if (rock->lineRendererWarning &&
                      rock->lineRendererWarning->gameObject()->activeInHierarchy() &&
                      Drawn(rock->lineRendererWarning.get(), start, end))
-                live = std::max(0.f, rock->timeShowWarning - Shown(rock));
+                live = std::max(0.f, rock->timeShowWarning - Shown(rock) - kWarningSlack);
             auto* body = object->GetComponent<CircleCollider2D>();
             if (live >= 0 && body)
                 AddBeam(rock, at, at + Vector2(rock->direction) * kRockTrack, body->bounds().width / 2, live);
             continue;
         }
         if (auto* zone = object->GetComponent<ToxicZone>()) {
-            // Marked where it lands, before it hurts.
-            if (zone->markingRing && zone->markingRing->activeSelf() && zone->circleCollider &&
-                !zone->circleCollider->enabled()) {
+            // Marked where it lands before it hurts; read here rather than by its collider, which the
+            // physics world finds only a step after it is switched on.
+            bool live = zone->circleCollider && zone->circleCollider->enabled();
+            bool marked = zone->markingRing && zone->markingRing->activeSelf();
+            if (zone->circleCollider && (live || marked)) {
                 Threat threat;
                 threat.at = zone->transform()->position();
                 Vector2 scale = Abs(Vector2(zone->transform()->lossyScale()));
@@ -271,13 +303,13 @@ void ThreatField::ReadObjects() {
                 threat.half = {radius, radius};
                 threat.bound = threat.half;
                 threat.velocity = zone->floating ? zone->floatDirection / Time::kFixedDeltaTime : Vector2{};
-                threat.live = kUnknownWarning;
+                threat.live = live ? 0 : kUnknownWarning;
                 threats_.push_back(threat);
             }
             continue;
         }
         auto* line = object->GetComponent<LineRenderer>();
-        if (!line || IsPlayers(*object, *line) || IsRocks(*object))
+        if (!line || IsPlayers(*object, *line) || ReadWithItsOwner(*object, *line))
             continue;
         Vector2 start, end;
         if (Drawn(line, start, end))
@@ -309,7 +341,7 @@ float ThreatField::WarningLeft(const void* key, float width) {
     if (!last || last->width <= width || now_ <= last->time)
         return kUnknownWarning;
     float rate = (last->width - width) / static_cast<float>(now_ - last->time);
-    return width / rate;
+    return std::max(0.f, width / rate - kWarningSlack);
 }
 
 void ThreatField::AddBeam(const void* key, Vector2 start, Vector2 end, float halfWidth, float live) {
@@ -365,19 +397,30 @@ float ThreatField::Gap(const Beam& beam, float t, Vector2 ship) const {
 
 float ThreatField::Cost(Vector2 from, Vector2 to) const {
     // The ship's place at each sample, as it moves a frame at a time (the finger's move reaches it in
-    // the next frame).
-    std::array<Vector2, kSamples> path;
+    // the next frame), and a frame before: a beam tests the ship where the last physics step left it.
+    std::array<Vector2, kSamples> path, before;
     float step = ship_.speed * kFrame;
-    Vector2 at = from;
+    Vector2 at = from, last = from;
     int frame = 0;
     for (int j = 0; j < kSamples; ++j) {
         int frames = static_cast<int>(std::lround(SampleTime(j) / kFrame));
-        for (; frame < frames; ++frame)
+        for (; frame < frames; ++frame) {
+            last = at;
             at = Vector2::MoveTowards(at, to, step);
+        }
         path[static_cast<size_t>(j)] = at;
+        before[static_cast<size_t>(j)] = last;
     }
     Vector2 lo = Min(from, to), hi = Max(from, to);
-    float cost = 0;
+    // At each sample: whether the ship touches something, and how close it is to what it does not.
+    std::array<bool, kSamples> touch{};
+    std::array<float, kSamples> near{};
+    auto judge = [&touch, &near](float gap, int j) {
+        if (gap < 0)
+            touch[static_cast<size_t>(j)] = true;
+        else if (gap < kNear)
+            near[static_cast<size_t>(j)] += (1 - gap / kNear) * (1 - gap / kNear);
+    };
     for (size_t i = 0; i < threats_.size(); ++i) {
         const Threat& threat = threats_[i];
         if (threat.sweptMax.x < lo.x || threat.sweptMin.x > hi.x || threat.sweptMax.y < lo.y ||
@@ -401,20 +444,27 @@ float ThreatField::Cost(Vector2 from, Vector2 to) const {
                 }
                 p = p + seeker.direction * (seeker.speed * dt);
                 if (t >= threat.live)
-                    cost += Price(Gap(threat, p, path[static_cast<size_t>(j)]), j);
+                    judge(Gap(threat, p, path[static_cast<size_t>(j)]), j);
             }
             continue;
         }
         const Vector2* places = &table_[i * kSamples];
         for (int j = 0; j < kSamples; ++j)
             if (SampleTime(j) >= threat.live)
-                cost += Price(Gap(threat, places[j], path[static_cast<size_t>(j)]), j);
+                judge(Gap(threat, places[j], path[static_cast<size_t>(j)]), j);
     }
     for (const Beam& beam : beams_)
         for (int j = 0; j < kSamples; ++j) {
             float t = SampleTime(j);
             if (t >= beam.live)
-                cost += Price(Gap(beam, t, path[static_cast<size_t>(j)]), j);
+                judge(std::min(Gap(beam, t, path[static_cast<size_t>(j)]),
+                               Gap(beam, t, before[static_cast<size_t>(j)])),
+                      j);
         }
+    float cost = 0;
+    for (int j = 0; j < kSamples; ++j)
+        cost += Weight(j) * (touch[static_cast<size_t>(j)]
+                                 ? kTouchCost
+                                 : kNearCost * std::min(near[static_cast<size_t>(j)], kNearCap));
     return cost;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class RazorBallBehavior;
 namespace engine {
 class Collider2D;
 }
@@ -49,6 +50,7 @@ private:
         bool round = false;
         float live = 0;                     // seconds from now when it starts to hurt (a warning before)
         int seeker = -1;                    // its homing, in seekers_
+        engine::Vector2 bounce;             // the box it bounces inside, when it does
         engine::Vector2 sweptMin, sweptMax; // where it may be over the horizon, grown by the ship
     };
     struct Seeker {
@@ -77,6 +79,7 @@ private:
 
     void ReadColliders();
     void ReadObjects();
+    void ReadRazorBall(const RazorBallBehavior& ball, const engine::Collider2D& collider, Threat& threat);
     engine::Vector2 Motion(const engine::Collider2D& collider, engine::Vector2 at);
     void AddBeam(const void* key, engine::Vector2 start, engine::Vector2 end, float halfWidth, float live);
     // Keeps the warning for the next reading; what the last one knew of it, if it was there.
