@@ -31,7 +31,7 @@ public:
     }
 };
 
-GameObject* Sprite(const char* name, Vector3 position, float scale, const char* layer) {
+GameObject* PlaceholderSprite(const char* name, Vector3 position, float scale, const char* layer) {
     auto* go = GameObject::Create(name);
     go->transform()->setPosition(position);
     go->transform()->setLocalScale({scale, scale, 1});
@@ -120,12 +120,13 @@ void BuildPlaceholderScene() {
     cameraObject->AddComponent<Camera>();
 
     for (int i = 0; i < 24; ++i)
-        Sprite("placeholder_star", {std::fmod(i * 1.37f, 7.f) - 3.5f, std::fmod(i * 2.71f, 12.f) - 6, 0}, 1,
-               "Background");
+        PlaceholderSprite("placeholder_star",
+                          {std::fmod(i * 1.37f, 7.f) - 3.5f, std::fmod(i * 2.71f, 12.f) - 6, 0}, 1,
+                          "Background");
     for (int i = 0; i < 5; ++i)
-        Sprite("placeholder_enemy", {-2.4f + i * 1.2f, 3, 0}, 1, "Enemy");
-    auto* ship = Sprite("placeholder_ship", {0, -4, 0}, 1, "Player");
-    Sprite("placeholder_coin", {1.5f, 0, 0}, 1, "Item");
+        PlaceholderSprite("placeholder_enemy", {-2.4f + i * 1.2f, 3, 0}, 1, "Enemy");
+    auto* ship = PlaceholderSprite("placeholder_ship", {0, -4, 0}, 1, "Player");
+    PlaceholderSprite("placeholder_coin", {1.5f, 0, 0}, 1, "Item");
 
     auto* driver = GameObject::Create("Placeholder")->AddComponent<PlaceholderDriver>();
     driver->ship = ship->transform();

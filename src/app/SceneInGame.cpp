@@ -54,7 +54,7 @@ std::optional<int> levelOverride;
 
 // The registry, the play state and their companions, as the start-up makes them; each keeps its
 // first copy, so a level reached through the start-up finds them already there.
-void PersistentManagers() {
+void InGamePersistentManagers() {
     GameObject::Create("GameData")->AddComponent<GameData>();
     GameObject::Create("FaderScene")->AddComponent<FaderScene>();
     GameObject::Create("UIPlayerInfor")->AddComponent<UIPlayerInfor>();
@@ -85,7 +85,7 @@ Transform* Container(const char* name) {
     return GameObject::Create(name)->transform();
 }
 
-SpriteRenderer* Sprite(GameObject* object, const std::string& sprite, const char* layer, int order = 0) {
+SpriteRenderer* MapSprite(GameObject* object, const std::string& sprite, const char* layer, int order = 0) {
     auto* renderer = object->AddComponent<SpriteRenderer>(sprite);
     renderer->setSortingLayerName(layer);
     renderer->sortingOrder = order;
@@ -99,7 +99,7 @@ void Background() {
         GameObject* container = GameObject::Create(fmt::format("Maps_{}", set));
         for (int i = 1; i <= kMapsPerSet; ++i) {
             GameObject* map = GameObject::Create(fmt::format("Map{}", i), container->transform());
-            Sprite(map, fmt::format("bg_map_{}_{}", set, i), "Background", -10);
+            MapSprite(map, fmt::format("bg_map_{}_{}", set, i), "Background", -10);
             map->SetActive(false);
         }
         container->SetActive(false);
@@ -113,7 +113,7 @@ GameObject* FloatingBackground() {
         GameObject* star = GameObject::Create("Star", stars->transform());
         star->transform()->setLocalPosition(
             {-3.4f + static_cast<float>((i * 37) % 68) / 10, 6.2f - 0.52f * i, 0});
-        Sprite(star, "bg_star", "Background", -5);
+        MapSprite(star, "bg_star", "Background", -5);
     }
     stars->SetActive(false);
     return stars;
@@ -125,7 +125,7 @@ template <typename Controller> Controller* BuildLevelScene(MODE_PLAY mode = MODE
     camera->setTag("MainCamera");
     camera->transform()->setPosition({0, 0, -10});
     camera->AddComponent<Camera>();
-    PersistentManagers();
+    InGamePersistentManagers();
     GameObject::Create("LevelSceneSetup")->AddComponent<LevelSceneSetup>()->mode = mode;
 
     Pooling::Instance();
@@ -186,7 +186,7 @@ void BuildSceneEndless() {
     // The band that sweeps the backdrop as the map changes after a boss or mini-boss wave: switched off
     // and on again by the match, hidden the rest of the run.
     GameObject* band = GameObject::Create("SwitchBG");
-    Sprite(band, "bg_switch_flash", "Background", -4);
+    MapSprite(band, "bg_switch_flash", "Background", -4);
     band->AddComponent<BackgroundSwitch>()->sweepSeconds = kBackgroundSwitchSeconds;
     band->SetActive(false);
     match->switchBG = band;

@@ -19,7 +19,7 @@
 using namespace engine;
 
 namespace {
-Ref<StartingScene> instance;
+Ref<StartingScene> startingSceneInstance;
 
 void SetCoverAlpha(Image* cover, float alpha) {
     if (cover)
@@ -28,19 +28,19 @@ void SetCoverAlpha(Image* cover, float alpha) {
 } // namespace
 
 StartingScene* StartingScene::Instance() {
-    return instance.get();
+    return startingSceneInstance.get();
 }
 
 void StartingScene::Awake() {
-    instance = this;
+    startingSceneInstance = this;
     Static::testMode = SettingsStore::GetInt("testmode", 0) == 1;
     Static::useCheatData = SettingsStore::GetInt("cheatdata", 0) == 1;
     Static::inTesting = SettingsStore::GetInt(kDeveloperSetting, 0) == 1;
 }
 
 void StartingScene::OnDestroy() {
-    if (instance.get() == this)
-        instance.reset();
+    if (startingSceneInstance.get() == this)
+        startingSceneInstance.reset();
 }
 
 void StartingScene::Start() {

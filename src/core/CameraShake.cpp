@@ -9,15 +9,15 @@
 using namespace engine;
 
 namespace {
-Ref<CameraShake> instance;
+Ref<CameraShake> cameraShakeInstance;
 }
 
 CameraShake* CameraShake::Instance() {
-    if (!instance) {
+    if (!cameraShakeInstance) {
         if (Camera* camera = Camera::main())
-            instance = camera->gameObject()->AddComponent<CameraShake>();
+            cameraShakeInstance = camera->gameObject()->AddComponent<CameraShake>();
     }
-    return instance.get();
+    return cameraShakeInstance.get();
 }
 
 void CameraShake::Awake() {
@@ -30,8 +30,8 @@ void CameraShake::OnEnable() {
 }
 
 void CameraShake::OnDestroy() {
-    if (instance.get() == this)
-        instance.reset();
+    if (cameraShakeInstance.get() == this)
+        cameraShakeInstance.reset();
 }
 
 void CameraShake::Update() {

@@ -21,7 +21,7 @@
 #include <limits>
 
 namespace {
-GameData* instance = nullptr;
+GameData* gameDataInstance = nullptr;
 constexpr const char* kDifficultScalingAsset = "Data/DifficultScaling";
 } // namespace
 
@@ -29,11 +29,11 @@ GameData::GameData() : bossScalings(std::make_unique<ContentNode>(ContentNode::a
 GameData::~GameData() = default;
 
 void GameData::Awake() {
-    if (instance && instance != this) {
+    if (gameDataInstance && gameDataInstance != this) {
         engine::Destroy(gameObject());
         return;
     }
-    instance = this;
+    gameDataInstance = this;
     engine::DontDestroyOnLoad(gameObject());
     Static::playerFbName = [] {
         GameData* data = Instance();
@@ -42,18 +42,18 @@ void GameData::Awake() {
 }
 
 void GameData::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
+    if (gameDataInstance == this) {
+        gameDataInstance = nullptr;
         Static::playerFbName = nullptr;
     }
 }
 
 GameData* GameData::Instance() {
-    return instance;
+    return gameDataInstance;
 }
 
 DataKeeper* GameData::Keeper() {
-    return instance ? instance->dataKeeper.get() : nullptr;
+    return gameDataInstance ? gameDataInstance->dataKeeper.get() : nullptr;
 }
 
 void GameData::OnApplicationQuit() {

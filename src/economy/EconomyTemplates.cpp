@@ -41,7 +41,7 @@ using UIBuilder::RegisterUI;
 
 namespace {
 using W = EconomyWidgets;
-const Color kGold = EconomyWidgets::kGold;
+const Color kEconomyGold = EconomyWidgets::kGold;
 // The slot, the amount and the good's name on two short lines.
 constexpr Vector2 kRewardCellSize{120, 180};
 // The pulse of a reward cell when its bonus count-up starts.
@@ -90,7 +90,7 @@ void BuildConfirmBought(GameObject& root) {
     RectTransform* price = UIBuilder::Node("Price", panel, UIBuilder::kCenter, {0, -100}, {240, 50});
     W::Picture("Gold", price, {0, 0.5f}, {0, 0}, {44, 44}, "icon_gold");
     popup->txt_price_item =
-        W::Plain(UIBuilder::Node("PriceItem", price, {1, 0.5f}, {0, 0}, {180, 50}), 34, kGold);
+        W::Plain(UIBuilder::Node("PriceItem", price, {1, 0.5f}, {0, 0}, {180, 50}), 34, kEconomyGold);
     popup->btn_action = UIKit::KeyButton("btnBuy", panel, UIBuilder::kBottom, {130, 36}, {220, 84},
                                          "button_primary", "btn_buy", 30);
     popup->btn_close = UIKit::KeyButton("btnClose", panel, UIBuilder::kBottom, {-130, 36}, {220, 84},
@@ -123,7 +123,7 @@ void RewardCellBody(RectTransform* rect, Image*& icon, Image*& piece, Text*& amo
                       "item_gold_small_amount");
     piece = W::Picture("img_peice", slot->transform(), {1, 1}, {0, 0}, {30, 30}, "piece_badge");
     amount = W::Plain(UIBuilder::Node("Sumvalue", rect, UIBuilder::kTop, {0, -110}, {kRewardCellSize.x, 30}),
-                      24, kGold);
+                      24, kEconomyGold);
 }
 
 void BuildRewardVictory(GameObject& root) {
@@ -152,7 +152,7 @@ void BuildItemReward(GameObject& root) {
     RectTransform* amount =
         UIBuilder::Node("Amount", rect, UIBuilder::kTop, {0, -104}, {kRewardCellSize.x, 30});
     W::Picture("img_peice", amount, {1, 0.5f}, {0, 44}, {30, 30}, "piece_badge");
-    W::Plain(UIBuilder::Stretch("Sumvalue", amount), 24, kGold);
+    W::Plain(UIBuilder::Stretch("Sumvalue", amount), 24, kEconomyGold);
     auto* marks = root.AddComponent<ItemReward>();
     marks->img_hover = W::Picture("img_hover", rect, UIBuilder::kTop, {0, -4}, {100, 100}, "white");
     marks->img_stick = W::Picture("img_stick", rect, UIBuilder::kTop, {0, -20}, {64, 64}, "reward_tick");
@@ -202,7 +202,7 @@ void BuildSupplyCell(ShopCrystalSupplyController* shop, RectTransform* grid) {
     old->fontStyle = FontStyle::Italic;
     RectTransform* details = UIBuilder::Node("Details", cell, UIBuilder::kTop, {0, -122}, {200, 34});
     W::Plain(UIBuilder::Node("Duration", details, {0, 0.5f}, {0, 0}, {100, 40}), 22);
-    W::Plain(UIBuilder::Node("Amount", details, {1, 0.5f}, {0, 0}, {100, 40}), 26, kGold);
+    W::Plain(UIBuilder::Node("Amount", details, {1, 0.5f}, {0, 0}, {100, 40}), 26, kEconomyGold);
     // Over the whole cell, the old price with it; the good's name, drawn after it, still reads.
     RectTransform* cover = UIBuilder::Stretch("SoldOut", cell);
     UIBuilder::AddImage(cover, "shop_sold_out")->raycastTarget = false;
@@ -236,7 +236,7 @@ GameObject* BuildSupplyConfirm(ShopCrystalSupplyController* shop, RectTransform*
     slot->gameObject()->AddComponent<ItemNameClickTooltip>()->parentTooltip = slot->transform();
     RectTransform* details = UIBuilder::Node("Details", panel, UIBuilder::kTop, {0, -270}, {400, 40});
     W::Plain(UIBuilder::Node("Duration", details, {0, 0.5f}, {0, 0}, {200, 40}), 26);
-    W::Plain(UIBuilder::Node("Amount", details, {1, 0.5f}, {0, 0}, {200, 40}), 30, kGold);
+    W::Plain(UIBuilder::Node("Amount", details, {1, 0.5f}, {0, 0}, {200, 40}), 30, kEconomyGold);
     W::Plain(UIBuilder::Node("Discount", panel, {1, 1}, {-20, -110}, {100, 40}), 26, Color{1, 0.4f, 0.3f, 1});
     W::Plain(UIBuilder::Node("OldPrice", panel, UIBuilder::kBottom, {0, 150}, {300, 34}), 24,
              Color{0.7f, 0.7f, 0.75f, 1});
@@ -296,7 +296,7 @@ GameObject* BuildSupplyReceived(RectTransform* parent) {
     Image* slot = W::Picture("Slot", panel, UIBuilder::kCenter, {0, 50}, {150, 150}, "bg_cell_common");
     W::Picture("Icon", slot->transform(), UIBuilder::kCenter, {0, 0}, {120, 120}, "item_gold_small_amount");
     W::Plain(UIBuilder::Node("Amount", slot->transform(), UIBuilder::kBottom, {0, -44}, {200, 40}), 30,
-             kGold);
+             kEconomyGold);
     W::Picture("Piece", slot->transform(), {1, 1}, {0, 0}, {34, 34}, "piece_badge");
     UIKit::ItemNameLabel(panel, UIBuilder::kCenter, {0, -105}, {500, 40}, 30);
     Button* ok = UIKit::KeyButton("btnOk", panel, UIBuilder::kBottom, {0, 36}, {240, 84}, "button_primary",
@@ -391,7 +391,7 @@ void BuildShop(GameObject& root) {
         UIBuilder::Node("SupplyHeader", content, UIBuilder::kTop, {0, -92 - kHeaderRow}, {680, 56});
     W::KeyTitle("Title", header, {0, 0.5f}, {10, 0}, {380, 56}, "txt_supply_shop", 34);
     shop->txtCountDown =
-        W::Plain(UIBuilder::Node("CountDown", header, {1, 0.5f}, {-10, 0}, {260, 56}), 30, kGold);
+        W::Plain(UIBuilder::Node("CountDown", header, {1, 0.5f}, {-10, 0}, {260, 56}), 30, kEconomyGold);
     W::Fader(header->gameObject());
     shop->supplyHeader = header->gameObject();
 
@@ -464,7 +464,7 @@ void BuildShopController(GameObject& root) {
         RectTransform* row =
             UIBuilder::Node("Booster" + std::to_string(i), list, UIBuilder::kTop, {0, 0}, {640, 110});
         UIBuilder::AddImage(row, "shop_cell_bg")->raycastTarget = false;
-        W::Plain(UIBuilder::Node("Amount", row, {0, 0.5f}, {20, 0}, {100, 60}), 30, kGold);
+        W::Plain(UIBuilder::Node("Amount", row, {0, 0.5f}, {20, 0}, {100, 60}), 30, kEconomyGold);
         W::Picture("Icon", row, UIBuilder::kCenter, {-60, 0}, {90, 90}, "bg_cell_common");
         RectTransform* buy = UIBuilder::Node("btnBuy", row, {1, 0.5f}, {-20, 0}, {220, 84});
         Button* button = UIBuilder::AddButton(buy, "button_primary", "");

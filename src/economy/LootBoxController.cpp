@@ -70,7 +70,7 @@ std::optional<ITEM_NAME> PageShipPiece(BOX_TYPE box, ITEM_TYPE rarity) {
     return std::nullopt;
 }
 
-const char* RarityName(ITEM_TYPE rarity) {
+const char* LootBoxRarityName(ITEM_TYPE rarity) {
     switch (rarity) {
     case ITEM_TYPE::EPIC:
         return "epic";
@@ -198,7 +198,7 @@ bool LootBoxController::Roll(int& epicCount, UIReward& reward) const {
                                                                     : boxes.GetLootBoxCommon();
     if (rows.empty()) {
         // The configuration check refuses empty lists; a list emptied anyway costs a reward, not the open.
-        Log::Warning("loot box: the {} reward list is empty, one reward skipped", RarityName(rarity));
+        Log::Warning("loot box: the {} reward list is empty, one reward skipped", LootBoxRarityName(rarity));
         return false;
     }
     const UIReward& row = rows[Random::Range(0, static_cast<int>(rows.size()))];

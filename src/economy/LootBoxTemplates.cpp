@@ -29,7 +29,7 @@ using UIBuilder::RegisterUI;
 
 namespace {
 using W = EconomyWidgets;
-const Color kGold = EconomyWidgets::kGold;
+const Color kLootBoxGold = EconomyWidgets::kGold;
 const Color kCrystal = Color::FromBytes(0x80, 0xde, 0xea);
 
 constexpr const char* kBoxKinds[kBoxTypeCount] = {"classic", "valiant", "spitfire", "redtail", "fizard",
@@ -101,7 +101,7 @@ void BuildLootBox(GameObject& root) {
     UIBuilder::AddImage(content, "screen_bg")->raycastTarget = false;
     W::KeyTitle("Title", content, UIBuilder::kTop, {0, -10}, {680, 60}, "lb_title_gacha", 40);
     screen->txt_box_name =
-        W::Plain(UIBuilder::Node("BoxName", content, UIBuilder::kTop, {0, -76}, {600, 56}), 36, kGold);
+        W::Plain(UIBuilder::Node("BoxName", content, UIBuilder::kTop, {0, -76}, {600, 56}), 36, kLootBoxGold);
     screen->txt_box_name->fontStyle = FontStyle::Bold;
 
     RectTransform* swipe = UIBuilder::Node("SwipeBox", content, UIBuilder::kTop, {0, -140}, kPageSize);
@@ -128,7 +128,7 @@ void BuildLootBox(GameObject& root) {
         W::Picture("imgEpicFocus", content, UIBuilder::kTop, {-230, -150}, {140, 140}, "gacha_ask");
     // What the picture is: the best the page's boxes can give.
     UIKit::KeyText(UIBuilder::Node("txt_box_best_prize", content, UIBuilder::kTop, {-230, -292}, {200, 34}),
-                   "txt_box_best_prize", 24, kGold);
+                   "txt_box_best_prize", 24, kLootBoxGold);
     screen->spAsk = "gacha_ask";
     screen->spValianShip = "ship_valiant_preview";
     screen->spSpitfireShip = "ship_spitfire_preview";
@@ -169,8 +169,9 @@ void BuildLootBox(GameObject& root) {
     screen->txt_title_free_time = UIKit::KeyText(
         UIBuilder::Node("txt_title_free_time", content, UIBuilder::kBottom, {-100, 80}, {320, 44}),
         "txt_title_free_time", 26);
-    screen->txt_remain_free_time = W::Plain(
-        UIBuilder::Node("RemainFreeTime", content, UIBuilder::kBottom, {140, 80}, {200, 44}), 28, kGold);
+    screen->txt_remain_free_time =
+        W::Plain(UIBuilder::Node("RemainFreeTime", content, UIBuilder::kBottom, {140, 80}, {200, 44}), 28,
+                 kLootBoxGold);
     screen->gachaTutFocusController =
         TutFocusController::Create(screen->btnOpen1Box->transform(), {TutorialData::Gacha}, 1, 0, true);
 
@@ -212,7 +213,8 @@ GameObject* RewardCell(Transform* parent, const std::string& name, BoxCellSize s
     W::Picture("FrameRare", background->transform(), UIBuilder::kCenter, {0, 0}, {frame, frame},
                "frame_rare");
     W::Picture("Piece", cell, {1, 1}, {0, 0}, {30, 30}, "piece_badge");
-    W::Plain(UIBuilder::Node("Amount", cell, UIBuilder::kTop, {0, -slot}, {size.cell.x, 30}), 24, kGold);
+    W::Plain(UIBuilder::Node("Amount", cell, UIBuilder::kTop, {0, -slot}, {size.cell.x, 30}), 24,
+             kLootBoxGold);
     W::Picture("New", cell, {0, 1}, {0, 0}, {30, 30}, "noti_dot");
     W::Picture("Shine", cell, UIBuilder::kTop, {0, 0}, {slot, slot}, "white")->color = Color{1, 1, 1, 0};
     W::Picture("Shadow", cell, UIBuilder::kBottom, {0, -6}, {slot - 10, 8}, "white")->color =

@@ -9,9 +9,9 @@ using namespace engine;
 
 namespace {
 constexpr float kTipRise = 1.7f;
-constexpr float kTipHideSeconds = 2;
+constexpr float kFiveBoxTipHideSeconds = 2;
 
-const char* RarityName(ITEM_TYPE rarity) {
+const char* FiveBoxRarityName(ITEM_TYPE rarity) {
     switch (rarity) {
     case ITEM_TYPE::EPIC:
         return "EPIC";
@@ -43,7 +43,7 @@ void PopupOpen5Box::SetContentOpenBox(const std::vector<UIReward>& listReward, B
                                 ? g_PosToolTip->transform()->GetChild(i)->gameObject()
                                 : nullptr;
         FillCell(cell, i, press);
-        Log::Info("Type{} : {}", i, RarityName(listRw[i].itemType));
+        Log::Info("Type{} : {}", i, FiveBoxRarityName(listRw[i].itemType));
     }
 }
 
@@ -103,7 +103,7 @@ void PopupOpen5Box::ShowToolTip(int id) {
     Vector3 at{0, 0, 0};
     if (g_PosToolTip && id < g_PosToolTip->transform()->childCount())
         at = g_PosToolTip->transform()->GetChild(id)->position();
-    PlaceTip(tip, {at.x, at.y + kTipRise, 0}, kTipHideSeconds);
+    PlaceTip(tip, {at.x, at.y + kTipRise, 0}, kFiveBoxTipHideSeconds);
     DescribeReward(tip, id);
 }
 

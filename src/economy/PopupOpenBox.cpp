@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 // Where the tooltip of each of the three cells shows.
 constexpr Vector3 kTipPositions[PopupOpenBox::kRewards] = {{-120, 2.5f, 0}, {0, 2.5f, 0}, {120, 2.5f, 0}};
-constexpr float kTipHideSeconds = 1;
+constexpr float kOneBoxTipHideSeconds = 1;
 // The price of one box, when the loot-box screen is gone.
 constexpr float kCrystalPrice = 5;
 } // namespace
@@ -64,7 +64,7 @@ void PopupOpenBox::ShowToolTip(int id) {
         return;
     // Shown first: the timed hide runs on the tooltip's own, active object.
     if (id < kRewards)
-        PlaceTip(tip, kTipPositions[id], kTipHideSeconds);
+        PlaceTip(tip, kTipPositions[id], kOneBoxTipHideSeconds);
     DescribeReward(tip, id);
 }
 

@@ -73,7 +73,7 @@ std::string Grouped(int64_t value) {
     return Static::FormatNumberAddChar(value, ",", kNumberCap);
 }
 
-std::string Localized(const std::string& key) {
+std::string CrystalShopLocalized(const std::string& key) {
     return UILocalization::Instance()->GetLocalizedValue(key);
 }
 
@@ -278,7 +278,7 @@ void ShopCrystalSupplyController::DrawCell(GameObject* cell, const ItemSupplyPro
     auto* button = cell->GetComponent<Button>();
     bool forSale = good.IsActive;
     if (forSale && video) {
-        SetText(price, Localized("txt_quest_ads"));
+        SetText(price, CrystalShopLocalized("txt_quest_ads"));
         forSale = AdsManager::Instance() && AdsManager::Instance()->VideoAdsReady();
     } else if (forSale && !Affordable(good) && price) {
         price->color = Color{1, 0, 0, 1};
@@ -326,7 +326,7 @@ void ShopCrystalSupplyController::FillConfirmation(const ItemSupplyProperties& g
     SetShown(At(popup, {0, 5}), !video);
     SetShown(At(popup, {0, 9}), video);
     if (video)
-        SetText(Get<Text>(popup, {0, 9, 0}), Localized("txt_quest_ads"));
+        SetText(Get<Text>(popup, {0, 9, 0}), CrystalShopLocalized("txt_quest_ads"));
     else
         SetShown(At(popup, {0, 5, good.TypeCurrency == ItemSupplyTypeCurrency::Crystal ? 2 : 1}), true);
     SetText(Get<Text>(popup, {0, 2, 0}), DurationText(good));
@@ -336,7 +336,7 @@ void ShopCrystalSupplyController::FillConfirmation(const ItemSupplyProperties& g
     DataKeeper* keeper = GameData::Keeper();
     SetText(Get<Text>(popup, {0, 7}),
             Grouped(keeper ? keeper->GetNumberItemRemainSupplyShop(good.itemName) : 0));
-    SetText(Get<Text>(popup, {0, 8}), Localized(Static::GetTooltipTextby(good.itemName)));
+    SetText(Get<Text>(popup, {0, 8}), CrystalShopLocalized(Static::GetTooltipTextby(good.itemName)));
     std::string discount = good.CostDiscount > 0 ? DiscountText(good) : "";
     SetText(Get<Text>(popup, {0, 3}), discount);
     SetText(Get<Text>(popup, {0, 4}), Grouped(good.Cost));
@@ -351,8 +351,9 @@ void ShopCrystalSupplyController::FillConfirmation(const ItemSupplyProperties& g
 void ShopCrystalSupplyController::ShowShortage(const ItemSupplyProperties& good) {
     GameObject* panel = mPopupConfirmSupplyItemDontEnoughMoney.get();
     SetText(Get<Text>(panel, {0, 0, 2}),
-            Localized(good.TypeCurrency == ItemSupplyTypeCurrency::Crystal ? "txt_tooltip_not_enought_crystal"
-                                                                           : "txt_tooltip_not_enought_gold"));
+            CrystalShopLocalized(good.TypeCurrency == ItemSupplyTypeCurrency::Crystal
+                                     ? "txt_tooltip_not_enought_crystal"
+                                     : "txt_tooltip_not_enought_gold"));
     FadeIn(panel);
 }
 

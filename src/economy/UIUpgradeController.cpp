@@ -54,12 +54,12 @@ const UpgradeConfig& Upgrades() {
     return UIConfig::Instance().GetUpgradeConfig();
 }
 
-std::string Localized(std::string_view key, Text* style = nullptr) {
+std::string UpgradeLocalized(std::string_view key, Text* style = nullptr) {
     return UILocalization::Instance()->GetLocalizedValue(key, style);
 }
 
 std::string Formatted(std::string_view key, const std::string& value) {
-    return Localization::LocalizationManager::Format(Localized(key), value);
+    return Localization::LocalizationManager::Format(UpgradeLocalized(key), value);
 }
 
 TutorialUnlock* Tut() {
@@ -389,7 +389,7 @@ void UIUpgradeController::ShowLevelUpState(int level, int maxLevel) {
         btn_level_up_gold->interactable = false;
     SetText(lb_power_up_level, "");
     if (auto* face = Child(button, 3) ? Child(button, 3)->GetComponent<Text>() : nullptr)
-        face->setText(Localized("lb_level_max", face));
+        face->setText(UpgradeLocalized("lb_level_max", face));
     isShipMaxUpgrade = true;
     for (int i = 0; i < 5; ++i)
         SetShown(Child(button, i), i == 3);
@@ -458,7 +458,7 @@ void UIUpgradeController::ShowInforShipChoose(int shipId) {
             img_ship->setSprite(Upgrades().GetSpriteEvoleShip(shipId, evolve));
         evolveAble = fill >= 1;
         if (evolveAble)
-            SetText(lb_num_piece, Localized("txt_evolve"));
+            SetText(lb_num_piece, UpgradeLocalized("txt_evolve"));
         SetShown(fx_btn_evolve.get(), evolveAble);
         SetShown(evolveShipEndTutFocusController, evolveAble);
         ShowLevelUpState(level, config->max_level);
@@ -467,7 +467,7 @@ void UIUpgradeController::ShowInforShipChoose(int shipId) {
             isShipMaxEvolve = false;
         } else {
             btn_evolve->interactable = false;
-            SetText(lb_num_piece, Localized("txt_tooltip_max_evolve"));
+            SetText(lb_num_piece, UpgradeLocalized("txt_tooltip_max_evolve"));
             SetShown(btn_add_piece, false);
             fill = 1;
             isShipMaxEvolve = true;
@@ -492,7 +492,7 @@ void UIUpgradeController::ShowInforShipChoose(int shipId) {
             img_ship->setSprite(Upgrades().GetSpriteEvoleShip(shipId, 0));
         evolveAble = fill >= 1;
         if (evolveAble)
-            SetText(lb_num_piece, Localized("txt_unlock"));
+            SetText(lb_num_piece, UpgradeLocalized("txt_unlock"));
         SetShown(unlockShipEndTutFocusController, evolveAble);
         SetText(lb_ship_rank_evolve, "LOCKED");
         if (progUpgrade)
@@ -703,7 +703,7 @@ void UIUpgradeController::ShowToolTipNotEvolve(int) {
     tip->SetToolTipType(TOOLTIP_TYPE::NORMAL);
     if (isShipMaxEvolve)
         if (Text* text = tip->TextContent())
-            text->setText(Localized("txt_tooltip_max_evolve", text));
+            text->setText(UpgradeLocalized("txt_tooltip_max_evolve", text));
 }
 
 void UIUpgradeController::HideToolTip(int) {
@@ -725,8 +725,8 @@ void UIUpgradeController::ShowToolTipNotUpgrade(int) {
         return;
     tip->Show({0, 0, 0});
     if (Text* text = tip->TextContent())
-        text->setText(
-            Localized(isShipMaxUpgrade ? "txt_tooltip_max_upgrade" : "txt_tooltip_not_enought_gold", text));
+        text->setText(UpgradeLocalized(
+            isShipMaxUpgrade ? "txt_tooltip_max_upgrade" : "txt_tooltip_not_enought_gold", text));
 }
 
 // ---- Sub-tabs and tutorials ----

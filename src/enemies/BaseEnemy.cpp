@@ -24,7 +24,7 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
-constexpr float kExplodeParkDelay = 1.5f;
+constexpr float kEnemyExplodeParkDelay = 1.5f;
 constexpr float kFloatRemoveMargin = 1.5f;
 constexpr float kBobReturnTime = 0.2f;
 
@@ -145,7 +145,7 @@ void BaseEnemy::TakeDamage(float damage) {
     Pooling* pool = Pooling::Instance();
     engine::GameObject* effect =
         pool->SpawnObject(explodeEffectName, mytransform->position(), true, "Effects/");
-    pool->ReturnObject(explodeEffectName, effect, kExplodeParkDelay);
+    pool->ReturnObject(explodeEffectName, effect, kEnemyExplodeParkDelay);
     if (MatchFace* match = MatchFace::Current())
         match->EnemyDie(this);
     EventDispatcher::Publish(EnemyShotDown{});

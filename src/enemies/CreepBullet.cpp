@@ -3,11 +3,11 @@
 #include "enemies/EnemyBullet.h"
 
 namespace {
-constexpr float kExplodeParkDelay = 1;
+constexpr float kCreepBulletExplodeParkDelay = 1;
 }
 
 void CreepBullet::HitEnemy(EnemyFace* /*enemy*/) {
-    EnemyBullet::ExplodeAndLeave(*this, kExplodeParkDelay);
+    EnemyBullet::ExplodeAndLeave(*this, kCreepBulletExplodeParkDelay);
 }
 
 void CreepBullet::OnBecameInvisible() {

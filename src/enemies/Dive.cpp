@@ -25,7 +25,7 @@ engine::Transform* Ship() {
     return match ? match->ShipTransform() : nullptr;
 }
 
-Vector3 ClampToScreen(Vector3 p) {
+Vector3 ClampDiveToScreen(Vector3 p) {
     return {std::clamp(p.x, Static::MinX(), Static::MaxX()), std::clamp(p.y, Static::MinY(), Static::MaxY()),
             p.z};
 }
@@ -355,14 +355,14 @@ Vector3 Dive::DartEnd(bool towardsShip) const {
     if (towardsShip) {
         if (d > kDartStopShort && engine::Random::value() < 0.5f)
             return from + Vector3{dir.x, dir.y, 0} * (d - kDartStopShort);
-        return ClampToScreen(from + Vector3{dir.x, dir.y, 0} * (d + kDartStopShort));
+        return ClampDiveToScreen(from + Vector3{dir.x, dir.y, 0} * (d + kDartStopShort));
     }
     float turn = static_cast<float>(engine::Random::Range(20, 36));
     if (engine::Random::value() < 0.5f)
         turn = -turn;
     Vector2 turned = Static::VectorByRotateAngle(turn, dir);
     float length = static_cast<float>(engine::Random::Range(25, 45)) / 10;
-    return ClampToScreen(from + Vector3{turned.x, turned.y, 0} * length);
+    return ClampDiveToScreen(from + Vector3{turned.x, turned.y, 0} * length);
 }
 
 engine::Routine Dive::DartingDive() {

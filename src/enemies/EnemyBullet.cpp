@@ -7,11 +7,11 @@
 #include "engine/physics/Collider2D.h"
 
 namespace {
-constexpr float kExplodeParkDelay = 0.5f;
+constexpr float kEnemyBulletExplodeParkDelay = 0.5f;
 }
 
 void EnemyBullet::HitEnemy(EnemyFace* /*enemy*/) {
-    ExplodeAndLeave(*this, kExplodeParkDelay);
+    ExplodeAndLeave(*this, kEnemyBulletExplodeParkDelay);
 }
 
 void EnemyBullet::OnBecameInvisible() {

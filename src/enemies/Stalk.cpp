@@ -18,7 +18,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-Vector3 ClampToScreen(Vector3 p) {
+Vector3 ClampStalkToScreen(Vector3 p) {
     return {std::clamp(p.x, Static::MinX(), Static::MaxX()), std::clamp(p.y, Static::MinY(), Static::MaxY()),
             0};
 }
@@ -99,7 +99,7 @@ engine::Routine Stalk::Lunge() {
     auto step = [&] {
         float dt = engine::Time::deltaTime();
         Vector3 move{dir.x * speed * dt, dir.y * speed * dt, 0};
-        self->setPosition(ClampToScreen(self->position() + move));
+        self->setPosition(ClampStalkToScreen(self->position() + move));
         t += dt;
         return dt;
     };

@@ -47,7 +47,7 @@ std::string CellId(int x, int y) {
 }
 
 // A body whose object still exists and that the controller still lists.
-bool Live(BaseEnemy* body) {
+bool IsLive(BaseEnemy* body) {
     auto& live = Match().enemies;
     return body && std::find(live.begin(), live.end(), Ref<BaseEnemy>(body)) != live.end();
 }
@@ -256,7 +256,7 @@ Routine WaveController::SpawnEnemy(float spawnDelay, Ref<BaseEnemy> baseEnemy, E
         baseEnemy->transform()->setLocalPosition(enemy.enemyPath[0]);
     if (spawnDelay > 0)
         co_await WaitForSeconds(spawnDelay);
-    if (!Live(baseEnemy.get()))
+    if (!IsLive(baseEnemy.get()))
         co_return;
     baseEnemy->gameObject()->SetActive(true);
     if (baseEnemy->boxCollider)
@@ -278,7 +278,7 @@ Routine WaveController::EnemyLeap(float spawnDelay, Ref<BaseEnemy> baseEnemy, En
     baseEnemy->transform()->setLocalPosition(enemy.enemyPath[0]);
     if (spawnDelay > 0)
         co_await WaitForSecondsRealtime(spawnDelay);
-    if (!Live(baseEnemy.get()))
+    if (!IsLive(baseEnemy.get()))
         co_return;
     baseEnemy->gameObject()->SetActive(true);
     GameObject* trail = nullptr;
@@ -304,7 +304,7 @@ Routine WaveController::EnemyLeap(float spawnDelay, Ref<BaseEnemy> baseEnemy, En
     // A body removed mid-leap has its tweens killed: the wait ends with it.
     while (!*landed) {
         co_await NextFrame();
-        if (!Live(baseEnemy.get())) {
+        if (!IsLive(baseEnemy.get())) {
             if (trail)
                 Pooling::Instance()->ReturnObject("EnemyLeapTrail", trail, 0);
             co_return;
@@ -314,7 +314,7 @@ Routine WaveController::EnemyLeap(float spawnDelay, Ref<BaseEnemy> baseEnemy, En
         co_await WaitForSeconds(0.18f);
         Pooling::Instance()->ReturnObject("EnemyLeapTrail", trail, 0);
     }
-    if (!Live(baseEnemy.get()))
+    if (!IsLive(baseEnemy.get()))
         co_return;
     if (enemy.enemyPath.size() <= 2) {
         EnemyReachEndPoint(baseEnemy.get());

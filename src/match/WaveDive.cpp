@@ -32,7 +32,7 @@ float PlaneDistance(Vector3 a, Vector3 b) {
     return Vector2::Distance({a.x, a.y}, {b.x, b.y});
 }
 
-std::vector<engine::Ref<BaseEnemy>>& Live() {
+std::vector<engine::Ref<BaseEnemy>>& LiveDivers() {
     return GameController::Instance()->enemies;
 }
 } // namespace
@@ -93,7 +93,7 @@ void WaveDive::SetSkillRate(const MobBehaviorDifficult& difficult, const Difficu
     diveSpeed = diffScaling.initialSpeed * difficult.initialSpeed * diveSpeedMod;
     const float turnRate = diffScaling.turnRate * difficult.diveTurnRate;
     const float accel = diffScaling.diveAcceleration * difficult.acceleration * diveSpeedMod;
-    for (auto& enemy : Live())
+    for (auto& enemy : LiveDivers())
         if (Dive* dive = enemy ? DiveOf(enemy.get()) : nullptr)
             dive->SetDiveStat(diveSpeed, turnRate, accel);
     diveChoosenRate.fill(0);
@@ -125,7 +125,7 @@ void WaveDive::Action() {
 
 void WaveDive::SingleDive() {
     candidates.clear();
-    for (auto& enemy : Live())
+    for (auto& enemy : LiveDivers())
         if (enemy && DiveOf(enemy.get()) && enemy->isFree() && enemy->atEndPoint &&
             enemy->enemyType == EnemyType::Creep)
             candidates.push_back(enemy.get());
@@ -165,7 +165,7 @@ void WaveDive::EnemyEndDive(BaseEnemy* baseEnemy) {
 
 void WaveDive::GroupDive() {
     std::vector<BaseEnemy*> group;
-    for (auto& enemy : Live())
+    for (auto& enemy : LiveDivers())
         if (enemy && DiveOf(enemy.get()) && enemy->atEndPoint && enemy->enemyType == EnemyType::Creep &&
             static_cast<int>(group.size()) < divingLimit)
             group.push_back(enemy.get());
@@ -251,7 +251,7 @@ void WaveDive::StickDive(std::vector<BaseEnemy*> enemies, std::vector<Vector3> p
 
 void WaveDive::LastDive() {
     candidates.clear();
-    for (auto& enemy : Live())
+    for (auto& enemy : LiveDivers())
         if (enemy && DiveOf(enemy.get()) &&
             (enemy->enemyType == EnemyType::Creep || enemy->enemyType == EnemyType::Elite))
             candidates.push_back(enemy.get());

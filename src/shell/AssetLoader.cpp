@@ -10,27 +10,27 @@
 using namespace engine;
 
 namespace {
-Ref<AssetLoader> instance;
+Ref<AssetLoader> assetLoaderInstance;
 }
 
 AssetLoader* AssetLoader::Instance() {
-    return instance.get();
+    return assetLoaderInstance.get();
 }
 
 void AssetLoader::Awake() {
-    if (!ClaimPersistentInstance(instance, this))
+    if (!ClaimPersistentInstance(assetLoaderInstance, this))
         return;
     if (GameData* data = GameData::Instance())
         data->WakeUP();
 }
 
 void AssetLoader::OnDestroy() {
-    if (instance.get() == this)
-        instance.reset();
+    if (assetLoaderInstance.get() == this)
+        assetLoaderInstance.reset();
 }
 
 void AssetLoader::Start() {
-    if (instance.get() == this)
+    if (assetLoaderInstance.get() == this)
         Init();
 }
 

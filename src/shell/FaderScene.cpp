@@ -18,7 +18,7 @@
 using namespace engine;
 
 namespace {
-Ref<FaderScene> instance;
+Ref<FaderScene> faderSceneInstance;
 
 void OpenHomeOnLevelMap() {
     if (UIPlayerInfor* play = UIPlayerInfor::Instance())
@@ -38,19 +38,19 @@ void HideFloatAds() {
 } // namespace
 
 FaderScene* FaderScene::Instance() {
-    return instance.get();
+    return faderSceneInstance.get();
 }
 
 void FaderScene::Awake() {
-    if (!ClaimPersistentInstance(instance, this))
+    if (!ClaimPersistentInstance(faderSceneInstance, this))
         return;
     setSortingLayerName("Top");
     sortingOrder = -drawDepth; // the deeper the GUI depth, the later it draws
 }
 
 void FaderScene::OnDestroy() {
-    if (instance.get() == this)
-        instance.reset();
+    if (faderSceneInstance.get() == this)
+        faderSceneInstance.reset();
 }
 
 std::string FaderScene::SceneForTarget(SCREEN_NAME target) {

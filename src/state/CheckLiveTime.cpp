@@ -18,9 +18,9 @@
 
 namespace {
 
-CheckLiveTime* instance = nullptr;
+CheckLiveTime* liveTimeInstance = nullptr;
 
-void Post(EventID id, const std::any& param = std::any()) {
+void PostLiveTimeEvent(EventID id, const std::any& param = std::any()) {
     EventDispatcher::Instance()->PostEvent(id, param);
 }
 
@@ -102,21 +102,21 @@ int PiecesOf(int shipId) {
 } // namespace
 
 CheckLiveTime* CheckLiveTime::Instance() {
-    return instance;
+    return liveTimeInstance;
 }
 
 void CheckLiveTime::Awake() {
-    if (instance && instance != this) {
+    if (liveTimeInstance && liveTimeInstance != this) {
         engine::Destroy(gameObject());
         return;
     }
-    instance = this;
+    liveTimeInstance = this;
     engine::DontDestroyOnLoad(gameObject());
 }
 
 void CheckLiveTime::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    if (liveTimeInstance == this)
+        liveTimeInstance = nullptr;
 }
 
 void CheckLiveTime::Init() {
@@ -162,7 +162,7 @@ void CheckLiveTime::CheckDailyQuestRefresh() {
 }
 
 void CheckLiveTime::CheckExpireBuff() {
-    Post(EventID::UPDATE_BUFF);
+    PostLiveTimeEvent(EventID::UPDATE_BUFF);
 }
 
 void CheckLiveTime::CheckOfferPacks() {
@@ -214,7 +214,7 @@ void CheckLiveTime::CheckTutorialFocus() {
         bool announce = keeper->GetTutorialQueue().size() == 1 &&
                         (!IsFirstOnly(tutorial) || keeper->GetTutorialSuccess().empty());
         if (announce)
-            Post(EventID::UPDATE_STATE_TUTORIAL);
+            PostLiveTimeEvent(EventID::UPDATE_STATE_TUTORIAL);
     }
 }
 
@@ -287,7 +287,7 @@ void CheckLiveTime::ShowNotiCanEvolve() {
         }
     }
     canUnlockOrEvolve = keeper->GetSumShipCanEvolve() < static_cast<int>(listIdShipCanEvolve.size());
-    Post(EventID::NOTI_CAN_EVOLVE);
+    PostLiveTimeEvent(EventID::NOTI_CAN_EVOLVE);
 }
 
 void CheckLiveTime::SetViewedShipCanEvolve() {
@@ -332,7 +332,7 @@ void CheckLiveTime::ShowNotiFinishQuest() {
                           QuestUnviewed("VIDEO_ADS");
     hasFinishDailyQuest = AnyUnviewedFinish(kDaily) || advertQuestDue || QuestUnviewed("LOGIN");
     hasFinishAchievement = AnyUnviewedFinish(kAchievements);
-    Post(EventID::HasFinishQuest, hasFinishDailyQuest || hasFinishAchievement);
+    PostLiveTimeEvent(EventID::HasFinishQuest, hasFinishDailyQuest || hasFinishAchievement);
 }
 
 CheckLiveTime::QuestList CheckLiveTime::GetFinishDailyQuestInGame() const {
@@ -400,7 +400,8 @@ bool CheckLiveTime::IsWatchAdsGacha() const {
 
 void CheckLiveTime::ShowNotiWatchAdsGacha() {
     DataKeeper* keeper = GameData::Keeper();
-    Post(EventID::NOTI_FREE_SUPPLY_BOX, IsWatchAdsGacha() && keeper && !keeper->IsViewedNotiAdsSupplyBox());
+    PostLiveTimeEvent(EventID::NOTI_FREE_SUPPLY_BOX,
+                      IsWatchAdsGacha() && keeper && !keeper->IsViewedNotiAdsSupplyBox());
 }
 
 bool CheckLiveTime::CheckStatusActivedBuff(ITEM_NAME buff) const {

@@ -23,30 +23,30 @@
 
 namespace {
 
-UIPlayerInfor* instance = nullptr;
+UIPlayerInfor* playerInforInstance = nullptr;
 
-void Post(EventID id) {
+void PostPlayerEvent(EventID id) {
     EventDispatcher::Instance()->PostEvent(id, std::any());
 }
 
 } // namespace
 
 UIPlayerInfor* UIPlayerInfor::Instance() {
-    return instance;
+    return playerInforInstance;
 }
 
 void UIPlayerInfor::Awake() {
-    if (instance && instance != this) {
+    if (playerInforInstance && playerInforInstance != this) {
         engine::Destroy(gameObject());
         return;
     }
-    instance = this;
+    playerInforInstance = this;
     engine::DontDestroyOnLoad(gameObject());
 }
 
 void UIPlayerInfor::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    if (playerInforInstance == this)
+        playerInforInstance = nullptr;
 }
 
 const ::UpgradeShip* UIPlayerInfor::ShipRow(int shipId) {
@@ -95,7 +95,7 @@ void UIPlayerInfor::SetCurrentShip(int shipId) {
     if (const ShipInfo* owned = GameData::Keeper()->GetShipInfo(shipId))
         currentChosenShip = *owned;
     GameData::Keeper()->SetCurrentSelectedShipId(shipId);
-    Post(EventID::SET_INFO_PILOT);
+    PostPlayerEvent(EventID::SET_INFO_PILOT);
 }
 
 bool UIPlayerInfor::AddGold(float gold, bool isNoti) {
@@ -104,7 +104,7 @@ bool UIPlayerInfor::AddGold(float gold, bool isNoti) {
     if (gold < 0)
         EventDispatcher::Publish(CurrencySpent{false, -gold});
     if (isNoti)
-        Post(EventID::UpdateGoldAndRuby);
+        PostPlayerEvent(EventID::UpdateGoldAndRuby);
     return true;
 }
 
@@ -113,7 +113,7 @@ bool UIPlayerInfor::AddCrystal(float crystal) {
         return false;
     if (crystal < 0)
         EventDispatcher::Publish(CurrencySpent{true, -crystal});
-    Post(EventID::UpdateGoldAndRuby);
+    PostPlayerEvent(EventID::UpdateGoldAndRuby);
     return true;
 }
 
@@ -129,7 +129,7 @@ bool UIPlayerInfor::AddReward(ITEM_NAME reward, int sum) {
     case ITEM_NAME::HERO_GALAXY:
     case ITEM_NAME::BRAVE_PILOT:
         keeper.AddBuffTime(ToString(reward), static_cast<float>(sum));
-        Post(EventID::UPDATE_BUFF);
+        PostPlayerEvent(EventID::UPDATE_BUFF);
         return true;
     case ITEM_NAME::DAMAGE_BOOST:
         keeper.AddBoosterGun(sum);
@@ -155,7 +155,7 @@ bool UIPlayerInfor::AddShipPiece(ITEM_NAME itemName, int sum, bool isNoti) {
     if (!GameData::Keeper()->AddItem(ToString(itemName), sum))
         return false;
     if (isNoti)
-        Post(EventID::UpdateUI);
+        PostPlayerEvent(EventID::UpdateUI);
     return true;
 }
 
@@ -228,7 +228,7 @@ bool UIPlayerInfor::UpgradeShip(int shipId, bool isFree) {
         return false;
     GameData::Keeper()->UpgradeShip(shipId);
     EventDispatcher::Publish(ShipImproved{ShipImproved::Kind::Upgrade, static_cast<int>(cost)});
-    Post(EventID::UpdateUI);
+    PostPlayerEvent(EventID::UpdateUI);
     return true;
 }
 
@@ -256,7 +256,7 @@ bool UIPlayerInfor::EvolveShip(int shipId) {
     if (!AddShipPiece(shipId, -need, true))
         return false;
     GameData::Keeper()->EvolveShip(shipId);
-    Post(EventID::UpdateUI);
+    PostPlayerEvent(EventID::UpdateUI);
     EventDispatcher::Publish(ShipImproved{ShipImproved::Kind::Evolve, 0, row->num_peice_to_evole});
     return true;
 }
@@ -269,7 +269,7 @@ bool UIPlayerInfor::UnlockShip(int shipId) {
     if (GetShipPieceQuantity(shipId) < cost || !AddShipPiece(shipId, -cost, true))
         return false;
     DOUnlockShip(shipId);
-    Post(EventID::UpdateUI);
+    PostPlayerEvent(EventID::UpdateUI);
     EventDispatcher::Publish(ShipImproved{ShipImproved::Kind::Unlock, 0, cost});
     return true;
 }
@@ -296,7 +296,7 @@ void UIPlayerInfor::UnlockSkill(int idSkill) {
     OwnedSkill skill{row->nameSkill, idSkill, row->base_power, 1, 1};
     playerData().listSkill.push_back(skill);
     playerData().SaveSkill();
-    Post(EventID::UpdateUI);
+    PostPlayerEvent(EventID::UpdateUI);
 }
 
 void UIPlayerInfor::DoUpLevelSkill(int idSkil) {
@@ -312,7 +312,7 @@ void UIPlayerInfor::DoUpLevelSkill(int idSkil) {
             continue;
         skill.level += 1;
         playerData().SaveSkill();
-        Post(EventID::UpdateUI);
+        PostPlayerEvent(EventID::UpdateUI);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "shell/FaderScene.h"
 #include "ships/craft/ShipController.h"
 #include "ui/effects/FloatingText.h"
+#include "ui/widgets/UiCalls.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -29,6 +30,8 @@
 #include <array>
 
 using namespace engine;
+using UiCalls::Localized;
+using UiCalls::SetActive;
 
 namespace {
 constexpr std::array<const char*, 4> kGreat = {"txt_congrat_awesome", "txt_congrat_excellent",
@@ -41,16 +44,6 @@ void LocalizedInto(std::string_view key, std::string& text) {
         Localization::LocalizationManager::Instance()->GetLocalizedValue(key, text);
     else
         text = key;
-}
-
-std::string Localized(std::string_view key, Text* text = nullptr) {
-    UILocalization* localization = UILocalization::Instance();
-    return localization ? localization->GetLocalizedValue(key, text) : std::string(key);
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 // The space a boss bar cell leaves free on each side, in canvas units: the gap between two cells is

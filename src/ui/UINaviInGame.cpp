@@ -36,7 +36,7 @@ GameController* Match() {
     return GameController::Instance();
 }
 
-ShipController* Ship() {
+ShipController* NaviShip() {
     GameController* match = Match();
     return match ? match->PlayerShip() : nullptr;
 }
@@ -170,7 +170,7 @@ void UINaviInGame::ShowPopupMenu() {
     Time::setTimeScale(0);
     if (GameController* match = Match())
         match->pausing = true;
-    if (ShipController* ship = Ship())
+    if (ShipController* ship = NaviShip())
         ship->moveAble = false;
     if (InGameSound* sound = UiCalls::Sound())
         sound->ButtonClick();
@@ -181,7 +181,7 @@ void UINaviInGame::HidePopupMenu() {
     Time::setTimeScale(1);
     if (GameController* match = Match())
         match->pausing = false;
-    if (ShipController* ship = Ship())
+    if (ShipController* ship = NaviShip())
         ship->moveAble = true;
 }
 
@@ -254,7 +254,7 @@ void UINaviInGame::ShowSlots() {
 }
 
 void UINaviInGame::SetPowerBarCount() {
-    ShipController* ship = Ship();
+    ShipController* ship = NaviShip();
     int max = ship ? ship->MaxPowerUp() : 0;
     for (int i = 0; GameObject* slot = Slot(i); ++i)
         slot->SetActive(i < max);
@@ -267,7 +267,7 @@ void UINaviInGame::SetNumPowerActivated(int currentPowerup) {
 }
 
 void UINaviInGame::InCreaseNumPowerActived() {
-    ShipController* ship = Ship();
+    ShipController* ship = NaviShip();
     if (ship && numPowerActivated < ship->MaxPowerUp()) {
         SetActive(bar_power, true);
         ++numPowerActivated;

@@ -29,7 +29,7 @@ DarkValiantBehavior* Valiant(testsupport::BossFight& fight) {
     return dynamic_cast<DarkValiantBehavior*>(fight.boss());
 }
 
-int ActiveNamed(const char* name) {
+int DarkValiantActiveNamed(const char* name) {
     int count = 0;
     for (engine::SpriteRenderer* sprite : engine::FindObjectsOfType<engine::SpriteRenderer>())
         if (sprite->gameObject()->name() == name)
@@ -137,8 +137,9 @@ TEST(DarkValiantFight, ItsStunDrawsInFivePickUps) {
             text->setText("");
     const float flight = 2 * Static::MaxY() / 5;
     host.StepSeconds(valiant->stunAnim.length - 1 + 0.9);
-    EXPECT_EQ(ActiveNamed("DarkValiantItemMissile"), DarkValiantBehavior::kItems);
-    ASSERT_TRUE(host.StepUntil([] { return ActiveNamed("DarkValiantItemMissile") == 0; }, flight + 1));
+    EXPECT_EQ(DarkValiantActiveNamed("DarkValiantItemMissile"), DarkValiantBehavior::kItems);
+    ASSERT_TRUE(
+        host.StepUntil([] { return DarkValiantActiveNamed("DarkValiantItemMissile") == 0; }, flight + 1));
     host.Step(3);
     const std::string announced =
         Localization::LocalizationManager::Instance()->GetLocalizedValue(LocalizationKey::txt_missile);

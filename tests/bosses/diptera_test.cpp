@@ -20,7 +20,7 @@
 #include <cmath>
 
 namespace {
-GameController& Match() {
+GameController& DipteraMatch() {
     return *GameController::Instance();
 }
 
@@ -29,9 +29,9 @@ DipteraBehavior* Diptera(testsupport::BossFight& fight) {
 }
 
 // Counts the boss-kill reports on the quest bus.
-struct KillReports {
+struct DipteraKillReports {
     int count = 0;
-    KillReports() {
+    DipteraKillReports() {
         QuestEventDispatcher::Instance()->RegisterListener(
             EventID::NOTI_BOSS_KILLED,
             EventDispatcher::Callback(this, "kill", [this](const std::any&) { ++count; }));
@@ -69,7 +69,7 @@ TEST(DipteraFight, ThrowsItsHandsFightsThreePhasesAndIsWon) {
     ASSERT_TRUE(fight.Start());
     DipteraBehavior* diptera = Diptera(fight);
     ASSERT_NE(diptera, nullptr);
-    KillReports kills;
+    DipteraKillReports kills;
     // The scaling row reaches the guns: a whole bullet count and the lock-on's acceleration.
     EXPECT_GE(diptera->Gun("RandomAimingShot")->bulletNum, 8);
     EXPECT_LE(diptera->Gun("RandomAimingShot")->bulletNum, 18);
@@ -103,13 +103,13 @@ TEST(DipteraFight, InTheFirstLevelItLeavesAfterItsFirstPhase) {
     ASSERT_TRUE(fight.Start());
     DipteraBehavior* diptera = Diptera(fight);
     ASSERT_NE(diptera, nullptr);
-    KillReports kills;
-    Match().currentLevelNumber = 1;
-    const int goldBefore = Match().collectedGold;
+    DipteraKillReports kills;
+    DipteraMatch().currentLevelNumber = 1;
+    const int goldBefore = DipteraMatch().collectedGold;
     ASSERT_TRUE(
         host.StepUntil([&] { return fight.HitCurrentPhase(500) == 0 && fight.phaseIndex() == 1; }, 30));
     EXPECT_TRUE(diptera->Dead()) << "dead from the start of the stun";
-    EXPECT_FALSE(Match().waveTiming);
+    EXPECT_FALSE(DipteraMatch().waveTiming);
     BaseEnemy* body = fight.body();
     ASSERT_NE(body, nullptr);
     // Held through the stun and its rest, then straight up.
@@ -132,8 +132,8 @@ TEST(DipteraFight, InTheFirstLevelItLeavesAfterItsFirstPhase) {
     EXPECT_NEAR(elapsed, rise, 0.2) << "4 units a second";
     EXPECT_NEAR(last.y, Static::MaxY() + 4.5f, 0.05f) << "removed 4.5 above the top";
     EXPECT_NEAR(last.x, startX, 1e-3f) << "straight up";
-    EXPECT_EQ(Match().collectedGold, goldBefore);
-    EXPECT_TRUE(Match().items.empty()) << "no gold dropped";
+    EXPECT_EQ(DipteraMatch().collectedGold, goldBefore);
+    EXPECT_TRUE(DipteraMatch().items.empty()) << "no gold dropped";
     EXPECT_EQ(kills.count, 0);
 }
 

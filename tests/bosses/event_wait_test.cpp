@@ -16,7 +16,17 @@
 #include <string>
 #include <vector>
 
-using namespace engine;
+using engine::AnimationClip;
+using engine::AnimationEvent;
+using engine::AnimationEventReceiver;
+using engine::AnimatorController;
+using engine::Component;
+using engine::GameObject;
+using engine::Log;
+using engine::LogLevel;
+using engine::Routine;
+using engine::SceneManager;
+using engine::Time;
 
 namespace {
 constexpr float kClip = 1.0f;
@@ -61,8 +71,8 @@ struct Shooter : Component, AnimationEventReceiver {
             ++shots;
             shotAt = Time::time();
         });
-        GetComponent<Animator>()->Play("Attack1");
-        co_await gate.Wait(AnimationEventWait::TimeoutFor(GetComponent<Animator>(), "Attack1"));
+        GetComponent<engine::Animator>()->Play("Attack1");
+        co_await gate.Wait(AnimationEventWait::TimeoutFor(GetComponent<engine::Animator>(), "Attack1"));
         done = true;
     }
 };
@@ -86,7 +96,7 @@ struct EventWaitTest : ::testing::Test {
     ~EventWaitTest() override { Log::SetSink({}); }
     Shooter* MakeShooter(bool withFire) {
         GameObject* o = GameObject::Create("Shooter");
-        o->AddComponent<Animator>(AttackAnimator(withFire));
+        o->AddComponent<engine::Animator>(AttackAnimator(withFire));
         return o->AddComponent<Shooter>();
     }
 };
@@ -134,7 +144,7 @@ TEST_F(EventWaitTest, RelayCallsItsCallbacksAndTheGolemOnItsParent) {
     GameObject* boss = GameObject::Create("Boss");
     Golem* golem = boss->AddComponent<Golem>();
     GameObject* model = GameObject::Create("Model", boss->transform());
-    auto* animator = model->AddComponent<Animator>(AttackAnimator(false));
+    auto* animator = model->AddComponent<engine::Animator>(AttackAnimator(false));
     auto* relay = model->AddComponent<EventAniCatcher>();
     host.Step();
     // Without callbacks the events do nothing (and are heard: no warning).

@@ -38,7 +38,7 @@
 #include <vector>
 
 namespace {
-GameController& Match() {
+GameController& FightsMatch() {
     return *GameController::Instance();
 }
 
@@ -60,7 +60,7 @@ float Half(const BossHitBox& box) {
     return circle ? circle->radius() : 0;
 }
 
-int ActiveNamed(const std::string& name) {
+int FightsActiveNamed(const std::string& name) {
     int count = 0;
     for (engine::GameObject* object : engine::GameObject::All())
         count += object && object->activeInHierarchy() && object->name() == name;
@@ -78,7 +78,7 @@ TEST(BossFights, UnarmedMiniBossSwingsTakesItsPartsApartAndDies) {
     EXPECT_GT(fight.ColourAtBody("unarmed.png", 0x8d, 0x6e, 0x63), 200) << "the brown body is drawn";
     // It never shoots: nothing of it is in the enemy bullets after a while of fighting.
     host.StepSeconds(4);
-    EXPECT_TRUE(Match().enemyBullets.empty());
+    EXPECT_TRUE(FightsMatch().enemyBullets.empty());
 
     EXPECT_EQ(fight.FightToDeath(400), (std::vector<int>{0}));
     testsupport::ExpectWonAndPaid(fight);
@@ -129,7 +129,7 @@ TEST(BossFights, TemplateBossGoesThroughItsThreePhasesAndItsDeath) {
     ASSERT_TRUE(host.StepUntil([&] { return body->transform()->position().y == 15; }, 6));
     EXPECT_NEAR(CameraShake::Instance()->shakeDuration, 1, 0.1f) << "the second shake with the gold";
     bool coinWhereItStood = false;
-    for (const auto& item : Match().items)
+    for (const auto& item : FightsMatch().items)
         coinWhereItStood =
             coinWhereItStood || (item && (item->transform()->position() - stood).magnitude() < 2.5f);
     EXPECT_TRUE(coinWhereItStood);
@@ -260,7 +260,7 @@ TEST(BossFights, YellowSwitchesToItsShardsOnceAndTheyBreakWithIt) {
     host.Step(3);
     for (const auto& shard : shards)
         EXPECT_TRUE(!shard || shard->inPool) << "every shard broke and went back to the store";
-    EXPECT_GT(ActiveNamed("MiniBossYellow_Shard_Destroy"), 0) << "they broke";
+    EXPECT_GT(FightsActiveNamed("MiniBossYellow_Shard_Destroy"), 0) << "they broke";
     testsupport::ExpectWonAndPaid(fight);
 }
 

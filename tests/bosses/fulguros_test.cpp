@@ -31,9 +31,9 @@ FulgurosBehavior* Fulguros(testsupport::BossFight& fight) {
 }
 
 // Counts the boss-kill reports on the quest bus.
-struct KillReports {
+struct FulgurosKillReports {
     int count = 0;
-    KillReports() {
+    FulgurosKillReports() {
         QuestEventDispatcher::Instance()->RegisterListener(
             EventID::NOTI_BOSS_KILLED,
             EventDispatcher::Callback(this, "kill", [this](const std::any&) { ++count; }));
@@ -180,7 +180,7 @@ TEST(FulgurosFight, ThrowsItsShardsStrikesLightningAndIsWon) {
     ASSERT_TRUE(fight.Start());
     FulgurosBehavior* fulguros = Fulguros(fight);
     ASSERT_NE(fulguros, nullptr);
-    KillReports kills;
+    FulgurosKillReports kills;
     fight.HoldFire(true);
     EXPECT_GE(fulguros->circleShotCoolDown, 1.8f);
     EXPECT_LE(fulguros->circleShotCoolDown, 4);

@@ -97,9 +97,9 @@ struct GroupFixture {
 };
 
 // Counts the boss-kill reports on the quest bus.
-struct KillReports {
+struct GolemKillReports {
     int count = 0;
-    KillReports() {
+    GolemKillReports() {
         QuestEventDispatcher::Instance()->RegisterListener(
             EventID::NOTI_BOSS_KILLED,
             EventDispatcher::Callback(this, "kill", [this](const std::any&) { ++count; }));
@@ -319,7 +319,7 @@ TEST(GolemFight, EveryAttackFiresOnItsClipAndTheFightIsWon) {
     ASSERT_TRUE(fight.Start());
     GolemBehavior* golem = Golem(fight);
     ASSERT_NE(golem, nullptr);
-    KillReports kills;
+    GolemKillReports kills;
     // The scaling row reaches the hands and the rock showers.
     EXPECT_GE(golem->Gun("LRandomSpreadShot")->bulletNum, 8);
     EXPECT_LE(golem->Gun("RRandomSpreadShot")->bulletNum, 18);

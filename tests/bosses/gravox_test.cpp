@@ -80,9 +80,9 @@ int Plays(const char* clip) {
     return count;
 }
 
-struct KillReports {
+struct GravoxKillReports {
     int count = 0;
-    KillReports() {
+    GravoxKillReports() {
         QuestEventDispatcher::Instance()->RegisterListener(
             EventID::NOTI_BOSS_KILLED,
             EventDispatcher::Callback(this, "kill", [this](const std::any&) { ++count; }));
@@ -255,7 +255,7 @@ TEST(GravoxFight, ThrowsBoxesThatOutliveTheirPhaseFightsThreePhasesAndIsWon) {
     ASSERT_TRUE(fight.Start());
     GravoxBehavior* gravox = Gravox(fight);
     ASSERT_NE(gravox, nullptr);
-    KillReports kills;
+    GravoxKillReports kills;
     for (float stat :
          {gravox->toxicCoolDownP1, gravox->toxicCoolDownP3, gravox->cccCoolDownP2, gravox->cccCoolDownP3}) {
         EXPECT_GE(stat, 1.8f);

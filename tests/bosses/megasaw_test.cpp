@@ -40,9 +40,9 @@ template <typename T> int LiveCount() {
     return count;
 }
 
-struct KillReports {
+struct MegasawKillReports {
     int count = 0;
-    KillReports() {
+    MegasawKillReports() {
         QuestEventDispatcher::Instance()->RegisterListener(
             EventID::NOTI_BOSS_KILLED,
             EventDispatcher::Callback(this, "kill", [this](const std::any&) { ++count; }));
@@ -158,7 +158,7 @@ TEST(MegaSawFight, CyclesItsGunsFightsThreePhasesAndIsWon) {
     ASSERT_TRUE(fight.Start());
     MegaSawBehavior* megaSaw = MegaSaw(fight);
     ASSERT_NE(megaSaw, nullptr);
-    KillReports kills;
+    MegasawKillReports kills;
     for (float stat :
          {megaSaw->sawCoolDownP2, megaSaw->sawCoolDownP3, megaSaw->ebCoolDownP1, megaSaw->ebCoolDownP3}) {
         EXPECT_GE(stat, 1.8f);

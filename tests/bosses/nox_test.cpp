@@ -41,9 +41,9 @@ std::vector<NoxMeteor*> RingMeteors(const NoxBehavior& nox, const engine::Transf
 }
 
 // Counts the boss-kill reports on the quest bus.
-struct KillReports {
+struct NoxKillReports {
     int count = 0;
-    KillReports() {
+    NoxKillReports() {
         QuestEventDispatcher::Instance()->RegisterListener(
             EventID::NOTI_BOSS_KILLED,
             EventDispatcher::Callback(this, "kill", [this](const std::any&) { ++count; }));
@@ -231,7 +231,7 @@ TEST(NoxFight, FightsThreePhasesAndIsWon) {
     ASSERT_TRUE(fight.Start());
     NoxBehavior* nox = Nox(fight);
     ASSERT_NE(nox, nullptr);
-    KillReports kills;
+    NoxKillReports kills;
     const float cw = nox->cwRingRotateSpeed, ccw = nox->ccwRingRotateSpeed;
     EXPECT_NEAR(cw, -15 * engine::Time::fixedDeltaTime(), 1e-5f) << "degrees per physics step";
     EXPECT_NEAR(ccw, 25 * engine::Time::fixedDeltaTime(), 1e-5f);
@@ -286,7 +286,7 @@ TEST(NoxFight, ANoxFromThePoolAgainIsAliveAndDiesAgain) {
     ASSERT_TRUE(fight.Start());
     NoxBehavior* nox = Nox(fight);
     ASSERT_NE(nox, nullptr);
-    KillReports kills;
+    NoxKillReports kills;
     fight.HoldFire(true);
     // Each phase is ended as soon as its hit boxes take damage, the last blow marking the death.
     ASSERT_TRUE(host.StepUntil(

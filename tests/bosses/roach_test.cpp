@@ -45,9 +45,9 @@ std::string IdleClip(const RoachBehavior& roach) {
 }
 
 // Counts the boss-kill reports on the quest bus.
-struct KillReports {
+struct RoachKillReports {
     int count = 0;
-    KillReports() {
+    RoachKillReports() {
         QuestEventDispatcher::Instance()->RegisterListener(
             EventID::NOTI_BOSS_KILLED,
             EventDispatcher::Callback(this, "kill", [this](const std::any&) { ++count; }));
@@ -91,7 +91,7 @@ TEST(RoachFight, OpensEachPhaseWithItsOwnIdleAndIsWon) {
     ASSERT_TRUE(fight.Start());
     RoachBehavior* roach = Roach(fight);
     ASSERT_NE(roach, nullptr);
-    KillReports kills;
+    RoachKillReports kills;
     fight.HoldFire(true);
     // The scaling row's ranges reach the stats.
     for (float coolDown : roach->attack1CoolDowns) {

@@ -26,7 +26,7 @@
 using engine::Vector3;
 
 namespace {
-int ActiveNamed(const std::string& name) {
+int RocketeerActiveNamed(const std::string& name) {
     int count = 0;
     for (engine::GameObject* object : engine::GameObject::All())
         count += object && object->activeInHierarchy() && object->name() == name;
@@ -160,11 +160,11 @@ TEST(Rocketeer, FightsThroughBothStages) {
     MiniBossHitBox* main = rocketeer->HitBox("HitBox");
     main->TakeDamage(main->health.CurrentHealth() - main->maxHealth * 0.5f);
     EXPECT_FALSE(rocketeer->inPhase1) << "decided on the hit itself";
-    const int missiles = ActiveNamed("RocketeerHomingMissle");
+    const int missiles = RocketeerActiveNamed("RocketeerHomingMissle");
     ASSERT_TRUE(host.StepUntil([&] { return rocketeer->attack3Shooting; }, 8)) << "homing first";
     ASSERT_TRUE(host.StepUntil([&] { return !rocketeer->attack3Shooting; }, 3));
     EXPECT_EQ(rocketeer->homingShotCount, 0);
-    EXPECT_GE(ActiveNamed("RocketeerHomingMissle") - missiles, 4) << "six left, most still flying";
+    EXPECT_GE(RocketeerActiveNamed("RocketeerHomingMissle") - missiles, 4) << "six left, most still flying";
     bool twin = false;
     rockets = false;
     for (int i = 0; i < 60 * 20; ++i) {

@@ -24,7 +24,7 @@
 using engine::Vector3;
 
 namespace {
-int ActiveNamed(const std::string& name) {
+int SupertankActiveNamed(const std::string& name) {
     int count = 0;
     for (engine::GameObject* object : engine::GameObject::All())
         count += object && object->activeInHierarchy() && object->name() == name;
@@ -96,9 +96,9 @@ TEST(SuperTank, FightsThroughBothStages) {
     // The ship's point is the ring's centre, 3 units from each ring point.
     for (size_t i : {0u, 2u, 3u, 4u})
         EXPECT_NEAR((tank->aoeTargets[i] - tank->aoeTargets[1]).magnitude(), 3, 1e-3f) << i;
-    const int bombs = ActiveNamed("SuperShooterBulletRing");
+    const int bombs = SupertankActiveNamed("SuperShooterBulletRing");
     host.StepSeconds(1.3);
-    EXPECT_GE(ActiveNamed("SuperShooterBulletRing") - bombs, 4) << "the bombs drop 0.3 s apart";
+    EXPECT_GE(SupertankActiveNamed("SuperShooterBulletRing") - bombs, 4) << "the bombs drop 0.3 s apart";
     EXPECT_GT(fight.ColourAtBody("supertank.png", 0x9e, 0x9d, 0x24), 200) << "the olive tank";
 
     // The shield: a bullet bursts on the body without harm, and touching the body is harmless.

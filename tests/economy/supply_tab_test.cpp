@@ -18,8 +18,8 @@
 using engine::GameObject;
 
 namespace {
-ItemSupplyProperties Good(ITEM_NAME item, int cost, int discount, ItemSupplyTypeCurrency currency,
-                          ItemSupplyType kind, int sum, int hours = 0) {
+ItemSupplyProperties SupplyTabGood(ITEM_NAME item, int cost, int discount, ItemSupplyTypeCurrency currency,
+                                   ItemSupplyType kind, int sum, int hours = 0) {
     ItemSupplyProperties good;
     good.itemName = item;
     good.Cost = cost;
@@ -61,18 +61,21 @@ TEST_F(SupplyTab, SlotCellsShowPricesDiscountsAmountsAndState) {
     ShopCrystalSupplyController* shop = Open([](DataKeeper& keeper) { SetMoney(keeper, 600, 10); });
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(MissingSprites(shop->gameObject()).empty()) << MissingSprites(shop->gameObject()).front();
-    ItemSupplyProperties bought = Good(ITEM_NAME::GOLD_SMALL_AMOUNT, 10, 0, ItemSupplyTypeCurrency::Crystal,
-                                       ItemSupplyType::Gold, 5000);
+    ItemSupplyProperties bought = SupplyTabGood(ITEM_NAME::GOLD_SMALL_AMOUNT, 10, 0,
+                                                ItemSupplyTypeCurrency::Crystal, ItemSupplyType::Gold, 5000);
     bought.IsActive = false;
     Stock().mListItemSupplyProperties = {
-        Good(ITEM_NAME::SHIELD_BOOST, 1000, 400, ItemSupplyTypeCurrency::Gold, ItemSupplyType::BoostersX5, 3),
-        Good(ITEM_NAME::DAMAGE_BOOST, 999, 333, ItemSupplyTypeCurrency::Gold, ItemSupplyType::BoostersX5, 5),
-        Good(ITEM_NAME::GOLD_SMALL_AMOUNT, 12500, 0, ItemSupplyTypeCurrency::Crystal, ItemSupplyType::Gold,
-             5000),
-        Good(ITEM_NAME::GOLD_BOOST, 20, 0, ItemSupplyTypeCurrency::Crystal, ItemSupplyType::Buff, 0, 2),
+        SupplyTabGood(ITEM_NAME::SHIELD_BOOST, 1000, 400, ItemSupplyTypeCurrency::Gold,
+                      ItemSupplyType::BoostersX5, 3),
+        SupplyTabGood(ITEM_NAME::DAMAGE_BOOST, 999, 333, ItemSupplyTypeCurrency::Gold,
+                      ItemSupplyType::BoostersX5, 5),
+        SupplyTabGood(ITEM_NAME::GOLD_SMALL_AMOUNT, 12500, 0, ItemSupplyTypeCurrency::Crystal,
+                      ItemSupplyType::Gold, 5000),
+        SupplyTabGood(ITEM_NAME::GOLD_BOOST, 20, 0, ItemSupplyTypeCurrency::Crystal, ItemSupplyType::Buff, 0,
+                      2),
         bought,
-        Good(ITEM_NAME::GOLD_SMALL_AMOUNT, 0, 0, ItemSupplyTypeCurrency::GoldAds, ItemSupplyType::GoldAds,
-             1500)};
+        SupplyTabGood(ITEM_NAME::GOLD_SMALL_AMOUNT, 0, 0, ItemSupplyTypeCurrency::GoldAds,
+                      ItemSupplyType::GoldAds, 1500)};
     shop->UpdateUI();
     struct Row {
         int slot;
@@ -113,8 +116,10 @@ TEST_F(SupplyTab, SlotCellsShowPricesDiscountsAmountsAndState) {
 TEST_F(SupplyTab, ExactGoldBuysTheSlotAndARefusedChargeLeavesItForSale) {
     ShopCrystalSupplyController* shop = Open([](DataKeeper& keeper) { SetMoney(keeper, 600, 0); });
     Stock().mListItemSupplyProperties = {
-        Good(ITEM_NAME::SHIELD_BOOST, 1000, 400, ItemSupplyTypeCurrency::Gold, ItemSupplyType::BoostersX5, 3),
-        Good(ITEM_NAME::REDTAIL_PIECES, 500, 0, ItemSupplyTypeCurrency::Gold, ItemSupplyType::ShipParts, 4)};
+        SupplyTabGood(ITEM_NAME::SHIELD_BOOST, 1000, 400, ItemSupplyTypeCurrency::Gold,
+                      ItemSupplyType::BoostersX5, 3),
+        SupplyTabGood(ITEM_NAME::REDTAIL_PIECES, 500, 0, ItemSupplyTypeCurrency::Gold,
+                      ItemSupplyType::ShipParts, 4)};
     shop->UpdateUI();
     int shields = Keeper().BoosterShieldCount();
     ASSERT_TRUE(Tap("ItemSupply"));

@@ -17,8 +17,8 @@
 
 namespace {
 
-ItemSupplyProperties Good(ITEM_NAME item, int cost, ItemSupplyTypeCurrency currency, ItemSupplyType group,
-                          int sum = 1) {
+ItemSupplyProperties SupplyGood(ITEM_NAME item, int cost, ItemSupplyTypeCurrency currency,
+                                ItemSupplyType group, int sum = 1) {
     ItemSupplyProperties good;
     good.itemName = item;
     good.Cost = cost;
@@ -120,16 +120,17 @@ TEST_F(Supply, DiscountsTakeAShareOfWhatIsLeftOfThePrice) {
     // Exactly two goods can be discounted here: the video good and the training cards cannot.
     ItemSupplyShopConfig boosters{
         ItemSupplyType::BoostersX5,
-        {Good(ITEM_NAME::DAMAGE_BOOST, 150, ItemSupplyTypeCurrency::Gold, ItemSupplyType::BoostersX5),
-         Good(ITEM_NAME::SHIELD_BOOST, 99, ItemSupplyTypeCurrency::Crystal, ItemSupplyType::BoostersX5)}};
+        {SupplyGood(ITEM_NAME::DAMAGE_BOOST, 150, ItemSupplyTypeCurrency::Gold, ItemSupplyType::BoostersX5),
+         SupplyGood(ITEM_NAME::SHIELD_BOOST, 99, ItemSupplyTypeCurrency::Crystal,
+                    ItemSupplyType::BoostersX5)}};
     ItemSupplyShopConfig cards{ItemSupplyType::PilotTrainingCard, {}};
     for (int i = 0; i < 6; ++i)
-        cards.listItemSupplyProperties.push_back(Good(ITEM_NAME::TRAINING_CARD, 30,
-                                                      ItemSupplyTypeCurrency::Crystal,
-                                                      ItemSupplyType::PilotTrainingCard));
+        cards.listItemSupplyProperties.push_back(SupplyGood(ITEM_NAME::TRAINING_CARD, 30,
+                                                            ItemSupplyTypeCurrency::Crystal,
+                                                            ItemSupplyType::PilotTrainingCard));
     ItemSupplyShopConfig video{ItemSupplyType::GoldAds,
-                               {Good(ITEM_NAME::GOLD_SMALL_AMOUNT, 10, ItemSupplyTypeCurrency::GoldAds,
-                                     ItemSupplyType::GoldAds, 500)}};
+                               {SupplyGood(ITEM_NAME::GOLD_SMALL_AMOUNT, 10, ItemSupplyTypeCurrency::GoldAds,
+                                           ItemSupplyType::GoldAds, 500)}};
     groups() = {video, boosters, cards};
 
     std::set<int> off150, off99;
@@ -155,7 +156,7 @@ TEST_F(Supply, DiscountsTakeAShareOfWhatIsLeftOfThePrice) {
     // group's good sold for gold is discounted like any other.
     boosters.listItemSupplyProperties[0].CostDiscount = 50;
     video.listItemSupplyProperties.push_back(
-        Good(ITEM_NAME::FREE_REVIVE, 200, ItemSupplyTypeCurrency::Gold, ItemSupplyType::GoldAds));
+        SupplyGood(ITEM_NAME::FREE_REVIVE, 200, ItemSupplyTypeCurrency::Gold, ItemSupplyType::GoldAds));
     cards.listItemSupplyProperties.pop_back();
     groups() = {video, boosters, cards};
     std::set<int> offRest, offGoldVideo;
@@ -247,8 +248,10 @@ TEST_F(Supply, ADamagedFileGivesAFreshStock) {
 TEST_F(Supply, APurchaseIsPaidBeforeItIsGrantedAndARefusedOneChangesNothing) {
     ItemSupplyShopConfig boosters{ItemSupplyType::BoostersX5, {}};
     boosters.listItemSupplyProperties = {
-        Good(ITEM_NAME::DAMAGE_BOOST, 1000, ItemSupplyTypeCurrency::Gold, ItemSupplyType::BoostersX5, 5),
-        Good(ITEM_NAME::SHIELD_BOOST, 5, ItemSupplyTypeCurrency::Crystal, ItemSupplyType::BoostersX5, 5)};
+        SupplyGood(ITEM_NAME::DAMAGE_BOOST, 1000, ItemSupplyTypeCurrency::Gold, ItemSupplyType::BoostersX5,
+                   5),
+        SupplyGood(ITEM_NAME::SHIELD_BOOST, 5, ItemSupplyTypeCurrency::Crystal, ItemSupplyType::BoostersX5,
+                   5)};
     shop.mListItemSupplyProperties = boosters.listItemSupplyProperties;
     shop.mListItemSupplyProperties[1].CostDiscount = 2;
     ASSERT_TRUE(shop.SaveSupplyShopData());
@@ -280,11 +283,11 @@ TEST_F(Supply, APurchaseIsPaidBeforeItIsGrantedAndARefusedOneChangesNothing) {
 TEST_F(Supply, HomeScreenShowsTheBestAffordableSaleElseTheFirstAffordableGood) {
     using C = ItemSupplyTypeCurrency;
     auto& stock = shop.mListItemSupplyProperties;
-    stock = {Good(ITEM_NAME::DAMAGE_BOOST, 1000000, C::Gold, ItemSupplyType::BoostersX5),
-             Good(ITEM_NAME::SHIELD_BOOST, 10, C::Gold, ItemSupplyType::BoostersX5),
-             Good(ITEM_NAME::GOLD_SMALL_AMOUNT, 10, C::GoldAds, ItemSupplyType::GoldAds),
-             Good(ITEM_NAME::FREE_REVIVE, 10, C::Gold, ItemSupplyType::FreeRevive),
-             Good(ITEM_NAME::SUPPLY_BOX, 10, C::Gold, ItemSupplyType::ClassicBox)};
+    stock = {SupplyGood(ITEM_NAME::DAMAGE_BOOST, 1000000, C::Gold, ItemSupplyType::BoostersX5),
+             SupplyGood(ITEM_NAME::SHIELD_BOOST, 10, C::Gold, ItemSupplyType::BoostersX5),
+             SupplyGood(ITEM_NAME::GOLD_SMALL_AMOUNT, 10, C::GoldAds, ItemSupplyType::GoldAds),
+             SupplyGood(ITEM_NAME::FREE_REVIVE, 10, C::Gold, ItemSupplyType::FreeRevive),
+             SupplyGood(ITEM_NAME::SUPPLY_BOX, 10, C::Gold, ItemSupplyType::ClassicBox)};
     stock[0].CostDiscount = 900000; // the best sale, but not affordable
     stock[2].CostDiscount = 8;      // a video good: shown only while a video is ready
     stock[3].CostDiscount = 4;

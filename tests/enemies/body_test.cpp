@@ -24,10 +24,10 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-int questKills = 0;
+int bodyQuestKills = 0;
 int waveEnds = 0;
 BaseEnemy* diveEnded = nullptr;
-int diveEnds = 0;
+int bodyDiveEnds = 0;
 
 // A behaviour component whose business the test decides.
 class BusyBehavior : public EnemyBehavior {
@@ -38,15 +38,15 @@ public:
 
 struct BodyTest : EnemyScene {
     BodyTest() {
-        questKills = waveEnds = diveEnds = 0;
+        bodyQuestKills = waveEnds = bodyDiveEnds = 0;
         diveEnded = nullptr;
         QuestEventDispatcher::Instance()->RegisterListener(
-            EventID::NOTI_ENEMY_KILLED, +[](const std::any&) { ++questKills; });
+            EventID::NOTI_ENEMY_KILLED, +[](const std::any&) { ++bodyQuestKills; });
         EventDispatcher::Instance()->RegisterListener(
             EventID::WaveEnd, +[](const std::any&) { ++waveEnds; });
         EventDispatcher::Instance()->RegisterListener(
             EventID::DIVE_END, +[](const std::any& body) {
-                ++diveEnds;
+                ++bodyDiveEnds;
                 diveEnded = std::any_cast<BaseEnemy*>(body);
             });
         if (!engine::Templates::Exists("Prefabs/Effects/BulletExplode"))
@@ -100,7 +100,7 @@ TEST_F(BodyTest, APlayerShotHurtsOnlyABodyThatHasBeenSeen) {
     EXPECT_FLOAT_EQ(body->health.CurrentHealth(), 70);
     EXPECT_TRUE(hit->inPool) << "the shot explodes and goes back to its store";
     EXPECT_GT(FlashAlpha(body), 0) << "a hit flashes";
-    EXPECT_EQ(questKills, 0);
+    EXPECT_EQ(bodyQuestKills, 0);
 }
 
 TEST_F(BodyTest, TouchingTheShipHurtsTheShipAndLeavesTheBodyUnharmed) {
@@ -124,16 +124,16 @@ TEST_F(BodyTest, AKillExplodesOnceLeavesTheListAndEndsTheWaveEvenWhenHitAgainInT
     host.Step(2);
     EXPECT_FALSE(body->gameObject()->activeSelf()) << "parked in the pool";
     EXPECT_EQ(ActiveCount("EnemyExplode"), 1) << "a dead body ignores the second hit";
-    EXPECT_EQ(questKills, 1);
+    EXPECT_EQ(bodyQuestKills, 1);
     ASSERT_EQ(match->enemies.size(), 1u);
     EXPECT_EQ(waveEnds, 0);
 
     body->TakeDamage(1000);
-    EXPECT_EQ(questKills, 1) << "damage after death changes nothing";
+    EXPECT_EQ(bodyQuestKills, 1) << "damage after death changes nothing";
     other->TakeDamage(50);
     EXPECT_TRUE(match->enemies.empty());
     EXPECT_EQ(waveEnds, 1);
-    EXPECT_EQ(questKills, 2);
+    EXPECT_EQ(bodyQuestKills, 2);
     host.StepSeconds(1.6);
     EXPECT_EQ(ActiveCount("EnemyExplode"), 0) << "explosions are parked again after 1.5 s";
 }
@@ -183,7 +183,7 @@ TEST_F(BodyTest, AFloatingBodyLeavesPlayBelowTheScreenWithoutAKill) {
     EXPECT_FALSE(body->gameObject()->activeSelf());
     EXPECT_FALSE(body->isFloating);
     EXPECT_TRUE(match->enemies.empty());
-    EXPECT_EQ(questKills, 0);
+    EXPECT_EQ(bodyQuestKills, 0);
     EXPECT_EQ(ActiveCount("EnemyExplode"), 0);
     EXPECT_TRUE(match->items.empty()) << "no gold drops";
 }
@@ -196,10 +196,10 @@ TEST_F(BodyTest, OnlyTheEndOfADivePostsDiveEnd) {
         body->ActionEnd(args);
     }
     body->ActionEnd({});
-    EXPECT_EQ(diveEnds, 0);
+    EXPECT_EQ(bodyDiveEnds, 0);
     std::any dive[] = {ActionType::Dive};
     body->ActionEnd(dive);
-    EXPECT_EQ(diveEnds, 1);
+    EXPECT_EQ(bodyDiveEnds, 1);
     EXPECT_EQ(diveEnded, body);
 }
 

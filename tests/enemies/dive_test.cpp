@@ -18,15 +18,15 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-std::vector<BaseEnemy*> diveEnds;
+std::vector<BaseEnemy*> diveDiveEnds;
 
 void CountDiveEnd(const std::any& param) {
-    diveEnds.push_back(std::any_cast<BaseEnemy*>(param));
+    diveDiveEnds.push_back(std::any_cast<BaseEnemy*>(param));
 }
 
 struct DiveTest : EnemyScene {
     DiveTest() {
-        diveEnds.clear();
+        diveDiveEnds.clear();
         EventDispatcher::Instance()->RegisterListener(EventID::DIVE_END,
                                                       EventDispatcher::Callback(CountDiveEnd));
         formation = engine::GameObject::Create("Formation")->transform();
@@ -51,7 +51,7 @@ struct DiveTest : EnemyScene {
     }
 
     int EndsOf(BaseEnemy* body) const {
-        return static_cast<int>(std::count(diveEnds.begin(), diveEnds.end(), body));
+        return static_cast<int>(std::count(diveDiveEnds.begin(), diveDiveEnds.end(), body));
     }
 
     engine::Transform* formation = nullptr;
@@ -107,7 +107,7 @@ TEST_F(DiveTest, AHomingDiveLeavesAtTheBottomComesBackThroughTheTopAndTakesAQuar
     EXPECT_TRUE(dive->isDiving);
     const float distance = Vector3::Distance({0, 11, 0}, {1, 3, 0});
     host.StepSeconds(0.25 * distance - 0.1);
-    EXPECT_TRUE(diveEnds.empty());
+    EXPECT_TRUE(diveDiveEnds.empty());
     host.StepSeconds(0.2);
     EXPECT_EQ(EndsOf(body), 1);
     EXPECT_FALSE(dive->isDiving);
@@ -124,7 +124,7 @@ TEST_F(DiveTest, EveryKindEndsOnceBackInItsPlace) {
                    Case{BehaviorType::DragonFlyDive, 12}, Case{BehaviorType::TrainDive, 8},
                    Case{BehaviorType::StickDive, 8}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        diveEnds.clear();
+        diveDiveEnds.clear();
         auto [body, dive] = Diver({-1, 3, 0});
         if (c.kind == BehaviorType::TrainDive || c.kind == BehaviorType::StickDive) {
             std::vector<Vector3> path{{-1, 3, 0}, {1, 0, 0}, {-1, -2, 0}, {0, 1, 0}};
@@ -136,7 +136,7 @@ TEST_F(DiveTest, EveryKindEndsOnceBackInItsPlace) {
             Order(dive, c.kind);
         }
         EXPECT_TRUE(dive->isDiving);
-        ASSERT_TRUE(host.StepUntil([&] { return !diveEnds.empty(); }, c.limit));
+        ASSERT_TRUE(host.StepUntil([&] { return !diveDiveEnds.empty(); }, c.limit));
         host.StepSeconds(0.5);
         EXPECT_EQ(EndsOf(body), 1);
         EXPECT_EQ(body->myTransform()->parent(), formation);

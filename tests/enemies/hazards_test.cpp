@@ -47,13 +47,13 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-int questKills = 0;
+int hazardsQuestKills = 0;
 
 struct HazardTest : EnemyScene {
     HazardTest() {
-        questKills = 0;
+        hazardsQuestKills = 0;
         QuestEventDispatcher::Instance()->RegisterListener(
-            EventID::NOTI_ENEMY_KILLED, +[](const std::any&) { ++questKills; });
+            EventID::NOTI_ENEMY_KILLED, +[](const std::any&) { ++hazardsQuestKills; });
         ship = match->PlayerShip();
     }
     ~HazardTest() override { match->seedRandomWaveMeteorNew = 0; }
@@ -320,7 +320,7 @@ TEST_F(HazardTest, TwoHitsInOneStepExplodeAMineOnceAndReportOneKill) {
     mine->MineExplode(true);
     EXPECT_EQ(ActiveCount("MineExplode"), 1);
     EXPECT_EQ(ActiveCount("EnemyBullet"), 5) << "one set of spikes";
-    EXPECT_EQ(questKills, 1);
+    EXPECT_EQ(hazardsQuestKills, 1);
     EXPECT_EQ(match->enemies.size(), 1u);
 }
 

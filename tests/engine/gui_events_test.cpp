@@ -16,18 +16,18 @@ using namespace engine;
 
 namespace {
 // Writes every pointer event it gets as "<name>:<event>".
-class Recorder : public Component,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IPointerEnterHandler,
-                 public IPointerExitHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler,
-                 public IPointerHoldHandler {
+class GuiEventsRecorder : public Component,
+                          public IPointerDownHandler,
+                          public IPointerUpHandler,
+                          public IPointerClickHandler,
+                          public IPointerEnterHandler,
+                          public IPointerExitHandler,
+                          public IBeginDragHandler,
+                          public IDragHandler,
+                          public IEndDragHandler,
+                          public IPointerHoldHandler {
 public:
-    explicit Recorder(std::vector<std::string>* log) : log_(log) {}
+    explicit GuiEventsRecorder(std::vector<std::string>* log) : log_(log) {}
     void OnPointerDown(PointerEventData&) override { Note("down"); }
     void OnPointerUp(PointerEventData&) override { Note("up"); }
     void OnPointerClick(PointerEventData&) override { Note("click"); }
@@ -58,8 +58,8 @@ TEST_F(GuiEvents, TheFrontMostElementTakesThePress) {
     std::vector<std::string> log;
     GameObject* back = Element(root, "back", {360, 640});
     GameObject* front = Element(root, "front", {400, 640});
-    back->AddComponent<Recorder>(&log);
-    front->AddComponent<Recorder>(&log);
+    back->AddComponent<GuiEventsRecorder>(&log);
+    front->AddComponent<GuiEventsRecorder>(&log);
 
     // A later sibling is drawn over an earlier one.
     host.Tap({400, 640});
@@ -68,7 +68,7 @@ TEST_F(GuiEvents, TheFrontMostElementTakesThePress) {
     // A canvas of a higher order is over one made later with a lower order.
     RectTransform* overlay = RectTransform::CreateObject("Overlay");
     overlay->gameObject()->AddComponent<Canvas>()->sortingOrder = -1;
-    Element(overlay, "low", {400, 640})->AddComponent<Recorder>(&log);
+    Element(overlay, "low", {400, 640})->AddComponent<GuiEventsRecorder>(&log);
     canvas->sortingOrder = 0;
     log.clear();
     host.Tap({270, 640});
@@ -83,7 +83,7 @@ TEST_F(GuiEvents, TheFrontMostElementTakesThePress) {
 TEST_F(GuiEvents, GroupsAndRaycastTargetsDecideWhatCatchesPresses) {
     std::vector<std::string> log;
     GameObject* back = Element(root, "back", {360, 640});
-    back->AddComponent<Recorder>(&log);
+    back->AddComponent<GuiEventsRecorder>(&log);
     Button* backButton = back->AddComponent<Button>();
     int backClicks = 0;
     backButton->onClick.AddListener([&] { ++backClicks; });
@@ -124,8 +124,8 @@ TEST_F(GuiEvents, AClickNeedsTheReleaseOverTheSameElement) {
     std::vector<std::string> log;
     GameObject* a = Element(root, "a", {200, 640});
     GameObject* b = Element(root, "b", {500, 640});
-    a->AddComponent<Recorder>(&log);
-    b->AddComponent<Recorder>(&log);
+    a->AddComponent<GuiEventsRecorder>(&log);
+    b->AddComponent<GuiEventsRecorder>(&log);
     EventSystem::dragThreshold = 1e6f; // keep this a press, not a drag
 
     host.PointerDown({200, 640});
@@ -152,7 +152,7 @@ TEST_F(GuiEvents, AClickNeedsTheReleaseOverTheSameElement) {
 TEST_F(GuiEvents, DragsAndHoldsGoToTheirHandlers) {
     std::vector<std::string> log;
     GameObject* pad = Element(root, "pad", {360, 640}, {600, 600});
-    pad->AddComponent<Recorder>(&log);
+    pad->AddComponent<GuiEventsRecorder>(&log);
 
     host.PointerDown({360, 640});
     host.Step();

@@ -19,27 +19,27 @@
 using namespace engine;
 
 namespace {
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* objectJournal = nullptr;
 
-struct Recorder : Component {
-    Recorder() = default;
-    explicit Recorder(std::string l) : label(std::move(l)) {}
+struct ObjectRecorder : Component {
+    ObjectRecorder() = default;
+    explicit ObjectRecorder(std::string l) : label(std::move(l)) {}
     std::string label = "r";
-    void Awake() override { journal->push_back(label + ".Awake"); }
-    void OnEnable() override { journal->push_back(label + ".OnEnable"); }
-    void Start() override { journal->push_back(label + ".Start"); }
-    void FixedUpdate() override { journal->push_back(label + ".FixedUpdate"); }
-    void Update() override { journal->push_back(label + ".Update"); }
-    void LateUpdate() override { journal->push_back(label + ".LateUpdate"); }
-    void OnDisable() override { journal->push_back(label + ".OnDisable"); }
-    void OnDestroy() override { journal->push_back(label + ".OnDestroy"); }
+    void Awake() override { objectJournal->push_back(label + ".Awake"); }
+    void OnEnable() override { objectJournal->push_back(label + ".OnEnable"); }
+    void Start() override { objectJournal->push_back(label + ".Start"); }
+    void FixedUpdate() override { objectJournal->push_back(label + ".FixedUpdate"); }
+    void Update() override { objectJournal->push_back(label + ".Update"); }
+    void LateUpdate() override { objectJournal->push_back(label + ".LateUpdate"); }
+    void OnDisable() override { objectJournal->push_back(label + ".OnDisable"); }
+    void OnDestroy() override { objectJournal->push_back(label + ".OnDestroy"); }
 };
 
 struct ObjectTest : ::testing::Test {
     std::vector<std::string> log;
     engine::testing::TestHost host;
     ObjectTest() {
-        journal = &log;
+        objectJournal = &log;
         SceneManager::Register("Empty", [] {});
         host.LoadScene("Empty");
     }
@@ -48,7 +48,7 @@ struct ObjectTest : ::testing::Test {
 
 TEST_F(ObjectTest, FrameOrderRunsFixedStepsBeforeUpdateAndDestroysLast) {
     auto* go = GameObject::Create("a");
-    go->AddComponent<Recorder>();
+    go->AddComponent<ObjectRecorder>();
     EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     log.clear();
     host.Step(1, 0.02);
@@ -64,9 +64,9 @@ TEST_F(ObjectTest, FrameOrderRunsFixedStepsBeforeUpdateAndDestroysLast) {
 
 TEST_F(ObjectTest, TemplateFieldsAreSetBeforeAwake) {
     Templates::Register("Prefabs/Test/Thing", [](GameObject& root) {
-        root.AddComponent<Recorder>()->label = "thing";
+        root.AddComponent<ObjectRecorder>()->label = "thing";
         auto* child = GameObject::Create("Child", root.transform());
-        child->AddComponent<Recorder>()->label = "child";
+        child->AddComponent<ObjectRecorder>()->label = "child";
     });
     GameObject* go = Instantiate(*Templates::Load("Prefabs/Test/Thing"), Vector3{1, 2, 0});
     EXPECT_EQ(go->name(), "Thing(Clone)");
@@ -124,7 +124,7 @@ TEST_F(ObjectTest, AnOnEnableFindsItsChildrenActiveAndStartsTheirRoutines) {
 TEST_F(ObjectTest, DeactivationCascadesAndReactivationDoesNotAwakeAgain) {
     auto* parent = GameObject::Create("p");
     auto* child = GameObject::Create("c", parent->transform());
-    child->AddComponent<Recorder>("c");
+    child->AddComponent<ObjectRecorder>("c");
     parent->SetActive(false);
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
@@ -133,20 +133,20 @@ TEST_F(ObjectTest, DeactivationCascadesAndReactivationDoesNotAwakeAgain) {
     EXPECT_EQ(GameObject::Find("c"), child);
     parent->SetActive(false);
     EXPECT_EQ(GameObject::Find("c"), nullptr) << "Find skips inactive objects";
-    EXPECT_NE(FindObjectOfType<Recorder>(true), nullptr);
-    EXPECT_EQ(FindObjectOfType<Recorder>(false), nullptr);
+    EXPECT_NE(FindObjectOfType<ObjectRecorder>(true), nullptr);
+    EXPECT_EQ(FindObjectOfType<ObjectRecorder>(false), nullptr);
 }
 
 TEST_F(ObjectTest, RefReadsNullAfterDestroyEvenWhenTheSlotIsReused) {
     auto* a = GameObject::Create("a");
-    auto* rec = a->AddComponent<Recorder>();
+    auto* rec = a->AddComponent<ObjectRecorder>();
     Ref<GameObject> refObject(a);
-    Ref<Recorder> refComponent(rec);
+    Ref<ObjectRecorder> refComponent(rec);
     DestroyImmediate(a);
     EXPECT_FALSE(refObject);
     EXPECT_FALSE(refComponent);
     for (int i = 0; i < 10; ++i)
-        GameObject::Create("filler")->AddComponent<Recorder>();
+        GameObject::Create("filler")->AddComponent<ObjectRecorder>();
     EXPECT_EQ(refObject.get(), nullptr);
     EXPECT_EQ(refComponent.get(), nullptr);
 }
@@ -386,7 +386,7 @@ struct Stepper : Component {
     std::string label;
     std::function<void()> during;
     void Update() override {
-        journal->push_back(label);
+        objectJournal->push_back(label);
         if (during)
             std::exchange(during, nullptr)();
     }
@@ -434,7 +434,7 @@ TEST_F(ObjectTest, TheUpdatePassWalksTheLiveInTheirFirstOrderAndSeesChangesMadeD
 // refused and leaves the sequence as it was.
 TEST_F(ObjectTest, AnObjectMadeAheadTakesItsPlacesWhenWoken) {
     Templates::Register("Prefabs/Test/Spark", [](GameObject& root) {
-        root.AddComponent<Recorder>()->label = "spark";
+        root.AddComponent<ObjectRecorder>()->label = "spark";
         root.AddComponent<ParticleSystem>();
         root.AddComponent<BoxCollider2D>();
     });

@@ -11,7 +11,7 @@
 using namespace engine;
 
 namespace {
-constexpr double kFrame = 0.125;
+constexpr double kParticlesFrame = 0.125;
 
 struct ParticlesTest : ::testing::Test {
     engine::testing::TestHost host;
@@ -19,7 +19,7 @@ struct ParticlesTest : ::testing::Test {
         SceneManager::Register("Empty", [] {});
         host.LoadScene("Empty");
     }
-    void Seconds(double s) { host.Step(static_cast<int>(s / kFrame + 0.5), kFrame); }
+    void Seconds(double s) { host.Step(static_cast<int>(s / kParticlesFrame + 0.5), kParticlesFrame); }
 };
 } // namespace
 
@@ -68,7 +68,7 @@ TEST_F(ParticlesTest, TrailsLayPointsAsTheObjectMovesAndForgetThemAfterTheirTime
     trail->minVertexDistance = 0.1f;
     for (int i = 0; i < 4; ++i) {
         go->transform()->setPosition({0, static_cast<float>(i), 0});
-        host.Step(1, kFrame);
+        host.Step(1, kParticlesFrame);
     }
     EXPECT_EQ(trail->positionCount(), 4);
     EXPECT_EQ(trail->GetPosition(0), Vector3(0, 0, 0));
@@ -94,7 +94,7 @@ TEST_F(ParticlesTest, LinesTrailsAndParticlesDrawOffscreen) {
     auto* trail = GameObject::Create("trail")->AddComponent<TrailRenderer>();
     for (int i = 0; i < 10; ++i) {
         trail->transform()->setPosition({-2, static_cast<float>(i) * 0.3f, 0});
-        host.Step(1, kFrame);
+        host.Step(1, kParticlesFrame);
     }
     EXPECT_GT(fx->particleCount(), 0);
     EXPECT_TRUE(host.Screenshot(host.dataPath() / "fx.png"));

@@ -23,14 +23,14 @@
 using namespace engine;
 
 namespace {
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* physicsJournal = nullptr;
 
 // Writes every trigger callback as "receiver.Kind(other)".
 struct Contacts : Component {
     std::function<void(Collider2D*)> onEnter;
     void Log(const char* kind, Collider2D* other) {
-        if (journal) // the host's teardown still reports exits
-            journal->push_back(name() + "." + kind + "(" + other->name() + ")");
+        if (physicsJournal) // the host's teardown still reports exits
+            physicsJournal->push_back(name() + "." + kind + "(" + other->name() + ")");
     }
     void OnTriggerEnter2D(Collider2D* other) override {
         Log("Enter", other);
@@ -50,11 +50,11 @@ struct PhysicsTest : ::testing::Test {
     std::vector<std::string> log;
     engine::testing::TestHost host;
     PhysicsTest() {
-        journal = &log;
+        physicsJournal = &log;
         SceneManager::Register("Empty", [] {});
         host.LoadScene("Empty");
     }
-    ~PhysicsTest() override { journal = nullptr; }
+    ~PhysicsTest() override { physicsJournal = nullptr; }
 
     static GameObject* Circle(const std::string& name, Vector2 at, float radius,
                               std::string_view layer = "Default") {
@@ -100,7 +100,7 @@ namespace {
 // Listens for one call only, or for the calls a base class listens for.
 struct ExitsOnly : Component {
     void OnTriggerExit2D(Collider2D* other) override {
-        journal->push_back(name() + ".OnlyExit(" + other->name() + ")");
+        physicsJournal->push_back(name() + ".OnlyExit(" + other->name() + ")");
     }
 };
 struct InheritsContacts : Contacts {};
@@ -341,7 +341,7 @@ TEST_F(PhysicsTest, ShapesFollowRunTimeSizeOffsetScaleAndRotation) {
 TEST_F(PhysicsTest, ARepeatRunGivesTheSameCallbacksInTheSameOrder) {
     auto run = [](uint32_t seed) {
         std::vector<std::string> out;
-        journal = &out;
+        physicsJournal = &out;
         {
             engine::testing::TestHost again(seed);
             again.LoadScene("Empty");
@@ -365,7 +365,7 @@ TEST_F(PhysicsTest, ARepeatRunGivesTheSameCallbacksInTheSameOrder) {
     EXPECT_GT(first.size(), 20u);
     EXPECT_EQ(first, run(7));
     EXPECT_NE(first, run(8));
-    journal = &log;
+    physicsJournal = &log;
 }
 
 // The grid pairs up only the layer groups of a cell that may touch, and keeps a parked collider's

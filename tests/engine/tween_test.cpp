@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 // Frames of an eighth of a second add up exactly in floats, so times land on the cases' values.
-constexpr double kFrame = 0.125;
+constexpr double kTweenFrame = 0.125;
 
 struct TweenTest : ::testing::Test {
     engine::testing::TestHost host;
@@ -29,7 +29,7 @@ struct TweenTest : ::testing::Test {
         t = GameObject::Create("mover")->transform();
     }
     ~TweenTest() override { Tweens::KillAll(); }
-    void Seconds(double s) { host.Step(static_cast<int>(s / kFrame + 0.5), kFrame); }
+    void Seconds(double s) { host.Step(static_cast<int>(s / kTweenFrame + 0.5), kTweenFrame); }
 };
 } // namespace
 

@@ -24,7 +24,7 @@ using onlinetest::Device;
 using testsupport::LocalGameServer;
 
 namespace {
-size_t CountOfType(const LocalGameServer& server, int64_t type) {
+size_t AdminProfileCountOfType(const LocalGameServer& server, int64_t type) {
     auto types = server.RequestTypes();
     return static_cast<size_t>(std::count(types.begin(), types.end(), type));
 }
@@ -125,7 +125,7 @@ TEST(AdminTools, TheCreateFormTheListAndABlock) {
     tool->inputCode->setText("ABCDE");
     tool->CreateGiftCodeOnClick();
     EXPECT_EQ(device.Toast(), "Độ dài gift code phải có ít nhất 6 ký tự!");
-    EXPECT_EQ(CountOfType(server, 7), 0u);
+    EXPECT_EQ(AdminProfileCountOfType(server, 7), 0u);
 
     tool->TestFetchGiftCode();
     ASSERT_TRUE(device.Until([&] { return tool->contentViewFetch->childCount() == 100; }));
@@ -133,7 +133,7 @@ TEST(AdminTools, TheCreateFormTheListAndABlock) {
     EXPECT_EQ(first->name(), "CODE1000");
     EXPECT_EQ(Child(first, 2)->GetComponent<engine::Text>()->text(), "Used = false");
     tool->RemoveGiftCodeOnClick(first);
-    ASSERT_TRUE(device.Until([&] { return CountOfType(server, 8) == 2; }));
+    ASSERT_TRUE(device.Until([&] { return AdminProfileCountOfType(server, 8) == 2; }));
     EXPECT_FALSE(server.store().FindGiftcode("CODE1000"));
 
     auto* board = engine::FindObjectOfType<LeaderboardManager>();
@@ -158,7 +158,7 @@ TEST(AdminTools, WithoutTheServersAdminOptionEveryRequestFails) {
     device.host.Step();
     auto* tool = engine::FindObjectOfType<GiftCodeManager>();
     tool->TestFetchGiftCode();
-    ASSERT_TRUE(device.Until([&] { return CountOfType(server, 8) == 1; }));
+    ASSERT_TRUE(device.Until([&] { return AdminProfileCountOfType(server, 8) == 1; }));
     device.host.Step(3);
     // The refusal's own toast is replaced at once by the sender's.
     EXPECT_EQ(device.Toast(), "____________Ok!");

@@ -19,12 +19,12 @@
 #include <vector>
 
 namespace {
-constexpr int64_t kStart = 1700000000;
+constexpr int64_t kAdsStart = 1700000000;
 
 // The registry with a fresh save, and the advert manager over a scripted network (or the desktop one).
 struct Adverts : ::testing::Test {
     void SetUp() override {
-        engine::WallClock::SetOverride(kStart);
+        engine::WallClock::SetOverride(kAdsStart);
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
         data = testsupport::RegistryInEmptyScene(host);
         data->LoadAll();

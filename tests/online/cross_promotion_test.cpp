@@ -39,9 +39,9 @@ using namespace QOVPlugins;
 using nlohmann::json;
 
 namespace {
-constexpr int64_t kStart = 1700000000;
+constexpr int64_t kCrossPromotionStart = 1700000000;
 
-std::string Png(uint8_t red) {
+std::string CrossPromotionPng(uint8_t red) {
     engine::Picture picture;
     picture.width = picture.height = 4;
     picture.rgba.assign(4 * 4 * 4, 255);
@@ -80,7 +80,8 @@ struct PromotionHost {
                 response.set_content(document, "application/octet-stream");
             } else if (request.path.find("missing") == std::string::npos &&
                        request.path.rfind("/img/", 0) == 0) {
-                response.set_content(Png(static_cast<uint8_t>(request.path.size())), "image/png");
+                response.set_content(CrossPromotionPng(static_cast<uint8_t>(request.path.size())),
+                                     "image/png");
             } else {
                 response.status = 404;
             }
@@ -97,7 +98,7 @@ struct PromotionHost {
 
 struct CrossPromotion : ::testing::Test {
     void SetUp() override {
-        engine::WallClock::SetOverride(kStart);
+        engine::WallClock::SetOverride(kCrossPromotionStart);
         RegisterGameScenes();
         testsupport::RegistryInEmptyScene(host);
         engine::Http::SetReachabilityOverride(true);

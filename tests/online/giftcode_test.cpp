@@ -21,7 +21,7 @@ using onlinetest::Device;
 using testsupport::LocalGameServer;
 
 namespace {
-size_t CountOfType(const LocalGameServer& server, int64_t type) {
+size_t GiftcodeCountOfType(const LocalGameServer& server, int64_t type) {
     auto types = server.RequestTypes();
     return static_cast<size_t>(std::count(types.begin(), types.end(), type));
 }
@@ -91,7 +91,7 @@ TEST(GiftCodes, TheConfirmStepsTable) {
                 << c.typed;
         } else {
             EXPECT_EQ(device.Toast(), c.toast) << c.typed;
-            EXPECT_EQ(CountOfType(server, 14), 0u) << c.typed;
+            EXPECT_EQ(GiftcodeCountOfType(server, 14), 0u) << c.typed;
         }
         device.host.StepSeconds(0.3);
         EXPECT_EQ(CreateGiftCode::Instance().IsActive(), c.popupStays) << c.typed;
@@ -115,7 +115,7 @@ TEST(GiftCodes, AnAdminCodeIsRedeemedOnceGrantedAtOnceAndConfirmed) {
         }
     }
     tool->CreateGiftCodeOnClick();
-    ASSERT_TRUE(device.Until([&] { return CountOfType(server, 8) == 1; }));
+    ASSERT_TRUE(device.Until([&] { return GiftcodeCountOfType(server, 8) == 1; }));
     device.Until([&] { return tool->contentViewFetch->childCount() == 1; });
     EXPECT_EQ(device.Toast(), "____________Ok!") << "the sender's toast comes last";
 
@@ -139,8 +139,9 @@ TEST(GiftCodes, AnAdminCodeIsRedeemedOnceGrantedAtOnceAndConfirmed) {
     EXPECT_EQ(countText(1), "x2");
     EXPECT_FLOAT_EQ(result->contentView->offsetMax().y, -160);
     // The confirmation goes out at once and clears the waiting list.
-    ASSERT_TRUE(device.Until(
-        [&] { return device.keeper().GetListGiftCodeReceved().empty() && CountOfType(server, 10) == 1; }));
+    ASSERT_TRUE(device.Until([&] {
+        return device.keeper().GetListGiftCodeReceved().empty() && GiftcodeCountOfType(server, 10) == 1;
+    }));
     EXPECT_TRUE(server.store().FindGiftcode("SPRING")->used);
 
     OpenAndType(device, "SPRING")->ConfirmGiftCode();
@@ -156,16 +157,16 @@ TEST(GiftCodes, AnHttpErrorTriesTheFallbackExactlyOnce) {
     int gold = device.keeper().Gold();
     OpenAndType(device, "GIFT01")->ConfirmGiftCode();
     ASSERT_TRUE(device.Until([] { return CreatePopupReceivedGiftCode::Instance().IsActive(); }));
-    EXPECT_EQ(CountOfType(main, 14), 1u);
-    EXPECT_EQ(CountOfType(fallback, 14), 1u);
+    EXPECT_EQ(GiftcodeCountOfType(main, 14), 1u);
+    EXPECT_EQ(GiftcodeCountOfType(fallback, 14), 1u);
     EXPECT_EQ(device.keeper().Gold(), gold + 5000);
 
     // Both failing: one try each, then the failure toast.
     fallback.SetFault(LocalGameServer::Fault::Http500);
     OpenAndType(device, "GIFT02")->ConfirmGiftCode();
     ASSERT_TRUE(device.Until([&] { return device.Toast() == GiftCodeController::kCannotConnect; }));
-    EXPECT_EQ(CountOfType(main, 14), 2u);
-    EXPECT_EQ(CountOfType(fallback, 14), 2u);
+    EXPECT_EQ(GiftcodeCountOfType(main, 14), 2u);
+    EXPECT_EQ(GiftcodeCountOfType(fallback, 14), 2u);
 }
 
 TEST(GiftCodes, AMainServerThatHangsHasTenSecondsThenTheOverlayGoesAndTheFallbacksLateAnswerGrants) {
@@ -194,7 +195,7 @@ TEST(GiftCodes, AMainServerThatHangsHasTenSecondsThenTheOverlayGoesAndTheFallbac
     EXPECT_TRUE(CreateLoading::Instance().IsShowing());
 
     stepTo(10.1);
-    ASSERT_TRUE(letTheNetworkWork([&] { return CountOfType(fallback, 14) == 1; }, 3));
+    ASSERT_TRUE(letTheNetworkWork([&] { return GiftcodeCountOfType(fallback, 14) == 1; }, 3));
     stepTo(10.4);
     EXPECT_FALSE(CreateLoading::Instance().IsShowing());
     EXPECT_EQ(device.Toast(), GiftCodeController::kCannotConnect);
@@ -205,7 +206,7 @@ TEST(GiftCodes, AMainServerThatHangsHasTenSecondsThenTheOverlayGoesAndTheFallbac
     fallback.Release();
     ASSERT_TRUE(letTheNetworkWork([] { return CreatePopupReceivedGiftCode::Instance().IsActive(); }, 3));
     EXPECT_EQ(device.keeper().Gold(), gold + 5000);
-    EXPECT_EQ(CountOfType(fallback, 14), 1u);
+    EXPECT_EQ(GiftcodeCountOfType(fallback, 14), 1u);
     device.host.StepSeconds(0.3);
     EXPECT_FALSE(CreateGiftCode::Instance().IsActive());
 }
@@ -232,7 +233,7 @@ TEST(GiftCodes, EveryFaultEndsInItsToastAndNothingGranted) {
         EXPECT_FALSE(CreatePopupReceivedGiftCode::Instance().IsActive());
         EXPECT_EQ(device.keeper().Gold(), gold);
         EXPECT_TRUE(device.keeper().GetListGiftCodeReceved().empty());
-        EXPECT_EQ(CountOfType(server, 10), 0u) << "nothing to confirm";
+        EXPECT_EQ(GiftcodeCountOfType(server, 10), 0u) << "nothing to confirm";
     }
 }
 
@@ -273,7 +274,7 @@ TEST(GiftCodes, ACodeIsMatchedWholeAsTypedSpendingNoOtherCode) {
         EXPECT_TRUE(device.keeper().GetListGiftCodeReceved().empty()) << typed;
         device.host.StepSeconds(3.5);
     }
-    EXPECT_EQ(CountOfType(server, 10), 0u);
+    EXPECT_EQ(GiftcodeCountOfType(server, 10), 0u);
     EXPECT_EQ(server.store().FindGiftcode("AAAAAA")->remain, 5);
     EXPECT_EQ(server.store().FindGiftcode("BBBBBB")->remain, 5);
     EXPECT_FALSE(server.store().FindGiftcode("AAAAAA,BBBBBB")->used);

@@ -47,7 +47,7 @@ constexpr double kMostMiBPerReply = 64;
 // Just under the reply cap, so that the client takes the whole body.
 constexpr uint32_t kNearCap = static_cast<uint32_t>(GameServer::kMaxReplyBytes) - 64;
 
-UserProfile Profile(const std::string& id, int level, const std::string& avatar = "") {
+UserProfile HostileRepliesProfile(const std::string& id, int level, const std::string& avatar = "") {
     UserProfile p;
     p.id = id;
     p.name = "Pilot " + id;
@@ -62,7 +62,7 @@ std::string Profiles(int count) {
     reply.status = 0;
     reply.records.emplace();
     for (int i = 0; i < count; ++i)
-        reply.records->push_back(Profile("p" + std::to_string(i), 90));
+        reply.records->push_back(HostileRepliesProfile("p" + std::to_string(i), 90));
     return engine::MsgPackRecord::Encode(reply);
 }
 
@@ -173,7 +173,7 @@ std::vector<HostileList> HostileLists() {
              return Reply(2, [](Packer& p, msgpack::sbuffer& buffer) {
                  p.pack(std::string("records"));
                  p.pack_array(1);
-                 std::string profile = engine::MsgPackRecord::Encode(Profile("good", 80));
+                 std::string profile = engine::MsgPackRecord::Encode(HostileRepliesProfile("good", 80));
                  buffer.write(profile.data(), profile.size());
                  p.pack(std::string("junk"));
                  p.pack_array(kNearCap - 1024);
@@ -211,7 +211,7 @@ TEST_P(HostileListReply, IsReadElementByElementWithinItsCapsAndOnlyWhatWasAskedF
                   [&] { engine::SettingsStore::SetString(GameServerConfig::kServerKey, hostile.Url("")); });
     // The start-up's own requests first, then one read alone.
     device.Until([] { return engine::Http::PendingCount() == 0; });
-    LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__ = {Profile("kept", 9)};
+    LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__ = {HostileRepliesProfile("kept", 9)};
     PeakMemory::Reset();
     const double before = PeakMemory::PeakMiB();
     BMain::Instance()->ReadLeaderboardGlobal();
@@ -261,13 +261,13 @@ TEST(HostileReplies, AvatarsComeOnlyFromAllowedAddressesAndOnlyWhenSmallEnoughTo
     LocalGameServer server;
     // Highest level first: the rows come in this order.
     const std::vector<UserProfile> rows = {
-        Profile("fine", 96, pictures.Url("/small.png")),
-        Profile("huge-1", 95, pictures.Url("/huge.png")),
-        Profile("huge-2", 94, pictures.Url("/huge.png")),
-        Profile("huge-3", 93, pictures.Url("/huge.png")),
-        Profile("plain-http-elsewhere", 92,
-                elsewhere.empty() ? "http://192.0.2.1/small.png" : away.Url("/small.png")),
-        Profile("redirected-elsewhere", 91, pictures.Url("/hop.png")),
+        HostileRepliesProfile("fine", 96, pictures.Url("/small.png")),
+        HostileRepliesProfile("huge-1", 95, pictures.Url("/huge.png")),
+        HostileRepliesProfile("huge-2", 94, pictures.Url("/huge.png")),
+        HostileRepliesProfile("huge-3", 93, pictures.Url("/huge.png")),
+        HostileRepliesProfile("plain-http-elsewhere", 92,
+                              elsewhere.empty() ? "http://192.0.2.1/small.png" : away.Url("/small.png")),
+        HostileRepliesProfile("redirected-elsewhere", 91, pictures.Url("/hop.png")),
     };
     for (const UserProfile& p : rows) {
         PushLeaderboardRequest push;

@@ -28,7 +28,7 @@ using onlinetest::Device;
 using testsupport::LocalGameServer;
 
 namespace {
-size_t CountOfType(const LocalGameServer& server, int64_t type) {
+size_t LeaderboardCountOfType(const LocalGameServer& server, int64_t type) {
     auto types = server.RequestTypes();
     return static_cast<size_t>(std::count(types.begin(), types.end(), type));
 }
@@ -37,7 +37,7 @@ void KnownCountry() {
     engine::SettingsStore::SetString("countryCode", "vn");
 }
 
-UserProfile Profile(const std::string& id, int level, const std::string& country = "vn") {
+UserProfile LeaderboardProfile(const std::string& id, int level, const std::string& country = "vn") {
     UserProfile p;
     p.id = id;
     p.name = "Pilot " + id;
@@ -46,7 +46,7 @@ UserProfile Profile(const std::string& id, int level, const std::string& country
     return p;
 }
 
-void Push(LocalGameServer& server, const UserProfile& p) {
+void LeaderboardPush(LocalGameServer& server, const UserProfile& p) {
     PushLeaderboardRequest push;
     push.data = p;
     server.Handle(engine::MsgPackRecord::Encode(push));
@@ -63,14 +63,15 @@ TEST(Leaderboards, BothPlayersRankAndThePopupShowsMedalsForTheFirstThree) {
     {
         Device first(server, KnownCountry);
         firstId = Static::GetDeviceId();
-        ASSERT_TRUE(first.Until([&] { return CountOfType(server, 4) == 1; }));
+        ASSERT_TRUE(first.Until([&] { return LeaderboardCountOfType(server, 4) == 1; }));
     }
     for (int i = 0; i < 3; ++i)
-        Push(server, Profile("other-" + std::to_string(i), 50 - i, i == 0 ? "us" : "vn"));
+        LeaderboardPush(server,
+                        LeaderboardProfile("other-" + std::to_string(i), 50 - i, i == 0 ? "us" : "vn"));
     Device second(server, KnownCountry);
     ASSERT_TRUE(FlagManager::Instance()->GetIsReady()) << "a stored country with a flag is ready at once";
     // The start-up read the lists before this device's own push landed; read them again after it.
-    ASSERT_TRUE(second.Until([&] { return CountOfType(server, 4) == 2; }));
+    ASSERT_TRUE(second.Until([&] { return LeaderboardCountOfType(server, 4) == 2; }));
     BMain::Instance()->ReadLeaderboardGlobal();
     BMain::Instance()->ReadLeaderboardCountry();
     ASSERT_TRUE(second.Until([&] {
@@ -122,7 +123,7 @@ TEST(Leaderboards, NamesAndTheRankFromOutsideAreCutToTheirFieldWithAnEllipsis) {
     reply.status = 0;
     reply.records.emplace();
     for (int i = 0; i < 5; ++i) {
-        UserProfile p = Profile("long-" + std::to_string(i), 50 - i);
+        UserProfile p = LeaderboardProfile("long-" + std::to_string(i), 50 - i);
         p.name = std::string(1 << 20, 'W');
         reply.records->push_back(p);
     }
@@ -178,21 +179,21 @@ TEST(Leaderboards, NamesAndTheRankFromOutsideAreCutToTheirFieldWithAnEllipsis) {
 TEST(Leaderboards, CyclesEvery301FramesWhileAListIsEmptyAndEvery300SecondsOnceFull) {
     LocalGameServer server;
     Device device(server);
-    ASSERT_TRUE(device.Until([&] { return CountOfType(server, 4) == 1; }));
+    ASSERT_TRUE(device.Until([&] { return LeaderboardCountOfType(server, 4) == 1; }));
     BMain::Instance()->countTimePushDataLeaderboard = 0;
     device.host.Step(300);
-    EXPECT_EQ(CountOfType(server, 4), 1u);
+    EXPECT_EQ(LeaderboardCountOfType(server, 4), 1u);
     device.host.Step(1);
-    EXPECT_TRUE(device.Until([&] { return CountOfType(server, 4) == 2; }))
+    EXPECT_TRUE(device.Until([&] { return LeaderboardCountOfType(server, 4) == 2; }))
         << "the country is unknown: 301 frames";
 
-    LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__ = {Profile("a", 1)};
-    LeaderboardStatic::__LIST_LEADERBOARD_COUNTRY__ = {Profile("a", 1)};
+    LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__ = {LeaderboardProfile("a", 1)};
+    LeaderboardStatic::__LIST_LEADERBOARD_COUNTRY__ = {LeaderboardProfile("a", 1)};
     BMain::Instance()->countTimePushDataLeaderboard = 0;
     device.host.StepSeconds(299, 0.25);
-    EXPECT_EQ(CountOfType(server, 4), 2u);
+    EXPECT_EQ(LeaderboardCountOfType(server, 4), 2u);
     device.host.StepSeconds(2, 0.25);
-    EXPECT_TRUE(device.Until([&] { return CountOfType(server, 4) == 3; }));
+    EXPECT_TRUE(device.Until([&] { return LeaderboardCountOfType(server, 4) == 3; }));
 }
 
 TEST(Leaderboards, ATransferIsResentUntilTheServerTakesIt) {
@@ -200,12 +201,13 @@ TEST(Leaderboards, ATransferIsResentUntilTheServerTakesIt) {
     server.SetFault(LocalGameServer::Fault::Http500);
     Device device(server);
     BMain::Instance()->TransferIdLeaderboard("fb-42");
-    ASSERT_TRUE(device.Until([&] { return CountOfType(server, 6) == 1; }));
+    ASSERT_TRUE(device.Until([&] { return LeaderboardCountOfType(server, 6) == 1; }));
     device.host.Step(5);
     EXPECT_EQ(engine::SettingsStore::GetInt("transfer_done"), 0);
     EXPECT_EQ(engine::SettingsStore::GetString("id_transfer"), "fb-42");
     device.host.Step(302);
-    ASSERT_TRUE(device.Until([&] { return CountOfType(server, 6) == 2; })) << "sent again at the next cycle";
+    ASSERT_TRUE(device.Until([&] { return LeaderboardCountOfType(server, 6) == 2; }))
+        << "sent again at the next cycle";
     server.SetFault(LocalGameServer::Fault::None);
     device.host.Step(302);
     ASSERT_TRUE(device.Until([&] { return engine::SettingsStore::GetInt("transfer_done") == 1; }));
@@ -215,10 +217,10 @@ TEST(Leaderboards, ATransferIsResentUntilTheServerTakesIt) {
             EXPECT_EQ(transfer->oldId, Static::GetDeviceId());
             EXPECT_EQ(transfer->newId, "fb-42");
         }
-    size_t sent = CountOfType(server, 6);
+    size_t sent = LeaderboardCountOfType(server, 6);
     device.host.Step(302);
-    device.Until([&] { return CountOfType(server, 4) >= 4; });
-    EXPECT_EQ(CountOfType(server, 6), sent) << "no transfer once one succeeded";
+    device.Until([&] { return LeaderboardCountOfType(server, 4) >= 4; });
+    EXPECT_EQ(LeaderboardCountOfType(server, 6), sent) << "no transfer once one succeeded";
 }
 
 TEST(Leaderboards, TheOldestReceivedCodeIsConfirmedAndRemovedWhateverTheStatus) {
@@ -229,7 +231,7 @@ TEST(Leaderboards, TheOldestReceivedCodeIsConfirmedAndRemovedWhateverTheStatus) 
     server.ClearRequests();
     BMain::Instance()->RemoveListGiftCodeReceved();
     ASSERT_TRUE(device.Until([&] { return device.keeper().GetListGiftCodeReceved() == "BBB222,"; }));
-    ASSERT_EQ(CountOfType(server, 10), 1u);
+    ASSERT_EQ(LeaderboardCountOfType(server, 10), 1u);
     for (const std::string& body : server.Requests())
         if (auto use = engine::MsgPackRecord::Decode<UseGiftcodeRequest>(body); use && use->type == 10) {
             EXPECT_EQ(use->code, "AAA111");
@@ -238,7 +240,7 @@ TEST(Leaderboards, TheOldestReceivedCodeIsConfirmedAndRemovedWhateverTheStatus) 
     // Without a decodable reply the code stays for a later cycle.
     server.SetFault(LocalGameServer::Fault::Garbage);
     BMain::Instance()->RemoveListGiftCodeReceved();
-    ASSERT_TRUE(device.Until([&] { return CountOfType(server, 10) == 2; }));
+    ASSERT_TRUE(device.Until([&] { return LeaderboardCountOfType(server, 10) == 2; }));
     device.host.Step(3);
     EXPECT_EQ(device.keeper().GetListGiftCodeReceved(), "BBB222,");
 }
@@ -247,10 +249,10 @@ TEST(Leaderboards, EveryFaultLeavesTheListsAsTheyWere) {
     using Fault = LocalGameServer::Fault;
     for (Fault fault : {Fault::Refuse, Fault::Http500, Fault::Garbage, Fault::Empty, Fault::NoStatus}) {
         LocalGameServer server;
-        Push(server, Profile("someone", 3));
+        LeaderboardPush(server, LeaderboardProfile("someone", 3));
         server.SetFault(fault);
         Device device(server, KnownCountry);
-        LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__ = {Profile("kept", 9)};
+        LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__ = {LeaderboardProfile("kept", 9)};
         LeaderboardStatic::myRankGlobal = "7";
         BMain::Instance()->ReadLeaderboardGlobal();
         device.host.Step(30);
@@ -268,9 +270,9 @@ TEST(Leaderboards, EveryFaultLeavesTheListsAsTheyWere) {
 
 TEST(Leaderboards, FriendsLandOnTheLevelTheyHaveWon) {
     LocalGameServer server;
-    Push(server, Profile("f1", 2));
-    Push(server, Profile("f2", 2));
-    Push(server, Profile("f3", 3));
+    LeaderboardPush(server, LeaderboardProfile("f1", 2));
+    LeaderboardPush(server, LeaderboardProfile("f2", 2));
+    LeaderboardPush(server, LeaderboardProfile("f3", 3));
     Device device(server);
     device.keeper().GetListFriendsFB() = {"f1", "f2", "f3", "stranger"};
     auto* map = engine::GameObject::Create("Map")->AddComponent<TabPlayMode>();

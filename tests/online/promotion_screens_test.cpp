@@ -27,10 +27,10 @@ using namespace QOVPlugins;
 using testsupport::Rgb;
 
 namespace {
-const Rgb kWhite{255, 255, 255}, kPanel{0x1b, 0x22, 0x38}, kFrame{0xff, 0xb7, 0x4d},
-    kGreenish{0x40, 0xc0, 0x80};
+const Rgb kPromotionScreensWhite{255, 255, 255}, kPromotionScreensPanel{0x1b, 0x22, 0x38},
+    kFrame{0xff, 0xb7, 0x4d}, kGreenish{0x40, 0xc0, 0x80};
 
-std::string Png(Rgb colour) {
+std::string PromotionScreensPng(Rgb colour) {
     engine::Picture picture;
     picture.width = picture.height = 16;
     for (int i = 0; i < 16 * 16; ++i)
@@ -49,7 +49,7 @@ struct PromotionScreens : HomeFixture {
             if (request.path == std::string("/") + CrossAdsManager::kAndroidPath)
                 response.set_content(Document(), "application/octet-stream");
             else
-                response.set_content(Png(kGreenish), "image/png");
+                response.set_content(PromotionScreensPng(kGreenish), "image/png");
         });
         promo.Start();
         engine::SettingsStore::SetString(CrossAdsManager::kHostKey, promo.Url("/"));
@@ -128,10 +128,12 @@ TEST_F(PromotionScreens, TheFloatingIconTheHouseInterstitialTheMoreGamesListAndT
     host.StepSeconds(0.5);
     {
         auto shot = Shot("house_interstitial");
-        EXPECT_GT(shot->Count(AreaOf(interstitial->transform()->Find("Panel")), kPanel), 30000)
+        EXPECT_GT(shot->Count(AreaOf(interstitial->transform()->Find("Panel")), kPromotionScreensPanel),
+                  30000)
             << "the panel";
         EXPECT_GT(shot->Count(AreaOf(interstitial->banner->transform()), kGreenish), 100000) << "the banner";
-        EXPECT_GT(shot->Count(AreaOf(interstitial->title->transform()), kWhite), 200) << "the title";
+        EXPECT_GT(shot->Count(AreaOf(interstitial->title->transform()), kPromotionScreensWhite), 200)
+            << "the title";
     }
     interstitial->OnClickCloseWithCallback();
     host.StepSeconds(0.5);
@@ -146,8 +148,9 @@ TEST_F(PromotionScreens, TheFloatingIconTheHouseInterstitialTheMoreGamesListAndT
         auto shot = Shot("more_games");
         EXPECT_EQ(more->scrollViewContent->childCount(), 2);
         engine::Transform* panel = more->transform()->Find("Panel");
-        EXPECT_GT(shot->Count(AreaOf(panel), kPanel), 30000) << "the panel";
-        EXPECT_GT(shot->Count(AreaOf(panel->Find("Title")), kWhite), 300) << "the list's title";
+        EXPECT_GT(shot->Count(AreaOf(panel), kPromotionScreensPanel), 30000) << "the panel";
+        EXPECT_GT(shot->Count(AreaOf(panel->Find("Title")), kPromotionScreensWhite), 300)
+            << "the list's title";
         EXPECT_GT(shot->Count(AreaOf(more->scrollViewContent->GetChild(0)), {0x26, 0x32, 0x66}), 20000)
             << "the first row";
     }
@@ -160,8 +163,8 @@ TEST_F(PromotionScreens, TheFloatingIconTheHouseInterstitialTheMoreGamesListAndT
     host.StepSeconds(0.5);
     {
         auto shot = Shot("rating");
-        EXPECT_GT(shot->Count(AreaOf("RatePanel"), kPanel), 30000) << "the panel";
+        EXPECT_GT(shot->Count(AreaOf("RatePanel"), kPromotionScreensPanel), 30000) << "the panel";
         EXPECT_GT(shot->Count(AreaOf("Stars"), {0x45, 0x5a, 0x64}), 2000) << "five unlit stars";
-        EXPECT_GT(shot->Count(AreaOf("RatePanel"), kWhite), 800) << "the title and message";
+        EXPECT_GT(shot->Count(AreaOf("RatePanel"), kPromotionScreensWhite), 800) << "the title and message";
     }
 }

@@ -17,8 +17,8 @@ using testsupport::Rgb;
 using testsupport::ScreenshotImage;
 
 namespace {
-const Rgb kPanel{0x1b, 0x22, 0x38};
-const Rgb kWhite{255, 255, 255};
+const Rgb kScreenshotPanel{0x1b, 0x22, 0x38};
+const Rgb kScreenshotWhite{255, 255, 255};
 
 struct Expect {
     const char* name;
@@ -109,9 +109,10 @@ TEST(OnlineScreenshots, PopupsDrawTheirPanelAndTitle) {
         ScreenshotImage shot(file);
         ASSERT_TRUE(shot.ok()) << c.name;
         Rgb got = shot.At(static_cast<int>(c.panelPoint.x), static_cast<int>(c.panelPoint.y));
-        EXPECT_NEAR(got.r, kPanel.r, 6) << c.name << " panel " << got.r << "," << got.g << "," << got.b;
-        EXPECT_NEAR(got.g, kPanel.g, 6) << c.name << " panel";
-        EXPECT_NEAR(got.b, kPanel.b, 6) << c.name << " panel";
-        EXPECT_GT(shot.Count(c.titleArea, kWhite), c.titlePixels) << c.name << " title";
+        EXPECT_NEAR(got.r, kScreenshotPanel.r, 6)
+            << c.name << " panel " << got.r << "," << got.g << "," << got.b;
+        EXPECT_NEAR(got.g, kScreenshotPanel.g, 6) << c.name << " panel";
+        EXPECT_NEAR(got.b, kScreenshotPanel.b, 6) << c.name << " panel";
+        EXPECT_GT(shot.Count(c.titleArea, kScreenshotWhite), c.titlePixels) << c.name << " title";
     }
 }

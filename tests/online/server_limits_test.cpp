@@ -133,7 +133,7 @@ void RaiseDescriptorLimit() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
-Giftcode Code(const std::string& text, GiftcodeType type, int remain) {
+Giftcode ServerLimitsCode(const std::string& text, GiftcodeType type, int remain) {
     Giftcode code;
     code.code = text;
     code.type = type;
@@ -161,7 +161,7 @@ TEST(GameServerOverHttp, RacingRedeemsGrantExactlyTheAllowedUses) {
         for (int round = 0; round < kRounds; ++round) {
             std::string text =
                 "RACE" + std::to_string(static_cast<int>(c.type)) + "_" + std::to_string(round);
-            server.store.SaveGiftcode(Code(text, c.type, c.remain));
+            server.store.SaveGiftcode(ServerLimitsCode(text, c.type, c.remain));
             std::atomic<int> granted = 0;
             std::barrier start(kClients);
             std::vector<std::thread> clients;

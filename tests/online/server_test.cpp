@@ -43,7 +43,8 @@ template <typename Reply, typename Request> Reply Ask(LocalGameServer& server, c
     return reply.value_or(Reply{});
 }
 
-UserProfile Profile(const std::string& id, int level, int stars, int endless, const std::string& country) {
+UserProfile ServerProfile(const std::string& id, int level, int stars, int endless,
+                          const std::string& country) {
     UserProfile p;
     p.id = id;
     p.name = "Pilot " + id;
@@ -58,7 +59,7 @@ UserProfile Profile(const std::string& id, int level, int stars, int endless, co
     return p;
 }
 
-void Push(LocalGameServer& server, const UserProfile& p) {
+void ServerPush(LocalGameServer& server, const UserProfile& p) {
     PushLeaderboardRequest push;
     push.data = p;
     EXPECT_EQ(Ask<PushLeaderboardResponse>(server, push).status, 0);
@@ -72,7 +73,7 @@ ReadLeaderboardResponse Top(LocalGameServer& server, const std::string& id, cons
     return Ask<ReadLeaderboardResponse>(server, read);
 }
 
-Giftcode Code(const std::string& text, GiftcodeType type, int remain = 0) {
+Giftcode ServerCode(const std::string& text, GiftcodeType type, int remain = 0) {
     Giftcode code;
     code.code = text;
     code.type = type;
@@ -118,10 +119,10 @@ TEST(LocalGameServer, BackupsAreKeptByIdAndSurviveARestart) {
 
 TEST(LocalGameServer, RanksByLevelStarsThenEndlessWithTheAskersPlace) {
     LocalGameServer server;
-    Push(server, Profile("a", 10, 20, 5, "vn"));
-    Push(server, Profile("b", 10, 25, 1, "us"));
-    Push(server, Profile("c", 10, 25, 9, "vn"));
-    Push(server, Profile("d", 3, 90, 90, "vn"));
+    ServerPush(server, ServerProfile("a", 10, 20, 5, "vn"));
+    ServerPush(server, ServerProfile("b", 10, 25, 1, "us"));
+    ServerPush(server, ServerProfile("c", 10, 25, 9, "vn"));
+    ServerPush(server, ServerProfile("d", 3, 90, 90, "vn"));
     auto all = Top(server, "a", "");
     ASSERT_TRUE(all.records);
     std::vector<std::string> order;
@@ -154,9 +155,9 @@ TEST(LocalGameServer, GiftCodeRulesByType) {
     LocalGameServer server;
     SaveGiftcodeRequest save;
     for (Giftcode code :
-         {Code("ONCE01", GiftcodeType::ONE_TIME), Code("MULTI1", GiftcodeType::MULTI_TIME),
-          Code("LIMIT1", GiftcodeType::LIMIT_AMOUNT, 2), Code("OFF001", GiftcodeType::MULTI_TIME),
-          Code("OLD001", GiftcodeType::MULTI_TIME)}) {
+         {ServerCode("ONCE01", GiftcodeType::ONE_TIME), ServerCode("MULTI1", GiftcodeType::MULTI_TIME),
+          ServerCode("LIMIT1", GiftcodeType::LIMIT_AMOUNT, 2), ServerCode("OFF001", GiftcodeType::MULTI_TIME),
+          ServerCode("OLD001", GiftcodeType::MULTI_TIME)}) {
         if (code.code == "OFF001")
             code.enable = false;
         if (code.code == "OLD001")
@@ -218,7 +219,7 @@ TEST(LocalGameServer, RefusesMalformedRequestsAndAdminWithoutItsOption) {
     EXPECT_EQ(status(MsgPackRecord::Encode(FetchGiftcodeRequest{8, 0, 100})), GameServerHandler::kAdminOff);
     EXPECT_EQ(status(MsgPackRecord::Encode(BlockUser{11, "a", true})), GameServerHandler::kAdminOff);
     SaveGiftcodeRequest save;
-    save.data = Code("FREE99", GiftcodeType::MULTI_TIME);
+    save.data = ServerCode("FREE99", GiftcodeType::MULTI_TIME);
     EXPECT_EQ(status(MsgPackRecord::Encode(save)), GameServerHandler::kAdminOff);
     EXPECT_GT(Check(server, "FREE99", "p1"), 0);
 }
@@ -257,7 +258,7 @@ TEST(LocalGameServer, EveryRequestKindIsHeldToTheCapsOfEveryField) {
     auto profile = [&](auto grow) {
         return [=](size_t n) {
             PushLeaderboardRequest push;
-            push.data = Profile("p", 1, 1, 1, "vn");
+            push.data = ServerProfile("p", 1, 1, 1, "vn");
             grow(*push.data, n);
             return MsgPackRecord::Encode(push);
         };
@@ -265,7 +266,7 @@ TEST(LocalGameServer, EveryRequestKindIsHeldToTheCapsOfEveryField) {
     auto giftcode = [&](auto grow) {
         return [=](size_t n) {
             SaveGiftcodeRequest save;
-            save.data = Code("CODE01", GiftcodeType::MULTI_TIME);
+            save.data = ServerCode("CODE01", GiftcodeType::MULTI_TIME);
             grow(*save.data, n);
             return MsgPackRecord::Encode(save);
         };
@@ -358,18 +359,18 @@ TEST(LocalGameServer, EveryRequestKindIsHeldToTheCapsOfEveryField) {
 
 TEST(LocalGameServer, ProfilesPastTheCapsHideNoHonestPlayerFromTheBoardsOrTheirRanks) {
     LocalGameServer server;
-    Push(server, Profile("honest-1", 5, 10, 3, "vn"));
-    Push(server, Profile("honest-2", 4, 10, 3, "vn"));
+    ServerPush(server, ServerProfile("honest-1", 5, 10, 3, "vn"));
+    ServerPush(server, ServerProfile("honest-2", 4, 10, 3, "vn"));
     // Leaders that a transfer would move to huge ids: refused, so they stay as they were.
     for (int i = 0; i < 100; ++i) {
         std::string id = "leader-" + std::to_string(i);
-        Push(server, Profile(id, 90, 200, 50, "vn"));
+        ServerPush(server, ServerProfile(id, 90, 200, 50, "vn"));
         TransferIdLeaderboardRequest transfer{6, id, std::string(500 * 1024, 'x')};
         EXPECT_EQ(Ask<TransferIdLeaderboardResponse>(server, transfer).status, GameServerHandler::kMalformed);
     }
     // Profiles stored before the caps were kept, all ranked above the honest players: left out.
     for (int i = 0; i < 150; ++i) {
-        UserProfile old = Profile("old-" + std::to_string(i), 96, 300, 99, "vn");
+        UserProfile old = ServerProfile("old-" + std::to_string(i), 96, 300, 99, "vn");
         old.name = std::string(1000, 'n');
         server.store().PushProfile(old);
     }
@@ -399,9 +400,9 @@ TEST(LocalGameServer, AStoreFromBeforeTheCapsLeavesOutItsOversizedProfilesWhenOp
             "CREATE TABLE profiles (id TEXT PRIMARY KEY, level INTEGER, stars INTEGER, endless INTEGER, "
             "country TEXT, blocked INTEGER NOT NULL DEFAULT 0, profile BLOB)",
             nullptr, nullptr, nullptr);
-        UserProfile big = Profile("big", 50, 1, 1, "vn");
+        UserProfile big = ServerProfile("big", 50, 1, 1, "vn");
         big.avatar = std::string(5000, 'a');
-        for (const UserProfile& p : {big, Profile("small", 1, 1, 1, "vn")}) {
+        for (const UserProfile& p : {big, ServerProfile("small", 1, 1, 1, "vn")}) {
             sqlite3_stmt* insert = nullptr;
             sqlite3_prepare_v2(db, "INSERT INTO profiles VALUES (?1, ?2, 0, 0, 'vn', 0, ?3)", -1, &insert,
                                nullptr);
@@ -432,7 +433,7 @@ TEST(LocalGameServer, ABodyIsBoundedInElementsBeforeItIsDecoded) {
         auto reply = MsgPackRecord::Decode<SyncData::BaseResponse>(server.Handle(body));
         return reply ? reply->status : -999;
     };
-    Push(server, Profile("fb-1", 1, 1, 1, "vn"));
+    ServerPush(server, ServerProfile("fb-1", 1, 1, 1, "vn"));
     // A friends' list at the element cap is served; one of nils, or a map of tiny entries, past it is
     // refused whole.
     std::vector<std::string> ids(GameServerCaps::kMaxElements - 16, "fb-1");

@@ -19,7 +19,7 @@ namespace {
 constexpr int64_t kTransferType = 6;
 const char* kFriendsPath = "me?fields=id,name,friends.limit(100)";
 
-size_t CountOfType(const LocalGameServer& server, int64_t type) {
+size_t SocialLoginCountOfType(const LocalGameServer& server, int64_t type) {
     auto types = server.RequestTypes();
     return static_cast<size_t>(std::count(types.begin(), types.end(), type));
 }
@@ -69,7 +69,7 @@ TEST(SocialLogin, TheDevicesOwnAccountAgainNeedsNoLimitCheckNorRestore) {
     device.host.StepSeconds(1);
     EXPECT_FALSE(PopupManager::Existing() && PopupManager::Existing()->panel->activeSelf())
         << "no restore offer";
-    EXPECT_TRUE(device.Until([&] { return CountOfType(server, kTransferType) == 1; }));
+    EXPECT_TRUE(device.Until([&] { return SocialLoginCountOfType(server, kTransferType) == 1; }));
 }
 
 TEST(SocialLogin, AFourthAccountIsRefusedBeforeAnythingFollowsIt) {
@@ -101,7 +101,7 @@ TEST(SocialLogin, AFourthAccountIsRefusedBeforeAnythingFollowsIt) {
     EXPECT_EQ(engine::SettingsStore::GetString("fbid_leaderboard"), "")
         << "the leaderboard stays on the device";
     device.host.StepSeconds(1);
-    EXPECT_EQ(CountOfType(server, kTransferType), 0u);
+    EXPECT_EQ(SocialLoginCountOfType(server, kTransferType), 0u);
 }
 
 TEST(SocialLogin, FriendsAreAddedOnceAndACancelledLoginClosesQuietly) {
@@ -160,5 +160,5 @@ TEST(SocialLogin, TakingTheServersSaveAfterTheFirstBindingReloadsTheScreen) {
         << "the home screen is built again on the restored save";
     EXPECT_EQ(second.keeper().Gold(), goldOnFirst);
     EXPECT_EQ(engine::SettingsStore::GetString("fbid_leaderboard"), "fb-7");
-    EXPECT_TRUE(second.Until([&] { return CountOfType(server, kTransferType) >= 1; }));
+    EXPECT_TRUE(second.Until([&] { return SocialLoginCountOfType(server, kTransferType) >= 1; }));
 }

@@ -26,7 +26,7 @@ SyncDataManager* MakeManager() {
     return SyncDataManager::Instance();
 }
 
-size_t CountOfType(const LocalGameServer& server, int64_t type) {
+size_t SyncCountOfType(const LocalGameServer& server, int64_t type) {
     auto types = server.RequestTypes();
     return static_cast<size_t>(std::count(types.begin(), types.end(), type));
 }
@@ -374,13 +374,13 @@ TEST(CloudBackup, EveryFaultEndsInNoRestoreAfterTwoRetries) {
         EXPECT_TRUE(sync->thisSessionGetBackupFail);
         EXPECT_EQ(device.keeper().Gold(), gold);
         if (fault != Fault::Refuse && fault != Fault::Held) {
-            EXPECT_EQ(CountOfType(server, 3), 3u) << "two retries after the first attempt";
+            EXPECT_EQ(SyncCountOfType(server, 3), 3u) << "two retries after the first attempt";
         }
         server.SetFault(Fault::None);
         server.ClearRequests();
         sync->BackupData();
         device.host.StepSeconds(0.3);
-        EXPECT_EQ(CountOfType(server, 2), 0u) << "no backup after a failed check";
+        EXPECT_EQ(SyncCountOfType(server, 2), 0u) << "no backup after a failed check";
     }
 }
 

@@ -31,7 +31,7 @@ using engine::GameObject;
 namespace {
 constexpr double kLevelLimit = 240;
 
-QuestKeeper& Store() {
+QuestKeeper& LevelQuestsStore() {
     return *GameData::Instance()->questKeeper;
 }
 
@@ -66,11 +66,11 @@ TEST(LevelQuests, KillsInALevelFinishTheKillerQuestWhichTheHomeTabClaimsAndARest
     QuestReward next = rung;
     next.sumValQuest = 1000;
     UIConfig::Instance().GetQuestConfig().dicAllQuest["ANY_ENEMY"] = {rung, next};
-    Store().CreateNewDailyQuest();
-    IQuest* killer = Store().GetQuest("ANY_ENEMY");
+    LevelQuestsStore().CreateNewDailyQuest();
+    IQuest* killer = LevelQuestsStore().GetQuest("ANY_ENEMY");
     ASSERT_EQ(killer->sumValQuest, 8);
 
-    QuestKeeper* storeBefore = &Store();
+    QuestKeeper* storeBefore = &LevelQuestsStore();
     ScriptedPilot::Fly();
     ASSERT_TRUE(host.StepUntil(
         [] {
@@ -78,7 +78,7 @@ TEST(LevelQuests, KillsInALevelFinishTheKillerQuestWhichTheHomeTabClaimsAndARest
             return victory && victory->gameObject()->activeInHierarchy();
         },
         kLevelLimit));
-    EXPECT_EQ(&Store(), storeBefore) << "victory";
+    EXPECT_EQ(&LevelQuestsStore(), storeBefore) << "victory";
     EXPECT_TRUE(killer->isFinish);
     EXPECT_GE(killer->curProgress, 8);
     EXPECT_TRUE(ActiveIn(UINaviInGame::Instance()->popupQuestInGame)) << "the in-level notice names it";
@@ -90,7 +90,7 @@ TEST(LevelQuests, KillsInALevelFinishTheKillerQuestWhichTheHomeTabClaimsAndARest
     GameData::Instance()->dataKeeper->SetFirstTimeProgression("UNLOCK_UPGRADESHIP");
     ASSERT_TRUE(host.StepUntil([] { return UINavigatorController::Instance() != nullptr; }, 15));
     host.StepSeconds(1);
-    EXPECT_EQ(&Store(), storeBefore) << "home";
+    EXPECT_EQ(&LevelQuestsStore(), storeBefore) << "home";
     UINavigatorController::Instance()->SwitchTab(TAB_TYPE::TAB_QUEST);
     host.Step(3);
     ItemQuest* row = nullptr;
@@ -106,11 +106,11 @@ TEST(LevelQuests, KillsInALevelFinishTheKillerQuestWhichTheHomeTabClaimsAndARest
     EXPECT_FALSE(killer->isFinish);
     EXPECT_EQ(killer->curProgress, kills);
     std::string saved = SaveLoad::LoadText(Static::strPathSavedData(), QuestKeeper::kFileName);
-    EXPECT_EQ(saved, Store().GetQuestJson());
+    EXPECT_EQ(saved, LevelQuestsStore().GetQuestJson());
 
     GameData::Instance()->InitQuest(); // the next start's store
-    EXPECT_EQ(Store().GetQuestJson(), saved);
-    EXPECT_EQ(Store().GetQuest("ANY_ENEMY")->curProgress, kills);
+    EXPECT_EQ(LevelQuestsStore().GetQuestJson(), saved);
+    EXPECT_EQ(LevelQuestsStore().GetQuest("ANY_ENEMY")->curProgress, kills);
 }
 
 namespace {

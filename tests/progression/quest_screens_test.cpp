@@ -24,7 +24,7 @@
 using engine::GameObject;
 
 namespace {
-QuestKeeper& Store() {
+QuestKeeper& QuestScreensStore() {
     return *GameData::Instance()->questKeeper;
 }
 
@@ -49,7 +49,7 @@ std::vector<std::string> Order(const std::string& container) {
 }
 
 void Finish(const std::string& condition) {
-    IQuest* quest = Store().GetQuest(condition);
+    IQuest* quest = QuestScreensStore().GetQuest(condition);
     quest->curProgress = quest->sumValQuest;
     quest->CheckStatus();
 }
@@ -97,12 +97,12 @@ TEST_F(QuestScreens, TheTabOpensOnTheAchievementsOnlyForAnUnseenFinishedOne) {
     OpenQuests();
     EXPECT_EQ(IQuestMNG::Instance()->curTab, QUEST_TAB::TAB_WEEKLY);
     EXPECT_TRUE(Active("g_weekQuest"));
-    EXPECT_TRUE(Store().GetQuest("ANY_ENEMY_ACHIEVEMENTS")->questFinishViewed);
+    EXPECT_TRUE(QuestScreensStore().GetQuest("ANY_ENEMY_ACHIEVEMENTS")->questFinishViewed);
 }
 
 TEST_F(QuestScreens, AClaimGrantsAfterItsEffectAndWritesTheQuestFile) {
     Finish("ANY_ENEMY");
-    IQuest* quest = Store().GetQuest("ANY_ENEMY");
+    IQuest* quest = QuestScreensStore().GetQuest("ANY_ENEMY");
     int reward = static_cast<int>(quest->sumReward);
     float nextTarget = 200;
     OpenQuests();
@@ -116,7 +116,8 @@ TEST_F(QuestScreens, AClaimGrantsAfterItsEffectAndWritesTheQuestFile) {
     EXPECT_EQ(quest->sumValQuest, nextTarget);
     EXPECT_FALSE(quest->isFinish);
     EXPECT_EQ(Keeper().GetFinishQuestCount("KILLER", "ANY_ENEMY"), 1);
-    EXPECT_EQ(SaveLoad::LoadText(Static::strPathSavedData(), QuestKeeper::kFileName), Store().GetQuestJson());
+    EXPECT_EQ(SaveLoad::LoadText(Static::strPathSavedData(), QuestKeeper::kFileName),
+              QuestScreensStore().GetQuestJson());
 }
 
 // A claimed reward flies to what it raises: gold to the gold counter, crystals to the crystal counter,
@@ -136,7 +137,7 @@ TEST_F(QuestScreens, AClaimedRewardFliesToItsCounter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         Finish("ANY_ENEMY");
-        Store().GetQuest("ANY_ENEMY")->reward = c.reward;
+        QuestScreensStore().GetQuest("ANY_ENEMY")->reward = c.reward;
         IQuestMNG::Instance()->UpdateUI();
         host.Step(2);
         TapIn(Row("ANY_ENEMY"), "btnClaim");
@@ -178,7 +179,7 @@ TEST_F(QuestScreens, LeavingWithinTheEffectGrantsNothing) {
     UINavigatorController::Instance()->SwitchTab(TAB_TYPE::TAB_PLAY);
     host.StepSeconds(1.5);
     EXPECT_EQ(Keeper().Gold(), gold);
-    EXPECT_TRUE(Store().GetQuest("ANY_ENEMY")->isFinish);
+    EXPECT_TRUE(QuestScreensStore().GetQuest("ANY_ENEMY")->isFinish);
     OpenQuests();
     TapIn(Row("ANY_ENEMY"), "btnClaim");
     host.StepSeconds(1);
@@ -197,18 +198,19 @@ TEST_F(QuestScreens, TheVideoQuestCountsDownAndHidesWhenNoVideoIsReady) {
     ASSERT_TRUE(row->gameObject()->activeSelf());
     TapIn(row, "btnWatch");
     host.StepSeconds(1.0);
-    EXPECT_TRUE(Store().GetQuest("VIDEO_ADS")->isFinish);
-    EXPECT_EQ(Store().GetQuest("VIDEO_ADS")->curProgress, 0) << "the advert quest counts each rung afresh";
+    EXPECT_TRUE(QuestScreensStore().GetQuest("VIDEO_ADS")->isFinish);
+    EXPECT_EQ(QuestScreensStore().GetQuest("VIDEO_ADS")->curProgress, 0)
+        << "the advert quest counts each rung afresh";
     // The claim button shows for the finished quest; once claimed the rung is used up.
     int crystals = Keeper().Crystal();
     TapIn(row, "btnClaim");
     host.StepSeconds(1);
     EXPECT_GT(Keeper().Crystal(), crystals);
-    EXPECT_TRUE(Store().GetQuest("VIDEO_ADS")->isFinishAll);
+    EXPECT_TRUE(QuestScreensStore().GetQuest("VIDEO_ADS")->isFinishAll);
     adverts->SetVideoReady(false);
     // Right after the video the watch label would read 3h; a quest in progress shows it.
-    Store().GetQuest("VIDEO_ADS")->isFinishAll = false;
-    Store().GetQuest("VIDEO_ADS")->isFinish = false;
+    QuestScreensStore().GetQuest("VIDEO_ADS")->isFinishAll = false;
+    QuestScreensStore().GetQuest("VIDEO_ADS")->isFinish = false;
     IQuestMNG::Instance()->UpdateUI();
     host.StepSeconds(0.6);
     auto* label = row->btnWatchAds->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
@@ -221,7 +223,7 @@ TEST_F(QuestScreens, TheVideoQuestCountsDownAndHidesWhenNoVideoIsReady) {
 }
 
 TEST_F(QuestScreens, RowsSortClaimableThenInProgressThenAllDone) {
-    auto& daily = Store().listDailyQuest;
+    auto& daily = QuestScreensStore().listDailyQuest;
     for (int i : {3, 5, 7}) {
         daily[i]->curProgress = daily[i]->sumValQuest;
         daily[i]->CheckStatus();
@@ -251,15 +253,15 @@ TEST_F(QuestScreens, TheDailyGiftTakenFromItsRowPaysTheGiftAndThenTheQuest) {
     host.StepSeconds(1);
     EXPECT_FALSE(Active("PopupDailyGift(Clone)"));
     EXPECT_EQ(Static::indexShowPopupOnHome, 1);
-    EXPECT_EQ(Store().GetQuest("LOGIN"), nullptr) << "the row went with its quest";
-    EXPECT_FALSE(Store().isHasDailyGift);
+    EXPECT_EQ(QuestScreensStore().GetQuest("LOGIN"), nullptr) << "the row went with its quest";
+    EXPECT_FALSE(QuestScreensStore().isHasDailyGift);
     EXPECT_EQ(Keeper().Gold(), gold + 2000) << "the gift, then the quest's own reward";
     EXPECT_EQ(Row("LOGIN"), nullptr);
 }
 
 TEST_F(QuestScreens, TheEmptyDailyListShowsItsNoticeAndTheBackKeyGoesHome) {
     OpenQuests();
-    for (int i = static_cast<int>(Store().listDailyQuest.size()) - 1; i >= 0; --i)
+    for (int i = static_cast<int>(QuestScreensStore().listDailyQuest.size()) - 1; i >= 0; --i)
         IQuestMNG::Instance()->RemoveItemAt(i, QUEST_TAB::TAB_DAILY);
     host.Step(2);
     ASSERT_TRUE(Active("txtNotiEmtry"));
@@ -270,13 +272,13 @@ TEST_F(QuestScreens, TheEmptyDailyListShowsItsNoticeAndTheBackKeyGoesHome) {
 
 TEST_F(QuestScreens, TheRowsFollowTheStoreWhenItsListsChangeAndAnUnfinishedQuestPaysNothing) {
     OpenQuests();
-    Store().RemoveDailyGiftQuest(); // taken from the home calendar
+    QuestScreensStore().RemoveDailyGiftQuest(); // taken from the home calendar
     IQuestMNG::Instance()->UpdateUI();
     host.Step(1);
     IQuestMNG* tab = IQuestMNG::Instance();
-    ASSERT_EQ(tab->listItemDailyQuest.size(), Store().listDailyQuest.size());
-    for (size_t i = 0; i < Store().listDailyQuest.size(); ++i)
-        EXPECT_EQ(tab->listItemDailyQuest[i]->quest2, Store().listDailyQuest[i]) << i;
+    ASSERT_EQ(tab->listItemDailyQuest.size(), QuestScreensStore().listDailyQuest.size());
+    for (size_t i = 0; i < QuestScreensStore().listDailyQuest.size(); ++i)
+        EXPECT_EQ(tab->listItemDailyQuest[i]->quest2, QuestScreensStore().listDailyQuest[i]) << i;
     EXPECT_EQ(Row("LOGIN"), nullptr);
 
     int gold = Keeper().Gold();
@@ -292,7 +294,7 @@ TEST_F(QuestScreens, TheProgressPopupListsTheDailyQuestsButTheVideoOne) {
     popup->Show(LAYER_TYPE::POPUP);
     host.Step(2);
     EXPECT_EQ(popup->listViewQuest->transform()->childCount(),
-              static_cast<int>(Store().listDailyQuest.size()) - 1);
+              static_cast<int>(QuestScreensStore().listDailyQuest.size()) - 1);
     ASSERT_TRUE(Tap("btnClose"));
     host.Step(2);
     EXPECT_FALSE(Active("PopupQuestProgress(Clone)"));
@@ -316,7 +318,7 @@ TEST_F(QuestScreens, ACountOfOneReadsInTheSingular) {
                                            {1, "Vietnamese", "Đánh bại 1 trùm"}}) {
         SCOPED_TRACE(c.text);
         Localization::LocalizationManager::Instance()->LoadLocalizedText(c.language);
-        Store().GetQuest("KILLER_BOSS")->sumValQuest = c.target;
+        QuestScreensStore().GetQuest("KILLER_BOSS")->sumValQuest = c.target;
         OpenQuests();
         IQuestMNG::Instance()->UpdateUI();
         EXPECT_EQ(TextOf(Row("KILLER_BOSS")->lb_decs), c.text);
@@ -346,8 +348,8 @@ TEST_F(QuestScreens, TheShipsAchievementCountsEveryShipOwned) {
     OpenQuests();
     ItemQuest* row = Row("COLLECTION_SHIP_ACHIEVEMENTS");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(Store().GetQuest("COLLECTION_SHIP_ACHIEVEMENTS")->curProgress, kShipNameCount);
-    EXPECT_TRUE(Store().GetQuest("COLLECTION_SHIP_ACHIEVEMENTS")->isFinish);
+    EXPECT_EQ(QuestScreensStore().GetQuest("COLLECTION_SHIP_ACHIEVEMENTS")->curProgress, kShipNameCount);
+    EXPECT_TRUE(QuestScreensStore().GetQuest("COLLECTION_SHIP_ACHIEVEMENTS")->isFinish);
 }
 
 // A long daily description ran into its counter.

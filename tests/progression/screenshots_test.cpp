@@ -33,7 +33,7 @@ struct Shot {
     int Count(engine::Rect area, testsupport::Rgb colour) const { return image->Count(area, colour); }
 };
 
-void BuildPilotTrainingScene() {
+void BuildScreenshotsPilotTrainingScene() {
     CoreScenes::BuildUIScene();
 }
 } // namespace
@@ -80,7 +80,7 @@ TEST_F(HomeFixture, ScreenshotsOfTheQuestPagesTheCalendarTheBuffDetailAndThePilo
         EXPECT_GT(calendar.Count({60, 380, 600, 520}, kGiftCell), 80000) << "its day cells";
         EXPECT_GT(calendar.Count({200, 960, 320, 70}, kWhite), 500) << "its title";
     }
-    engine::SceneManager::Register("PilotTrainingTab", BuildPilotTrainingScene);
+    engine::SceneManager::Register("PilotTrainingTab", BuildScreenshotsPilotTrainingScene);
     host.LoadScene("PilotTrainingTab");
     host.Step(1);
     // Made once the scene runs, as the upgrade screen makes its pilot tab.

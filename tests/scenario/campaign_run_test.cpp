@@ -31,7 +31,7 @@ namespace {
 struct Stretch {
     int first, last;
 };
-constexpr double kLevelLimit = 420; // game seconds a level may take
+constexpr double kCampaignRunLevelLimit = 420; // game seconds a level may take
 constexpr int kStretchLength = 6;
 
 std::vector<Stretch> Stretches() {
@@ -41,11 +41,11 @@ std::vector<Stretch> Stretches() {
     return stretches;
 }
 
-bool Shown(const engine::Ref<PopupVictory>& popup) {
+bool CampaignRunShown(const engine::Ref<PopupVictory>& popup) {
     return popup && popup->gameObject()->activeInHierarchy();
 }
 
-std::unique_ptr<DataKeeper> SavedKeeper() {
+std::unique_ptr<DataKeeper> CampaignRunSavedKeeper() {
     return std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices());
 }
 } // namespace
@@ -60,7 +60,7 @@ TEST_P(CampaignRun, EveryLevelIsWonInOrderWithItsGoldPaid) {
     for (int n = first; n <= last; ++n) {
         SCOPED_TRACE(n);
         testsupport::RaiseShipTo(n);
-        int goldBefore = SavedKeeper()->Gold();
+        int goldBefore = CampaignRunSavedKeeper()->Gold();
         testsupport::OpenLevel(host, n);
         GameController& match = *GameController::Instance();
         UINaviInGame& navi = *UINaviInGame::Instance();
@@ -72,10 +72,10 @@ TEST_P(CampaignRun, EveryLevelIsWonInOrderWithItsGoldPaid) {
                 GameController* m = GameController::Instance();
                 if (ShipController* ship = m ? m->PlayerShip() : nullptr)
                     ship->invulnerable = true;
-                return Shown(UINaviInGame::Instance()->popupVictory);
+                return CampaignRunShown(UINaviInGame::Instance()->popupVictory);
             },
-            kLevelLimit);
-        ASSERT_TRUE(won) << "level " << n << " not won within " << kLevelLimit << " s; wave "
+            kCampaignRunLevelLimit);
+        ASSERT_TRUE(won) << "level " << n << " not won within " << kCampaignRunLevelLimit << " s; wave "
                          << match.currentWaveIndex + 1 << " of " << match.waveLists.size();
         double seconds = engine::Time::time() - start;
         int collected = match.collectedGold;
@@ -83,7 +83,7 @@ TEST_P(CampaignRun, EveryLevelIsWonInOrderWithItsGoldPaid) {
         ASSERT_TRUE(testsupport::LeaveVictory(host)) << "level " << n;
         ASSERT_TRUE(
             host.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "HomeScene"; }, 10));
-        auto saved = SavedKeeper();
+        auto saved = CampaignRunSavedKeeper();
         EXPECT_GT(collected, 0) << "level " << n;
         EXPECT_EQ(saved->Gold(), goldBefore + collected + reward) << "level " << n;
         EXPECT_GT(saved->GetStarRatingByLevel(n), 0) << "level " << n;

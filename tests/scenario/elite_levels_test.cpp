@@ -48,11 +48,11 @@
 using namespace engine;
 
 namespace {
-constexpr double kWaveLimit = 90; // seconds of game time one wave may take
-constexpr double kHoldLimit = 25; // the guns rest at most this long for a mark to show
-constexpr int kLookEvery = 6;     // frames between two looks at the elites
+constexpr double kEliteLevelsWaveLimit = 90; // seconds of game time one wave may take
+constexpr double kHoldLimit = 25;            // the guns rest at most this long for a mark to show
+constexpr int kLookEvery = 6;                // frames between two looks at the elites
 
-GameController& Match() {
+GameController& EliteLevelsMatch() {
     return *GameController::Instance();
 }
 
@@ -86,7 +86,7 @@ struct EliteMarks {
     }
 };
 
-std::filesystem::path Shot(engine::testing::TestHost& host, const std::string& name) {
+std::filesystem::path EliteLevelsShot(engine::testing::TestHost& host, const std::string& name) {
     auto file = host.dataPath() / name;
     EXPECT_TRUE(host.Screenshot(file));
     // A screenshot leaves drawing on; the rest of the play runs without it, as fast as before.
@@ -153,7 +153,7 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
     Static::testMode = true;
     ScriptedPilot::Fly();
     EliteMarks marks;
-    std::vector<double> seconds(Match().waveLists.size());
+    std::vector<double> seconds(EliteLevelsMatch().waveLists.size());
     int wave = -1;
     bool holding = false, beamShot = false, zoneShot = false;
     std::map<const Vampire*, bool> sweeping;
@@ -161,21 +161,21 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
         return UINaviInGame::Instance()->popupVictory &&
                UINaviInGame::Instance()->popupVictory->gameObject()->activeInHierarchy();
     };
-    auto done = [&] { return c.toTheWin ? won() : Match().currentWaveIndex > eliteWave; };
+    auto done = [&] { return c.toTheWin ? won() : EliteLevelsMatch().currentWaveIndex > eliteWave; };
     int frame = 0;
     while (!done()) {
         host.Step();
         if (WaveController::Instance()->waveStarted)
-            wave = Match().currentWaveIndex;
+            wave = EliteLevelsMatch().currentWaveIndex;
         if (wave < 0)
             continue;
         double& s = seconds[static_cast<size_t>(wave)];
         s += 1.0 / 60;
-        ASSERT_LT(s, kWaveLimit) << "level " << c.level << " wave " << wave << " never ended";
+        ASSERT_LT(s, kEliteLevelsWaveLimit) << "level " << c.level << " wave " << wave << " never ended";
         if (wave != eliteWave)
             continue;
         // The elites' beams would kill the ship every few seconds: it plays the wave unharmed.
-        Match().PlayerShip()->invulnerable = true;
+        EliteLevelsMatch().PlayerShip()->invulnerable = true;
         // Looked at ten times a second: a walk over every object each frame would cost more than the play.
         if (++frame % kLookEvery != 0)
             continue;
@@ -190,7 +190,7 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
             marks.umpireBeams += u.leftLazer->shooting && u.rightLazer->shooting;
             marks.umpireRoaming += u.canMove;
         });
-        marks.shipSlowed = marks.shipSlowed || Match().PlayerShip()->SlowModifier() < 1;
+        marks.shipSlowed = marks.shipSlowed || EliteLevelsMatch().PlayerShip()->SlowModifier() < 1;
         ForEachActive<Vampire>([&](Vampire& v) {
             if (v.isAttackSwarn && !sweeping[&v])
                 ++marks.sweeps;
@@ -203,14 +203,14 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
             shown = shown && marks.Shown(elite);
         bool hold = !shown && WaveController::Instance()->waveAtPhaseTwo && s < kHoldLimit;
         if (hold)
-            Match().PlayerShip()->ShipStopShooting();
+            EliteLevelsMatch().PlayerShip()->ShipStopShooting();
         else if (holding)
-            Match().PlayerShip()->ShipShoot();
+            EliteLevelsMatch().PlayerShip()->ShipShoot();
         holding = hold;
 
         if (!beamShot && marks.tankerBeamLooks > 2) {
             beamShot = true;
-            testsupport::ScreenshotImage image(Shot(host, "tanker_laser.png"));
+            testsupport::ScreenshotImage image(EliteLevelsShot(host, "tanker_laser.png"));
             ASSERT_TRUE(image.ok());
             int red = 0;
             ForEachActive<Tanker>([&](Tanker& t) {
@@ -224,7 +224,7 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
         }
         if (!beamShot && marks.umpireRoaming > 10) {
             beamShot = true;
-            testsupport::ScreenshotImage image(Shot(host, "umpire_beams.png"));
+            testsupport::ScreenshotImage image(EliteLevelsShot(host, "umpire_beams.png"));
             ASSERT_TRUE(image.ok());
             int yellow = 0;
             ForEachActive<Umpire>([&](Umpire& u) {
@@ -238,7 +238,7 @@ TEST_P(EliteLevels, EachWaveEndsInTimeAndTheEliteWaveShowsItsElites) {
         }
         if (!zoneShot && marks.liveToxicZones > 0) {
             zoneShot = true;
-            testsupport::ScreenshotImage image(Shot(host, "toxic_zone.png"));
+            testsupport::ScreenshotImage image(EliteLevelsShot(host, "toxic_zone.png"));
             ASSERT_TRUE(image.ok());
             int green = 0;
             ForEachActive<ToxicZone>([&](ToxicZone& z) {

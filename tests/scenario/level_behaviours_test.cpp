@@ -33,10 +33,10 @@
 using namespace engine;
 
 namespace {
-constexpr int kTestLevel = -101;
-constexpr double kWaveLimit = 90; // seconds of game time one wave may take
+constexpr int kLevelBehavioursTestLevel = -101;
+constexpr double kLevelBehavioursWaveLimit = 90; // seconds of game time one wave may take
 
-GameController& Match() {
+GameController& LevelBehavioursMatch() {
     return *GameController::Instance();
 }
 
@@ -63,7 +63,7 @@ void CountDiveEnd(const std::any& param) {
 }
 
 // What one wave showed, gathered frame by frame.
-struct WaveMarks {
+struct LevelBehavioursWaveMarks {
     double seconds = 0;
     int shots = 0;         // enemy bullets that came into play
     int divesStarted = 0;  // bodies that began a dive
@@ -76,7 +76,7 @@ struct WaveMarks {
 };
 
 // Saves a screenshot into the host's folder, and beside it where STARLANE_SCREENSHOT_DIR asks.
-std::filesystem::path Shot(engine::testing::TestHost& host, const std::string& name) {
+std::filesystem::path LevelBehavioursShot(engine::testing::TestHost& host, const std::string& name) {
     auto file = host.dataPath() / name;
     EXPECT_TRUE(host.Screenshot(file));
     if (const char* dir = std::getenv("STARLANE_SCREENSHOT_DIR"))
@@ -92,15 +92,15 @@ struct BehaviourLevel : ::testing::Test {
 } // namespace
 
 TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevelIsWon) {
-    testsupport::OpenLevel(host, kTestLevel);
+    testsupport::OpenLevel(host, kLevelBehavioursTestLevel);
     // A test cheat: a death revives at once, so that the pilot can play every wave through.
     Static::testMode = true;
     diveEnds = {};
     EventDispatcher::Instance()->RegisterListener(EventID::DIVE_END, EventDispatcher::Callback(CountDiveEnd));
     ScriptedPilot::Fly();
-    ASSERT_EQ(Match().waveLists.size(), 6u);
+    ASSERT_EQ(LevelBehavioursMatch().waveLists.size(), 6u);
 
-    std::vector<WaveMarks> marks(6);
+    std::vector<LevelBehavioursWaveMarks> marks(6);
     std::map<const BaseEnemy*, bool> diving, stalking, shooting, plunging;
     size_t lastBullets = 0;
     int wave = -1;
@@ -108,9 +108,9 @@ TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevel
     // Held every frame: a revive starts the guns again.
     auto holdFire = [&](bool hold) {
         if (hold)
-            Match().PlayerShip()->ShipStopShooting();
+            LevelBehavioursMatch().PlayerShip()->ShipStopShooting();
         else if (holding)
-            Match().PlayerShip()->ShipShoot();
+            LevelBehavioursMatch().PlayerShip()->ShipShoot();
         holding = hold;
     };
     auto won = [] {
@@ -119,22 +119,22 @@ TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevel
     };
     while (!won()) {
         host.Step();
-        if (Match().currentWaveIndex != wave && WaveController::Instance()->waveStarted) {
-            wave = Match().currentWaveIndex;
-            for (auto& body : Match().enemies)
+        if (LevelBehavioursMatch().currentWaveIndex != wave && WaveController::Instance()->waveStarted) {
+            wave = LevelBehavioursMatch().currentWaveIndex;
+            for (auto& body : LevelBehavioursMatch().enemies)
                 if (body && body->GetComponent<Barrier>())
                     ++marks[static_cast<size_t>(wave)].liveNodes;
         }
         if (wave < 0)
             continue;
-        WaveMarks& m = marks[static_cast<size_t>(wave)];
+        LevelBehavioursWaveMarks& m = marks[static_cast<size_t>(wave)];
         m.seconds += 1.0 / 60;
-        ASSERT_LT(m.seconds, kWaveLimit) << "wave " << wave << " never ended";
-        size_t bullets = Match().enemyBullets.size();
+        ASSERT_LT(m.seconds, kLevelBehavioursWaveLimit) << "wave " << wave << " never ended";
+        size_t bullets = LevelBehavioursMatch().enemyBullets.size();
         if (bullets > lastBullets)
             m.shots += static_cast<int>(bullets - lastBullets);
         lastBullets = bullets;
-        for (auto& body : Match().enemies) {
+        for (auto& body : LevelBehavioursMatch().enemies) {
             if (!body)
                 continue;
             const BaseEnemy* id = body.get();
@@ -164,7 +164,7 @@ TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevel
         holdFire(!shown && (formed || wave == 2 || wave == 4) && m.seconds < 25);
         if (wave == 4 && !wallShot && m.seconds > 1) {
             wallShot = true;
-            testsupport::ScreenshotImage image(Shot(host, "barrier_wall.png"));
+            testsupport::ScreenshotImage image(LevelBehavioursShot(host, "barrier_wall.png"));
             ASSERT_TRUE(image.ok());
             int plain = 0, hard = 0, lasers = 0;
             for (GameObject* object : GameObject::All()) {
@@ -192,12 +192,12 @@ TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevel
             EXPECT_EQ(lasers, 1);
         }
         if (wave == 1 && !diveShot) {
-            for (auto& body : Match().enemies)
+            for (auto& body : LevelBehavioursMatch().enemies)
                 if (auto* dive = body ? body->GetComponent<Dive>() : nullptr;
                     dive && dive->isSeeking && body->myTransform()->position().y < 0 &&
                     body->myTransform()->position().y > -3) {
                     diveShot = true;
-                    testsupport::ScreenshotImage image(Shot(host, "dive.png"));
+                    testsupport::ScreenshotImage image(LevelBehavioursShot(host, "dive.png"));
                     ASSERT_TRUE(image.ok());
                     Vector3 at = Camera::main()->WorldToScreenPoint(body->myTransform()->position());
                     Rect around{at.x - 40, at.y - 40, 80, 80};
@@ -220,7 +220,7 @@ TEST_F(BehaviourLevel, EveryFightingFormationEndsInTimeShowingItsMarkAndTheLevel
     EXPECT_EQ(marks[4].liveNodes, 2) << "the two plain nodes count as live enemies, the hard one not";
     EXPECT_GT(marks[5].seconds, 0);
     int hoarders = 0;
-    for (const WaveMarks& m : marks)
+    for (const LevelBehavioursWaveMarks& m : marks)
         hoarders += m.hoarder;
     EXPECT_EQ(hoarders, 1) << "one hoarder in the level";
     int nodesLeft = 0;

@@ -39,10 +39,10 @@
 using namespace engine;
 
 namespace {
-constexpr int kTestLevel = -102;
-constexpr double kWaveLimit = 90; // seconds of game time one wave may take
+constexpr int kLevelHazardsTestLevel = -102;
+constexpr double kLevelHazardsWaveLimit = 90; // seconds of game time one wave may take
 
-GameController& Match() {
+GameController& LevelHazardsMatch() {
     return *GameController::Instance();
 }
 
@@ -79,7 +79,7 @@ bool OnScreen(Vector3 at) {
     return std::abs(at.x) < Static::MaxX() - 0.3f && std::abs(at.y) < Static::MaxY() - 0.3f;
 }
 
-std::filesystem::path Shot(engine::testing::TestHost& host, const std::string& name) {
+std::filesystem::path LevelHazardsShot(engine::testing::TestHost& host, const std::string& name) {
     auto file = host.dataPath() / name;
     EXPECT_TRUE(host.Screenshot(file));
     if (const char* dir = std::getenv("STARLANE_SCREENSHOT_DIR"))
@@ -89,7 +89,7 @@ std::filesystem::path Shot(engine::testing::TestHost& host, const std::string& n
 }
 
 // What one wave showed, gathered frame by frame.
-struct WaveMarks {
+struct LevelHazardsWaveMarks {
     double seconds = 0;
     int rocks = 0;    // fast rocks that came into play
     int warnings = 0; // warning lines shown
@@ -110,14 +110,14 @@ struct HazardLevel : ::testing::Test {
 } // namespace
 
 TEST_F(HazardLevel, EveryHazardWaveEndsInTimeShowingItsMarkAndTheLevelIsWon) {
-    testsupport::OpenLevel(host, kTestLevel);
+    testsupport::OpenLevel(host, kLevelHazardsTestLevel);
     // A test cheat: a death revives at once, so that the pilot can play every wave through.
     Static::testMode = true;
     ScriptedPilot::Fly();
-    const size_t waves = Match().waveLists.size();
+    const size_t waves = LevelHazardsMatch().waveLists.size();
     ASSERT_EQ(waves, 8u);
 
-    std::vector<WaveMarks> marks(waves);
+    std::vector<LevelHazardsWaveMarks> marks(waves);
     std::set<const BaseEnemy*> rocks, lastRocks, queued, released;
     std::map<const Barrier*, Vector3> nodeStart;
     std::set<const Barrier*> stopped;
@@ -127,16 +127,16 @@ TEST_F(HazardLevel, EveryHazardWaveEndsInTimeShowingItsMarkAndTheLevelIsWon) {
     bool warningShot = false, armShot = false, holding = false;
     auto holdFire = [&](bool hold) {
         if (hold)
-            Match().PlayerShip()->ShipStopShooting();
+            LevelHazardsMatch().PlayerShip()->ShipStopShooting();
         else if (holding)
-            Match().PlayerShip()->ShipShoot();
+            LevelHazardsMatch().PlayerShip()->ShipShoot();
         holding = hold;
     };
     while (!Won()) {
         host.Step();
         WaveController* engine = WaveController::Instance();
-        if (Match().currentWaveIndex != wave && engine->waveStarted) {
-            wave = Match().currentWaveIndex;
+        if (LevelHazardsMatch().currentWaveIndex != wave && engine->waveStarted) {
+            wave = LevelHazardsMatch().currentWaveIndex;
             nodeStart.clear();
             queued.clear();
             released.clear();
@@ -148,24 +148,25 @@ TEST_F(HazardLevel, EveryHazardWaveEndsInTimeShowingItsMarkAndTheLevelIsWon) {
         }
         if (wave < 0)
             continue;
-        WaveMarks& m = marks[static_cast<size_t>(wave)];
+        LevelHazardsWaveMarks& m = marks[static_cast<size_t>(wave)];
         m.seconds += 1.0 / 60;
-        ASSERT_LT(m.seconds, kWaveLimit) << "wave " << wave << " never ended";
-        size_t bullets = Match().enemyBullets.size();
+        ASSERT_LT(m.seconds, kLevelHazardsWaveLimit) << "wave " << wave << " never ended";
+        size_t bullets = LevelHazardsMatch().enemyBullets.size();
         if (bullets > lastBullets)
             m.shots += static_cast<int>(bullets - lastBullets);
         lastBullets = bullets;
         // A mine that left play since the last frame having exploded is a blast.
         for (const CreepMine* mine : mines)
-            if (mine->exploded && !std::any_of(Match().enemies.begin(), Match().enemies.end(),
-                                               [mine](const auto& body) { return body.get() == mine; }))
+            if (mine->exploded &&
+                !std::any_of(LevelHazardsMatch().enemies.begin(), LevelHazardsMatch().enemies.end(),
+                             [mine](const auto& body) { return body.get() == mine; }))
                 ++m.blasts;
         mines.clear();
         m.arms = std::max(m.arms, ArmsShown(engine->obstacleContainer.get()));
         for (auto& carrier : engine->carriers)
             m.portal = m.portal || (carrier && carrier->portal && carrier->portal->activeInHierarchy());
         FastAsteroidEnemy* warned = nullptr;
-        for (auto& body : Match().enemies) {
+        for (auto& body : LevelHazardsMatch().enemies) {
             if (!body)
                 continue;
             if (queued.contains(body.get()) && body->gameObject()->activeInHierarchy() &&
@@ -204,7 +205,7 @@ TEST_F(HazardLevel, EveryHazardWaveEndsInTimeShowingItsMarkAndTheLevelIsWon) {
             Vector3 inside = from + along * 3;
             if (OnScreen(inside)) {
                 warningShot = true;
-                testsupport::ScreenshotImage image(Shot(host, "fast_asteroid_warning.png"));
+                testsupport::ScreenshotImage image(LevelHazardsShot(host, "fast_asteroid_warning.png"));
                 ASSERT_TRUE(image.ok());
                 Vector3 at = Camera::main()->WorldToScreenPoint(inside);
                 EXPECT_GT(image.Count({at.x - 10, at.y - 10, 20, 20}, {255, 61, 0}), 20)
@@ -213,7 +214,7 @@ TEST_F(HazardLevel, EveryHazardWaveEndsInTimeShowingItsMarkAndTheLevelIsWon) {
         }
         if (wave == 2 && !armShot && m.seconds > 3) {
             armShot = true;
-            testsupport::ScreenshotImage image(Shot(host, "barrier_arms.png"));
+            testsupport::ScreenshotImage image(LevelHazardsShot(host, "barrier_arms.png"));
             ASSERT_TRUE(image.ok());
             int ends = 0, lasers = 0;
             for (GameObject* object : GameObject::All()) {
@@ -268,7 +269,7 @@ void PlayCampaignLevelToTheWin(engine::testing::TestHost& host, int level, const
                             [&](const LevelWave& w) { return w.formationName == hazardWave; }));
     data->levels.Set(level, copy);
     testsupport::OpenLevel(host, level);
-    ASSERT_EQ(Match().waveLists.size(), copy->levelWaves.size());
+    ASSERT_EQ(LevelHazardsMatch().waveLists.size(), copy->levelWaves.size());
     // A test cheat: a death revives at once, so that the pilot can play every wave through.
     Static::testMode = true;
     ScriptedPilot::Fly();
@@ -276,14 +277,14 @@ void PlayCampaignLevelToTheWin(engine::testing::TestHost& host, int level, const
     double seconds = 0;
     host.StepUntil(
         [&] {
-            if (Match().currentWaveIndex != wave) {
-                wave = Match().currentWaveIndex;
+            if (LevelHazardsMatch().currentWaveIndex != wave) {
+                wave = LevelHazardsMatch().currentWaveIndex;
                 seconds = 0;
             }
             seconds += 1.0 / 60;
-            return Won() || seconds > kWaveLimit;
+            return Won() || seconds > kLevelHazardsWaveLimit;
         },
-        kWaveLimit * static_cast<double>(copy->levelWaves.size() + 1));
+        kLevelHazardsWaveLimit * static_cast<double>(copy->levelWaves.size() + 1));
     EXPECT_TRUE(Won()) << "wave " << wave << " never ended";
 }
 

@@ -21,11 +21,11 @@
 using namespace engine;
 
 namespace {
-GameController& Match() {
+GameController& LevelStartMatch() {
     return *GameController::Instance();
 }
 ShipController& Ship() {
-    return *Match().PlayerShip();
+    return *LevelStartMatch().PlayerShip();
 }
 
 struct WindowSize {
@@ -65,7 +65,7 @@ TEST_P(LevelStart, TheShipWaitsLowOnTheFieldAndOutlivesTheFirstWaveUntouched) {
     EXPECT_GT(shot->Count(AroundOnScreen(rest, 0.6f), kShipCyan), 20) << "the ship where it rests";
     EXPECT_EQ(shot->Count(AroundOnScreen({0, 0, 0}, 0.6f), kShipCyan), 0) << "nothing of it at the centre";
 
-    ASSERT_TRUE(host.StepUntil([] { return Match().waveTiming; }, 5)) << "the first wave came";
+    ASSERT_TRUE(host.StepUntil([] { return LevelStartMatch().waveTiming; }, 5)) << "the first wave came";
     host.StepSeconds(2);
     EXPECT_FALSE(Ship().invulnerable) << "the ship is open to hits once in play";
     EXPECT_FALSE(Ship().isDead) << "the first wave's arrival left it flying";
@@ -91,7 +91,7 @@ TEST(LevelStartModes, EveryModeOpensWithTheShipAtItsRestingPlace) {
         const Vector3 rest = Ship().inScreenPosition;
         EXPECT_NEAR(Ship().myTransform()->position().x, rest.x, 1e-3);
         EXPECT_NEAR(Ship().myTransform()->position().y, rest.y, 1e-3);
-        ASSERT_TRUE(host.StepUntil([] { return Match().waveTiming; }, 10)) << "the first wave came";
+        ASSERT_TRUE(host.StepUntil([] { return LevelStartMatch().waveTiming; }, 10)) << "the first wave came";
         EXPECT_NEAR(Ship().myTransform()->position().y, rest.y, 1e-3) << "the entry ends where it began";
     }
 }

@@ -31,25 +31,25 @@
 using namespace engine;
 
 namespace {
-constexpr double kLevelLimit = 240; // seconds of game time a level may take
+constexpr double kLevelTestLimit = 240; // seconds of game time a level may take
 
-std::string ActiveScene() {
+std::string LevelActiveScene() {
     return SceneManager::GetActiveScene().name();
 }
 
 // The player's save as the next start of the game reads it from the files.
-std::unique_ptr<DataKeeper> SavedKeeper() {
+std::unique_ptr<DataKeeper> LevelSavedKeeper() {
     return std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices());
 }
 
-bool Shown(const Ref<GameObject>& popup) {
+bool LevelShown(const Ref<GameObject>& popup) {
     return popup && popup->activeInHierarchy();
 }
-template <typename C> bool Shown(const Ref<C>& popup) {
+template <typename C> bool LevelShown(const Ref<C>& popup) {
     return popup && popup->gameObject()->activeInHierarchy();
 }
 
-GameController& Match() {
+GameController& LevelMatch() {
     return *GameController::Instance();
 }
 UINaviInGame& Navi() {
@@ -68,15 +68,16 @@ struct Win {
 Win PlayToWin(engine::testing::TestHost& host) {
     ScriptedPilot::Fly();
     bool firstClear = !Navi().isLevelPassed();
-    EXPECT_TRUE(host.StepUntil([] { return Shown(UINaviInGame::Instance()->popupVictory); }, kLevelLimit))
-        << "no victory; wave " << Match().currentWaveIndex << " of " << Match().waveLists.size();
+    EXPECT_TRUE(
+        host.StepUntil([] { return LevelShown(UINaviInGame::Instance()->popupVictory); }, kLevelTestLimit))
+        << "no victory; wave " << LevelMatch().currentWaveIndex << " of " << LevelMatch().waveLists.size();
     Win win;
-    win.collected = Match().collectedGold;
-    win.reward = firstClear ? Match().currentLevel->levelReward : 0;
-    int waves = static_cast<int>(Match().waveLists.size());
-    win.stars = 1 + (Match().coolRatingCount == waves) + (Match().greatRatingCount == waves);
+    win.collected = LevelMatch().collectedGold;
+    win.reward = firstClear ? LevelMatch().currentLevel->levelReward : 0;
+    int waves = static_cast<int>(LevelMatch().waveLists.size());
+    win.stars = 1 + (LevelMatch().coolRatingCount == waves) + (LevelMatch().greatRatingCount == waves);
     EXPECT_TRUE(testsupport::LeaveVictory(host));
-    EXPECT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10)) << ActiveScene();
+    EXPECT_TRUE(host.StepUntil([] { return LevelActiveScene() == "HomeScene"; }, 10)) << LevelActiveScene();
     return win;
 }
 
@@ -93,13 +94,13 @@ TEST(LevelWin, LevelOneIsWonPaidAndRecorded) {
         SettingsStore::SetInt("inuselevel", inUse);
         testsupport::OpenLevel(host, 1);
         int goldBefore = GameData::Instance()->dataKeeper->Gold();
-        ASSERT_EQ(Match().currentLevel->levelNumber, 1);
-        ASSERT_EQ(Match().currentLevel.get(), GameData::Instance()->levels[inUse ? 1002 : 1].get());
+        ASSERT_EQ(LevelMatch().currentLevel->levelNumber, 1);
+        ASSERT_EQ(LevelMatch().currentLevel.get(), GameData::Instance()->levels[inUse ? 1002 : 1].get());
 
         Win win = PlayToWin(host);
         EXPECT_GT(win.collected, 0) << "the pilot picks coins up";
         EXPECT_GT(win.reward, 0);
-        auto saved = SavedKeeper();
+        auto saved = LevelSavedKeeper();
         EXPECT_EQ(saved->Gold(), goldBefore + win.collected + win.reward);
         EXPECT_EQ(saved->GetStarRatingByLevel(1), win.stars);
     }
@@ -108,13 +109,13 @@ TEST(LevelWin, LevelOneIsWonPaidAndRecorded) {
 TEST_F(LevelPlay, ASecondWinPaysNoFirstClearReward) {
     testsupport::OpenLevel(host, 1);
     PlayToWin(host);
-    int goldAfterFirst = SavedKeeper()->Gold();
+    int goldAfterFirst = LevelSavedKeeper()->Gold();
 
     testsupport::OpenLevel(host, 1);
     ASSERT_TRUE(Navi().isLevelPassed());
     Win second = PlayToWin(host);
     EXPECT_EQ(second.reward, 0);
-    EXPECT_EQ(SavedKeeper()->Gold(), goldAfterFirst + second.collected);
+    EXPECT_EQ(LevelSavedKeeper()->Gold(), goldAfterFirst + second.collected);
 }
 
 // The gun pick-up's effect flies from the ship to the HUD's power bar, whose slots stand on the canvas:
@@ -122,7 +123,7 @@ TEST_F(LevelPlay, ASecondWinPaysNoFirstClearReward) {
 TEST_F(LevelPlay, AGunPickUpReachesThePowerBarAndRaisesTheGuns) {
     testsupport::OpenLevel(host, 1);
     host.StepSeconds(3);
-    ShipController* ship = Match().PlayerShip();
+    ShipController* ship = LevelMatch().PlayerShip();
     ASSERT_NE(ship, nullptr);
     ASSERT_EQ(ship->CurrentPowerUp(), 0);
     ship->PowerUp();
@@ -133,7 +134,7 @@ TEST_F(LevelPlay, AGunPickUpReachesThePowerBarAndRaisesTheGuns) {
 TEST_F(LevelPlay, RammingLosesTheLevelWithItsShareAndChangesNothing) {
     testsupport::OpenLevel(host, 1); // the registry and the save exist from here
     testsupport::LevelOneAs(2);
-    int goldBefore = SavedKeeper()->Gold();
+    int goldBefore = LevelSavedKeeper()->Gold();
     testsupport::OpenLevel(host, 2);
     ScriptedPilot::Fly(ScriptedPilot::Mode::Ram);
 
@@ -143,38 +144,38 @@ TEST_F(LevelPlay, RammingLosesTheLevelWithItsShareAndChangesNothing) {
     bool victory = false;
     bool lost = host.StepUntil(
         [&] {
-            bool shown = Shown(Navi().popupDieCountDown);
+            bool shown = LevelShown(Navi().popupDieCountDown);
             if (shown && !offerWasShown) {
                 ++offers;
-                GameController& match = Match();
+                GameController& match = LevelMatch();
                 auto count = static_cast<float>(match.waveLists.size());
                 auto inWave = static_cast<float>(match.CurrentGameWave().enemies->size());
                 expectedShare = static_cast<float>(match.currentWaveIndex) / count +
                                 (1 / count) * (inWave - static_cast<float>(match.enemies.size())) / inWave;
             }
             offerWasShown = shown;
-            victory = victory || Shown(Navi().popupVictory);
-            return Shown(Navi().popupLose);
+            victory = victory || LevelShown(Navi().popupVictory);
+            return LevelShown(Navi().popupLose);
         },
-        kLevelLimit);
+        kLevelTestLimit);
     ASSERT_TRUE(lost) << "the ramming pilot never lost";
     EXPECT_EQ(offers, 1);
     EXPECT_FLOAT_EQ(Navi().popupLose->curPercent, expectedShare);
-    EXPECT_FALSE(Match().isWon);
-    EXPECT_TRUE(Match().GameOver());
-    EXPECT_TRUE(Match().enemies.empty()) << "the defeat ends the match";
+    EXPECT_FALSE(LevelMatch().isWon);
+    EXPECT_TRUE(LevelMatch().GameOver());
+    EXPECT_TRUE(LevelMatch().enemies.empty()) << "the defeat ends the match";
     testsupport::LiftPilot(host);
     host.StepSeconds(1);
     ASSERT_TRUE(testsupport::TapByName(host, "btnMenu"));
     ASSERT_TRUE(host.StepUntil(
         [&] {
-            victory = victory || (UINaviInGame::Instance() && Shown(Navi().popupVictory));
-            return ActiveScene() == "HomeScene";
+            victory = victory || (UINaviInGame::Instance() && LevelShown(Navi().popupVictory));
+            return LevelActiveScene() == "HomeScene";
         },
         10))
-        << ActiveScene();
+        << LevelActiveScene();
     EXPECT_FALSE(victory);
-    auto saved = SavedKeeper();
+    auto saved = LevelSavedKeeper();
     EXPECT_EQ(saved->Gold(), goldBefore);
     EXPECT_EQ(saved->GetStarRatingByLevel(2), 0);
 }
@@ -184,8 +185,8 @@ TEST_F(LevelPlay, AReviveWithinTheOfferGoesOnToTheWin) {
     testsupport::LevelOneAs(2);
     testsupport::OpenLevel(host, 2);
     ScriptedPilot* pilot = ScriptedPilot::Fly(ScriptedPilot::Mode::Ram);
-    ASSERT_TRUE(
-        host.StepUntil([] { return Shown(UINaviInGame::Instance()->popupDieCountDown); }, kLevelLimit));
+    ASSERT_TRUE(host.StepUntil([] { return LevelShown(UINaviInGame::Instance()->popupDieCountDown); },
+                               kLevelTestLimit));
     host.StepSeconds(1);
     Navi().popupDieCountDown->GetComponent<PopupDieCountDown>()->Revive_OnClick();
     pilot->mode = ScriptedPilot::Mode::Hunt;
@@ -197,15 +198,15 @@ TEST_F(LevelPlay, AReviveWithinTheOfferGoesOnToTheWin) {
             if (ShipController* ship = match ? match->PlayerShip() : nullptr)
                 ship->invulnerable = true;
             UINaviInGame* navi = UINaviInGame::Instance();
-            return navi && Shown(navi->popupVictory);
+            return navi && LevelShown(navi->popupVictory);
         },
-        kLevelLimit));
-    EXPECT_FALSE(Shown(Navi().popupLose));
+        kLevelTestLimit));
+    EXPECT_FALSE(LevelShown(Navi().popupLose));
     EXPECT_EQ(Navi().reviveCount, UINaviInGame::kRevivesPerLevel - 1);
-    EXPECT_EQ(SavedKeeper()->GetStarRatingByLevel(2), 0) << "nothing is saved before the scene is left";
+    EXPECT_EQ(LevelSavedKeeper()->GetStarRatingByLevel(2), 0) << "nothing is saved before the scene is left";
     ASSERT_TRUE(testsupport::LeaveVictory(host));
-    ASSERT_TRUE(host.StepUntil([] { return ActiveScene() == "HomeScene"; }, 10));
-    EXPECT_GT(SavedKeeper()->GetStarRatingByLevel(2), 0);
+    ASSERT_TRUE(host.StepUntil([] { return LevelActiveScene() == "HomeScene"; }, 10));
+    EXPECT_GT(LevelSavedKeeper()->GetStarRatingByLevel(2), 0);
 }
 
 TEST_F(LevelPlay, LevelOneInPlayShowsTheShipTheEnemiesAndTheHud) {
@@ -233,7 +234,7 @@ TEST_F(LevelPlay, AStoredEvolveOutsideItsTableStartsTheLevelWithAFreshShip) {
                            R"({"ships":[{"shipId":0,"shipName":0,"power":120,"evolve":4,"level":1}]})"));
     testsupport::OpenLevel(host, 1);
     host.StepSeconds(1);
-    ASSERT_NE(Match().PlayerShip(), nullptr);
+    ASSERT_NE(LevelMatch().PlayerShip(), nullptr);
     EXPECT_EQ(GameData::Instance()->dataKeeper->GetShipEvolve(0), 0);
     EXPECT_TRUE(std::filesystem::exists(Static::strPathSavedRData() + "01.damaged"));
 }

@@ -22,7 +22,7 @@
 using namespace engine;
 
 namespace {
-std::string ActiveScene() {
+std::string StartupActiveScene() {
     return SceneManager::GetActiveScene().name();
 }
 
@@ -35,7 +35,7 @@ struct StartupTest : ::testing::Test {
     // Steps until the scene is active; the seconds of game time it took, or -1.
     double SecondsUntilScene(const std::string& name, double limit = 20) {
         double start = Time::timeAsDouble();
-        if (!host.StepUntil([&] { return ActiveScene() == name; }, limit))
+        if (!host.StepUntil([&] { return StartupActiveScene() == name; }, limit))
             return -1;
         return Time::timeAsDouble() - start;
     }
@@ -45,7 +45,7 @@ struct StartupTest : ::testing::Test {
 
 TEST_F(StartupTest, ANewPlayerGoesStraightToLevelPlayAfterASave) {
     double seconds = SecondsUntilScene("SceneInGame");
-    ASSERT_GT(seconds, 0) << "still in " << ActiveScene();
+    ASSERT_GT(seconds, 0) << "still in " << StartupActiveScene();
     // Cover fade (about 0.5 s), the 1.5 s the loading screen always shows, 0.5 s before the load.
     EXPECT_GE(seconds, 2.0);
     for (const char* doc : {"00", "01", "02", "03", "04", "05"})
@@ -65,7 +65,7 @@ TEST_F(StartupTest, AReturningPlayerGoesHome) {
     // A fresh start of the program on the same data folder.
     Application::Reset();
     host.LoadScene(CoreScenes::kStartScene);
-    ASSERT_GT(SecondsUntilScene("HomeScene"), 0) << "still in " << ActiveScene();
+    ASSERT_GT(SecondsUntilScene("HomeScene"), 0) << "still in " << StartupActiveScene();
     EXPECT_EQ(Keeper().LastPlayedLevel(), 1);
     host.Step(2);
     const auto& plays = Audio::recorder()->plays();
@@ -113,8 +113,8 @@ TEST_F(StartupTest, GotoScreenSavesFadesLoadsAndIgnoresASecondChange) {
     // cover's fade counts game time and waits.
     Time::setTimeScale(0);
     float alpha = fader->alpha;
-    EXPECT_TRUE(host.StepUntil([] { return ActiveScene() == "SceneInGame"; }, 2))
-        << "still in " << ActiveScene();
+    EXPECT_TRUE(host.StepUntil([] { return StartupActiveScene() == "SceneInGame"; }, 2))
+        << "still in " << StartupActiveScene();
     EXPECT_FLOAT_EQ(fader->alpha, alpha);
     Time::setTimeScale(1);
 }

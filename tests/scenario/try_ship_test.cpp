@@ -33,9 +33,9 @@ using namespace engine;
 namespace {
 // The mode's own test level: two creep formations and the Tanker and Shell elites.
 constexpr int kPlayableLevel = -100;
-constexpr double kLevelLimit = 240;
+constexpr double kTryShipLevelLimit = 240;
 
-std::string ActiveScene() {
+std::string TryShipActiveScene() {
     return SceneManager::GetActiveScene().name();
 }
 
@@ -53,7 +53,8 @@ protected:
         SetSceneInGameLevel(level);
         FaderScene::Instance()->GotoScreen(SCREEN_NAME::TESTSHIP);
         ASSERT_TRUE(host.StepUntil(
-            [] { return ActiveScene() == "SceneTestShip" && !FaderScene::Instance()->changing(); }, 10));
+            [] { return TryShipActiveScene() == "SceneTestShip" && !FaderScene::Instance()->changing(); },
+            10));
         SetSceneInGameLevel(std::nullopt);
         host.Step();
     }
@@ -72,11 +73,11 @@ protected:
     }
     // The scenes the host passes through while it steps.
     std::vector<std::string> ScenesWhile(double seconds) {
-        std::vector<std::string> seen{ActiveScene()};
+        std::vector<std::string> seen{TryShipActiveScene()};
         for (double t = 0; t < seconds; t += 1.0 / 60) {
             host.Step();
-            if (ActiveScene() != seen.back())
-                seen.push_back(ActiveScene());
+            if (TryShipActiveScene() != seen.back())
+                seen.push_back(TryShipActiveScene());
         }
         return seen;
     }
@@ -105,7 +106,7 @@ TEST_P(TryEveryShip, PlaysTheTestLevelToTheUpgradeTab) {
     bool grew = false, offered = false;
     auto watch = [&] {
         // The scene, its match and its ship go with the change to the home scene.
-        if (ActiveScene() == "HomeScene")
+        if (TryShipActiveScene() == "HomeScene")
             return true;
         for (const auto& item : match.items)
             if (item)
@@ -121,8 +122,8 @@ TEST_P(TryEveryShip, PlaysTheTestLevelToTheUpgradeTab) {
         }
         return false;
     };
-    ASSERT_TRUE(host.StepUntil(watch, kLevelLimit))
-        << "still in " << ActiveScene() << ", wave " << Match().currentWaveIndex;
+    ASSERT_TRUE(host.StepUntil(watch, kTryShipLevelLimit))
+        << "still in " << TryShipActiveScene() << ", wave " << Match().currentWaveIndex;
     EXPECT_EQ(deaths, 2);
     EXPECT_FALSE(offered) << "the revive offer never shows in this mode";
     EXPECT_FALSE(grew);
@@ -177,7 +178,7 @@ TEST_F(TryShip, ReplayPlaysTheTestLevelAgain) {
     popup->Replay();
     ASSERT_TRUE(host.StepUntil([this] { return Replayed(); }, 10));
     SetSceneInGameLevel(std::nullopt);
-    EXPECT_EQ(ActiveScene(), "SceneTestShip");
+    EXPECT_EQ(TryShipActiveScene(), "SceneTestShip");
 }
 
 TEST_F(TryShip, TheReviveOffersEndQuitsInsteadOfADefeat) {
@@ -212,7 +213,7 @@ TEST_F(TryShip, TheBackKeyQuitsAndTheButtonsTakeTheMouse) {
     host.PointerUp(centre);
     ASSERT_TRUE(host.StepUntil([this] { return Replayed(); }, 10));
     SetSceneInGameLevel(std::nullopt);
-    EXPECT_EQ(ActiveScene(), "SceneTestShip");
+    EXPECT_EQ(TryShipActiveScene(), "SceneTestShip");
 }
 
 } // namespace

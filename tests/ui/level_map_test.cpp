@@ -22,21 +22,21 @@
 using namespace engine;
 
 namespace {
-Transform* LevelButton(int level) {
+Transform* LevelMapLevelButton(int level) {
     return FindObjectOfType<UICampaignController>()->levelMap->GetChild(level - 1);
 }
-std::string Look(int level) {
-    return LevelButton(level)->GetComponent<Image>()->sprite();
+std::string LevelMapLook(int level) {
+    return LevelMapLevelButton(level)->GetComponent<Image>()->sprite();
 }
 std::string Ring(int level) {
-    return LevelButton(level)->GetChild(1)->GetComponent<Image>()->sprite();
+    return LevelMapLevelButton(level)->GetChild(1)->GetComponent<Image>()->sprite();
 }
 bool Open(int level) {
-    return LevelButton(level)->GetComponent<Button>()->enabled();
+    return LevelMapLevelButton(level)->GetComponent<Button>()->enabled();
 }
 // The newest-level effect, when the button carries one.
 Transform* Effect(int level) {
-    for (Transform* child : LevelButton(level)->children())
+    for (Transform* child : LevelMapLevelButton(level)->children())
         if (child->gameObject()->name().starts_with("fx_"))
             return child;
     return nullptr;
@@ -59,23 +59,23 @@ TEST_F(HomeFixture, TheCampaignMapOpensLevelsByStarsWithTheirKindsAndTheNewestLe
         {"a new player", 0,
          [] {
              EXPECT_TRUE(Open(1));
-             EXPECT_EQ(Look(1), "level_open");
+             EXPECT_EQ(LevelMapLook(1), "level_open");
              EXPECT_EQ(Ring(1), "ring_default");
              ASSERT_TRUE(Effect(1));
              EXPECT_EQ(Effect(1)->gameObject()->name(), "fx_normalLevel(Clone)");
              EXPECT_FALSE(Open(2));
-             EXPECT_EQ(Look(4), "level_locked") << "a locked mini-boss level";
+             EXPECT_EQ(LevelMapLook(4), "level_locked") << "a locked mini-boss level";
              EXPECT_EQ(Ring(4), "ring_locked");
-             EXPECT_EQ(Look(8), "level_boss_locked");
+             EXPECT_EQ(LevelMapLook(8), "level_boss_locked");
              EXPECT_FALSE(Open(8));
              EXPECT_EQ(LevelsWithEffect(), 1);
          }},
         {"levels 1 to 7 starred", 7,
          [] {
              EXPECT_TRUE(Open(8));
-             EXPECT_EQ(Look(4), "level_miniboss");
+             EXPECT_EQ(LevelMapLook(4), "level_miniboss");
              EXPECT_EQ(Ring(4), "ring_miniboss");
-             EXPECT_EQ(Look(8), "level_boss_open");
+             EXPECT_EQ(LevelMapLook(8), "level_boss_open");
              EXPECT_EQ(Ring(8), "ring_boss");
              ASSERT_TRUE(Effect(8));
              EXPECT_EQ(Effect(8)->gameObject()->name(), "fx_bossLevel(Clone)");
@@ -96,7 +96,7 @@ TEST_F(HomeFixture, TheCampaignMapOpensLevelsByStarsWithTheirKindsAndTheNewestLe
         c.check();
         // Two stars show star children 1 and 2 of the holder, not 3.
         if (c.starred > 0) {
-            Transform* holder = LevelButton(1)->GetChild(0);
+            Transform* holder = LevelMapLevelButton(1)->GetChild(0);
             EXPECT_TRUE(holder->GetChild(1)->gameObject()->activeSelf());
             EXPECT_TRUE(holder->GetChild(2)->gameObject()->activeSelf());
             EXPECT_FALSE(holder->GetChild(3)->gameObject()->activeSelf());
@@ -108,8 +108,9 @@ TEST_F(HomeFixture, TheCampaignMapOpensLevelsByStarsWithTheirKindsAndTheNewestLe
     auto* map = FindObjectOfType<TabPlayMode>();
     ASSERT_EQ(map->levelNodes.size(), 96u);
     for (int level : {1, 50, 96}) {
-        ASSERT_EQ(map->levelNodes[static_cast<size_t>(level - 1)].get(), LevelButton(level)->gameObject());
-        EXPECT_TRUE(LevelButton(level)->GetChild(3)->GetComponent<FbFriendController>()) << level;
+        ASSERT_EQ(map->levelNodes[static_cast<size_t>(level - 1)].get(),
+                  LevelMapLevelButton(level)->gameObject());
+        EXPECT_TRUE(LevelMapLevelButton(level)->GetChild(3)->GetComponent<FbFriendController>()) << level;
     }
 }
 
@@ -131,7 +132,7 @@ TEST_F(HomeFixture, TheFirstShowingAimsAtTheLastPlayedLevelLaterOnesAtTheFirstWi
         levelFiveY = map->pos4.y;
         columnY = map->levelMap->position().y;
         if (c.aimed) {
-            EXPECT_NEAR(LevelButton(c.aimed)->position().y, levelFiveY, 1);
+            EXPECT_NEAR(LevelMapLevelButton(c.aimed)->position().y, levelFiveY, 1);
         } else {
             host.StepSeconds(0.6);
             EXPECT_NEAR(map->levelMap->position().y, columnY, 0.5f);
@@ -142,7 +143,7 @@ TEST_F(HomeFixture, TheFirstShowingAimsAtTheLastPlayedLevelLaterOnesAtTheFirstWi
     ASSERT_TRUE(Tap("btnBack"));
     ASSERT_TRUE(Tap("btnPlay"));
     host.StepSeconds(0.6);
-    EXPECT_NEAR(LevelButton(13)->position().y, map->pos4.y, 1);
+    EXPECT_NEAR(LevelMapLevelButton(13)->position().y, map->pos4.y, 1);
 }
 
 TEST_F(HomeFixture, TheMapOpensWithTheLevelToPlayClearOfTheModeBarAndTheShipButton) {
@@ -151,10 +152,11 @@ TEST_F(HomeFixture, TheMapOpensWithTheLevelToPlayClearOfTheModeBarAndTheShipButt
         BootHome([toPlay](DataKeeper& keeper) { WinLevels(keeper, toPlay - 1, 3); }, true);
         host.StepSeconds(0.6);
         auto rectOf = [](Transform* t) { return dynamic_cast<RectTransform*>(t)->screenRect(); };
-        Rect level = rectOf(LevelButton(toPlay)), stars = rectOf(LevelButton(toPlay)->GetChild(0));
+        Rect level = rectOf(LevelMapLevelButton(toPlay)),
+             stars = rectOf(LevelMapLevelButton(toPlay)->GetChild(0));
         Rect bar = rectOf(Find("g_tab_level_map")->transform());
         Rect ship = rectOf(Find("btnSelectShip")->transform());
-        Rect view = rectOf(LevelButton(toPlay)->parent()->parent());
+        Rect view = rectOf(LevelMapLevelButton(toPlay)->parent()->parent());
         EXPECT_LT(level.yMax(), bar.y) << "under the mode bar";
         EXPECT_GT(stars.y, view.y) << "above the map's bottom";
         EXPECT_FALSE(level.Overlaps(ship) || stars.Overlaps(ship)) << "under the ship button";

@@ -28,18 +28,18 @@ bool VictoryShown() {
     return navi && navi->popupVictory && navi->popupVictory->gameObject()->activeInHierarchy();
 }
 
-Transform* LevelButton(int level) {
+Transform* LevelRoadLevelButton(int level) {
     return FindObjectOfType<UICampaignController>()->levelMap->GetChild(level - 1);
 }
 int StarsShown(int level) {
-    Transform* holder = LevelButton(level)->GetChild(0);
+    Transform* holder = LevelRoadLevelButton(level)->GetChild(0);
     int shown = 0;
     for (int k = 1; k <= 3; ++k)
         shown += holder->GetChild(k)->gameObject()->activeSelf();
     return shown;
 }
 bool HasNewestEffect(int level) {
-    for (Transform* child : LevelButton(level)->children())
+    for (Transform* child : LevelRoadLevelButton(level)->children())
         if (child->gameObject()->name() == "fx_normalLevel(Clone)")
             return true;
     return false;
@@ -70,9 +70,9 @@ TEST_F(HomeFixture, ANewPlayerWinsLevelOneAndGoesThroughTheMapIntoLevelTwo) {
     EXPECT_FALSE(Find("TabPlay")->GetComponent<Button>()->interactable) << "the play tab selected";
     EXPECT_TRUE(Active("g_tab_level_map")) << "the level-map header";
     EXPECT_GT(StarsShown(1), 0);
-    EXPECT_TRUE(LevelButton(2)->GetComponent<Button>()->enabled());
+    EXPECT_TRUE(LevelRoadLevelButton(2)->GetComponent<Button>()->enabled());
     EXPECT_TRUE(HasNewestEffect(2));
-    EXPECT_FALSE(LevelButton(3)->GetComponent<Button>()->enabled());
+    EXPECT_FALSE(LevelRoadLevelButton(3)->GetComponent<Button>()->enabled());
 
     // Level 2 through its confirmation.
     ASSERT_TRUE(Tap("Level2"));

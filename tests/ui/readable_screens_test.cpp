@@ -210,7 +210,7 @@ TEST_F(HomeFixture, TheLevelConfirmationLabelsItsNumbersAndNamesWhatItSells) {
 
 namespace {
 // What a player tells pictures apart by: the shape, its colour and its letter.
-std::string Look(const std::string& sprite) {
+std::string ReadableScreensLook(const std::string& sprite) {
     const SpriteShape& shape = SpriteCatalogue::Get(sprite);
     std::string points;
     for (Vector2 p : shape.points)
@@ -278,7 +278,7 @@ TEST_F(HomeFixture, EveryIconOnTheseScreensHasASpriteOfItsOwn) {
             SCOPED_TRACE(meaning + ": " + sprite);
             ASSERT_TRUE(SpriteCatalogue::Has(sprite));
             EXPECT_TRUE(SaysSomething(sprite)) << "a plain disc or box";
-            auto [at, fresh] = owners.emplace(Look(sprite), meaning);
+            auto [at, fresh] = owners.emplace(ReadableScreensLook(sprite), meaning);
             EXPECT_TRUE(fresh) << "looks like " << at->second;
         }
     }

@@ -22,9 +22,9 @@ using namespace BossTemplateParts;
 
 namespace {
 const char* const kPiecePath = "Prefabs/Bullets/BossBullet/AngelSwordPiece";
-constexpr float kSwing = 1.5f;
+constexpr float kAngelSwing = 1.5f;
 constexpr float kPieceDamage = 10;
-const engine::Color kMuzzle{1, 0.93f, 0.55f, 1};
+const engine::Color kAngelMuzzle{1, 0.93f, 0.55f, 1};
 
 // Where the clips raise their events: the slashes draw and take back their blades, the stabs end
 // their aim and their pull-back, and the transformation moves on three times.
@@ -102,7 +102,7 @@ std::shared_ptr<const engine::AnimatorController> AngelAnimator(const std::vecto
     return controller;
 }
 
-engine::AnimationClip ClipOf(const Clip& clip) {
+engine::AnimationClip AngelClipOf(const Clip& clip) {
     return {clip.slot, clip.length, clip.loop, clip.events};
 }
 
@@ -123,12 +123,12 @@ void BuildAngel(GameObject& root) {
     auto* behavior = root.AddComponent<BossAngelBehavior>();
     model->AddComponent<AngelAnimEvent>()->angelBehavior = behavior;
     for (size_t i = 0; i < clips.size(); ++i)
-        behavior->defaultAnims[i] = ClipOf(clips[i]);
+        behavior->defaultAnims[i] = AngelClipOf(clips[i]);
     behavior->idle1 = {"Idle", 1, true, {}};
     behavior->idle2 = {"Idle", 0.8f, true, {}};
     behavior->stunAnims = {engine::AnimationClip{"Stunned", 1.5f, true, {}},
                            engine::AnimationClip{"Stunned", 1.8f, true, {}}};
-    root.AddComponent<BossMovement>()->swingX = kSwing;
+    root.AddComponent<BossMovement>()->swingX = kAngelSwing;
 
     // The hands hang from the model, so they bob with it; each sword hangs from its hand and turns
     // with its aim.
@@ -137,7 +137,8 @@ void BuildAngel(GameObject& root) {
     behavior->leftHand = behavior->leftSword->transform()->parent();
     behavior->rightHand = behavior->rightSword->transform()->parent();
 
-    auto* spread = Gun<engine::RandomAimingShot>(root, "SpreadShot", {0, -0.7f, 0}, "EnemyBullet", kMuzzle);
+    auto* spread =
+        Gun<engine::RandomAimingShot>(root, "SpreadShot", {0, -0.7f, 0}, "EnemyBullet", kAngelMuzzle);
     spread->bulletNum = 10;
     spread->randomRange = 45;
     spread->useRandomSpeed = true;

@@ -17,8 +17,8 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace {
-const char* const kLockOnGun = "LinearLockOnShot";
-const char* const kMissile = "VolleyMissile";
+const char* const kCyclopsLockOnGun = "LinearLockOnShot";
+const char* const kCyclopsMissile = "VolleyMissile";
 const char* const kGunFlash = "MiniBossGunShoot";
 // The aimed gun may wait for this long after a volley (no phase asks it to).
 constexpr float kMissileQuiet = 3;
@@ -29,7 +29,7 @@ constexpr float kLaserDuration = 1;
 constexpr float kLaserWarning = 1;
 constexpr float kStunIdle = 0.5f;
 
-const BossScaling<CyclopsBehavior> kScaling{
+const BossScaling<CyclopsBehavior> kCyclopsScaling{
     "Cyclops",
     {
         {"attack1_cooldown", &CyclopsBehavior::attack1CoolDown},
@@ -53,9 +53,9 @@ void CyclopsBehavior::SpawnBoss() {
 
 void CyclopsBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
-    engine::BaseShot* lockOn = Gun(kLockOnGun);
+    engine::BaseShot* lockOn = Gun(kCyclopsLockOnGun);
     scaledLockOnSpeed = lockOn ? lockOn->bulletSpeed : 0;
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kCyclopsScaling.Apply(*this, difficultScaling, myDifficult);
     if (lockOn)
         lockOn->bulletSpeed = scaledLockOnSpeed;
 }
@@ -163,7 +163,7 @@ engine::Routine CyclopsBehavior::Attack2(float coolDown, int missileCount, float
 
 void CyclopsBehavior::LaunchVolleyMissile(engine::Transform* launcher) {
     engine::GameObject* object =
-        Pooling::Instance()->SpawnObject(kMissile, launcher->position(), true, "Bullets/");
+        Pooling::Instance()->SpawnObject(kCyclopsMissile, launcher->position(), true, "Bullets/");
     auto* missile = object ? object->GetComponent<VolleyMissile>() : nullptr;
     if (!missile)
         return;

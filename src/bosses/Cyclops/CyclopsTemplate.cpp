@@ -22,20 +22,20 @@ using engine::GameObject;
 using namespace BossTemplateParts;
 
 namespace {
-constexpr float kSwing = 1.6f;
+constexpr float kCyclopsSwing = 1.6f;
 // Stunned by a broken left part, or by a right one.
 constexpr float kStunClips[2] = {1.4f, 1.8f};
 // Wind-up and wind-down of laser steps 1 and 2.
 constexpr float kLaserWindUp = 0.5f;
 constexpr float kLaserWindDown = 0.4f;
 constexpr float kLaserWidth = 0.35f;
-constexpr float kMissileSpeed = 4;
+constexpr float kCyclopsMissileSpeed = 4;
 constexpr float kMissileCurlRate = 300; // degrees per second
-const engine::Color kMuzzle{1, 0.55f, 0.2f, 1};
-const engine::Color kBeam{1, 0.1f, 0.3f, 1};
+const engine::Color kCyclopsMuzzle{1, 0.55f, 0.2f, 1};
+const engine::Color kCyclopsBeam{1, 0.1f, 0.3f, 1};
 const engine::Color kMissileTrail{1, 0.6f, 0.3f, 0.7f};
 
-engine::AnimationClip ClipOf(const char* name, float length, bool loop) {
+engine::AnimationClip CyclopsClipOf(const char* name, float length, bool loop) {
     return {name, length, loop, {}};
 }
 
@@ -56,7 +56,7 @@ void BuildLaunchers(GameObject& root, CyclopsBehavior& behavior) {
         GameObject* launcher = ShipTemplateParts::Child(root, l.name, l.position);
         launcher->transform()->setLocalRotationZ(l.turn);
         GameObject* muzzle = ShipTemplateParts::Child(*launcher, "Muzzle");
-        ShipTemplateParts::AddBurst(*muzzle, kMuzzle, 0.2f, false);
+        ShipTemplateParts::AddBurst(*muzzle, kCyclopsMuzzle, 0.2f, false);
         behavior.volleyMissileSpawnPosition.push_back(launcher->transform());
     }
 }
@@ -70,21 +70,21 @@ void BuildCyclops(GameObject& root) {
     root.AddComponent<Cyclops>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
     auto* behavior = root.AddComponent<CyclopsBehavior>();
     for (size_t i = 0; i < 2; ++i)
-        behavior->stunAnims[i] = ClipOf("Stunned", kStunClips[i], true);
+        behavior->stunAnims[i] = CyclopsClipOf("Stunned", kStunClips[i], true);
     for (size_t step : {1u, 2u}) {
-        behavior->attack3Starts[step] = ClipOf("AttackStart", kLaserWindUp, false);
-        behavior->attack3Ends[step] = ClipOf("AttackEnd", kLaserWindDown, false);
+        behavior->attack3Starts[step] = CyclopsClipOf("AttackStart", kLaserWindUp, false);
+        behavior->attack3Ends[step] = CyclopsClipOf("AttackEnd", kLaserWindDown, false);
     }
-    root.AddComponent<BossMovement>()->swingX = kSwing;
+    root.AddComponent<BossMovement>()->swingX = kCyclopsSwing;
     BuildLaunchers(root, *behavior);
 
     auto* lockOn =
-        Gun<engine::LinearLockOnShot>(root, "LinearLockOnShot", {0, -0.9f, 0}, "EnemyBullet", kMuzzle);
+        Gun<engine::LinearLockOnShot>(root, "LinearLockOnShot", {0, -0.9f, 0}, "EnemyBullet", kCyclopsMuzzle);
     lockOn->bulletNum = 5;
     lockOn->bulletSpeed = 4;
     lockOn->nextLineDelay = 0.1f;
-    behavior->lasers[0] = Laser(root, "LaserLeft", {-0.7f, -0.8f, 0}, kBeam, kLaserWidth);
-    behavior->lasers[1] = Laser(root, "LaserRight", {0.7f, -0.8f, 0}, kBeam, kLaserWidth);
+    behavior->lasers[0] = Laser(root, "LaserLeft", {-0.7f, -0.8f, 0}, kCyclopsBeam, kLaserWidth);
+    behavior->lasers[1] = Laser(root, "LaserRight", {0.7f, -0.8f, 0}, kCyclopsBeam, kLaserWidth);
 
     // The horns go first, then the jaw, then the eye.
     HitBox<BossHitBox>(root, "HitBoxHornLeft", {-1.2f, 0.4f, 0}, {0.8f, 0.8f});
@@ -112,13 +112,13 @@ void BuildVolleyMissile(GameObject& root) {
     root.AddComponent<Seeking>();
     ShipTemplateParts::AddTrail(root, kMissileTrail, 0.1f);
     auto* missile = root.AddComponent<VolleyMissile>();
-    missile->movingSpeed = kMissileSpeed;
+    missile->movingSpeed = kCyclopsMissileSpeed;
     missile->rotateSpeed = kMissileCurlRate;
 }
 } // namespace
 
 void RegisterCyclopsTemplate() {
-    RegisterEffect("MiniBossGunShoot", kMuzzle, 0.25f, 0.3f);
+    RegisterEffect("MiniBossGunShoot", kCyclopsMuzzle, 0.25f, 0.3f);
     RegisterEffect("HeatMissleExplode", {1, 0.5f, 0.15f, 1}, 0.35f, 0.6f);
     engine::Templates::Register("Prefabs/Enemies/Cyclops", BuildCyclops);
     engine::Templates::Register("Prefabs/Bullets/VolleyMissile", BuildVolleyMissile);

@@ -26,7 +26,7 @@
 namespace {
 const char* const kMainBullet = "BossBullet/DarkValiantMainBullet";
 const char* const kTurretBullet = "BossBullet/DarkValiantTurretBullet";
-const char* const kMissile = "DarkValiantMissle";
+const char* const kDarkValiantMissile = "DarkValiantMissle";
 const char* const kBulletFolder = "Bullets/BossBullet/";
 const char* const kItemMissile = "DarkValiantItemMissile";
 const char* const kItemOverload = "DarkValiantItemOverload";
@@ -274,7 +274,7 @@ engine::Routine DarkValiantBehavior::ShootMissile(int missileCount, float shotDe
     for (int fired = 0; fired < missileCount && !diving; ++fired) {
         engine::Transform* point = missileSpawnPoints[launcher];
         engine::GameObject* object =
-            Pooling::Instance()->SpawnObject(kMissile, point->position(), true, kBulletFolder);
+            Pooling::Instance()->SpawnObject(kDarkValiantMissile, point->position(), true, kBulletFolder);
         if (auto* missile = object->GetComponent<DarkValiantMissile>())
             missile->Shoot(Ship(), point->up(), 0, false);
         launcher = (launcher + 1) % missileSpawnPoints.size();

@@ -23,8 +23,8 @@ using ShipTemplateParts::Child;
 
 namespace {
 // Longer than the second the stun keeps for the pick-ups' approach.
-constexpr float kStunClip = 1.6f;
-constexpr float kMissileSpeed = 5;
+constexpr float kDarkValiantStunClip = 1.6f;
+constexpr float kDarkValiantMissileSpeed = 5;
 const engine::Color kShadow{0.55f, 0.1f, 0.3f, 0.6f};
 
 // Laid out for a 720 × 1280 screen around the entry point (0, 3.8).
@@ -65,10 +65,11 @@ void BuildWeapons(GameObject& root, DarkValiantBehavior& behavior) {
 }
 
 void BuildDarkValiant(GameObject& root) {
-    Body(root, "boss_dark_valiant", Animator({{"Stunned", kStunClip, true, {}}, {"Dead", 1, false, {}}}));
+    Body(root, "boss_dark_valiant",
+         Animator({{"Stunned", kDarkValiantStunClip, true, {}}, {"Dead", 1, false, {}}}));
     root.AddComponent<BossDarkValiant>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
     auto* behavior = root.AddComponent<DarkValiantBehavior>();
-    behavior->stunAnim = {"Stunned", kStunClip, true, {}};
+    behavior->stunAnim = {"Stunned", kDarkValiantStunClip, true, {}};
     for (size_t i = 0; i < 3; ++i) {
         behavior->randomPointsLeft[i] = kHoverLeft[i];
         behavior->randomPointsRight[i] = {-kHoverLeft[i].x, kHoverLeft[i].y, 0};
@@ -104,7 +105,7 @@ void BuildMissile(GameObject& root) {
     root.AddComponent<Seeking>();
     ShipTemplateParts::AddTrail(root, {1, 0.4f, 0.5f, 0.8f}, 0.1f);
     auto* missile = root.AddComponent<DarkValiantMissile>();
-    missile->speed = kMissileSpeed;
+    missile->speed = kDarkValiantMissileSpeed;
     missile->bullletExplodeName = "EnemyBulletExplode";
 }
 

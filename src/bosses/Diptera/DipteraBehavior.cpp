@@ -20,8 +20,8 @@
 
 namespace {
 const char* const kBurstGun = "RandomAimingShot";
-const char* const kLockOnGun = "LinearLockOnShot";
-const char* const kHandFire = "Boss_Fire_hand";
+const char* const kDipteraLockOnGun = "LinearLockOnShot";
+const char* const kDipteraHandFireClip = "Boss_Fire_hand";
 // The hands stop this far above the bottom edge, or this far inside a side edge.
 constexpr float kBottomBand = 1.3f;
 constexpr float kSideBand = 0.4f;
@@ -34,7 +34,7 @@ constexpr float kRecoilTime = 0.15f;
 constexpr float kLeaveSpeed = 4;
 constexpr float kLeaveAbove = 4.5f;
 
-const BossScaling<DipteraBehavior> kScaling{
+const BossScaling<DipteraBehavior> kDipteraScaling{
     "Diptera",
     {
         {"attack1_bulletamount", nullptr, nullptr,
@@ -60,7 +60,7 @@ void Shake(float duration, float amount) {
         shake->Shake(duration, amount);
 }
 
-InGameSound* Sound() {
+InGameSound* DipteraSound() {
     return InGameSound::Instance();
 }
 
@@ -74,7 +74,7 @@ engine::Vector3 ThrowDirection(engine::Vector3 start, engine::Vector3 target) {
 }
 
 void PlayParticles(engine::Transform* hand, bool play) {
-    engine::Transform* fire = hand->Find(kHandFire);
+    engine::Transform* fire = hand->Find(kDipteraHandFireClip);
     auto* particles = fire ? fire->GetComponent<engine::ParticleSystem>() : nullptr;
     if (!particles)
         return;
@@ -116,11 +116,11 @@ void DipteraBehavior::SpawnBoss() {
 void DipteraBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
     scaledBurstCount = static_cast<float>(Gun(kBurstGun) ? Gun(kBurstGun)->bulletNum : 0);
-    scaledLockOnAccel = Gun(kLockOnGun) ? Gun(kLockOnGun)->accelerationSpeed : 0;
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    scaledLockOnAccel = Gun(kDipteraLockOnGun) ? Gun(kDipteraLockOnGun)->accelerationSpeed : 0;
+    kDipteraScaling.Apply(*this, difficultScaling, myDifficult);
     if (engine::BaseShot* burst = Gun(kBurstGun))
         burst->bulletNum = static_cast<int>(std::trunc(scaledBurstCount));
-    if (engine::BaseShot* lockOn = Gun(kLockOnGun))
+    if (engine::BaseShot* lockOn = Gun(kDipteraLockOnGun))
         lockOn->accelerationSpeed = scaledLockOnAccel;
 }
 
@@ -139,7 +139,7 @@ void DipteraBehavior::PhaseEnd() {
     baseEnemy->PlayAnimationState(AnimatorState::Idle);
     if (mussoShootEffect)
         mussoShootEffect->Stop();
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = DipteraSound())
         sound->BossBulletSmall(false);
 }
 
@@ -195,13 +195,13 @@ engine::Routine DipteraBehavior::Stunned() {
 
 engine::Routine DipteraBehavior::Attack1(float cooldownTime) {
     for (;;) {
-        co_await engine::WaitWhile([this] { return GunIsShooting(kLockOnGun); });
+        co_await engine::WaitWhile([this] { return GunIsShooting(kDipteraLockOnGun); });
         if (mussoShootEffect)
             mussoShootEffect->Play();
-        if (InGameSound* sound = Sound())
+        if (InGameSound* sound = DipteraSound())
             sound->BossBulletSmall(true);
         co_await Shoot(kBurstGun, 0);
-        if (InGameSound* sound = Sound())
+        if (InGameSound* sound = DipteraSound())
             sound->BossBulletSmall(false);
         if (mussoShootEffect)
             mussoShootEffect->Stop();
@@ -220,9 +220,9 @@ engine::Routine DipteraBehavior::Attack2(float coolDown, bool isSequence) {
             charge = chargeEffect->duration;
         }
         co_await engine::WaitForSeconds(charge);
-        if (InGameSound* sound = Sound())
+        if (InGameSound* sound = DipteraSound())
             sound->BossBulletMedium();
-        co_await Shoot(kLockOnGun, 0);
+        co_await Shoot(kDipteraLockOnGun, 0);
         co_await engine::WaitForSeconds(coolDown);
     }
 }
@@ -238,7 +238,7 @@ engine::Routine DipteraBehavior::Attack3(float coolDown, float step, bool useBot
         handShooting = false;
         co_await engine::WaitForSeconds(step);
         if (isSequence)
-            co_await engine::WaitWhile([this] { return GunIsShooting(kLockOnGun); });
+            co_await engine::WaitWhile([this] { return GunIsShooting(kDipteraLockOnGun); });
         handShooting = true;
         co_await ShootHand(std::vector<engine::Transform*>(1, hands[1]), std::vector(1, ShipPosition()), 2);
         if (useBothHand) {
@@ -263,7 +263,7 @@ engine::Routine DipteraBehavior::ShootHand(std::vector<engine::Transform*> throw
     co_await engine::WaitForSeconds(handAttackClips[animIndex - 1].length);
     // Shared with the hands' tweens, which outlive this routine when a phase ends mid-throw.
     auto returned = std::make_shared<size_t>(0);
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = DipteraSound())
         sound->BossClawThrough();
     for (size_t i = 0; i < throwHands.size(); ++i)
         ThrowHand(throwHands[i], targetPosition[i], returned);

@@ -18,16 +18,16 @@ using engine::GameObject;
 using namespace BossTemplateParts;
 
 namespace {
-constexpr float kSwing = 1.6f;
-constexpr float kStunClip = 1.5f;
+constexpr float kDipteraSwing = 1.6f;
+constexpr float kDipteraStunClip = 1.5f;
 // The wind-ups of the first hand, the second and both; only the single throws have a recovery.
 constexpr float kWindUps[3] = {0.6f, 0.6f, 0.8f};
 constexpr float kRecoveries[3] = {0.4f, 0.4f, 0};
-constexpr float kChargeTime = 0.8f;
-const engine::Color kMuzzle{0.75f, 1, 0.3f, 1};
-const engine::Color kHandFire{1, 0.5f, 0.15f, 1};
+constexpr float kDipteraChargeTime = 0.8f;
+const engine::Color kDipteraMuzzle{0.75f, 1, 0.3f, 1};
+const engine::Color kDipteraHandFireColor{1, 0.5f, 0.15f, 1};
 
-engine::AnimationClip ClipOf(const char* name, float length, bool loop) {
+engine::AnimationClip DipteraClipOf(const char* name, float length, bool loop) {
     return {name, length, loop, {}};
 }
 
@@ -43,30 +43,30 @@ void BuildHands(GameObject& root, DipteraBehavior& behavior) {
         collider->setSize({0.6f, 0.7f});
         GameObject* fire = ShipTemplateParts::Child(*hand, "Boss_Fire_hand");
         // It burns for as long as the hand is out.
-        ShipTemplateParts::AddBurst(*fire, kHandFire, 0.2f, false)->looping = true;
+        ShipTemplateParts::AddBurst(*fire, kDipteraHandFireColor, 0.2f, false)->looping = true;
         behavior.hands[i] = hand->transform();
         behavior.handColliders[i] = collider;
     }
 }
 
 void BuildDiptera(GameObject& root) {
-    std::vector<Clip> clips = {{"Stunned", kStunClip, true, {}}, {"Dead", 1, false, {}}};
+    std::vector<Clip> clips = {{"Stunned", kDipteraStunClip, true, {}}, {"Dead", 1, false, {}}};
     for (int i = 0; i < 3; ++i)
         clips.push_back({"Attack" + std::to_string(i + 1), kWindUps[i], true, {}});
     Body(root, "boss_diptera", Animator(clips));
     root.AddComponent<Diptera>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
     auto* behavior = root.AddComponent<DipteraBehavior>();
-    behavior->stunAnim = ClipOf("Stunned", kStunClip, true);
-    behavior->deadAnim = ClipOf("Dead", 1, false);
+    behavior->stunAnim = DipteraClipOf("Stunned", kDipteraStunClip, true);
+    behavior->deadAnim = DipteraClipOf("Dead", 1, false);
     for (int i = 0; i < 3; ++i) {
-        behavior->handAttackClips[i] = ClipOf("Attack", kWindUps[i], true);
-        behavior->handAttackEndClips[i] = ClipOf("AttackEnd", kRecoveries[i], false);
+        behavior->handAttackClips[i] = DipteraClipOf("Attack", kWindUps[i], true);
+        behavior->handAttackEndClips[i] = DipteraClipOf("AttackEnd", kRecoveries[i], false);
     }
-    root.AddComponent<BossMovement>()->swingX = kSwing;
+    root.AddComponent<BossMovement>()->swingX = kDipteraSwing;
     BuildHands(root, *behavior);
 
     auto* burst =
-        Gun<engine::RandomAimingShot>(root, "RandomAimingShot", {0, -0.6f, 0}, "EnemyBullet", kMuzzle);
+        Gun<engine::RandomAimingShot>(root, "RandomAimingShot", {0, -0.6f, 0}, "EnemyBullet", kDipteraMuzzle);
     burst->bulletNum = 12;
     burst->randomRange = 50;
     burst->useRandomSpeed = true;
@@ -74,15 +74,15 @@ void BuildDiptera(GameObject& root) {
     burst->randomSpeedMax = 4;
     burst->nextLineDelay = 0.06f;
     auto* lockOn =
-        Gun<engine::LinearLockOnShot>(root, "LinearLockOnShot", {0, -0.8f, 0}, "EnemyBullet", kMuzzle);
+        Gun<engine::LinearLockOnShot>(root, "LinearLockOnShot", {0, -0.8f, 0}, "EnemyBullet", kDipteraMuzzle);
     lockOn->bulletNum = 5;
     lockOn->bulletSpeed = 3;
     lockOn->nextLineDelay = 0.12f;
     GameObject* charge = ShipTemplateParts::Child(root, "ChargeEffect", {0, -0.8f, 0});
-    behavior->chargeEffect = ShipTemplateParts::AddBurst(*charge, kMuzzle, 0.25f, false);
-    behavior->chargeEffect->duration = kChargeTime;
+    behavior->chargeEffect = ShipTemplateParts::AddBurst(*charge, kDipteraMuzzle, 0.25f, false);
+    behavior->chargeEffect->duration = kDipteraChargeTime;
     GameObject* musso = ShipTemplateParts::Child(root, "MussoShootEffect", {0, -0.6f, 0});
-    behavior->mussoShootEffect = ShipTemplateParts::AddBurst(*musso, kMuzzle, 0.15f, false);
+    behavior->mussoShootEffect = ShipTemplateParts::AddBurst(*musso, kDipteraMuzzle, 0.15f, false);
     behavior->mussoShootEffect->looping = true;
 
     // The wings go first, then the abdomen, then the head.

@@ -24,11 +24,11 @@ const char* const kCircle2 = "CircleShot2";
 constexpr float kEntryWait = 3;
 constexpr float kPhaseStartWait = 1;
 constexpr float kSpiralToCharge = 0.25f;
-constexpr float kChargeTime = 1;
+constexpr float kFulgurosChargeTime = 1;
 constexpr float kStrikeGap = 0.25f;
 constexpr float kIdleWait = 0.5f;
 
-const BossScaling<FulgurosBehavior> kScaling{
+const BossScaling<FulgurosBehavior> kFulgurosScaling{
     "Fulguros",
     {
         {"circleshot_cooldown", &FulgurosBehavior::circleShotCoolDown},
@@ -57,7 +57,7 @@ void FulgurosBehavior::SpawnBoss() {
 
 void FulgurosBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kFulgurosScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void FulgurosBehavior::StartBehavior() {
@@ -158,7 +158,7 @@ engine::Routine FulgurosBehavior::Attack1(float coolDown, float stepDelay) {
         FireWithMuzzle(Gun(kSpiralLeft));
         co_await engine::WaitForSeconds(kSpiralToCharge);
         attack1Charge->SetActive(true);
-        co_await engine::WaitForSeconds(kChargeTime);
+        co_await engine::WaitForSeconds(kFulgurosChargeTime);
         attack1Charge->SetActive(false);
         FireWithMuzzle(Gun(kCircle1));
         co_await engine::WaitForSeconds(stepDelay);

@@ -23,15 +23,15 @@ using namespace BossTemplateParts;
 using ShipTemplateParts::Child;
 
 namespace {
-constexpr float kSwing = 1.4f;
-constexpr float kStunClip = 1.5f;
+constexpr float kFulgurosSwing = 1.4f;
+constexpr float kFulgurosStunClip = 1.5f;
 constexpr float kBeamDamage = 5;
-const engine::Color kMuzzle{0.6f, 0.85f, 1, 1};
-const engine::Color kWarning{0.7f, 0.9f, 1, 0.45f};
-const engine::Color kBeam{0.55f, 0.8f, 1, 1};
+const engine::Color kFulgurosMuzzle{0.6f, 0.85f, 1, 1};
+const engine::Color kFulgurosWarning{0.7f, 0.9f, 1, 0.45f};
+const engine::Color kFulgurosBeam{0.55f, 0.8f, 1, 1};
 const engine::Color kLightning{0.95f, 0.98f, 1, 1};
 
-engine::AnimationClip ClipOf(const char* name, float length, bool loop) {
+engine::AnimationClip FulgurosClipOf(const char* name, float length, bool loop) {
     return {name, length, loop, {}};
 }
 
@@ -45,20 +45,22 @@ engine::LineRenderer* AddLine(GameObject& object, engine::Color color, float wid
     return line;
 }
 
-void SetClips(FulgurosBehavior& behavior) {
-    behavior.stunAnims = {ClipOf("FulgurosStun1", kStunClip, true), ClipOf("FulgurosStun2", kStunClip, true)};
-    behavior.phase1Anims = {ClipOf("FulgurosIdle1", 1, true)};
-    behavior.phase2Anims = {ClipOf("FulgurosIdle2", 0.8f, true)};
-    behavior.phase3Anims = {ClipOf("FulgurosIdle3", 0.6f, true)};
-    behavior.defaultAnims = {ClipOf("FulgurosIntro", 1, true), ClipOf("FulgurosIntroEnd", 1, false),
-                             ClipOf("FulgurosDie", 1, false), behavior.stunAnims[0], behavior.stunAnims[1]};
+void FulgurosSetClips(FulgurosBehavior& behavior) {
+    behavior.stunAnims = {FulgurosClipOf("FulgurosStun1", kFulgurosStunClip, true),
+                          FulgurosClipOf("FulgurosStun2", kFulgurosStunClip, true)};
+    behavior.phase1Anims = {FulgurosClipOf("FulgurosIdle1", 1, true)};
+    behavior.phase2Anims = {FulgurosClipOf("FulgurosIdle2", 0.8f, true)};
+    behavior.phase3Anims = {FulgurosClipOf("FulgurosIdle3", 0.6f, true)};
+    behavior.defaultAnims = {
+        FulgurosClipOf("FulgurosIntro", 1, true), FulgurosClipOf("FulgurosIntroEnd", 1, false),
+        FulgurosClipOf("FulgurosDie", 1, false), behavior.stunAnims[0], behavior.stunAnims[1]};
 }
 
 LightBeam* Beam(GameObject& root, const char* name) {
     GameObject* holder = Child(root, name);
     auto* beam = holder->AddComponent<LightBeam>();
-    beam->warning = AddLine(*Child(*holder, "Warning"), kWarning, 0.1f, 0);
-    beam->beam = AddLine(*Child(*holder, "Beam"), kBeam, 0.5f, 1);
+    beam->warning = AddLine(*Child(*holder, "Warning"), kFulgurosWarning, 0.1f, 0);
+    beam->beam = AddLine(*Child(*holder, "Beam"), kFulgurosBeam, 0.5f, 1);
     beam->lightning = AddLine(*Child(*holder, "Lightning"), kLightning, 0.1f, 2);
     beam->damage = kBeamDamage;
     beam->beamLength = 8;
@@ -86,29 +88,32 @@ FulgurosShatter* Shard(GameObject& root, const char* name, float x) {
     shard->rightPositions = {{1.6f, 2.2f, 0}, {1.2f, 0.6f, 0}, {1.8f, -1.0f, 0}};
     shard->bobOffset = 0.25f;
     shard->bobMaxSpeed = 0.5f;
-    shard->warningLine = AddLine(*Child(*object, "WarningLine"), kWarning, 0.08f, 0);
+    shard->warningLine = AddLine(*Child(*object, "WarningLine"), kFulgurosWarning, 0.08f, 0);
     return shard;
 }
 
-void BuildGuns(GameObject& root, FulgurosBehavior& behavior) {
+void BuildFulgurosGuns(GameObject& root, FulgurosBehavior& behavior) {
     for (const bool right : {true, false}) {
-        auto* spiral = Gun<engine::SpiralShot>(root, right ? "SpiralRightShot" : "SpiralLeftShot",
-                                               {right ? 0.5f : -0.5f, -0.6f, 0}, "EnemyBullet", kMuzzle);
+        auto* spiral =
+            Gun<engine::SpiralShot>(root, right ? "SpiralRightShot" : "SpiralLeftShot",
+                                    {right ? 0.5f : -0.5f, -0.6f, 0}, "EnemyBullet", kFulgurosMuzzle);
         spiral->bulletNum = 18;
         spiral->bulletSpeed = 2.8f;
         spiral->betweenAngle = right ? 20.f : -20.f;
         spiral->nextLineDelay = 0.08f;
     }
-    auto* circle1 = Gun<engine::CircleShot>(root, "CircleShot1", {0, -0.7f, 0}, "EnemyBullet", kMuzzle);
+    auto* circle1 =
+        Gun<engine::CircleShot>(root, "CircleShot1", {0, -0.7f, 0}, "EnemyBullet", kFulgurosMuzzle);
     circle1->bulletNum = 16;
     circle1->bulletSpeed = 1.5f;
     circle1->accelerationSpeed = 2;
-    auto* circle2 = Gun<engine::CircleShot>(root, "CircleShot2", {0, -0.7f, 0}, "EnemyBullet", kMuzzle);
+    auto* circle2 =
+        Gun<engine::CircleShot>(root, "CircleShot2", {0, -0.7f, 0}, "EnemyBullet", kFulgurosMuzzle);
     circle2->bulletNum = 16;
     circle2->bulletSpeed = 2.5f;
     circle2->angle = 191.25f; // between the first ring's bullets
-    auto* aimed =
-        Gun<engine::RandomAimingShot>(root, "RandomAimingShot", {0, -0.8f, 0}, "EnemyBullet", kMuzzle);
+    auto* aimed = Gun<engine::RandomAimingShot>(root, "RandomAimingShot", {0, -0.8f, 0}, "EnemyBullet",
+                                                kFulgurosMuzzle);
     aimed->bulletNum = 6;
     aimed->randomRange = 30;
     aimed->useRandomSpeed = true;
@@ -124,9 +129,9 @@ void BuildFulguros(GameObject& root) {
     Body(root, "boss_fulguros", BossOverrideAnimator::Controller({}));
     root.AddComponent<Fulguros>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
     auto* behavior = root.AddComponent<FulgurosBehavior>();
-    SetClips(*behavior);
-    root.AddComponent<BossMovement>()->swingX = kSwing;
-    BuildGuns(root, *behavior);
+    FulgurosSetClips(*behavior);
+    root.AddComponent<BossMovement>()->swingX = kFulgurosSwing;
+    BuildFulgurosGuns(root, *behavior);
     GameObject* charge = Child(root, "Attack1Charge", {0, -0.7f, 0});
     ShipTemplateParts::AddSprite(*charge, "fulguros_charge", "Enemy", 3);
     charge->SetActive(false);

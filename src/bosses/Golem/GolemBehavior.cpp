@@ -30,7 +30,7 @@ constexpr float kRoarStep = 0.2f;
 // What each phase raise adds to a raised shot.
 constexpr float kRaisedSpeed = 0.5f;
 
-const BossScaling<GolemBehavior> kScaling{
+const BossScaling<GolemBehavior> kGolemScaling{
     "Golem",
     {
         {"throwrock_bulletaccel", &GolemBehavior::scaledRockAccel},
@@ -39,7 +39,7 @@ const BossScaling<GolemBehavior> kScaling{
         {"meteor_speedmax", &GolemBehavior::scaledMeteorSpeedMax},
     }};
 
-InGameSound* Sound() {
+InGameSound* GolemSound() {
     return InGameSound::Instance();
 }
 } // namespace
@@ -68,7 +68,7 @@ void GolemBehavior::SetBossScaling(const DifficultScaling& difficultScaling, flo
         upper && !upper->childsShooter.empty() ? upper->childsShooter.front().get() : nullptr;
     scaledMeteorSpeedMin = meteor ? meteor->randomSpeedMin : 0;
     scaledMeteorSpeedMax = meteor ? meteor->randomSpeedMax : 0;
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kGolemScaling.Apply(*this, difficultScaling, myDifficult);
     for (engine::BaseShot* hand : {left, right})
         if (hand) {
             hand->accelerationSpeed = scaledRockAccel;
@@ -229,7 +229,7 @@ engine::Routine GolemBehavior::ShootHandMeteor(std::vector<engine::Ref<engine::B
 engine::Routine GolemBehavior::AttackClap() {
     float elapsed = 0;
     do {
-        if (InGameSound* sound = Sound())
+        if (InGameSound* sound = GolemSound())
             sound->BossAsteroidFallDown();
         elapsed += kClapStep;
         for (const char* name : {kLeftUp, kRightUp})
@@ -243,7 +243,7 @@ engine::Routine GolemBehavior::AttackWave() {
     for (int volley = 0; volley < kRoarVolleys; ++volley) {
         if (volley > 0)
             co_await engine::WaitForSeconds(kRoarStep);
-        if (InGameSound* sound = Sound())
+        if (InGameSound* sound = GolemSound())
             sound->BossRoar();
         if (GroupShooter* middle = Group(kMiddle))
             middle->Shoot(false);

@@ -25,14 +25,14 @@ using engine::GameObject;
 using namespace BossTemplateParts;
 
 namespace {
-constexpr float kSwing = 1.4f;
+constexpr float kGolemSwing = 1.4f;
 // Each attack clip raises its attack at the blow, well inside the shortest wait after it (2 s).
 constexpr float kAttackClip = 1;
 constexpr float kBlow = 0.5f;
 constexpr float kRoarClip = 1.2f;
 constexpr float kRoarBlow = 0.6f;
 const engine::Color kRockDust{0.8f, 0.6f, 0.4f, 1};
-const engine::Color kWarning{1, 0.35f, 0.2f, 0.8f};
+const engine::Color kGolemWarning{1, 0.35f, 0.2f, 0.8f};
 
 std::shared_ptr<const engine::AnimatorController> GolemAnimator() {
     return Animator({{"Action1", 1, true, {}},
@@ -95,7 +95,7 @@ void BuildGolem(GameObject& root) {
     model->AddComponent<EventAniCatcher>();
     root.AddComponent<Golem>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
     auto* behavior = root.AddComponent<GolemBehavior>();
-    root.AddComponent<BossMovement>()->swingX = kSwing;
+    root.AddComponent<BossMovement>()->swingX = kGolemSwing;
 
     behavior->leftHandShots = {HandGun(root, "LRandomSpreadShot", -1.5f)};
     behavior->rightHandShots = {HandGun(root, "RRandomSpreadShot", 1.5f)};
@@ -143,7 +143,7 @@ void BuildShockWave(GameObject& root) {
 
 void BuildWarningLine(GameObject& root) {
     auto* line = root.AddComponent<engine::LineRenderer>();
-    line->setColor(kWarning);
+    line->setColor(kGolemWarning);
     line->setSortingLayerName("Effect");
 }
 } // namespace

@@ -28,21 +28,22 @@ constexpr float kVolleyRest = 0.4f;
 constexpr float kTurretTurn = 0.3f;
 constexpr int kFirstCannonAnim = 2;
 
-const BossScaling<GravoxBehavior> kScaling{"Gravox",
-                                           {
-                                               {"attack1_bulletaccel", &GravoxBehavior::attack1BulletAccel},
-                                               {"toxic_cooldownp1", &GravoxBehavior::toxicCoolDownP1},
-                                               {"toxic_cooldownp3", &GravoxBehavior::toxicCoolDownP3},
-                                               {"ccc_cooldownp2", &GravoxBehavior::cccCoolDownP2},
-                                               {"ccc_cooldownp3", &GravoxBehavior::cccCoolDownP3},
-                                           }};
+const BossScaling<GravoxBehavior> kGravoxScaling{
+    "Gravox",
+    {
+        {"attack1_bulletaccel", &GravoxBehavior::attack1BulletAccel},
+        {"toxic_cooldownp1", &GravoxBehavior::toxicCoolDownP1},
+        {"toxic_cooldownp3", &GravoxBehavior::toxicCoolDownP3},
+        {"ccc_cooldownp2", &GravoxBehavior::cccCoolDownP2},
+        {"ccc_cooldownp3", &GravoxBehavior::cccCoolDownP3},
+    }};
 
-void Play(const engine::Ref<engine::ParticleSystem>& effect) {
+void GravoxPlay(const engine::Ref<engine::ParticleSystem>& effect) {
     if (effect)
         effect->Play();
 }
 
-void Sound(void (InGameSound::*play)()) {
+void GravoxSound(void (InGameSound::*play)()) {
     if (InGameSound* sound = InGameSound::Instance())
         (sound->*play)();
 }
@@ -58,7 +59,7 @@ void GravoxBehavior::SpawnBoss() {
 
 void GravoxBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kGravoxScaling.Apply(*this, difficultScaling, myDifficult);
     for (const engine::Ref<engine::BaseShot>& gun : attack1Guns)
         if (gun)
             gun->accelerationSpeed = attack1BulletAccel;
@@ -130,7 +131,7 @@ engine::Routine GravoxBehavior::Stunned(int /*stunIndex*/, int stunAnimIndex, bo
 
 void GravoxBehavior::FireTwin(size_t first) {
     for (size_t i = first; i < first + 2; ++i) {
-        Play(particleSystemAttack1[i]);
+        GravoxPlay(particleSystemAttack1[i]);
         if (attack1Guns[i])
             attack1Guns[i]->Shot();
     }
@@ -139,7 +140,7 @@ void GravoxBehavior::FireTwin(size_t first) {
 engine::Routine GravoxBehavior::Attack1(float coolDown, int bulletCount, bool bigGun) {
     for (;;) {
         for (int left = bulletCount; left > 0; --left) {
-            Sound(&InGameSound::BossBulletMedium);
+            GravoxSound(&InGameSound::BossBulletMedium);
             if (!bigGun) {
                 FireTwin(0);
             } else {
@@ -156,9 +157,9 @@ engine::Routine GravoxBehavior::Attack1(float coolDown, int bulletCount, bool bi
 engine::Routine GravoxBehavior::Attack3(float coolDown) {
     for (;;) {
         co_await engine::WaitForSeconds(coolDown);
-        Play(gun3Charge);
+        GravoxPlay(gun3Charge);
         co_await engine::WaitForSeconds(gun3Charge ? gun3Charge->duration : 0);
-        Sound(&InGameSound::BossBulletHell);
+        GravoxSound(&InGameSound::BossBulletHell);
         if (attack3Gun)
             attack3Gun->Shot();
         co_await engine::WaitWhile([this] { return attack3Gun && attack3Gun->shooting(); });

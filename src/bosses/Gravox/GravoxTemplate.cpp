@@ -23,35 +23,36 @@ using engine::GameObject;
 using namespace BossTemplateParts;
 
 namespace {
-constexpr float kSwing = 1.3f;
-constexpr float kEntryClip = 1.2f;
+constexpr float kGravoxSwing = 1.3f;
+constexpr float kGravoxEntryClip = 1.2f;
 constexpr float kStunClips[2] = {1.5f, 1.8f};
 constexpr float kThrowClip = 0.5f;
-constexpr float kChargeTime = 1;
-const engine::Color kMuzzle{0.75f, 1, 0.2f, 1};
+constexpr float kGravoxChargeTime = 1;
+const engine::Color kGravoxMuzzle{0.75f, 1, 0.2f, 1};
 const engine::Color kCharge{0.6f, 1, 0.3f, 1};
 
-engine::AnimationClip ClipOf(const std::string& name, float length, bool loop) {
+engine::AnimationClip GravoxClipOf(const std::string& name, float length, bool loop) {
     return {name, length, loop, {}};
 }
 
 // The idle and the four throw clips of one clip set ("Gravox" + set + slot).
 std::array<engine::AnimationClip, 5> PhaseClips(const std::string& set) {
-    return {ClipOf("Gravox" + set + "Idle", 1, true), ClipOf("Gravox" + set + "Throw1", kThrowClip, false),
-            ClipOf("Gravox" + set + "Throw2", kThrowClip, false),
-            ClipOf("Gravox" + set + "Throw3", kThrowClip, false),
-            ClipOf("Gravox" + set + "Throw4", kThrowClip, false)};
+    return {GravoxClipOf("Gravox" + set + "Idle", 1, true),
+            GravoxClipOf("Gravox" + set + "Throw1", kThrowClip, false),
+            GravoxClipOf("Gravox" + set + "Throw2", kThrowClip, false),
+            GravoxClipOf("Gravox" + set + "Throw3", kThrowClip, false),
+            GravoxClipOf("Gravox" + set + "Throw4", kThrowClip, false)};
 }
 
-void SetClips(GravoxBehavior& behavior) {
-    behavior.stunAnims = {ClipOf("GravoxStunned", kStunClips[0], true),
-                          ClipOf("GravoxStunned2", kStunClips[1], true)};
+void GravoxSetClips(GravoxBehavior& behavior) {
+    behavior.stunAnims = {GravoxClipOf("GravoxStunned", kStunClips[0], true),
+                          GravoxClipOf("GravoxStunned2", kStunClips[1], true)};
     behavior.phase1Anims = PhaseClips("Calm");
     behavior.phase2Anims = PhaseClips("Angry");
-    behavior.defaultAnims = {ClipOf("GravoxEntry", kEntryClip, true),
-                             ClipOf("GravoxEntryEnd", 0.6f, false),
-                             ClipOf("GravoxTwinGuns", 0.4f, false),
-                             ClipOf("GravoxDie", 1, false),
+    behavior.defaultAnims = {GravoxClipOf("GravoxEntry", kGravoxEntryClip, true),
+                             GravoxClipOf("GravoxEntryEnd", 0.6f, false),
+                             GravoxClipOf("GravoxTwinGuns", 0.4f, false),
+                             GravoxClipOf("GravoxDie", 1, false),
                              behavior.stunAnims[0],
                              behavior.stunAnims[1]};
 }
@@ -79,7 +80,7 @@ engine::ParticleSystem* MuzzleOf(engine::BaseShot* gun) {
 // A fan of `way` bullets down the screen, leaning by `lean` degrees, `lines` fans 0.15 s apart.
 void TwinGun(GameObject& root, GravoxBehavior& behavior, size_t index, const char* name, float x, float lean,
              int way, int lines) {
-    auto* gun = Gun<engine::NWayShot>(root, name, {x, -0.7f, 0}, "EnemyBullet", kMuzzle);
+    auto* gun = Gun<engine::NWayShot>(root, name, {x, -0.7f, 0}, "EnemyBullet", kGravoxMuzzle);
     gun->angle = 180 + lean;
     gun->wayNum = way;
     gun->bulletNum = way * lines;
@@ -98,11 +99,11 @@ engine::Transform* Turret(GameObject& root, const char* side, float x) {
     GameObject* barrel = ShipTemplateParts::Child(*turret, "Barrel", {0, -0.25f, 0});
     GameObject* cannon = ShipTemplateParts::Child(*barrel, "Cannon", {0, -0.25f, 0});
     GameObject* muzzle = ShipTemplateParts::Child(*cannon, "Muzzle");
-    ShipTemplateParts::AddBurst(*muzzle, kMuzzle, 0.25f, false);
+    ShipTemplateParts::AddBurst(*muzzle, kGravoxMuzzle, 0.25f, false);
     return cannon->transform();
 }
 
-void BuildGuns(GameObject& root, GravoxBehavior& behavior) {
+void BuildGravoxGuns(GameObject& root, GravoxBehavior& behavior) {
     TwinGun(root, behavior, 0, "SmallGunLeft", -0.5f, -8, 3, 1);
     TwinGun(root, behavior, 1, "SmallGunRight", 0.5f, 8, 3, 1);
     TwinGun(root, behavior, 2, "BigGunLeft", -0.8f, -12, 4, 3);
@@ -113,7 +114,7 @@ void BuildGuns(GameObject& root, GravoxBehavior& behavior) {
     behavior.attack3Gun = burst;
     GameObject* charge = ShipTemplateParts::Child(root, "BurstCharge", {0, -0.6f, 0});
     engine::ParticleSystem* effect = ShipTemplateParts::AddBurst(*charge, kCharge, 0.35f, false);
-    effect->duration = kChargeTime;
+    effect->duration = kGravoxChargeTime;
     behavior.gun3Charge = effect;
     behavior.phase1Cannons = {Turret(root, "Left", -1.2f), Turret(root, "Right", 1.2f)};
 }
@@ -121,11 +122,11 @@ void BuildGuns(GameObject& root, GravoxBehavior& behavior) {
 void BuildGravox(GameObject& root) {
     // The behaviour first: the state machine is made from its clips.
     auto* behavior = root.AddComponent<GravoxBehavior>();
-    SetClips(*behavior);
+    GravoxSetClips(*behavior);
     Body(root, "boss_gravox", BossOverrideAnimator::Controller(MachineClips(*behavior)));
     root.AddComponent<Gravox>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
-    root.AddComponent<BossMovement>()->swingX = kSwing;
-    BuildGuns(root, *behavior);
+    root.AddComponent<BossMovement>()->swingX = kGravoxSwing;
+    BuildGravoxGuns(root, *behavior);
     // Stacked from below, so the running phase's middle box is the first that fire from under the
     // boss meets: the turrets and the toxic tank under the hull, then the hull, then the core.
     HitBox<BossHitBox>(root, "HitBoxTurretLeft", {-1.2f, -0.45f, 0}, {0.7f, 0.7f});

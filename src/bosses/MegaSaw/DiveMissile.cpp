@@ -9,7 +9,7 @@
 #include "engine/render/TrailRenderer.h"
 
 namespace {
-constexpr float kExplosionParkDelay = 1.5f;
+constexpr float kDiveMissileExplosionParkDelay = 1.5f;
 } // namespace
 
 void DiveMissile::Awake() {
@@ -32,7 +32,7 @@ void DiveMissile::HitEnemy(EnemyFace* /*enemy*/) {
     Pooling* pool = Pooling::Instance();
     engine::GameObject* effect =
         pool->SpawnObject(bullletExplodeName, mytransform->position(), true, "Effects/");
-    pool->ReturnObject(bullletExplodeName, effect, kExplosionParkDelay);
+    pool->ReturnObject(bullletExplodeName, effect, kDiveMissileExplosionParkDelay);
     if (seeking)
         seeking->Cancel();
     EnemyBullet::Leave(*this);

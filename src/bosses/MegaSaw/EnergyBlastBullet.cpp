@@ -12,7 +12,7 @@
 #include "engine/shots/BaseShot.h"
 
 namespace {
-constexpr float kExplosionParkDelay = 1;
+constexpr float kEnergyBlastExplosionParkDelay = 1;
 } // namespace
 
 void EnergyBlastBullet::FixedUpdate() {
@@ -38,7 +38,7 @@ void EnergyBlastBullet::BulletExplode() {
     Pooling* pool = Pooling::Instance();
     engine::GameObject* effect =
         pool->SpawnObject(bullletExplodeName, mytransform->position(), true, "Effects/");
-    pool->ReturnObject(bullletExplodeName, effect, kExplosionParkDelay);
+    pool->ReturnObject(bullletExplodeName, effect, kEnergyBlastExplosionParkDelay);
     EnemyBullet::Leave(*this);
 }
 

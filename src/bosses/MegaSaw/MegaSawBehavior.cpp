@@ -20,7 +20,7 @@
 namespace {
 const char* const kSaw = "BossBullet/BouncingSaw";
 const char* const kMissile = "BossBullet/MegaSawMissile";
-const char* const kBlast = "BossBullet/MegaSawBlastBullet";
+const char* const kMegaSawBlastTemplate = "BossBullet/MegaSawBlastBullet";
 constexpr float kProjectileDamage = 10;
 constexpr float kGunCharge = 0.5f;
 constexpr float kMissileCharge = 0.5f;
@@ -29,16 +29,16 @@ constexpr float kBlastSpeed = 2;
 // The first phase starts this long after its start clip.
 constexpr float kPhase1Lead = 0.5f;
 
-const BossScaling<MegaSawBehavior> kScaling{"MegaSaw",
-                                            {
-                                                {"saw_cooldownP2", &MegaSawBehavior::sawCoolDownP2},
-                                                {"saw_cooldownP3", &MegaSawBehavior::sawCoolDownP3},
-                                                {"saw_speed", &MegaSawBehavior::sawSpeed},
-                                                {"eb_cooldownp1", &MegaSawBehavior::ebCoolDownP1},
-                                                {"eb_cooldownp3", &MegaSawBehavior::ebCoolDownP3},
-                                            }};
+const BossScaling<MegaSawBehavior> kMegaSawScaling{"MegaSaw",
+                                                   {
+                                                       {"saw_cooldownP2", &MegaSawBehavior::sawCoolDownP2},
+                                                       {"saw_cooldownP3", &MegaSawBehavior::sawCoolDownP3},
+                                                       {"saw_speed", &MegaSawBehavior::sawSpeed},
+                                                       {"eb_cooldownp1", &MegaSawBehavior::ebCoolDownP1},
+                                                       {"eb_cooldownp3", &MegaSawBehavior::ebCoolDownP3},
+                                                   }};
 
-void Play(engine::ParticleSystem* effect, bool play) {
+void MegaSawPlay(engine::ParticleSystem* effect, bool play) {
     if (!effect)
         return;
     if (play)
@@ -47,7 +47,7 @@ void Play(engine::ParticleSystem* effect, bool play) {
         effect->Stop();
 }
 
-engine::Transform* Ship() {
+engine::Transform* MegaSawShip() {
     MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }
@@ -66,7 +66,7 @@ std::array<bool, 2> MegaSawBehavior::VolleyGuns(int volley) {
 
 void MegaSawBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kMegaSawScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void MegaSawBehavior::StartBehavior() {
@@ -114,7 +114,7 @@ engine::Routine MegaSawBehavior::Attack1(float coolDown) {
         if (auto* saw = Pooling::Instance()->SpawnBullet<BouncingSaw>(kSaw); saw && sawShootPoint) {
             const engine::Vector3 from = sawShootPoint->position();
             saw->transform()->setPosition(from);
-            const engine::Transform* ship = Ship();
+            const engine::Transform* ship = MegaSawShip();
             const engine::Vector3 to = ship ? ship->position() : engine::Vector3{from.x, from.y - 1, 0};
             const engine::Vector2 dir = engine::Vector2{to.x - from.x, to.y - from.y}.normalized();
             saw->Setup(dir, sawSpeed, kProjectileDamage);
@@ -128,11 +128,11 @@ engine::Routine MegaSawBehavior::Attack2(float coolDown) {
         const std::array<bool, 2> fire = VolleyGuns(volley);
         for (size_t i = 0; i < 2; ++i)
             if (fire[i])
-                Play(attack2ChargeEffects[i].get(), true);
+                MegaSawPlay(attack2ChargeEffects[i].get(), true);
         co_await engine::WaitForSeconds(kGunCharge);
         for (size_t i = 0; i < 2; ++i)
             if (fire[i]) {
-                Play(attack2ChargeEffects[i].get(), false);
+                MegaSawPlay(attack2ChargeEffects[i].get(), false);
                 if (randomShots[i])
                     randomShots[i]->Shot();
             }
@@ -145,12 +145,12 @@ engine::Routine MegaSawBehavior::Attack3(float coolDown, int rocketCount) {
     for (;;) {
         for (int i = 0; i < rocketCount; ++i) {
             const auto index = static_cast<size_t>(i);
-            Play(attack3ChargeEffects[index].get(), true);
+            MegaSawPlay(attack3ChargeEffects[index].get(), true);
             co_await engine::WaitForSeconds(kMissileCharge);
-            Play(attack3ChargeEffects[index].get(), false);
+            MegaSawPlay(attack3ChargeEffects[index].get(), false);
             if (auto* missile = Pooling::Instance()->SpawnBullet<DiveMissile>(kMissile)) {
                 missile->transform()->setPosition(rocketShootPoints[index]->position());
-                missile->Shoot(Ship(), {0, -1, 0}, 0);
+                missile->Shoot(MegaSawShip(), {0, -1, 0}, 0);
             }
             co_await engine::WaitForSeconds(kMissileStep);
         }
@@ -169,7 +169,7 @@ engine::Routine MegaSawBehavior::Attack4(float coolDown) {
                 charge = effect->duration;
             }
         co_await engine::WaitForSeconds(charge);
-        if (auto* blast = Pooling::Instance()->SpawnBullet<EnergyBlastBullet>(kBlast)) {
+        if (auto* blast = Pooling::Instance()->SpawnBullet<EnergyBlastBullet>(kMegaSawBlastTemplate)) {
             blast->transform()->setPosition(point->position());
             blast->Setup({0, -1}, kBlastSpeed, kProjectileDamage);
         }

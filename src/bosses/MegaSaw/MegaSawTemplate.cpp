@@ -26,14 +26,14 @@ using engine::GameObject;
 using namespace BossTemplateParts;
 
 namespace {
-constexpr float kSwing = 1.4f;
+constexpr float kMegaSawSwing = 1.4f;
 constexpr float kIntroClip = 1.2f;
 constexpr float kPhaseStartClips[3] = {0.8f, 1.0f, 1.0f};
-constexpr float kStunClip = 1.4f;
+constexpr float kMegaSawStunClip = 1.4f;
 constexpr float kPointCharge = 0.8f;
 const engine::Color kSteel{0.9f, 0.3f, 0.5f, 1};
 const engine::Color kSpark{1, 0.85f, 0.4f, 1};
-const engine::Color kBlast{0.6f, 0.9f, 1, 1};
+const engine::Color kMegaSawBlastColor{0.6f, 0.9f, 1, 1};
 
 const char* const kSawExplode = "MegaSawSparks";
 const char* const kMissileExplode = "MegaSawMissileExplode";
@@ -62,12 +62,12 @@ void BuildClips(MegaSawBehavior& behavior) {
         behavior.startPhaseAnims[i] = {"MegaSawPhaseStart" + n, kPhaseStartClips[i], i > 0, {}};
         behavior.idleAnims[i] = {"MegaSawIdle" + n, 1, true, {}};
     }
-    behavior.stunAnims = {engine::AnimationClip{"MegaSawStunned", kStunClip, true, {}},
-                          engine::AnimationClip{"MegaSawStunned2", kStunClip, true, {}}};
+    behavior.stunAnims = {engine::AnimationClip{"MegaSawStunned", kMegaSawStunClip, true, {}},
+                          engine::AnimationClip{"MegaSawStunned2", kMegaSawStunClip, true, {}}};
     behavior.deadAnim = {"MegaSawDead", 1, false, {}};
 }
 
-void BuildGuns(GameObject& root, MegaSawBehavior& behavior) {
+void BuildMegaSawGuns(GameObject& root, MegaSawBehavior& behavior) {
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.f : 1.f;
         auto* gun = Gun<engine::RandomSpreadShot>(root, i == 0 ? "SpreadGunLeft" : "SpreadGunRight",
@@ -93,7 +93,7 @@ void BuildGuns(GameObject& root, MegaSawBehavior& behavior) {
     for (int i = 0; i < 3; ++i) {
         GameObject* point =
             ShipTemplateParts::Child(root, "BlastPoint" + std::to_string(i), {blastX[i], -0.8f, 0});
-        Charge(*point, "Charge", {}, kBlast, kPointCharge);
+        Charge(*point, "Charge", {}, kMegaSawBlastColor, kPointCharge);
         behavior.energyBlastShootPoints.push_back(point->transform());
     }
     behavior.sawShootPoint = ShipTemplateParts::Child(root, "SawPoint", {0, -0.9f, 0})->transform();
@@ -103,14 +103,14 @@ void BuildMegaSaw(GameObject& root) {
     std::vector<Clip> clips = {{"Action1", kIntroClip, true, {}},
                                {"Action2", kPhaseStartClips[1], true, {}},
                                {"Action3", kPhaseStartClips[2], true, {}},
-                               {"Stunned", kStunClip, true, {}},
+                               {"Stunned", kMegaSawStunClip, true, {}},
                                {"Dead", 1, false, {}}};
     Body(root, "boss_megasaw", Animator(clips));
     root.AddComponent<MegaSaw>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
     auto* behavior = root.AddComponent<MegaSawBehavior>();
     BuildClips(*behavior);
-    root.AddComponent<BossMovement>()->swingX = kSwing;
-    BuildGuns(root, *behavior);
+    root.AddComponent<BossMovement>()->swingX = kMegaSawSwing;
+    BuildMegaSawGuns(root, *behavior);
     // The two blades go first, then the core, then the hull behind it: a part stops shots while it
     // stands, so the one in front is fought before the one it hides.
     HitBox<BossHitBox>(root, "HitBoxBladeLeft", {-1.2f, 0.2f, 0}, {0.7f, 0.7f});
@@ -156,7 +156,7 @@ void BuildBlast(GameObject& root) {
     BulletBody(root, "megasaw_blast");
     root.AddComponent<engine::BoxCollider2D>()->setSize({0.4f, 0.4f});
     auto* blast = root.AddComponent<EnergyBlastBullet>();
-    auto* spiral = Gun<engine::SpiralShot>(root, "Spiral", {}, "EnemyBullet", kBlast);
+    auto* spiral = Gun<engine::SpiralShot>(root, "Spiral", {}, "EnemyBullet", kMegaSawBlastColor);
     spiral->bulletNum = 16;
     spiral->betweenAngle = 22.5f;
     spiral->bulletSpeed = 2.5f;
@@ -164,7 +164,7 @@ void BuildBlast(GameObject& root) {
     blast->spiralShot = spiral;
     blast->randomTimes = {2.5f, 3.5f};
     blast->rotationSpeed = 180;
-    blast->chargeEffect = Charge(root, "Charge", {}, kBlast, EnergyBlastBullet::kChargeLead);
+    blast->chargeEffect = Charge(root, "Charge", {}, kMegaSawBlastColor, EnergyBlastBullet::kChargeLead);
     blast->chargeEffect->looping = true;
     blast->bullletExplodeName = kBlastExplode;
 }
@@ -173,7 +173,7 @@ void BuildBlast(GameObject& root) {
 void RegisterMegaSawTemplate() {
     RegisterEffect(kSawExplode, kSpark, 0.2f, 0.5f);
     RegisterEffect(kMissileExplode, {1, 0.6f, 0.2f, 1}, 0.35f, 0.8f);
-    RegisterEffect(kBlastExplode, kBlast, 0.35f, 0.8f);
+    RegisterEffect(kBlastExplode, kMegaSawBlastColor, 0.35f, 0.8f);
     engine::Templates::Register("Prefabs/Enemies/MegaSaw", BuildMegaSaw);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/BouncingSaw", BuildSaw);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/MegaSawMissile", BuildMissile);

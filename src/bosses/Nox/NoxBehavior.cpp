@@ -42,12 +42,12 @@ void Shake(float duration, float amount) {
         shake->Shake(duration, amount);
 }
 
-void Play(engine::ParticleSystem* effect) {
+void NoxPlay(engine::ParticleSystem* effect) {
     if (effect)
         effect->Play();
 }
 
-engine::Transform* Ship() {
+engine::Transform* NoxShip() {
     MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }
@@ -122,9 +122,9 @@ void NoxBehavior::BossDie() {
 engine::Routine NoxBehavior::BossIntro() {
     co_await engine::WaitForSeconds(2);
     baseEnemy->ExitActionLoop();
-    Play(introSpiral.get());
+    NoxPlay(introSpiral.get());
     co_await engine::WaitForSeconds(2.5f);
-    Play(spiral.get());
+    NoxPlay(spiral.get());
     BringIn(cwRing.get());
     co_await engine::WaitForSeconds(2);
     if (HudFace* hud = HudFace::Current())
@@ -158,7 +158,7 @@ engine::Routine NoxBehavior::Phase3Action() {
 
 engine::Routine NoxBehavior::Stunned(int stunAnimIndex) {
     baseEnemy->PlayAnimationState(AnimatorState::Stunned, stunAnimIndex, false, false, false);
-    Play(stunEffect.get());
+    NoxPlay(stunEffect.get());
     Shake(stunAnim.length, 0.05f);
     co_await engine::WaitForSeconds(stunAnim.length);
     if (stunEffect)
@@ -172,7 +172,7 @@ engine::Routine NoxBehavior::Stunned(int stunAnimIndex) {
 engine::Routine NoxBehavior::Attack2(float coolDown) {
     for (;;) {
         co_await engine::WaitForSeconds(coolDown);
-        const engine::Transform* ship = Ship();
+        const engine::Transform* ship = NoxShip();
         NoxMeteor* target = ship ? NearestExplodeable(meteorRing, ship->position()) : nullptr;
         // No meteor to fire at: this round is skipped.
         if (!target || !noxLaser)
@@ -185,10 +185,10 @@ engine::Routine NoxBehavior::Attack2(float coolDown) {
 engine::Routine NoxBehavior::Attack3(float coolDown) {
     for (;;) {
         co_await engine::WaitForSeconds(coolDown);
-        Play(attack3Charge.get());
+        NoxPlay(attack3Charge.get());
         co_await engine::WaitForSeconds(kRingShotCharge);
         const engine::Vector3 from = transform()->position();
-        const engine::Transform* ship = Ship();
+        const engine::Transform* ship = NoxShip();
         engine::Vector3 toShip = ship ? ship->position() - from : engine::Vector3{0, -1, 0};
         toShip.z = 0;
         const engine::Vector3 dir = toShip.magnitude() > 0 ? toShip.normalized() : engine::Vector3{0, -1, 0};

@@ -15,7 +15,7 @@
 
 namespace {
 const char* const kChargeEffect = "BlackHole_Meteor_Transform";
-constexpr float kExplosionParkDelay = 1.5f;
+constexpr float kNoxExplosionParkDelay = 1.5f;
 } // namespace
 
 void NoxMeteor::Awake() {
@@ -165,7 +165,7 @@ void NoxMeteor::ShowExplosion() {
     Pooling* pool = Pooling::Instance();
     engine::GameObject* effect =
         pool->SpawnObject(explodeEffectName, transform()->position(), true, "Effects/");
-    pool->ReturnObject(explodeEffectName, effect, kExplosionParkDelay);
+    pool->ReturnObject(explodeEffectName, effect, kNoxExplosionParkDelay);
 }
 
 void NoxMeteor::StartReturn() {

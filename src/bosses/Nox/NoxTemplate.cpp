@@ -26,8 +26,8 @@ using engine::GameObject;
 using namespace BossTemplateParts;
 
 namespace {
-constexpr float kStunClip = 1.6f;
-constexpr float kEntryClip = 1;
+constexpr float kNoxStunClip = 1.6f;
+constexpr float kNoxEntryClip = 1;
 // The inner ring guards the boss from the start; the outer one, whose slots lie past the laser's
 // reach on the right, joins in the second phase.
 constexpr float kInnerRadius = 2.3f;
@@ -35,7 +35,7 @@ constexpr int kInnerMeteors = 6;
 constexpr float kOuterRadius = 4.7f;
 constexpr int kOuterMeteors = 10;
 constexpr float kMeteorRadius = 0.32f;
-constexpr float kChargeTime = NoxMeteor::kChargeTime;
+constexpr float kNoxChargeTime = NoxMeteor::kChargeTime;
 const engine::Color kViolet{0.7f, 0.45f, 1, 1};
 const engine::Color kDeepViolet{0.45f, 0.2f, 0.85f, 1};
 
@@ -68,7 +68,7 @@ void BuildMeteor(GameObject& ring, const std::string& name, engine::Vector3 slot
     meteor->explodeEffectName = "EnemyExplode";
 }
 
-void BuildRing(GameObject& root, const char* name, float radius, int count) {
+void BuildMeteorRing(GameObject& root, const char* name, float radius, int count) {
     GameObject* ring = ShipTemplateParts::Child(root, name);
     for (int i = 0; i < count; ++i) {
         const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
@@ -91,17 +91,18 @@ void BuildLaser(GameObject& root, NoxBehavior& behavior) {
 
 void BuildNox(GameObject& root) {
     Body(root, "boss_nox",
-         Animator(
-             {{"Action1", kEntryClip, true, {}}, {"Stunned", kStunClip, true, {}}, {"Dead", 1, false, {}}}));
+         Animator({{"Action1", kNoxEntryClip, true, {}},
+                   {"Stunned", kNoxStunClip, true, {}},
+                   {"Dead", 1, false, {}}}));
     root.AddComponent<BossNox>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
     auto* behavior = root.AddComponent<NoxBehavior>();
-    behavior->stunAnim = {"Stunned", kStunClip, true, {}};
+    behavior->stunAnim = {"Stunned", kNoxStunClip, true, {}};
     behavior->introSpiral = Effect(root, "IntroSpiral", kDeepViolet, 0.35f, 2.5f, false);
     behavior->spiral = Effect(root, "Spiral", kDeepViolet, 0.25f, 1, true);
-    behavior->stunEffect = Effect(root, "StunEffect", {1, 1, 1, 1}, 0.3f, kStunClip, true);
+    behavior->stunEffect = Effect(root, "StunEffect", {1, 1, 1, 1}, 0.3f, kNoxStunClip, true);
     behavior->attack3Charge = Effect(root, "RingCharge", kViolet, 0.3f, 1, false);
-    BuildRing(root, "CcwRing", kOuterRadius, kOuterMeteors);
-    BuildRing(root, "CwRing", kInnerRadius, kInnerMeteors);
+    BuildMeteorRing(root, "CcwRing", kOuterRadius, kOuterMeteors);
+    BuildMeteorRing(root, "CwRing", kInnerRadius, kInnerMeteors);
     behavior->ccwRing = root.transform()->Find("CcwRing");
     behavior->cwRing = root.transform()->Find("CwRing");
     BuildLaser(root, *behavior);
@@ -132,7 +133,7 @@ void BuildNoxRing(GameObject& root) {
 } // namespace
 
 void RegisterNoxTemplate() {
-    RegisterEffect("BlackHole_Meteor_Transform", kViolet, 0.3f, kChargeTime);
+    RegisterEffect("BlackHole_Meteor_Transform", kViolet, 0.3f, kNoxChargeTime);
     engine::Templates::Register("Prefabs/Enemies/Nox", BuildNox);
     engine::Templates::Register("Prefabs/Bullets/BossBullet/NoxRing", BuildNoxRing);
 }

@@ -20,7 +20,7 @@
 namespace {
 // The spread gun fires its entry 3.
 constexpr size_t kSpreadGun = 3;
-constexpr float kStunTime = 2;
+constexpr float kOlipedraStunTime = 2;
 constexpr float kStunIdle = 0.5f;
 constexpr float kReturnTime = 2;
 constexpr float kHoldPoll = 0.1f;
@@ -40,7 +40,7 @@ constexpr float kGunWait = 1;
 constexpr float kFireAgainShare = 0.75f;
 constexpr float kSwingAfterDive = 0.05f;
 
-const BossScaling<OlipedraBehaviour> kScaling{
+const BossScaling<OlipedraBehaviour> kOlipedraScaling{
     "Olipedra",
     {
         {"spreadshot_cooldownp1", nullptr, nullptr,
@@ -58,7 +58,7 @@ InGameSound* Sound() {
     return InGameSound::Instance();
 }
 
-void Play(engine::ParticleSystem* particles) {
+void OlipedraPlay(engine::ParticleSystem* particles) {
     if (particles)
         particles->Play();
 }
@@ -94,7 +94,7 @@ void OlipedraBehaviour::SpawnBoss() {
 
 void OlipedraBehaviour::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kOlipedraScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void OlipedraBehaviour::StartBehavior() {
@@ -174,7 +174,7 @@ engine::Routine OlipedraBehaviour::Phase3Action() {
 }
 
 engine::Routine OlipedraBehaviour::Stunned(int, int stunAnimIndex) {
-    co_await BossSequences::Stun(*this, {kStunTime, kStunIdle, stunAnimIndex});
+    co_await BossSequences::Stun(*this, {kOlipedraStunTime, kStunIdle, stunAnimIndex});
 }
 
 engine::Routine OlipedraBehaviour::Attack1(float coolDown, int minBulletNum, int maxBulletNum,
@@ -194,7 +194,7 @@ engine::Routine OlipedraBehaviour::Attack1(float coolDown, int minBulletNum, int
         if (isLazerActive)
             co_await engine::WaitForSeconds(kSpreadLaserWait);
         if (canShot && gun) {
-            Play(particleSystemAttack1);
+            OlipedraPlay(particleSystemAttack1);
             gun->Shot();
             if (InGameSound* sound = Sound())
                 sound->BossBulletMedium();
@@ -220,7 +220,7 @@ engine::Routine OlipedraBehaviour::Attack2(float coolDown, int bulletCount, int 
             attack2CurrentTime = NowMs();
             if (canShot) {
                 for (size_t i = 0; i < 2; ++i) {
-                    Play(particleSystemAttack2[i]);
+                    OlipedraPlay(particleSystemAttack2[i]);
                     if (engine::BaseShot* gun = attackGuns[i])
                         gun->Shot();
                 }

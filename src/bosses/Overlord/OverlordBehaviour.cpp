@@ -21,12 +21,12 @@
 namespace {
 const char* const kBomb = "BossBullet/OverlordBullet";
 constexpr float kIntroTime = 3;
-constexpr float kStunTime = 2;
+constexpr float kOverlordStunTime = 2;
 constexpr float kFlightMin = 5, kFlightMax = 7;
 constexpr int kFlightResolution = 5;
 constexpr float kTurnStep = 0.2f;
 // The side volleys: three, 0.2 s apart, at 6 units a second in every phase.
-constexpr int kVolleys = 3;
+constexpr int kOverlordVolleys = 3;
 constexpr float kVolleySpeed = 6;
 constexpr float kVolleyStep = 0.2f;
 constexpr float kSideRest = 2;
@@ -40,7 +40,7 @@ constexpr int kSideAnim = 1;
 constexpr int kFanChargeAnim = 2;
 constexpr int kFanLaunchAnim = 4;
 
-const BossScaling<OverlordBehaviour> kScaling{
+const BossScaling<OverlordBehaviour> kOverlordScaling{
     "Balos",
     {
         {"attack1_bulletamount", &OverlordBehaviour::attack1BulletAmount},
@@ -91,7 +91,7 @@ void OverlordBehaviour::SpawnBoss() {
 
 void OverlordBehaviour::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kOverlordScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 engine::Routine OverlordBehaviour::PhaseAction(int phaseIndex) {
@@ -155,7 +155,7 @@ engine::Routine OverlordBehaviour::Phase1Action() {
     co_await engine::WaitForSeconds(kIntroTime);
     OpenPhase();
     StartRoutine(Attack1(6));
-    StartRoutine(DelayAction(2, Attack2(attack2CoolDowns[0], kVolleys, kVolleySpeed)));
+    StartRoutine(DelayAction(2, Attack2(attack2CoolDowns[0], kOverlordVolleys, kVolleySpeed)));
 }
 
 engine::Routine OverlordBehaviour::Phase2Action() {
@@ -163,7 +163,7 @@ engine::Routine OverlordBehaviour::Phase2Action() {
     attack2IsActive = attack3IsActive = attack4IsActive = false;
     OpenPhase();
     StartRoutine(Attack1(5.5f));
-    StartRoutine(DelayAction(1, Attack2(attack2CoolDowns[1], kVolleys, kVolleySpeed)));
+    StartRoutine(DelayAction(1, Attack2(attack2CoolDowns[1], kOverlordVolleys, kVolleySpeed)));
     StartRoutine(DelayAction(2.5f, Attack3(5)));
     // So long a rest that the head ring fires once in this phase.
     StartRoutine(DelayAction(engine::Random::Range(6.f, 8.f), Attack4(2000)));
@@ -174,7 +174,7 @@ engine::Routine OverlordBehaviour::Phase3Action() {
     attack2IsActive = attack3IsActive = attack4IsActive = false;
     OpenPhase();
     StartRoutine(Attack1(5));
-    StartRoutine(DelayAction(1, Attack2(attack2CoolDowns[2], kVolleys, kVolleySpeed)));
+    StartRoutine(DelayAction(1, Attack2(attack2CoolDowns[2], kOverlordVolleys, kVolleySpeed)));
     StartRoutine(DelayAction(2.5f, Attack3(5)));
     StartRoutine(DelayAction(5.5f, Attack4(5)));
 }
@@ -185,7 +185,7 @@ engine::Routine OverlordBehaviour::Stunned(int /*stunIndex*/, int stunAnimIndex)
     for (const engine::Ref<engine::LineRenderer>& line : lineRendererWarning)
         if (line)
             line->gameObject()->SetActive(false);
-    co_await BossSequences::Stun(*this, {kStunTime, 0, stunAnimIndex});
+    co_await BossSequences::Stun(*this, {kOverlordStunTime, 0, stunAnimIndex});
 }
 
 engine::Routine OverlordBehaviour::DelayAction(float dTime, engine::Routine action) {

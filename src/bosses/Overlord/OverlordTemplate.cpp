@@ -25,14 +25,14 @@ using namespace BossTemplateParts;
 
 namespace {
 const char* const kHeadPoint = "Prefabs/Others/OverlordHeadPoint";
-const engine::Color kMuzzle{1, 0.4f, 0.7f, 1};
+const engine::Color kOverlordMuzzle{1, 0.4f, 0.7f, 1};
 const engine::Color kCharge{1, 0.85f, 0.95f, 1};
-constexpr float kStunClip = 2;
+constexpr float kOverlordStunClip = 2;
 constexpr float kRingRadius = 0.6f;
 // The fan: five launch points under the body, each aimed further out.
 constexpr int kFanPoints = 5;
 
-engine::AnimationClip ClipOf(const char* name, float length, bool loop) {
+engine::AnimationClip OverlordClipOf(const char* name, float length, bool loop) {
     return {name, length, loop, {}};
 }
 
@@ -49,34 +49,34 @@ std::shared_ptr<const engine::AnimatorController> OverlordAnimator(const Overlor
     return c;
 }
 
-void SetClips(OverlordBehaviour& behavior) {
-    behavior.DefaultAnimations = {ClipOf("OverlordStunned", kStunClip, true),
-                                  ClipOf("OverlordIdle", 1, true),
-                                  ClipOf("OverlordDie", 1, false),
-                                  ClipOf("OverlordSideGuns", 0.6f, true),
-                                  ClipOf("OverlordFanCharge", 1, false),
-                                  ClipOf("OverlordFanHold", 1, false),
-                                  ClipOf("OverlordFanLaunch", 1, false)};
-    behavior.Attack3Animations = {ClipOf("OverlordFanStunned", kStunClip, true),
-                                  ClipOf("OverlordFanDie", 1, false),
-                                  ClipOf("OverlordFanSideGuns", 0.6f, true),
-                                  ClipOf("OverlordFanCharge", 1, false),
-                                  ClipOf("OverlordFanHold", 1, true),
-                                  ClipOf("OverlordFanLaunch", 1, false)};
+void OverlordSetClips(OverlordBehaviour& behavior) {
+    behavior.DefaultAnimations = {OverlordClipOf("OverlordStunned", kOverlordStunClip, true),
+                                  OverlordClipOf("OverlordIdle", 1, true),
+                                  OverlordClipOf("OverlordDie", 1, false),
+                                  OverlordClipOf("OverlordSideGuns", 0.6f, true),
+                                  OverlordClipOf("OverlordFanCharge", 1, false),
+                                  OverlordClipOf("OverlordFanHold", 1, false),
+                                  OverlordClipOf("OverlordFanLaunch", 1, false)};
+    behavior.Attack3Animations = {OverlordClipOf("OverlordFanStunned", kOverlordStunClip, true),
+                                  OverlordClipOf("OverlordFanDie", 1, false),
+                                  OverlordClipOf("OverlordFanSideGuns", 0.6f, true),
+                                  OverlordClipOf("OverlordFanCharge", 1, false),
+                                  OverlordClipOf("OverlordFanHold", 1, true),
+                                  OverlordClipOf("OverlordFanLaunch", 1, false)};
 }
 
-engine::ParticleSystem* MuzzleOf(engine::BaseShot* gun) {
+engine::ParticleSystem* OverlordMuzzleOf(engine::BaseShot* gun) {
     return gun->transform()->GetChild(0)->GetComponent<engine::ParticleSystem>();
 }
 
 engine::BaseShot* SideGun(GameObject& root, OverlordBehaviour& behavior, const char* name, float x,
                           float angle) {
-    auto* gun = Gun<engine::NWayShot>(root, name, {x, -0.4f, 0}, "EnemyBullet", kMuzzle);
+    auto* gun = Gun<engine::NWayShot>(root, name, {x, -0.4f, 0}, "EnemyBullet", kOverlordMuzzle);
     gun->angle = angle;
     gun->bulletNum = 1;
     gun->wayNum = 2;
     gun->betweenAngle = 12;
-    behavior.particleSystemAttack2.emplace_back(MuzzleOf(gun));
+    behavior.particleSystemAttack2.emplace_back(OverlordMuzzleOf(gun));
     return gun;
 }
 
@@ -95,14 +95,14 @@ void BuildFan(GameObject& root, OverlordBehaviour& behavior) {
 void BuildOverlord(GameObject& root) {
     // The behaviour first: the state machine is made from its clips.
     auto* behavior = root.AddComponent<OverlordBehaviour>();
-    SetClips(*behavior);
+    OverlordSetClips(*behavior);
     Body(root, "boss_overlord", OverlordAnimator(*behavior));
     root.AddComponent<Overlord>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
 
-    auto* middle = Gun<engine::CircleShot>(root, "GunMiddle", {0, -0.5f, 0}, "EnemyBullet", kMuzzle);
+    auto* middle = Gun<engine::CircleShot>(root, "GunMiddle", {0, -0.5f, 0}, "EnemyBullet", kOverlordMuzzle);
     middle->bulletSpeed = 3;
     behavior->attackGunMiddle = middle;
-    behavior->particleSystemAttack1 = MuzzleOf(middle);
+    behavior->particleSystemAttack1 = OverlordMuzzleOf(middle);
     behavior->attackGunLeft1 = SideGun(root, *behavior, "GunLeft1", -1.3f, 195);
     behavior->attackGunLeft2 = SideGun(root, *behavior, "GunLeft2", -0.8f, 185);
     behavior->attackGunRight1 = SideGun(root, *behavior, "GunRight1", 1.3f, 165);
@@ -139,7 +139,7 @@ void BuildBomb(GameObject& root) {
     root.AddComponent<OverlordBullet>();
 }
 
-void BuildRing(GameObject& root) {
+void BuildOverlordRing(GameObject& root) {
     root.setTag("Bullet");
     root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
     auto* circle = root.AddComponent<engine::CircleCollider2D>();
@@ -161,5 +161,5 @@ void RegisterOverlordTemplate() {
     engine::Templates::Register("Prefabs/Enemies/Overlord", BuildOverlord);
     engine::Templates::Register(kHeadPoint, [](GameObject&) {});
     engine::Templates::Register("Prefabs/Bullets/BossBullet/OverlordBullet", BuildBomb);
-    engine::Templates::Register("Prefabs/Bullets/OverlordBulletRing", BuildRing);
+    engine::Templates::Register("Prefabs/Bullets/OverlordBulletRing", BuildOverlordRing);
 }

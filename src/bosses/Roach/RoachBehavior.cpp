@@ -25,17 +25,17 @@ namespace {
 const char* const kEgg = "BossBullet/RoachEgg";
 const char* const kRocket = "RoachRocket";
 const char* const kRocketFolder = "Bullets/BossBullet/";
-constexpr float kChargeTime = 1;
+constexpr float kRoachChargeTime = 1;
 // Each volley's beams burn this long after their warning.
 constexpr float kBurnTime = 0.25f;
-constexpr int kVolleys = 3;
+constexpr int kRoachVolleys = 3;
 constexpr float kEggGap = 0.2f;
 constexpr float kRocketGap = 0.5f;
 constexpr float kEggDamage = 10;
 constexpr float kPhaseStartWait = 1;
 constexpr float kEntryMargin = 0.5f;
 
-const BossScaling<RoachBehavior> kScaling{
+const BossScaling<RoachBehavior> kRoachScaling{
     "Roach",
     {
         {"spreadbullet_cooldownP1", nullptr, nullptr,
@@ -50,7 +50,7 @@ const BossScaling<RoachBehavior> kScaling{
         {"rocket_rotatespeed", &RoachBehavior::rocketRotateSpeed},
     }};
 
-engine::Transform* Ship() {
+engine::Transform* RoachShip() {
     const MatchFace* match = MatchFace::Current();
     return match ? match->ShipTransform() : nullptr;
 }
@@ -74,12 +74,12 @@ engine::Vector2 RoachBehavior::EggDirection(bool toLeft, float angle) {
 
 void RoachBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kRoachScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void RoachBehavior::StartBehavior() {
     if (nwayLockOnShot)
-        nwayLockOnShot->targetTransform = Ship();
+        nwayLockOnShot->targetTransform = RoachShip();
     MobBehavior::StartBehavior();
     if (bossMovement)
         bossMovement->StartMovement(BossMovementType::Swing);
@@ -132,7 +132,7 @@ engine::Routine RoachBehavior::Attack1(float coolDown) {
     for (;;) {
         if (attack1Charge)
             attack1Charge->SetActive(true);
-        co_await engine::WaitForSeconds(kChargeTime);
+        co_await engine::WaitForSeconds(kRoachChargeTime);
         if (attack1Charge)
             attack1Charge->SetActive(false);
         FireWithMuzzle(nwayLockOnShot.get());
@@ -143,9 +143,9 @@ engine::Routine RoachBehavior::Attack1(float coolDown) {
 engine::Routine RoachBehavior::Attack2(float coolDown) {
     for (;;) {
         co_await engine::WaitForSeconds(coolDown);
-        for (int volley = 0; volley < kVolleys; ++volley) {
+        for (int volley = 0; volley < kRoachVolleys; ++volley) {
             // Aimed once, where the ship is now: a ship that moves on is not followed.
-            const engine::Transform* ship = Ship();
+            const engine::Transform* ship = RoachShip();
             const engine::Vector3 target = ship ? ship->position() : engine::Vector3{0, Static::MinY(), 0};
             AimLasers(target);
             for (const auto& laser : lasers)
@@ -205,7 +205,7 @@ void RoachBehavior::LaunchRocket(engine::Transform* launcher, bool /*toLeft*/) {
     if (!rocket)
         return;
     rocket->SetRotateSpeed(rocketRotateSpeed);
-    rocket->Shoot(Ship(), {0, -1, 0}, 0, false);
+    rocket->Shoot(RoachShip(), {0, -1, 0}, 0, false);
 }
 
 void RoachBehavior::AimLasers(engine::Vector3 target) {

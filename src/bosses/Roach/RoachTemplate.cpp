@@ -25,24 +25,24 @@ using namespace BossTemplateParts;
 using ShipTemplateParts::Child;
 
 namespace {
-constexpr float kSwing = 1.5f;
+constexpr float kRoachSwing = 1.5f;
 constexpr float kIntroClip = 1;
 constexpr float kIntroEndClip = 0.8f;
 constexpr float kOpeningClip = 1;
-constexpr float kStunClip = 1.5f;
+constexpr float kRoachStunClip = 1.5f;
 constexpr float kDeadClip = 1;
 // What the fan shot waits after firing when the scaling row does not say.
 constexpr float kFanCoolDown = 3;
 constexpr float kLaserDamagePerSecond = 100;
-constexpr float kLaserWidth = 0.35f;
+constexpr float kRoachLaserWidth = 0.35f;
 constexpr float kRocketSpeed = 6;
 constexpr float kRocketDamage = 10;
-const engine::Color kMuzzle{1, 0.6f, 0.2f, 1};
+const engine::Color kRoachMuzzle{1, 0.6f, 0.2f, 1};
 const engine::Color kLaser{1, 0.45f, 0.1f, 1};
 const engine::Color kWarning{1, 0.8f, 0.3f, 0.5f};
 const engine::Color kLaunch{1, 0.85f, 0.5f, 1};
 
-engine::AnimationClip ClipOf(const char* name, float length, bool loop) {
+engine::AnimationClip RoachClipOf(const char* name, float length, bool loop) {
     return {name, length, loop, {}};
 }
 
@@ -57,15 +57,16 @@ engine::LineRenderer* AddLine(GameObject& object, engine::Color color, float wid
 
 // The clips of the entry, the openings, the three idles and two stuns; the override sets swap
 // them in by slot.
-void SetClips(RoachBehavior& behavior) {
-    behavior.startIntro = ClipOf("RoachIntro", kIntroClip, true);
-    behavior.startPhaseAnims = {ClipOf("RoachIntroEnd", kIntroEndClip, false),
-                                ClipOf("RoachOpening2", kOpeningClip, true),
-                                ClipOf("RoachOpening3", kOpeningClip, true)};
-    behavior.idleAnims = {ClipOf("RoachIdle1", 1, true), ClipOf("RoachIdle2", 0.8f, true),
-                          ClipOf("RoachIdle3", 0.6f, true)};
-    behavior.stunAnims = {ClipOf("RoachStun1", kStunClip, true), ClipOf("RoachStun2", kStunClip, true)};
-    behavior.deadAnim = ClipOf("RoachDie", kDeadClip, false);
+void RoachSetClips(RoachBehavior& behavior) {
+    behavior.startIntro = RoachClipOf("RoachIntro", kIntroClip, true);
+    behavior.startPhaseAnims = {RoachClipOf("RoachIntroEnd", kIntroEndClip, false),
+                                RoachClipOf("RoachOpening2", kOpeningClip, true),
+                                RoachClipOf("RoachOpening3", kOpeningClip, true)};
+    behavior.idleAnims = {RoachClipOf("RoachIdle1", 1, true), RoachClipOf("RoachIdle2", 0.8f, true),
+                          RoachClipOf("RoachIdle3", 0.6f, true)};
+    behavior.stunAnims = {RoachClipOf("RoachStun1", kRoachStunClip, true),
+                          RoachClipOf("RoachStun2", kRoachStunClip, true)};
+    behavior.deadAnim = RoachClipOf("RoachDie", kDeadClip, false);
 }
 
 engine::Transform* Launcher(GameObject& root, const char* name, engine::Vector3 at) {
@@ -80,7 +81,7 @@ void BuildLasers(GameObject& root, RoachBehavior& behavior) {
             Child(root, i == 0 ? "LaserLeft" : "LaserRight", {i == 0 ? -0.9f : 0.9f, -0.7f, 0});
         beam->transform()->setLocalRotationZ(180);
         auto* laser = beam->AddComponent<LaserBeam>();
-        laser->lineRenderer = AddLine(*beam, kLaser, kLaserWidth);
+        laser->lineRenderer = AddLine(*beam, kLaser, kRoachLaserWidth);
         laser->laserWarningRenderer = AddLine(*Child(*beam, "Warning"), kWarning, 0.5f);
         GameObject* glow = Child(*beam, "Glow");
         ShipTemplateParts::AddSprite(*glow, "roach_laser_glow", "Effect");
@@ -89,7 +90,7 @@ void BuildLasers(GameObject& root, RoachBehavior& behavior) {
         laser->glowEffect = glow->transform();
         laser->hitEffect = hit->transform();
         laser->damagePerSecond = kLaserDamagePerSecond;
-        laser->laserWidth = kLaserWidth;
+        laser->laserWidth = kRoachLaserWidth;
         // Only the ship: the beams start inside the boss and must not stop on its own hit boxes.
         laser->collideMask = engine::LayerMask::GetMask({"Ship"});
         // Switched on when the fight starts.
@@ -102,17 +103,18 @@ void BuildRoach(GameObject& root) {
     Body(root, "boss_roach", BossOverrideAnimator::Controller({}));
     root.AddComponent<BossRoach>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
     auto* behavior = root.AddComponent<RoachBehavior>();
-    SetClips(*behavior);
+    RoachSetClips(*behavior);
     for (float& coolDown : behavior->attack1CoolDowns)
         coolDown = kFanCoolDown;
-    root.AddComponent<BossMovement>()->swingX = kSwing;
+    root.AddComponent<BossMovement>()->swingX = kRoachSwing;
 
     behavior->fragSpawnLocations = {Launcher(root, "EggLauncherLeft", {-1.2f, 0.5f, 0}),
                                     Launcher(root, "EggLauncherRight", {1.2f, 0.5f, 0})};
     behavior->rocketSpawnLocations = {Launcher(root, "RocketLauncherLeft", {-1.4f, -0.2f, 0}),
                                       Launcher(root, "RocketLauncherRight", {1.4f, -0.2f, 0})};
     BuildLasers(root, *behavior);
-    auto* fan = Gun<engine::NWayLockOnShot>(root, "NWayLockOnShot", {0, -0.9f, 0}, "EnemyBullet", kMuzzle);
+    auto* fan =
+        Gun<engine::NWayLockOnShot>(root, "NWayLockOnShot", {0, -0.9f, 0}, "EnemyBullet", kRoachMuzzle);
     fan->bulletNum = 15;
     fan->wayNum = 5;
     fan->betweenAngle = 12;

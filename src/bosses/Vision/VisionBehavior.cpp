@@ -22,17 +22,18 @@ namespace {
 const char* const kLeftGun = "LRandomAimingShot";
 const char* const kRightGun = "RRandomAimingShot";
 const char* const kBall = "BossBullet/VisionElectricBullet";
-const char* const kThrowClip = "Action2";
+const char* const kVisionThrowClipName = "Action2";
 constexpr float kDamage = 10;
 constexpr float kArcTime = 0.8f;
 constexpr float kReadyGlow = 1;
 
-const BossScaling<VisionBehavior> kScaling{"Vision",
-                                           {
-                                               {"attack1_bulletnum", &VisionBehavior::attack1bulletNumber},
-                                               {"blade_speed", &VisionBehavior::bladeSpeed},
-                                               {"attack3_cooldown", &VisionBehavior::attack3CoolDown},
-                                           }};
+const BossScaling<VisionBehavior> kVisionScaling{
+    "Vision",
+    {
+        {"attack1_bulletnum", &VisionBehavior::attack1bulletNumber},
+        {"blade_speed", &VisionBehavior::bladeSpeed},
+        {"attack3_cooldown", &VisionBehavior::attack3CoolDown},
+    }};
 
 void SetActive(engine::Transform* t, bool on) {
     if (t)
@@ -54,7 +55,7 @@ void VisionBehavior::SpawnBoss() {
 
 void VisionBehavior::SetBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MobBehavior::SetBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kVisionScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void VisionBehavior::StartBehavior() {
@@ -149,7 +150,7 @@ engine::Routine VisionBehavior::Attack1(float coolDown) {
 
 engine::Routine VisionBehavior::Attack2(float coolDown) {
     co_await engine::WaitForSeconds(1);
-    const float timeout = AnimationEventWait::TimeoutFor(animator, kThrowClip);
+    const float timeout = AnimationEventWait::TimeoutFor(animator, kVisionThrowClipName);
     for (;;) {
         baseEnemy->PlayAnimationState(AnimatorState::Action, 2, false, true, false);
         visionBlade->BladePrepairtoThrow(0.5f);

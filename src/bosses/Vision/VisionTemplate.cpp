@@ -26,13 +26,13 @@ using ShipTemplateParts::AddSprite;
 using ShipTemplateParts::Child;
 
 namespace {
-constexpr float kSwing = 1.5f;
-constexpr float kStunClip = 1.5f;
+constexpr float kVisionSwing = 1.5f;
+constexpr float kVisionStunClip = 1.5f;
 // The throw: the blade leaves part-way through the clip.
-constexpr float kThrowClip = 0.8f;
+constexpr float kVisionThrowClipLength = 0.8f;
 constexpr float kDropBladeAt = 0.45f;
 constexpr float kCatchClip = 0.4f;
-const engine::Color kMuzzle{0.5f, 1, 0.9f, 1};
+const engine::Color kVisionMuzzle{0.5f, 1, 0.9f, 1};
 const engine::Color kBladeTrail{0.6f, 1, 0.95f, 0.7f};
 
 void BuildGuns(GameObject& root, VisionBehavior& behavior) {
@@ -49,7 +49,7 @@ void BuildGuns(GameObject& root, VisionBehavior& behavior) {
         AddSprite(*gun, "vision_gun", "Enemy", 1);
         behavior.*sides[i].field = gun->transform();
         auto* shot =
-            Gun<engine::RandomAimingShot>(*gun, sides[i].shot, {0, -0.4f, 0}, "EnemyBullet", kMuzzle);
+            Gun<engine::RandomAimingShot>(*gun, sides[i].shot, {0, -0.4f, 0}, "EnemyBullet", kVisionMuzzle);
         shot->randomRange = 30;
         shot->randomSpeedMin = 3;
         shot->randomSpeedMax = 5;
@@ -107,17 +107,18 @@ void BuildBlade(GameObject& root, VisionBehavior& behavior) {
 }
 
 void BuildVision(GameObject& root) {
-    GameObject* model = Body(root, "boss_vision",
-                             Animator({{"Stunned", kStunClip, true, {}},
-                                       {"Dead", 1, false, {}},
-                                       {"Action1", 1, true, {}},
-                                       {"Action2", kThrowClip, false, {Event(kDropBladeAt, "DropBlade")}},
-                                       {"Action3", kCatchClip, false, {}}}));
+    GameObject* model =
+        Body(root, "boss_vision",
+             Animator({{"Stunned", kVisionStunClip, true, {}},
+                       {"Dead", 1, false, {}},
+                       {"Action1", 1, true, {}},
+                       {"Action2", kVisionThrowClipLength, false, {Event(kDropBladeAt, "DropBlade")}},
+                       {"Action3", kCatchClip, false, {}}}));
     root.AddComponent<Vision>()->boxCollider = root.GetComponent<engine::BoxCollider2D>();
     auto* behavior = root.AddComponent<VisionBehavior>();
-    behavior->stunAnim = {"Stunned", kStunClip, true, {}};
+    behavior->stunAnim = {"Stunned", kVisionStunClip, true, {}};
     model->AddComponent<VisionAnimEvent>()->visionBehavior = behavior;
-    root.AddComponent<BossMovement>()->swingX = kSwing;
+    root.AddComponent<BossMovement>()->swingX = kVisionSwing;
     BuildGuns(root, *behavior);
     BuildCharges(root, *behavior);
     BuildBlade(root, *behavior);

@@ -5,7 +5,7 @@
 namespace BossOverrideAnimator {
 
 namespace {
-using Mode = engine::AnimatorCondition::Mode;
+using ConditionMode = engine::AnimatorCondition::Mode;
 
 // Before the first transition that leaves `from` for `to`, so that the new one is tried first.
 void InsertBefore(engine::AnimatorController& c, const std::string& from, const std::string& to,
@@ -28,11 +28,18 @@ Controller(const std::vector<BossTemplateParts::Clip>& clips) {
     c->states.push_back({"Stunned2", "Stunned2", 1});
     c->states.push_back({"ActionEnd1", "ActionEnd1", 1});
     InsertBefore(*c, "", "Stunned",
-                 {"", "Stunned2", {{"Stun", Mode::If, 0}, {"AnimIndex", Mode::Equals, 1}}, false, 1});
-    c->transitions.push_back({"Stunned2", "Idle", {{"Stunned", Mode::IfNot, 0}}, false, 1});
-    InsertBefore(
-        *c, "Action1", "Idle",
-        {"Action1", "ActionEnd1", {{"ActionLoop", Mode::IfNot, 0}, {"HasEnd", Mode::If, 0}}, true, 1});
+                 {"",
+                  "Stunned2",
+                  {{"Stun", ConditionMode::If, 0}, {"AnimIndex", ConditionMode::Equals, 1}},
+                  false,
+                  1});
+    c->transitions.push_back({"Stunned2", "Idle", {{"Stunned", ConditionMode::IfNot, 0}}, false, 1});
+    InsertBefore(*c, "Action1", "Idle",
+                 {"Action1",
+                  "ActionEnd1",
+                  {{"ActionLoop", ConditionMode::IfNot, 0}, {"HasEnd", ConditionMode::If, 0}},
+                  true,
+                  1});
     c->transitions.push_back({"ActionEnd1", "Idle", {}, true, 1});
     return c;
 }

@@ -30,7 +30,7 @@ constexpr int kBodyOrder = 0;
 constexpr int kFlashOrder = 2;
 constexpr int kBarOrder = 4;
 
-using Mode = engine::AnimatorCondition::Mode;
+using ConditionMode = engine::AnimatorCondition::Mode;
 
 void AddTriggeredStates(engine::AnimatorController& c, const char* kind, const char* index, const char* loop,
                         int count) {
@@ -40,9 +40,13 @@ void AddTriggeredStates(engine::AnimatorController& c, const char* kind, const c
             c.clips[state] = {state, 1, false, {}};
         c.states.push_back({state, state, 1});
         c.transitions.push_back(
-            {"", state, {{kind, Mode::If, 0}, {index, Mode::Equals, static_cast<float>(i)}}, false, 1});
+            {"",
+             state,
+             {{kind, ConditionMode::If, 0}, {index, ConditionMode::Equals, static_cast<float>(i)}},
+             false,
+             1});
         // A looping attack or action holds its state until the body ends the loop.
-        c.transitions.push_back({state, "Idle", {{loop, Mode::IfNot, 0}}, true, 1});
+        c.transitions.push_back({state, "Idle", {{loop, ConditionMode::IfNot, 0}}, true, 1});
     }
 }
 } // namespace
@@ -60,11 +64,11 @@ std::shared_ptr<const engine::AnimatorController> Animator(const std::vector<Cli
     c->defaultState = "Idle";
     BaseEnemy::AddAnimatorParameters(*c);
     c->transitions = {
-        {"", "Dead", {{"Die", Mode::If, 0}}, false, 1},
-        {"", "Stunned", {{"Stun", Mode::If, 0}}, false, 1},
-        {"Stunned", "Idle", {{"Stunned", Mode::IfNot, 0}}, false, 1},
-        {"Idle", "Flying", {{"Flying", Mode::If, 0}}, false, 1},
-        {"Flying", "Idle", {{"Flying", Mode::IfNot, 0}}, false, 1},
+        {"", "Dead", {{"Die", ConditionMode::If, 0}}, false, 1},
+        {"", "Stunned", {{"Stun", ConditionMode::If, 0}}, false, 1},
+        {"Stunned", "Idle", {{"Stunned", ConditionMode::IfNot, 0}}, false, 1},
+        {"Idle", "Flying", {{"Flying", ConditionMode::If, 0}}, false, 1},
+        {"Flying", "Idle", {{"Flying", ConditionMode::IfNot, 0}}, false, 1},
     };
     AddTriggeredStates(*c, "Attack", "AttackIndex", "AttackLoop", 5);
     AddTriggeredStates(*c, "Action", "ActionIndex", "ActionLoop", 3);

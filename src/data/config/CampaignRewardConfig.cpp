@@ -8,7 +8,7 @@ namespace {
 
 enum class LevelKind { Normal, MiniBoss, Boss };
 
-LevelKind KindOf(int level) {
+LevelKind LevelKindOf(int level) {
     if (level % 8 == 0)
         return LevelKind::Boss;
     if (level % 4 == 0)
@@ -19,7 +19,7 @@ LevelKind KindOf(int level) {
 } // namespace
 
 float CampaignRewardConfig::GetSumRewardFromLevel2(int level, ITEM_NAME itemName) const {
-    int kind = static_cast<int>(KindOf(level));
+    int kind = static_cast<int>(LevelKindOf(level));
     switch (itemName) {
     case ITEM_NAME::CRYSTAL_SMALL_AMOUNT:
         return static_cast<float>(1 + kind);

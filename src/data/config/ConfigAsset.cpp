@@ -9,7 +9,7 @@
 namespace {
 
 // Numbers of every form are one kind: an asset may write 3 where a field holds 3.0.
-int KindOf(const nlohmann::json& value) {
+int JsonKindOf(const nlohmann::json& value) {
     if (value.is_number())
         return 0;
     return static_cast<int>(value.type()) + 1;
@@ -21,7 +21,7 @@ std::optional<std::string> Mismatch(const nlohmann::json& actual, const nlohmann
                                     const std::string& path) {
     if (model.is_null())
         return std::nullopt;
-    if (KindOf(actual) != KindOf(model))
+    if (JsonKindOf(actual) != JsonKindOf(model))
         return path;
     if (model.is_object()) {
         for (const auto& [key, value] : model.items()) {

@@ -14,7 +14,7 @@
 using engine::Vector3;
 
 namespace {
-InGameSound* Sound() {
+InGameSound* DiverSound() {
     return InGameSound::Instance();
 }
 const Vector3 kLostReturnPoint{0, 11, 0};
@@ -102,7 +102,7 @@ void Diver::StartSelfBehavior() {
 
 void Diver::TakeDamage(float damage) {
     Creep::TakeDamage(damage);
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = DiverSound())
         sound->EliteGetHit();
 }
 
@@ -121,7 +121,7 @@ void Diver::Die(bool killed) {
     if (charging)
         charging->SetActive(false);
     EndOwnAttack();
-    if (InGameSound* sound = Sound()) {
+    if (InGameSound* sound = DiverSound()) {
         sound->EliteStopDive();
         sound->EliteStopCharge();
     }
@@ -151,7 +151,7 @@ engine::Routine Diver::Dive() {
     positionInFormation = mytransform->localPosition();
     parent = mytransform->parent();
     mytransform->SetParent(nullptr, true);
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = DiverSound())
         sound->EliteCharge();
 
     while (chargeTime > 0) {
@@ -165,7 +165,7 @@ engine::Routine Diver::Dive() {
     }
 
     SetGlow(1);
-    if (InGameSound* sound = Sound()) {
+    if (InGameSound* sound = DiverSound()) {
         sound->EliteStopCharge();
         sound->EliteDive();
     }
@@ -174,7 +174,7 @@ engine::Routine Diver::Dive() {
         mytransform->Translate({0, -chargeSpeed * engine::Time::deltaTime(), 0});
         co_await engine::NextFrame{};
         if (!isChargeDiving) {
-            if (InGameSound* sound = Sound())
+            if (InGameSound* sound = DiverSound())
                 sound->EliteStopDive();
             co_return;
         }

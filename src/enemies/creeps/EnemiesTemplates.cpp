@@ -249,11 +249,11 @@ void BuildEnemyBullet(GameObject& root) {
 }
 
 // Effects are a bright shape where the thing ended, shown until the pool parks it again.
-struct EffectKind {
+struct CreepEffectKind {
     const char* name;
     const char* sprite;
 };
-constexpr EffectKind kEffects[] = {
+constexpr CreepEffectKind kCreepEffects[] = {
     {"EnemyExplode", "enemy_explode"},
     {"EliteEnemiesExplode", "elite_explode"},
     {"Hoarder_Explode", "hoarder_explode"},
@@ -275,7 +275,7 @@ void RegisterEnemiesTemplates() {
     engine::Templates::Register("Prefabs/Obstacles/BarrierLazer", BuildBarrierLaser);
     engine::Templates::Register("Prefabs/Obstacles/ArmEnd",
                                 [](GameObject& root) { AddSprite(root, "barrier_arm_end", "Obstacle", 1); });
-    for (const EffectKind& effect : kEffects)
+    for (const CreepEffectKind& effect : kCreepEffects)
         engine::Templates::Register(
             std::string("Prefabs/Effects/") + effect.name,
             [&effect](GameObject& root) { AddSprite(root, effect.sprite, "Effect", 0); });

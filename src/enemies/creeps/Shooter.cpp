@@ -12,7 +12,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-InGameSound* Sound() {
+InGameSound* ShooterSound() {
     return InGameSound::Instance();
 }
 } // namespace
@@ -34,7 +34,7 @@ void Shooter::StartSelfBehavior() {
 
 void Shooter::TakeDamage(float damage) {
     Creep::TakeDamage(damage);
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = ShooterSound())
         sound->EliteGetHit();
 }
 
@@ -52,7 +52,7 @@ void Shooter::Die(bool killed) {
     if (charging)
         charging->SetActive(false);
     mytransform->setLocalRotationZ(0);
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = ShooterSound())
         sound->EliteStopCharge();
 }
 
@@ -91,10 +91,10 @@ engine::Routine Shooter::MultiShot() {
 
     if (charging)
         charging->SetActive(true);
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = ShooterSound())
         sound->EliteCharge();
     co_await engine::WaitForSeconds(kChargeTime);
-    if (InGameSound* sound = Sound()) {
+    if (InGameSound* sound = ShooterSound()) {
         sound->EliteStopCharge();
         sound->EliteShoot();
     }

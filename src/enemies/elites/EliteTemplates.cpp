@@ -415,11 +415,11 @@ constexpr EliteKind kShots[] = {
     {"BossBullet/SlowZone", BuildSlowZone},
     {"VoodooBullet", BuildVoodooBullet},
 };
-struct EffectKind {
+struct EliteEffectKind {
     const char* name;
     const char* sprite;
 };
-constexpr EffectKind kEffects[] = {
+constexpr EliteEffectKind kEliteEffects[] = {
     {"ShieldBearer_Ex", "shield_break"},
     {"ShellBulletExplode", "shell_bullet_explode"},
     {"VoodooMissileExplode", "voodoo_missile_explode"},
@@ -432,6 +432,6 @@ void RegisterEliteTemplates() {
     engine::Templates::Register("Prefabs/Enemies/ShieldBearerShield", BuildBearerShield);
     for (const EliteKind& kind : kShots)
         engine::Templates::Register(std::string("Prefabs/Bullets/") + kind.name, kind.build);
-    for (const EffectKind& effect : kEffects)
+    for (const EliteEffectKind& effect : kEliteEffects)
         ShipTemplateParts::RegisterDot(effect.name, effect.sprite);
 }

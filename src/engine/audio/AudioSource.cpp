@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-std::vector<AudioSource*>& Registry() {
+std::vector<AudioSource*>& AudioSources() {
     static std::vector<AudioSource*> all;
     return all;
 }
@@ -32,8 +32,8 @@ AudioSource::AudioSource(const AudioSource& other)
 void AudioSource::Register() {
     if (World::Get().makingAhead())
         return;
-    registryIndex_ = Registry().size();
-    Registry().push_back(this);
+    registryIndex_ = AudioSources().size();
+    AudioSources().push_back(this);
 }
 
 void AudioSource::TakeMakingPlace() {
@@ -44,7 +44,7 @@ AudioSource::~AudioSource() {
     Stop();
     if (registryIndex_ == kUnlisted)
         return;
-    auto& all = Registry();
+    auto& all = AudioSources();
     all[registryIndex_] = all.back();
     all[registryIndex_]->registryIndex_ = registryIndex_;
     all.pop_back();
@@ -105,13 +105,13 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::RefreshAllGains() {
-    for (AudioSource* s : Registry())
+    for (AudioSource* s : AudioSources())
         if (s->voice_)
             Audio::backend().SetLevel(s->voice_, s->volume_, AudioMixer::Main().GroupGain(s->mixerGroup));
 }
 
 void AudioSource::Advance(float realSeconds) {
-    for (AudioSource* s : Registry()) {
+    for (AudioSource* s : AudioSources()) {
         if (!s->playing_ || s->paused_ || !s->clip)
             continue;
         float length = s->clip->length();

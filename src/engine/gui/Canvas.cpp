@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace {
-std::vector<Canvas*>& Registry() {
+std::vector<Canvas*>& Canvases() {
     static std::vector<Canvas*> all;
     return all;
 }
@@ -31,14 +31,14 @@ Rect Intersect(Rect a, Rect b) {
 Canvas::Canvas() {
     setCanvasRole(RoleByte(CanvasRole::Canvas));
     MakeRoom();
-    Registry().push_back(this);
+    Canvases().push_back(this);
     EventSystem::EnsureHooked();
 }
 
 Canvas::Canvas(const Canvas& other)
     : Drawable(other), matchWidthOrHeight(other.matchWidthOrHeight), overrideSorting(other.overrideSorting) {
     MakeRoom();
-    Registry().push_back(this);
+    Canvases().push_back(this);
 }
 
 void Canvas::MakeRoom() {
@@ -51,7 +51,7 @@ void Canvas::MakeRoom() {
 }
 
 Canvas::~Canvas() {
-    std::erase(Registry(), this);
+    std::erase(Canvases(), this);
 }
 
 float Canvas::scaleFactor() const {
@@ -267,7 +267,7 @@ void Canvas::Draw(Painter& painter, const Camera*) {
 const std::vector<Canvas*>& Canvas::Sorted() {
     static std::vector<Canvas*> sorted;
     sorted.clear();
-    for (Canvas* c : Registry()) {
+    for (Canvas* c : Canvases()) {
         // A nested canvas that starts or stops sorting on its own leaves or joins the tree above it.
         if (c->overrideSorting != c->sortedOnItsOwn_) {
             c->sortedOnItsOwn_ = c->overrideSorting;

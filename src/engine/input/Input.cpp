@@ -17,7 +17,7 @@ struct Event {
     float notches = 0;
 };
 
-struct State {
+struct InputState {
     std::vector<Event> queue;
     std::vector<Touch> touches;
     std::vector<Key> keysDown;
@@ -29,8 +29,8 @@ struct State {
     bool hooked = false;
 };
 
-State& S() {
-    static State s;
+InputState& S() {
+    static InputState s;
     if (!s.hooked) {
         s.hooked = true;
         Application::AddHook(FramePhase::Input, [] { Input::BeginFrame(); });

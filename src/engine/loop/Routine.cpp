@@ -101,7 +101,7 @@ struct Scheduler {
     bool hasStopped = false;
 };
 
-Scheduler& S() {
+Scheduler& TheScheduler() {
     static Scheduler s;
     return s;
 }
@@ -136,11 +136,11 @@ void Release(Task* t) {
     t->routine = Routine();
     t->condition = {};
     t->leaf = {};
-    S().Unwait(t);
+    TheScheduler().Unwait(t);
     t->serial = 0;
     t->stopped = false;
-    S().freeTasks.push_back(t);
-    --S().live;
+    TheScheduler().freeTasks.push_back(t);
+    --TheScheduler().live;
 }
 
 void LogError(const std::exception_ptr& error) {
@@ -155,7 +155,7 @@ void LogError(const std::exception_ptr& error) {
 
 // Resumes a task's innermost routine and cleans up when the routine has ended or was stopped meanwhile.
 void Resume(Task* t) {
-    S().Unwait(t);
+    TheScheduler().Unwait(t);
     t->condition = {};
     t->running = true;
     t->leaf.resume();
@@ -168,13 +168,15 @@ void Resume(Task* t) {
 }
 
 // The clocks as a pass reads them: they stand still while it runs.
-struct Now {
+struct RoutineNow {
     int64_t frame;
     double time, unscaledTime;
-    static Now Read() { return {Time::frameCount(), Time::timeAsDouble(), Time::unscaledTimeAsDouble()}; }
+    static RoutineNow Read() {
+        return {Time::frameCount(), Time::timeAsDouble(), Time::unscaledTimeAsDouble()};
+    }
 };
 
-bool Due(const Task* t, WaitKind phase, uint64_t pass, const Now& now) {
+bool Due(const Task* t, WaitKind phase, uint64_t pass, const RoutineNow& now) {
     switch (t->wait) {
     case WaitKind::NextFrame:
         return phase == WaitKind::NextFrame && t->beganFrame < now.frame;
@@ -196,9 +198,9 @@ bool Due(const Task* t, WaitKind phase, uint64_t pass, const Now& now) {
 }
 
 void RunPass(WaitKind phase) {
-    auto& s = S();
+    auto& s = TheScheduler();
     uint64_t pass = ++s.passSerial;
-    const Now now = Now::Read();
+    const RoutineNow now = RoutineNow::Read();
     size_t count = s.tasks.size();
     const LiveSet& waiting = s.waiting[PassOf(phase)];
     waiting.ForEach(count, [&](size_t i) {
@@ -254,9 +256,9 @@ void detail::Park(Routine::Handle h, WaitKind kind, double duration, Condition c
     if (!t)
         return;
     t->leaf = h;
-    S().Wait(t, kind);
+    TheScheduler().Wait(t, kind);
     t->beganFrame = Time::frameCount();
-    t->beganPass = S().passSerial;
+    t->beganPass = TheScheduler().passSerial;
     if (kind == WaitKind::GameSeconds)
         t->until = Time::timeAsDouble() + duration;
     if (kind == WaitKind::RealSeconds)
@@ -267,7 +269,7 @@ void detail::Park(Routine::Handle h, WaitKind kind, double duration, Condition c
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.valid() || routine.done())
         return {};
-    auto& s = S();
+    auto& s = TheScheduler();
     Task* t;
     if (!s.freeTasks.empty()) {
         t = s.freeTasks.back();
@@ -311,18 +313,18 @@ void RoutineScheduler::StopAllOf(Component* owner) {
 
 void RoutineScheduler::Invoke(Component* owner, std::string name, float delay, float repeatRate,
                               std::function<void()> call) {
-    S().invokes.push_back(
+    TheScheduler().invokes.push_back(
         {owner->id(), std::move(name), Time::timeAsDouble() + delay, repeatRate, std::move(call), false});
 }
 
 void RoutineScheduler::CancelInvoke(Component* owner, std::string_view name) {
-    for (auto& e : S().invokes)
+    for (auto& e : TheScheduler().invokes)
         if (e.owner == owner->id() && (name.empty() || e.name == name))
             e.cancelled = true;
 }
 
 bool RoutineScheduler::IsInvoking(const Component* owner, std::string_view name) {
-    for (auto& e : S().invokes)
+    for (auto& e : TheScheduler().invokes)
         if (!e.cancelled && e.owner == owner->id() && (name.empty() || e.name == name))
             return true;
     return false;
@@ -330,7 +332,7 @@ bool RoutineScheduler::IsInvoking(const Component* owner, std::string_view name)
 
 void RoutineScheduler::RunFramePass() {
     RunPass(WaitKind::NextFrame);
-    auto& invokes = S().invokes;
+    auto& invokes = TheScheduler().invokes;
     for (size_t i = 0; i < invokes.size(); ++i) {
         if (invokes[i].cancelled || Time::timeAsDouble() + 1e-6 < invokes[i].at)
             continue;
@@ -360,14 +362,14 @@ void RoutineScheduler::RunFixedPass() {
     RunPass(WaitKind::FixedUpdate);
 }
 size_t RoutineScheduler::RunningCount() {
-    return S().live;
+    return TheScheduler().live;
 }
 detail::Task*& RoutineScheduler::RoutineListOf(Component* owner) {
     return owner->routines_;
 }
 
 void RoutineScheduler::Clear() {
-    auto& s = S();
+    auto& s = TheScheduler();
     for (auto& t : s.tasks)
         if (t->serial != 0 && !t->running)
             Release(t.get());

@@ -80,7 +80,7 @@ State& state() {
     return s;
 }
 
-double Now() {
+double HttpNow() {
     State& s = state();
     if (s.clockOverride)
         return s.clockOverride();
@@ -193,7 +193,7 @@ Http::RequestId Http::Send(HttpRequest request, HttpCallback callback, HttpOwner
     transfer->sendOnLeaving = request.sendOnLeaving;
     transfer->timeoutSeconds = request.timeoutSeconds;
     if (request.timeoutSeconds > 0)
-        transfer->deadline = Now() + request.timeoutSeconds;
+        transfer->deadline = HttpNow() + request.timeoutSeconds;
     transfer->callback = std::move(callback);
     transfer->owner = std::move(owner);
     transfer->easy = curl_easy_init();
@@ -340,7 +340,7 @@ void Http::Poll() {
             Ready& r = take(it);
             r.response = Finish(*r.transfer, result);
         }
-        const double now = Now();
+        const double now = HttpNow();
         for (auto it = s.transfers.begin(); it != s.transfers.end();) {
             auto next = std::next(it);
             if (it->second->deadline > 0 && now >= it->second->deadline) {

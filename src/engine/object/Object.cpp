@@ -5,18 +5,18 @@
 namespace engine {
 
 namespace {
-struct Slot {
+struct ObjectSlot {
     Object* object = nullptr;
     uint32_t generation = 1;
 };
 
-struct Table {
-    std::vector<Slot> slots{Slot{}}; // slot 0 is never used, so a zero id is always null
+struct ObjectTable {
+    std::vector<ObjectSlot> slots{ObjectSlot{}}; // slot 0 is never used, so a zero id is always null
     std::vector<uint32_t> free;
 };
 
-Table& TheTable() {
-    static Table table;
+ObjectTable& TheObjectTable() {
+    static ObjectTable table;
     return table;
 }
 } // namespace
@@ -30,7 +30,7 @@ void Object::operator delete(void* p, size_t size) {
 }
 
 Object::Object() {
-    auto& t = TheTable();
+    auto& t = TheObjectTable();
     uint32_t index;
     if (!t.free.empty()) {
         index = t.free.back();
@@ -51,8 +51,8 @@ void Object::Retire() {
     if (retired_)
         return;
     retired_ = true;
-    auto& t = TheTable();
-    Slot& slot = t.slots[id_.index];
+    auto& t = TheObjectTable();
+    ObjectSlot& slot = t.slots[id_.index];
     slot.object = nullptr;
     if (++slot.generation == 0)
         slot.generation = 1;
@@ -60,10 +60,10 @@ void Object::Retire() {
 }
 
 Object* Object::Resolve(ObjectId id) {
-    auto& t = TheTable();
+    auto& t = TheObjectTable();
     if (id.index == 0 || id.index >= t.slots.size())
         return nullptr;
-    const Slot& slot = t.slots[id.index];
+    const ObjectSlot& slot = t.slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 

@@ -19,7 +19,7 @@ struct Scenes {
     std::vector<std::function<void(Scene&)>> loadedListeners;
 };
 
-Scenes& S() {
+Scenes& TheScenes() {
     static Scenes s;
     return s;
 }
@@ -37,10 +37,10 @@ void SceneManager::DestroyRoots(Scene& scene) {
 }
 
 void SceneManager::Register(std::string name, Builder builder) {
-    S().builders[std::move(name)] = std::move(builder);
+    TheScenes().builders[std::move(name)] = std::move(builder);
 }
 bool SceneManager::IsRegistered(const std::string& name) {
-    return S().builders.contains(name);
+    return TheScenes().builders.contains(name);
 }
 
 void SceneManager::LoadScene(const std::string& name) {
@@ -48,7 +48,7 @@ void SceneManager::LoadScene(const std::string& name) {
         Log::Error("scene {} is not registered", name);
         return;
     }
-    S().pendingLoad = name;
+    TheScenes().pendingLoad = name;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -60,7 +60,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         op->progress_ = 1;
         return op;
     }
-    S().pendingAsync = op;
+    TheScenes().pendingAsync = op;
     return op;
 }
 
@@ -73,18 +73,18 @@ void SceneManager::LoadSceneNow(const std::string& name) {
 }
 
 Scene& SceneManager::GetActiveScene() {
-    return S().active;
+    return TheScenes().active;
 }
 Scene& SceneManager::PersistentScene() {
-    return S().persistent;
+    return TheScenes().persistent;
 }
 
 void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
-    S().loadedListeners.push_back(std::move(listener));
+    TheScenes().loadedListeners.push_back(std::move(listener));
 }
 
 void SceneManager::Switch(const std::string& name) {
-    auto& s = S();
+    auto& s = TheScenes();
     DestroyRoots(s.active);
     s.active.name_ = name;
     s.active.roots_.clear();
@@ -97,7 +97,7 @@ void SceneManager::Switch(const std::string& name) {
 }
 
 void SceneManager::ProcessPendingLoads() {
-    auto& s = S();
+    auto& s = TheScenes();
     if (!s.pendingLoad.empty()) {
         std::string name = std::move(s.pendingLoad);
         s.pendingLoad.clear();
@@ -116,7 +116,7 @@ void SceneManager::ProcessPendingLoads() {
 }
 
 void SceneManager::UnloadAll() {
-    auto& s = S();
+    auto& s = TheScenes();
     s.pendingLoad.clear();
     s.pendingAsync.reset();
     // What an object's OnDestroy makes while everything goes (a bus summoned to take a listener off)

@@ -19,7 +19,7 @@
 namespace engine {
 
 namespace {
-struct State {
+struct RendererState {
     Renderer::Backend backend = Renderer::Backend::Null;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -30,8 +30,8 @@ struct State {
     uint64_t generation = 0;
 };
 
-State& S() {
-    static State s;
+RendererState& TheRenderer() {
+    static RendererState s;
     return s;
 }
 
@@ -61,7 +61,7 @@ PointerFeed pointer;
 } // namespace
 
 bool Renderer::Init(Backend backend, Vector2Int windowSize) {
-    auto& s = S();
+    auto& s = TheRenderer();
     Shutdown();
     ++s.generation;
     s.backend = backend;
@@ -100,7 +100,7 @@ bool Renderer::Init(Backend backend, Vector2Int windowSize) {
     if (!s.hooked) {
         s.hooked = true;
         Application::AddHook(FramePhase::Draw, [] {
-            if (S().window)
+            if (TheRenderer().window)
                 DrawFrame();
         });
     }
@@ -108,7 +108,7 @@ bool Renderer::Init(Backend backend, Vector2Int windowSize) {
 }
 
 void Renderer::Shutdown() {
-    auto& s = S();
+    auto& s = TheRenderer();
     if (s.renderer)
         SDL_DestroyRenderer(s.renderer);
     if (s.surface)
@@ -124,24 +124,24 @@ void Renderer::Shutdown() {
 }
 
 Renderer::Backend Renderer::backend() {
-    return S().backend;
+    return TheRenderer().backend;
 }
 
 bool Renderer::OnScreen() {
-    if (!S().window)
+    if (!TheRenderer().window)
         return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 uint64_t Renderer::generation() {
-    return S().generation;
+    return TheRenderer().generation;
 }
 Painter* Renderer::painter() {
-    return S().painter.get();
+    return TheRenderer().painter.get();
 }
 
 bool Renderer::PumpEvents() {
-    if (S().backend != Backend::Window)
+    if (TheRenderer().backend != Backend::Window)
         return true;
     SDL_Event e;
     bool open = true;
@@ -224,7 +224,7 @@ bool Renderer::PumpEvents() {
 }
 
 void Renderer::DrawFrame() {
-    auto& s = S();
+    auto& s = TheRenderer();
     if (!s.painter || s.painter->drawsNothing())
         return;
     Camera* camera = Camera::main();
@@ -241,7 +241,7 @@ void Renderer::DrawFrame() {
 }
 
 std::optional<Picture> Renderer::ReadFrame() {
-    auto& s = S();
+    auto& s = TheRenderer();
     if (!s.renderer) {
         Log::Error("no frame to read: the null back end draws nothing");
         return std::nullopt;

@@ -15,27 +15,27 @@ struct Change {
     bool visible;
 };
 
-struct State {
+struct VisibilityState {
     std::vector<Change> changes;
     std::vector<ObjectId> receivers;
     bool hooked = false;
 };
 
-State& S() {
-    static State s;
+VisibilityState& TheVisibility() {
+    static VisibilityState s;
     return s;
 }
 } // namespace
 
 void Visibility::EnsureHooked() {
-    if (S().hooked)
+    if (TheVisibility().hooked)
         return;
-    S().hooked = true;
+    TheVisibility().hooked = true;
     Application::AddHook(FramePhase::Draw, [] { Visibility::Update(); });
 }
 
 void Visibility::Update() {
-    auto& s = S();
+    auto& s = TheVisibility();
     Camera* camera = Camera::main();
     Rect view = camera ? camera->viewRect() : Rect{};
     // Changes are found first and told after: the notices may create, park or destroy drawables.

@@ -5,18 +5,18 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<AdvertNetwork>& Slot() {
+std::unique_ptr<AdvertNetwork>& InstalledAdvertNetwork() {
     static std::unique_ptr<AdvertNetwork> network = std::make_unique<DesktopAdvertNetwork>();
     return network;
 }
 } // namespace
 
 AdvertNetwork& AdvertNetwork::Current() {
-    return *Slot();
+    return *InstalledAdvertNetwork();
 }
 
 void AdvertNetwork::Install(std::unique_ptr<AdvertNetwork> network) {
-    Slot() = network ? std::move(network) : std::make_unique<DesktopAdvertNetwork>();
+    InstalledAdvertNetwork() = network ? std::move(network) : std::make_unique<DesktopAdvertNetwork>();
 }
 
 void AdvertNetwork::Restore() {

@@ -5,18 +5,18 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<AppPlatform>& Slot() {
+std::unique_ptr<AppPlatform>& InstalledAppPlatform() {
     static std::unique_ptr<AppPlatform> platform = std::make_unique<DesktopAppPlatform>();
     return platform;
 }
 } // namespace
 
 AppPlatform& AppPlatform::Current() {
-    return *Slot();
+    return *InstalledAppPlatform();
 }
 
 void AppPlatform::Install(std::unique_ptr<AppPlatform> platform) {
-    Slot() = platform ? std::move(platform) : std::make_unique<DesktopAppPlatform>();
+    InstalledAppPlatform() = platform ? std::move(platform) : std::make_unique<DesktopAppPlatform>();
 }
 
 void AppPlatform::Restore() {

@@ -5,18 +5,19 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<LocalNotifications>& Slot() {
+std::unique_ptr<LocalNotifications>& InstalledLocalNotifications() {
     static std::unique_ptr<LocalNotifications> service = std::make_unique<DesktopLocalNotifications>();
     return service;
 }
 } // namespace
 
 LocalNotifications& LocalNotifications::Current() {
-    return *Slot();
+    return *InstalledLocalNotifications();
 }
 
 void LocalNotifications::Install(std::unique_ptr<LocalNotifications> service) {
-    Slot() = service ? std::move(service) : std::make_unique<DesktopLocalNotifications>();
+    InstalledLocalNotifications() =
+        service ? std::move(service) : std::make_unique<DesktopLocalNotifications>();
 }
 
 void LocalNotifications::Restore() {

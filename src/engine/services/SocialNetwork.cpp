@@ -5,18 +5,18 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<SocialNetwork>& Slot() {
+std::unique_ptr<SocialNetwork>& InstalledSocialNetwork() {
     static std::unique_ptr<SocialNetwork> network = std::make_unique<DesktopSocialNetwork>();
     return network;
 }
 } // namespace
 
 SocialNetwork& SocialNetwork::Current() {
-    return *Slot();
+    return *InstalledSocialNetwork();
 }
 
 void SocialNetwork::Install(std::unique_ptr<SocialNetwork> network) {
-    Slot() = network ? std::move(network) : std::make_unique<DesktopSocialNetwork>();
+    InstalledSocialNetwork() = network ? std::move(network) : std::make_unique<DesktopSocialNetwork>();
 }
 
 void SocialNetwork::Restore() {

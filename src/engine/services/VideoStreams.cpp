@@ -5,18 +5,18 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<VideoStreams>& Slot() {
+std::unique_ptr<VideoStreams>& InstalledVideoStreams() {
     static std::unique_ptr<VideoStreams> streams = std::make_unique<DesktopVideoStreams>();
     return streams;
 }
 } // namespace
 
 VideoStreams& VideoStreams::Current() {
-    return *Slot();
+    return *InstalledVideoStreams();
 }
 
 void VideoStreams::Install(std::unique_ptr<VideoStreams> streams) {
-    Slot() = streams ? std::move(streams) : std::make_unique<DesktopVideoStreams>();
+    InstalledVideoStreams() = streams ? std::move(streams) : std::make_unique<DesktopVideoStreams>();
 }
 
 void VideoStreams::Restore() {

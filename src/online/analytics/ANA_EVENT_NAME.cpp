@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 44> kNames = {
+constexpr std::array<std::string_view, 44> kEventNames = {
     "splash",
     "start_session",
     "end_session",
@@ -53,5 +53,5 @@ constexpr std::array<std::string_view, 44> kNames = {
 
 std::string_view ToString(ANA_EVENT_NAME value) {
     auto index = static_cast<size_t>(value);
-    return index < kNames.size() ? kNames[index] : std::string_view("unknown");
+    return index < kEventNames.size() ? kEventNames[index] : std::string_view("unknown");
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 130> kNames = {
+constexpr std::array<std::string_view, 130> kParamNames = {
     "state",
     "product_id",
     "app_version",
@@ -139,5 +139,5 @@ constexpr std::array<std::string_view, 130> kNames = {
 
 std::string_view ToString(PARAM_EVENT value) {
     auto index = static_cast<size_t>(value);
-    return index < kNames.size() ? kNames[index] : std::string_view("unknown");
+    return index < kParamNames.size() ? kParamNames[index] : std::string_view("unknown");
 }

@@ -28,7 +28,7 @@ Button* ButtonNamed(Transform* parent, const char* name) {
     return child ? child->gameObject()->GetComponent<Button>() : nullptr;
 }
 
-void SetChildText(Transform* parent, const char* name, const std::string& value) {
+void SetPopupChildText(Transform* parent, const char* name, const std::string& value) {
     if (Transform* child = parent->Find(name))
         if (auto* text = child->gameObject()->GetComponent<Text>())
             text->setText(value);
@@ -138,18 +138,18 @@ void PopupManager::SetCompareButtonsEnabled(bool enabled) {
 void PopupManager::SetButtonSaveText(Transform* buttonTrans, const SaveCompare& compare) {
     if (!buttonTrans)
         return;
-    SetChildText(buttonTrans, "txt_maxcampaignlevel", std::to_string(compare.maxCampainLevel));
-    SetChildText(buttonTrans, "txt_shipunlocked", std::to_string(compare.shipUnlockedCount));
-    SetChildText(buttonTrans, "txt_upgradelevel", std::to_string(compare.totalShipUpgradeLevel));
-    SetChildText(buttonTrans, "txt_gold", std::to_string(compare.gold));
-    SetChildText(buttonTrans, "txt_crystal", std::to_string(compare.crystal));
+    SetPopupChildText(buttonTrans, "txt_maxcampaignlevel", std::to_string(compare.maxCampainLevel));
+    SetPopupChildText(buttonTrans, "txt_shipunlocked", std::to_string(compare.shipUnlockedCount));
+    SetPopupChildText(buttonTrans, "txt_upgradelevel", std::to_string(compare.totalShipUpgradeLevel));
+    SetPopupChildText(buttonTrans, "txt_gold", std::to_string(compare.gold));
+    SetPopupChildText(buttonTrans, "txt_crystal", std::to_string(compare.crystal));
     // The seconds come from the local clock, so the date is read without a time zone.
     auto days = std::chrono::floor<std::chrono::days>(
         std::chrono::sys_seconds(std::chrono::seconds(compare.syncTime)));
     std::chrono::year_month_day date(days);
-    SetChildText(buttonTrans, "lbl_lastsync",
-                 fmt::format("Last sync: {:02}/{:02}/{}", static_cast<unsigned>(date.day()),
-                             static_cast<unsigned>(date.month()), static_cast<int>(date.year())));
+    SetPopupChildText(buttonTrans, "lbl_lastsync",
+                      fmt::format("Last sync: {:02}/{:02}/{}", static_cast<unsigned>(date.day()),
+                                  static_cast<unsigned>(date.month()), static_cast<int>(date.year())));
 }
 
 void PopupManager::ClosePopup() {

@@ -22,7 +22,7 @@ using namespace engine;
 namespace {
 constexpr float kToastSeconds = 3;
 
-void Toast(const char* message) {
+void GiftCodeControllerToast(const char* message) {
     CreateToastMessage::Instance().ShowMessage(message, kToastSeconds);
 }
 
@@ -52,14 +52,14 @@ void GiftCodeController::ConfirmGiftCode() {
     std::string code = inputField->text();
     DataKeeper* keeper = GameData::Keeper();
     if (code.empty()) {
-        Toast(kEmpty);
+        GiftCodeControllerToast(kEmpty);
     } else if (code.size() < GIFTCODE_LENGHT ||
                (keeper && keeper->GetCountSendGiftCode() > kMaxRedeemRequests)) {
-        Toast(kInvalid);
+        GiftCodeControllerToast(kInvalid);
         ClosePopup();
     } else if (!Http::IsNetworkReachable() || !keeper ||
                IsAwaitingConfirmation(keeper->GetListGiftCodeReceved(), code)) {
-        Toast(kCannotConnect);
+        GiftCodeControllerToast(kCannotConnect);
     } else {
         SendUseGiftcodeRequest(code);
         CreateLoading::Instance().InitTimeOut(kLoadingTimeOut);
@@ -99,19 +99,19 @@ void GiftCodeController::OnReply(const std::string& code, const GameServerReply&
     ClosePopup();
     CreateLoading::Instance().Close();
     if (reply.outcome != GameServerReply::Outcome::Body) {
-        Toast(kCannotConnect);
+        GiftCodeControllerToast(kCannotConnect);
         Log::Info("Result Giftcode NUll");
         return;
     }
     // A success without a gift code in it is a reply to some other request, as good as none.
     auto response = reply.Read<UseGiftcodeResponse>();
     if (!response || (response->status == 0 && !response->data)) {
-        Toast(kCannotConnect);
+        GiftCodeControllerToast(kCannotConnect);
         Log::Info("Response Giftcode NUll or status != 0");
         return;
     }
     if (response->status != 0) {
-        Toast(kInvalid);
+        GiftCodeControllerToast(kInvalid);
         return;
     }
     CreatePopupReceivedGiftCode::Instance().Init(response->data->content);

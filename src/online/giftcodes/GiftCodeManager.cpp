@@ -24,7 +24,7 @@
 using namespace engine;
 
 namespace {
-void Toast(const std::string& message) {
+void GiftCodeToast(const std::string& message) {
     CreateToastMessage::Instance().ShowMessage(message, GiftCodeManager::kToastSeconds);
 }
 
@@ -44,7 +44,7 @@ const char* TypeName(GiftcodeType type) {
     }
 }
 
-void SetChildText(GameObject* row, int index, const std::string& text) {
+void SetRowChildText(GameObject* row, int index, const std::string& text) {
     if (index < row->transform()->childCount())
         if (auto* label = row->transform()->GetChild(index)->gameObject()->GetComponent<Text>())
             label->setText(text);
@@ -56,12 +56,12 @@ void GiftCodeManager::Request(const T& request, std::function<void(const GameSer
     GameServer::Request(*this, GameServerConfig::ServerEndpoint(), request, kSender,
                         [callback](const GameServerReply& reply) {
                             if (reply.outcome == GameServerReply::Outcome::NetworkError) {
-                                Toast("isNetworkError!");
+                                GiftCodeToast("isNetworkError!");
                             } else if (reply.outcome == GameServerReply::Outcome::Empty) {
-                                Toast("bytes.Length == 0");
+                                GiftCodeToast("bytes.Length == 0");
                             } else {
                                 callback(reply);
-                                Toast("____________Ok!");
+                                GiftCodeToast("____________Ok!");
                             }
                         });
 }
@@ -96,9 +96,9 @@ void GiftCodeManager::CreateGiftCodeOnClick() {
             select && select->GetIsSelect() && select->GetSumItem() > 0)
             content[child->gameObject()->name()] = select->GetSumItem();
     if (content.empty())
-        Toast("Cần chọn ít nhất 1 Item để tạo gift code!");
+        GiftCodeToast("Cần chọn ít nhất 1 Item để tạo gift code!");
     else if (inputCode->text().size() < CODE_LENGHT)
-        Toast("Độ dài gift code phải có ít nhất 6 ký tự!");
+        GiftCodeToast("Độ dài gift code phải có ít nhất 6 ký tự!");
     else
         TestCreateGiftCode(inputCode->text(), content.dump());
 }
@@ -134,10 +134,10 @@ void GiftCodeManager::TestCreateGiftCode(const std::string& strCode, const std::
     Request(request, [this, strCode](const GameServerReply& reply) {
         auto response = reply.Read<SaveGiftcodeResponse>();
         if (response && response->status == 0) {
-            Toast("Gift code: " + strCode + " được tạo thành công!");
+            GiftCodeToast("Gift code: " + strCode + " được tạo thành công!");
             TestFetchGiftCode();
         } else {
-            Toast("Tạo code lỗi, hãy kiểm tra kết nối mạng và thử lại!");
+            GiftCodeToast("Tạo code lỗi, hãy kiểm tra kết nối mạng và thử lại!");
         }
     });
 }
@@ -146,7 +146,7 @@ void GiftCodeManager::TestFetchGiftCode() {
     Request(FetchGiftcodeRequest{8, 0, kFetchLimit}, [this](const GameServerReply& reply) {
         auto response = reply.Read<FetchGiftcodeResponse>();
         if (!response || response->status != 0) {
-            Toast("Fetch Giftcode lỗi, hãy kiểm tra kết nối mạng và thử lại!");
+            GiftCodeToast("Fetch Giftcode lỗi, hãy kiểm tra kết nối mạng và thử lại!");
             return;
         }
         if (!response->records || !ItemFetchTemp)
@@ -157,9 +157,9 @@ void GiftCodeManager::TestFetchGiftCode() {
             const Giftcode& code = (*response->records)[i];
             GameObject* row = Instantiate(*ItemFetchTemp, contentViewFetch.get());
             row->setName(code.code);
-            SetChildText(row, 0, code.code);
-            SetChildText(row, 1, code.content);
-            SetChildText(row, 2, code.used ? "Used = true" : "Used = false");
+            SetRowChildText(row, 0, code.code);
+            SetRowChildText(row, 1, code.content);
+            SetRowChildText(row, 2, code.used ? "Used = true" : "Used = false");
             row->SetActive(true);
             Log::Info("Gift Code {}: {}", i, code.code);
             Log::Info("type: {}", TypeName(code.type));
@@ -186,7 +186,7 @@ void GiftCodeManager::TestDeleteGiftCode(const std::string& code) {
         if (response && response->status == 0)
             TestFetchGiftCode();
         else
-            Toast("Xóa Giftcode lỗi, hãy kiểm tra kết nối mạng và thử lại!");
+            GiftCodeToast("Xóa Giftcode lỗi, hãy kiểm tra kết nối mạng và thử lại!");
     });
 }
 

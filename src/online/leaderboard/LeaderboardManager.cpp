@@ -15,7 +15,7 @@
 using namespace engine;
 
 namespace {
-void Toast(const std::string& message) {
+void LeaderboardToast(const std::string& message) {
     CreateToastMessage::Instance().ShowMessage(message, LeaderboardManager::kToastSeconds);
 }
 
@@ -35,7 +35,7 @@ void LeaderboardManager::PetchOnClick() {
                         [this, asked = request.size](const GameServerReply& reply) {
                             auto response = reply.Read<ReadLeaderboardResponse>();
                             if (!response || response->status != 0) {
-                                Toast("Result NUll");
+                                LeaderboardToast("Result NUll");
                                 return;
                             }
                             response->KeepAtMost(asked);
@@ -69,10 +69,10 @@ void LeaderboardManager::BlockUser(GameObject* go) {
                         [this, userId](const GameServerReply& reply) {
                             auto response = reply.Read<ReadLeaderboardResponse>();
                             if (!response || response->status != 0) {
-                                Toast("Result NUll");
+                                LeaderboardToast("Result NUll");
                                 return;
                             }
-                            Toast("Khóa thành công userId = " + userId);
+                            LeaderboardToast("Khóa thành công userId = " + userId);
                             PetchOnClick();
                         });
 }

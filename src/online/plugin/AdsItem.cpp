@@ -5,7 +5,7 @@
 namespace QOVPlugins {
 
 namespace {
-template <typename Visit> void Fields(Visit&& v, auto& item) {
+template <typename Visit> void AdsItemFields(Visit&& v, auto& item) {
     v("percentage", item.percentage);
     v("adsTitle", item.adsTitle);
     v("adsDescription", item.adsDescription);
@@ -23,12 +23,12 @@ template <typename Visit> void Fields(Visit&& v, auto& item) {
 } // namespace
 
 void from_json(const nlohmann::json& j, AdsItem& item) {
-    Fields(ZelJsonUtil::Reader{j}, item);
+    AdsItemFields(ZelJsonUtil::Reader{j}, item);
 }
 
 void to_json(nlohmann::json& j, const AdsItem& item) {
     j = nlohmann::json::object();
-    Fields(ZelJsonUtil::Writer{j}, item);
+    AdsItemFields(ZelJsonUtil::Writer{j}, item);
 }
 
 } // namespace QOVPlugins

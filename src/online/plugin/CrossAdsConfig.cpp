@@ -5,7 +5,7 @@
 namespace QOVPlugins {
 
 namespace {
-template <typename Visit> void Fields(Visit&& v, auto& c) {
+template <typename Visit> void CrossAdsFields(Visit&& v, auto& c) {
     v("showFloatAds", c.showFloatAds);
     v("showListAds", c.showListAds);
     v("upgradeVersion", c.upgradeVersion);
@@ -58,12 +58,12 @@ template <typename Visit> void Fields(Visit&& v, auto& c) {
 } // namespace
 
 void from_json(const nlohmann::json& j, CrossAdsConfig& config) {
-    Fields(ZelJsonUtil::Reader{j}, config);
+    CrossAdsFields(ZelJsonUtil::Reader{j}, config);
 }
 
 void to_json(nlohmann::json& j, const CrossAdsConfig& config) {
     j = nlohmann::json::object();
-    Fields(ZelJsonUtil::Writer{j}, config);
+    CrossAdsFields(ZelJsonUtil::Writer{j}, config);
 }
 
 } // namespace QOVPlugins

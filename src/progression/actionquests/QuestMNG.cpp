@@ -14,23 +14,23 @@
 using namespace engine;
 
 namespace {
-Ref<QuestMNG> instance;
+Ref<QuestMNG> questMngInstance;
 }
 
 QuestMNG* QuestMNG::Instance() {
-    return instance.get();
+    return questMngInstance.get();
 }
 
 void QuestMNG::Awake() {
-    if (!ClaimPersistentInstance(instance, this))
+    if (!ClaimPersistentInstance(questMngInstance, this))
         return;
     listDailyQuest.clear();
     listWeekyQuest.clear();
 }
 
 void QuestMNG::OnDestroy() {
-    if (instance.get() == this)
-        instance.reset();
+    if (questMngInstance.get() == this)
+        questMngInstance.reset();
 }
 
 std::shared_ptr<IQuestInfor> QuestMNG::CreatePropertyQuest(QUEST_PROPER questProperty) {

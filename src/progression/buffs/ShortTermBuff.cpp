@@ -6,21 +6,21 @@
 using namespace engine;
 
 namespace {
-Ref<ShortTermBuff> instance;
+Ref<ShortTermBuff> shortTermBuffInstance;
 }
 
 ShortTermBuff* ShortTermBuff::Instance() {
-    if (!instance) {
+    if (!shortTermBuffInstance) {
         GameObject* go = GameObject::Create("ShortTermBuff");
         DontDestroyOnLoad(go);
-        instance = go->AddComponent<ShortTermBuff>();
+        shortTermBuffInstance = go->AddComponent<ShortTermBuff>();
     }
-    return instance.get();
+    return shortTermBuffInstance.get();
 }
 
 void ShortTermBuff::OnDestroy() {
-    if (instance.get() == this)
-        instance.reset();
+    if (shortTermBuffInstance.get() == this)
+        shortTermBuffInstance.reset();
 }
 
 void ShortTermBuff::OnApplicationPause(bool paused) {

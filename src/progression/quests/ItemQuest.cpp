@@ -44,12 +44,12 @@ template <typename T> void Show(const Ref<T>& component, bool show) {
         component->gameObject()->SetActive(show);
 }
 
-std::string Localized(std::string_view key, Text* style = nullptr) {
+std::string ItemQuestLocalized(std::string_view key, Text* style = nullptr) {
     UILocalization* words = UILocalization::Instance();
     return words ? words->GetLocalizedValue(key, style) : std::string(key);
 }
 
-QuestKeeper* Store() {
+QuestKeeper* ItemQuestStore() {
     GameData* data = GameData::Instance();
     return data ? data->questKeeper.get() : nullptr;
 }
@@ -104,7 +104,7 @@ void ItemQuest::SetContentView(std::shared_ptr<IQuest> quest) {
     if (lb_quest_name)
         lb_quest_name->setText(QuestDescription::Of(q, q.name));
     if (lb_decs) {
-        Localized(q.description, lb_decs.get());
+        ItemQuestLocalized(q.description, lb_decs.get());
         lb_decs->setText(q.name == q.description ? std::string() : QuestDescription::Of(q));
     }
     if (lb_progress)
@@ -228,7 +228,7 @@ void ItemQuest::SetViewStatus() {
         Show(img_hover_done, false);
         Show(txt_completed, false);
         if (lb_progress)
-            lb_progress->setText(Localized("txt_completed", lb_progress.get()));
+            lb_progress->setText(ItemQuestLocalized("txt_completed", lb_progress.get()));
         SetBar(1);
     } else {
         bool video = q.strCondition == "VIDEO_ADS";
@@ -314,7 +314,7 @@ void ItemQuest::SetNextStatusQuestClaimed() {
     } else if (tab) {
         tab->UpdateUI();
     }
-    if (QuestKeeper* store = Store())
+    if (QuestKeeper* store = ItemQuestStore())
         store->SaveQuest();
 }
 
@@ -385,7 +385,7 @@ void ItemQuest::CheckTimeAds() {
         Show(fxQuestAds, false);
     } else {
         if (label)
-            label->setText(Localized("txt_watch_ads", label));
+            label->setText(ItemQuestLocalized("txt_watch_ads", label));
         btnWatchAds->interactable = true;
         Show(fxQuestAds, true);
         if (quest2)

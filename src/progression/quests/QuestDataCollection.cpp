@@ -9,7 +9,7 @@
 #include <any>
 
 namespace {
-void Post(EventID id, const std::any& param = {}) {
+void PostCollectionEvent(EventID id, const std::any& param = {}) {
     QuestEventDispatcher::Instance()->PostEvent(id, param);
 }
 
@@ -88,13 +88,13 @@ void QuestDataCollection::Listen(EventDispatcher& bus) {
 
 void QuestDataCollection::KilledEnemy(ENEMY_NAME /*enemyName*/) {
     UIPlayerInfor* play = UIPlayerInfor::Instance();
-    Post(EventID::NOTI_ENEMY_KILLED, play ? play->CurrentChosenShip().shipId : 0);
+    PostCollectionEvent(EventID::NOTI_ENEMY_KILLED, play ? play->CurrentChosenShip().shipId : 0);
     if (Instance().isOverloadActived)
-        Post(EventID::NOTI_KILLED_XENEMY_WITH_OVERLOAD);
+        PostCollectionEvent(EventID::NOTI_KILLED_XENEMY_WITH_OVERLOAD);
 }
 
 void QuestDataCollection::KilledHoader() {
-    Post(EventID::NOTI_HOADER_KILLER);
+    PostCollectionEvent(EventID::NOTI_HOADER_KILLER);
 }
 
 void QuestDataCollection::PassWave() {
@@ -105,7 +105,7 @@ void QuestDataCollection::PassWaveEndlessMode() {
     CountShieldWave();
     if (GameData* data = GameData::Instance(); data && data->dataKeeper)
         data->dataKeeper->SaveWavePassEndless();
-    Post(EventID::NOTI_PASS_WAVEX_ENDLESS);
+    PostCollectionEvent(EventID::NOTI_PASS_WAVEX_ENDLESS);
 }
 
 void QuestDataCollection::PassWaveCampaignMode(float time) {
@@ -117,10 +117,10 @@ void QuestDataCollection::PassWaveCampaignMode(float time) {
 void QuestDataCollection::NotiUserPassLevel(int level) {
     QuestDataCollection& c = Instance();
     if (!c.isUseRevive)
-        Post(EventID::NOTI_PASS_LEVEL_NOTREVIVE, level);
+        PostCollectionEvent(EventID::NOTI_PASS_LEVEL_NOTREVIVE, level);
     if (!c.isNotPassAllWaveInTime)
-        Post(EventID::NOTI_PASS_WAVE_WITH_TIME, level);
-    Post(EventID::NOTI_PASS_NEWCAMPAIGN, level);
+        PostCollectionEvent(EventID::NOTI_PASS_WAVE_WITH_TIME, level);
+    PostCollectionEvent(EventID::NOTI_PASS_NEWCAMPAIGN, level);
     c.isNotPassAllWaveInTime = false;
     c.isUseRevive = false;
 }
@@ -131,7 +131,7 @@ void QuestDataCollection::EnableShield() {
 
 void QuestDataCollection::DisableShield() {
     Instance().isShieldActived = false;
-    Post(EventID::NOTI_PASS_XWAVE_WITH_SHIELD, Instance().wavePassedWithShield);
+    PostCollectionEvent(EventID::NOTI_PASS_XWAVE_WITH_SHIELD, Instance().wavePassedWithShield);
 }
 
 void QuestDataCollection::EnableOverload() {
@@ -143,63 +143,63 @@ void QuestDataCollection::DisableOverLoad() {
 }
 
 void QuestDataCollection::CollectPowerUp() {
-    Post(EventID::NOTI_POWER_UP_COLLECTED);
+    PostCollectionEvent(EventID::NOTI_POWER_UP_COLLECTED);
 }
 
 void QuestDataCollection::PickGold() {
-    Post(EventID::NOTI_GOLD_COLLECTED);
+    PostCollectionEvent(EventID::NOTI_GOLD_COLLECTED);
 }
 
 void QuestDataCollection::CollectionShipAchievements(int value) {
-    Post(EventID::COLLECTION_SHIP_ACHIEVEMENTS, static_cast<float>(value));
+    PostCollectionEvent(EventID::COLLECTION_SHIP_ACHIEVEMENTS, static_cast<float>(value));
 }
 
 void QuestDataCollection::EvolveShip() {
-    Post(EventID::NOTI_EVOLVE);
+    PostCollectionEvent(EventID::NOTI_EVOLVE);
 }
 
 void QuestDataCollection::SpendCrystal(float val) {
-    Post(EventID::NOTI_SPEND_CRYSTAL, val);
+    PostCollectionEvent(EventID::NOTI_SPEND_CRYSTAL, val);
 }
 
 void QuestDataCollection::SpendGold(float val) {
-    Post(EventID::NOTI_SPEND_GOLD, val);
+    PostCollectionEvent(EventID::NOTI_SPEND_GOLD, val);
 }
 
 void QuestDataCollection::UpgradeShip() {
-    Post(EventID::NOTI_UPGRADE);
+    PostCollectionEvent(EventID::NOTI_UPGRADE);
 }
 
 void QuestDataCollection::UseBoosterAchivements() {
-    Post(EventID::USE_BOOSTER_ACHIVEMENTS);
+    PostCollectionEvent(EventID::USE_BOOSTER_ACHIVEMENTS);
 }
 
 void QuestDataCollection::TotalLevelShipAchivements(int sumLevelShips) {
-    Post(EventID::TOTAL_LEVEL_SHIP_ACHIEVEMENTS, static_cast<float>(sumLevelShips));
+    PostCollectionEvent(EventID::TOTAL_LEVEL_SHIP_ACHIEVEMENTS, static_cast<float>(sumLevelShips));
 }
 
 void QuestDataCollection::KillMiniBoss() {
-    Post(EventID::NOTI_MINI_BOSS_KILLED);
+    PostCollectionEvent(EventID::NOTI_MINI_BOSS_KILLED);
 }
 
 void QuestDataCollection::KillBoss() {
-    Post(EventID::NOTI_BOSS_KILLED);
+    PostCollectionEvent(EventID::NOTI_BOSS_KILLED);
 }
 
 void QuestDataCollection::GetStarAchievements(float val) {
-    Post(EventID::GET_STAR_ACHIEVEMENTS, val);
+    PostCollectionEvent(EventID::GET_STAR_ACHIEVEMENTS, val);
 }
 
 void QuestDataCollection::SetGetGoodRating(int level) {
-    Post(EventID::NOTI_GET_GOODRATING, level);
+    PostCollectionEvent(EventID::NOTI_GET_GOODRATING, level);
 }
 
 void QuestDataCollection::PassXCampaingnAchievements(float level) {
-    Post(EventID::PASS_X_CAMPAIGN_ACHIEVEMENTS, level);
+    PostCollectionEvent(EventID::PASS_X_CAMPAIGN_ACHIEVEMENTS, level);
 }
 
 void QuestDataCollection::PassWaveXEndlessAchievements(float level) {
-    Post(EventID::PASS_WAVE_X_ENDLESS_ACHIEVEMENTS, level);
+    PostCollectionEvent(EventID::PASS_WAVE_X_ENDLESS_ACHIEVEMENTS, level);
 }
 
 void QuestDataCollection::UseRevive() {

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 namespace {
-std::string Localized(const std::string& key) {
+std::string DescriptionLocalized(const std::string& key) {
     UILocalization* words = UILocalization::Instance();
     return words ? words->GetLocalizedValue(key) : key;
 }
@@ -36,7 +36,7 @@ std::string QuestDescription::Of(const IQuest& quest) {
 }
 
 std::string QuestDescription::Of(const IQuest& quest, const std::string& key) {
-    std::string format = Localized(CountKey(quest, key));
+    std::string format = DescriptionLocalized(CountKey(quest, key));
     if (quest.strCondition == "PASS_WAVE_WITH_TIME")
         return LocalizationManager::Format(format, static_cast<int>(QuestDataCollection::kWaveTimeLimit));
     if (quest.strCondition == "RANDOM_SHIP")
@@ -47,6 +47,6 @@ std::string QuestDescription::Of(const IQuest& quest, const std::string& key) {
 }
 
 std::string QuestDescription::WithTarget(const IQuest& quest) {
-    return LocalizationManager::Format(Localized(CountKey(quest, quest.description)),
+    return LocalizationManager::Format(DescriptionLocalized(CountKey(quest, quest.description)),
                                        Number(quest.sumValQuest));
 }

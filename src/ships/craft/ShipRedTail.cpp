@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace {
-InGameSound* Sound() {
+InGameSound* RedTailSound() {
     return InGameSound::Instance();
 }
 } // namespace
@@ -28,13 +28,13 @@ void ShipRedTail::SetupShip(const std::string& shipId, int shipEvolve, int shipL
 }
 
 void ShipRedTail::MainGun() {
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = RedTailSound())
         sound->RedtailGunShot();
     ShootMainGunBullet(normalBullet);
 }
 
 void ShipRedTail::OverloadMainGun() {
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = RedTailSound())
         sound->RedtailGunOverload();
     ShootMainGunBullet(superBulletNames);
 }
@@ -56,11 +56,11 @@ engine::Routine ShipRedTail::ShootLaser() {
             laser->ShootLaser(
                 turretDamage, kBeamTime, false, 1,
                 [] {
-                    if (InGameSound* sound = Sound())
+                    if (InGameSound* sound = RedTailSound())
                         sound->RedtailRedLaser(true);
                 },
                 [] {
-                    if (InGameSound* sound = Sound())
+                    if (InGameSound* sound = RedTailSound())
                         sound->RedtailRedLaser(false);
                 });
 }

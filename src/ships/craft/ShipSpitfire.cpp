@@ -13,7 +13,7 @@
 using engine::Vector2;
 
 namespace {
-InGameSound* Sound() {
+InGameSound* SpitfireSound() {
     return InGameSound::Instance();
 }
 constexpr engine::Vector3 kLaunchAbove{0, 0.5f, 0};
@@ -91,13 +91,13 @@ void ShipSpitfire::SpitfireLevel4() {
 }
 
 void ShipSpitfire::MainGun() {
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = SpitfireSound())
         sound->SpitfireShot();
     ShootMainGunBullet(normalBullet);
 }
 
 void ShipSpitfire::OverloadMainGun() {
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = SpitfireSound())
         sound->SpitfireGunOverload();
     ShootMainGunBullet(superBulletNames);
 }
@@ -117,7 +117,7 @@ void ShipSpitfire::ShootMissiles(const std::string& name) {
 
 void ShipSpitfire::ShootMissile(engine::Transform* launcher, engine::Transform* /*target*/,
                                 const std::string& name) {
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = SpitfireSound())
         sound->SpitfireMissile();
     auto* missile = Pooling::Instance()->SpawnBullet<SpitfireMissile>(name);
     missile->myTransform()->setPosition(launcher->position() + kLaunchAbove);

@@ -171,8 +171,8 @@ template <typename T> T* ShipType(GameObject& ships, const char* name) {
 }
 
 template <typename T>
-void Names(T& ship, const char* normal, const char* super, const char* turret,
-           const char* subTurret = "Bullet") {
+void SetShipNames(T& ship, const char* normal, const char* super, const char* turret,
+                  const char* subTurret = "Bullet") {
     ship.bulletName = normal;
     ship.superBulletName = super;
     ship.turretBulletName = turret;
@@ -181,7 +181,7 @@ void Names(T& ship, const char* normal, const char* super, const char* turret,
 
 void BuildSpitfire(GameObject& ships) {
     auto* ship = ShipType<ShipSpitfire>(ships, "Spitfire");
-    Names(*ship, "SpitfireBullet", "SpitfireSuperBullet", "SpitfireMissile", "SpitFireGetsu");
+    SetShipNames(*ship, "SpitfireBullet", "SpitfireSuperBullet", "SpitfireMissile", "SpitFireGetsu");
     ship->specialBulletName = "SpitfireInnerBullet";
     ship->overloadMissile = "SpitfireSuperMissile";
     ship->turretBulletSpeed = kSpitfireMissileSpeed;
@@ -193,7 +193,7 @@ void BuildSpitfire(GameObject& ships) {
 
 void BuildRedTail(GameObject& ships) {
     auto* ship = ShipType<ShipRedTail>(ships, "RedTail");
-    Names(*ship, "RedTailBullet", "RedTailSuperBullet", "Bullet");
+    SetShipNames(*ship, "RedTailBullet", "RedTailSuperBullet", "Bullet");
     std::vector<engine::Ref<engine::ParticleSystem>>* charges[] = {
         &ship->laserCharges0, &ship->laserCharges1, &ship->laserCharges2, &ship->laserCharges3};
     for (int e = 0; e < 4; ++e) {
@@ -217,7 +217,7 @@ void BuildRedTail(GameObject& ships) {
 
 void BuildFizard(GameObject& ships) {
     auto* ship = ShipType<ShipFizard>(ships, "Fizard");
-    Names(*ship, "FizardBullet", "FizardSuperBullet", "FizardMissile");
+    SetShipNames(*ship, "FizardBullet", "FizardSuperBullet", "FizardMissile");
     ship->specialBullet = "FizardSideBullet";
     ship->turretBulletSpeed = kFizardMissileSpeed;
     std::vector<engine::Ref<engine::Transform>>* sides[] = {&ship->subGunE1, &ship->subGunE2, &ship->subGunE3,
@@ -233,7 +233,7 @@ void BuildFizard(GameObject& ships) {
 
 void BuildProximo(GameObject& ships) {
     auto* ship = ShipType<ShipProximo>(ships, "Proximo");
-    Names(*ship, "ProximoBullet", "ProximoSuperBullet", "ProximoEnergySphere");
+    SetShipNames(*ship, "ProximoBullet", "ProximoSuperBullet", "ProximoEnergySphere");
     ship->specialBullet = "ProximoSideBullet";
     ship->turretBulletSpeed = kSphereSpeed;
     for (int e = 0; e < 4; ++e)
@@ -247,7 +247,7 @@ void BuildProximo(GameObject& ships) {
 
 void BuildTempest(GameObject& ships) {
     auto* ship = ShipType<ShipTempest>(ships, "Tempest");
-    Names(*ship, "TempestBullet", "TempestSuperBullet", "Bullet");
+    SetShipNames(*ship, "TempestBullet", "TempestSuperBullet", "Bullet");
     ship->specialBulletName = "TempestSideBullet";
     ship->specialMiddleBulletName = "TempestMiddleBullet";
     ship->turretChainCounts = kTempestChains;
@@ -277,7 +277,7 @@ void BuildTempest(GameObject& ships) {
 
 void BuildCorvus(GameObject& ships) {
     auto* ship = ShipType<ShipCorvus>(ships, "Corvus");
-    Names(*ship, "CorvusBullet", "CorvusSuperBullet", "CorvusShuriken");
+    SetShipNames(*ship, "CorvusBullet", "CorvusSuperBullet", "CorvusShuriken");
     ship->subTurretBulletSpeed = kCloneSpeed;
     ship->shurikenContainer = Child(*ship->gameObject(), "ShurikenRing")->transform();
     for (int e = 0; e < 4; ++e) {
@@ -290,7 +290,7 @@ void BuildCorvus(GameObject& ships) {
 
 void BuildCryo(GameObject& ships) {
     auto* ship = ShipType<ShipCryo>(ships, "Cryo");
-    Names(*ship, "CryOBullet", "CryOSuperBullet", "CryOIce", "CryOHomingIce");
+    SetShipNames(*ship, "CryOBullet", "CryOSuperBullet", "CryOIce", "CryOHomingIce");
     ship->turretBulletSpeed = kIceShardSpeed;
     ship->subTurretBulletSpeed = kHomingIceSpeed;
     std::vector<engine::Ref<engine::SpriteRenderer>>* mainIces[] = {&ship->mainGunIces0, &ship->mainGunIces1,
@@ -325,7 +325,7 @@ void BuildCryo(GameObject& ships) {
 
 void BuildCorsair(GameObject& ships) {
     auto* ship = ShipType<ShipCorsair>(ships, "Corsair");
-    Names(*ship, "CorsairBullet", "CorsairSuperBullet", "CorsairRocket");
+    SetShipNames(*ship, "CorsairBullet", "CorsairSuperBullet", "CorsairRocket");
     ship->rocketInitSpeed = kRocketInitSpeed;
     ship->rocketAcceleration = kRocketAcceleration;
     for (int e = 0; e < 4; ++e)

@@ -31,14 +31,14 @@ constexpr int kBurstBullets = 8;
 constexpr float kRailHitTime = 1.5f;
 constexpr float kRailFadePerSecond = 2.5f;
 
-std::vector<std::string> Names(std::initializer_list<const std::string*> names) {
+std::vector<std::string> ValiantNames(std::initializer_list<const std::string*> names) {
     std::vector<std::string> out;
     for (const std::string* name : names)
         out.push_back(*name);
     return out;
 }
 
-InGameSound* Sound() {
+InGameSound* ValiantSound() {
     return InGameSound::Instance();
 }
 } // namespace
@@ -54,19 +54,19 @@ void ShipValiant::SetupShip(const std::string& shipId, int shipEvolve, int shipL
     const std::string &n = bulletName, &s = superBulletName;
     switch (shipEvolve) {
     case 0:
-        normalBullet = Names({&n, &n, &n});
-        superBulletNames = Names({&s, &s, &s});
+        normalBullet = ValiantNames({&n, &n, &n});
+        superBulletNames = ValiantNames({&s, &s, &s});
         break;
     case 1:
-        normalBullet = Names({&n, &n, &n, &n});
-        specialBullet = Names({&s, &s, &s, &s});
+        normalBullet = ValiantNames({&n, &n, &n, &n});
+        specialBullet = ValiantNames({&s, &s, &s, &s});
         superBulletNames = specialBullet;
         mainShootCount = mainDefaultShootCount = 2;
         break;
     default:
-        normalBullet = Names({&n, &n, &n, &n, &n});
-        specialBullet = Names({&n, &n, &s, &n, &n});
-        superBulletNames = Names({&s, &s, &s, &s, &s});
+        normalBullet = ValiantNames({&n, &n, &n, &n, &n});
+        specialBullet = ValiantNames({&n, &n, &s, &n, &n});
+        superBulletNames = ValiantNames({&s, &s, &s, &s, &s});
         mainShootCount = mainDefaultShootCount = 1;
         turretBulletName = superBulletName;
         break;
@@ -78,7 +78,7 @@ void ShipValiant::SetupShip(const std::string& shipId, int shipEvolve, int shipL
 }
 
 void ShipValiant::MainGun() {
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = ValiantSound())
         sound->ValiantGunShot();
     if (currentShipEvolve == 0) {
         ShootMainGunBullet(normalBullet);
@@ -94,7 +94,7 @@ void ShipValiant::MainGun() {
 }
 
 void ShipValiant::OverloadMainGun() {
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = ValiantSound())
         sound->ValiantGunOverload();
     ShootMainGunBullet(superBulletNames);
 }
@@ -134,7 +134,7 @@ engine::Routine ShipValiant::ShootTurretBullet(float delayTime, int bulletCount,
             NearestEnemy(aim);
             Static::LookAtDirection2DMinus90(turret, aim);
         }
-        if (InGameSound* sound = Sound())
+        if (InGameSound* sound = ValiantSound())
             sound->ValiantTurretShot();
         for (size_t i = 0; i < turretGuns.size(); ++i) {
             engine::Transform* mount = turretGuns[i];
@@ -174,7 +174,7 @@ engine::Routine ShipValiant::RailGun() {
     }
     const float distance = 2 * Static::MaxY();
     const float moveTime = distance / kRailSpeed;
-    if (InGameSound* sound = Sound())
+    if (InGameSound* sound = ValiantSound())
         sound->EliteShoot();
     Pooling* pool = Pooling::Instance();
     std::array<engine::Ref<engine::Transform>, 2> shots;

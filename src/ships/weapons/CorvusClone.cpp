@@ -24,7 +24,7 @@ using engine::Vector3;
 namespace {
 constexpr float kBodyScale = 0.8f;
 constexpr Vector3 kFoldedWing{0.5f, 0.5f, 1};
-constexpr float kExplodeTime = 1;
+constexpr float kCloneExplodeTime = 1;
 constexpr float kReturnAfterVanish = 0.5f;
 
 // The tangent rule: a mirrored heading too close to the old one gets the steeper part `along`.
@@ -151,7 +151,7 @@ void CorvusClone::Bounce(Vector2 p) {
         return;
     }
     Pooling* pool = Pooling::Instance();
-    pool->ReturnFlareExplode(pool->SpawnFlareExplode(flareExplodeName, Vector3(reported)), kExplodeTime);
+    pool->ReturnFlareExplode(pool->SpawnFlareExplode(flareExplodeName, Vector3(reported)), kCloneExplodeTime);
 }
 
 void CorvusClone::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -163,7 +163,8 @@ void CorvusClone::OnTriggerEnter2D(engine::Collider2D* other) {
         if (auto* enemy = hit->GetComponent<EnemyFace>()) {
             Pooling* pool = Pooling::Instance();
             pool->ReturnFlareExplode(
-                pool->SpawnFlareExplode(flareExplodeName, enemy->myTransform()->position()), kExplodeTime);
+                pool->SpawnFlareExplode(flareExplodeName, enemy->myTransform()->position()),
+                kCloneExplodeTime);
             enemy->TakeDamage(damage);
         }
     }

@@ -16,7 +16,7 @@ using engine::Vector3;
 namespace {
 constexpr float kSpinPerSecond = 350;
 constexpr Vector3 kWingScale{1.1f, 1.1f, 1};
-constexpr float kExplodeTime = 1;
+constexpr float kShurikenExplodeTime = 1;
 constexpr float kThrowPull = 0.1f;
 constexpr float kCancelSpeed = 15;
 } // namespace
@@ -50,7 +50,7 @@ void CorvusShuriken::Setup(engine::Vector2 dir, float speed, float bulletDamage,
 void CorvusShuriken::HitEnemy(EnemyFace* /*enemy*/) {
     Pooling* pool = Pooling::Instance();
     pool->ReturnBulletExplode(pool->SpawnBulletExplode(bullletExplodeName, mytransform->position()),
-                              kExplodeTime);
+                              kShurikenExplodeTime);
     if (throwing) {
         if (MatchFace* match = MatchFace::Current())
             match->RemoveBullet(this);

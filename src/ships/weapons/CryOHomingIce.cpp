@@ -15,7 +15,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-constexpr float kSlowDown = 0.96f;
+constexpr float kHomingIceSlowDown = 0.96f;
 constexpr float kAlignedAngle = 5;
 } // namespace
 
@@ -42,7 +42,7 @@ void CryOHomingIce::FixedUpdate() {
     }
     if (scattering) {
         if (speed > minSpeed) {
-            speed *= kSlowDown;
+            speed *= kHomingIceSlowDown;
             if (speed <= minSpeed) {
                 scattering = false;
                 StartRoutine(Seek());

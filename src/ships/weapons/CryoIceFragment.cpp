@@ -15,7 +15,7 @@
 using engine::Vector3;
 
 namespace {
-constexpr float kSlowDown = 0.96f;
+constexpr float kFragmentSlowDown = 0.96f;
 }
 
 void CryoIceFragment::OnEnable() {
@@ -37,7 +37,7 @@ void CryoIceFragment::Setup(float fragmentDamage, std::span<const std::any> pars
 void CryoIceFragment::FixedUpdate() {
     mytransform->Translate(Vector3(scatterDirection * (speed * engine::Time::fixedDeltaTime())));
     if (speed > minSpeed)
-        speed *= kSlowDown;
+        speed *= kFragmentSlowDown;
 }
 
 engine::Routine CryoIceFragment::Life() {

@@ -10,7 +10,7 @@
 #include "engine/render/TrailRenderer.h"
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowTempestPart(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
 }
@@ -24,8 +24,8 @@ void TempestBullet::Setup(engine::Vector2 dir, float speed, float shotDamage,
     damage = shotDamage;
     if (boxCollider)
         boxCollider->setEnabled(true);
-    Show(ray, true);
-    Show(img, true);
+    ShowTempestPart(ray, true);
+    ShowTempestPart(img, true);
     if (trail)
         trail->Clear();
     originalX = mytransform->position().x;
@@ -40,8 +40,8 @@ void TempestBullet::HitEnemy(EnemyFace* /*enemy*/) {
         boxCollider->setEnabled(false);
     }
     direction = {};
-    Show(ray, false);
-    Show(img, false);
+    ShowTempestPart(ray, false);
+    ShowTempestPart(img, false);
     ShipBlast::Explosion(bullletExplodeName, mytransform->position(), kExplodeTime);
     Pooling::Instance()->ReturnBullet(this, kReturnAfter);
 }

@@ -11,21 +11,21 @@
 #include "engine/physics/Collider2D.h"
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowShieldPart(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
 }
 } // namespace
 
 void TempestShield::ShieldOn(float damagePerSecond) {
-    Show(electricShield, true);
+    ShowShieldPart(electricShield, true);
     if (circleCollider)
         circleCollider->setEnabled(true);
     damage = damagePerSecond;
 }
 
 void TempestShield::ShowEffect() {
-    Show(electricShieldCharge, true);
+    ShowShieldPart(electricShieldCharge, true);
 }
 
 void TempestShield::DisableCollider() {
@@ -34,8 +34,8 @@ void TempestShield::DisableCollider() {
 }
 
 void TempestShield::ShieldOff() {
-    Show(electricShield, false);
-    Show(electricShieldCharge, false);
+    ShowShieldPart(electricShield, false);
+    ShowShieldPart(electricShieldCharge, false);
     DisableCollider();
 }
 

@@ -9,6 +9,7 @@
 #include "ships/craft/ShipController.h"
 #include "state/UIPlayerInfor.h"
 #include "ui/UINaviInGame.h"
+#include "ui/ingame/ResultPopup.h"
 #include "ui/widgets/AdvertGate.h"
 #include "ui/widgets/UiCalls.h"
 
@@ -22,13 +23,9 @@
 #include <cmath>
 
 using namespace engine;
+using ResultPopup::ShowButton;
 
 namespace {
-void Show(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->gameObject()->SetActive(shown);
-}
-
 GameObject* Child(const Ref<Button>& button, int index) {
     if (!button || index >= button->transform()->childCount())
         return nullptr;
@@ -68,13 +65,13 @@ void PopupDieCountDown::PriceOffer() {
     if (numRevive == 0) {
         realRevivePrice = 1;
         bool video = AdvertGate::VideoReady();
-        Show(btn_ReviveAds, video);
-        Show(btn_Surrender, !video);
+        ShowButton(btn_ReviveAds, video);
+        ShowButton(btn_Surrender, !video);
         waived = IsCampaign() && level <= 4;
     } else {
         realRevivePrice = std::pow(2.0f, static_cast<float>(numRevive));
-        Show(btn_ReviveAds, false);
-        Show(btn_Surrender, true);
+        ShowButton(btn_ReviveAds, false);
+        ShowButton(btn_Surrender, true);
         waived = IsCampaign() && level == 2;
     }
     priceRevive = realRevivePrice;

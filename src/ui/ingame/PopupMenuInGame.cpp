@@ -19,7 +19,7 @@
 using namespace engine;
 
 namespace {
-ShipController* Ship() {
+ShipController* MenuShip() {
     GameController* match = GameController::Instance();
     return match ? match->PlayerShip() : nullptr;
 }
@@ -53,7 +53,7 @@ void PopupMenuInGame::Start() {
 
 void PopupMenuInGame::LoadStatusToggle() {
     SoundManager* sound = SoundManager::Instance();
-    ShipController* ship = Ship();
+    ShipController* ship = MenuShip();
     // Loaded without notice: the first opening neither switches anything nor clicks.
     if (tog_sound)
         tog_sound->SetIsOnWithoutNotify(sound ? sound->SoundOn() : true);
@@ -111,7 +111,7 @@ void PopupMenuInGame::Toogle_OnCLick(Toggle* pSender) {
     else if (pSender == tog_sound.get() && sound)
         sound->SetSoundState(pSender->isOn());
     else if (pSender == tog_control.get())
-        if (ShipController* ship = Ship())
+        if (ShipController* ship = MenuShip())
             ship->ChangeControlStyle(pSender->isOn());
 }
 
@@ -141,7 +141,7 @@ void PopupMenuInGame::Back_MainMenu() {
     if (endless) {
         // The run ends in place: the game-over popup counts the wave and pays the gold.
         match->ClearAllEnemy();
-        if (ShipController* ship = Ship()) {
+        if (ShipController* ship = MenuShip()) {
             ship->DisableAllHitBox();
             ship->ShipStopShooting();
         }

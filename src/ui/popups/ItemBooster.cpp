@@ -56,12 +56,12 @@ void SetSprite(const Ref<Image>& image, const std::string& sprite) {
         image->setSprite(sprite);
 }
 
-void SetText(const Ref<Text>& text, const std::string& value) {
+void SetBoosterText(const Ref<Text>& text, const std::string& value) {
     if (text)
         text->setText(value);
 }
 
-void Show(const Ref<Text>& text, bool shown) {
+void ShowBoosterText(const Ref<Text>& text, bool shown) {
     if (text)
         text->gameObject()->SetActive(shown);
 }
@@ -102,13 +102,13 @@ void ItemBooster::ShowChosen(bool chosen) {
     const BoosterConfig* config = Config();
     int count = Count();
     SetSprite(img_status, chosen ? spActiveStatus : spNormalStatus);
-    Show(txt_status_active, chosen);
-    Show(txt_status_inactive, !chosen);
+    ShowBoosterText(txt_status_active, chosen);
+    ShowBoosterText(txt_status_inactive, !chosen);
     if (config) {
         SetSprite(img_slot_booster, chosen ? config->spSlotFill : config->spSlotEmtry);
         SetSprite(img_booster, chosen ? config->spFill : config->spEmtry);
     }
-    SetText(txt_sum_booster, "x" + std::to_string(chosen ? count - 1 : count));
+    SetBoosterText(txt_sum_booster, "x" + std::to_string(chosen ? count - 1 : count));
 }
 
 void ItemBooster::UpdateUI(const std::any&) {
@@ -120,12 +120,12 @@ void ItemBooster::UpdateUI(const std::any&) {
             SetSprite(img_slot_booster, config->spSlotEmtry);
             SetSprite(img_booster, config->spEmtry);
         }
-        SetText(txt_sum_booster, "x0");
+        SetBoosterText(txt_sum_booster, "x0");
         UiCalls::SetActive(g_bought, true);
         canActive = false;
-        SetText(txt_price_bought, fmt::format("{:.0f}", price));
-        Show(txt_status_active, false);
-        Show(txt_status_inactive, false);
+        SetBoosterText(txt_price_bought, fmt::format("{:.0f}", price));
+        ShowBoosterText(txt_status_active, false);
+        ShowBoosterText(txt_status_inactive, false);
         canBuy = price <= static_cast<float>(UiCalls::Keeper().Gold());
         if (txt_price_bought)
             txt_price_bought->color = canBuy ? Color::white() : Color{0.9f, 0, 0, 1};

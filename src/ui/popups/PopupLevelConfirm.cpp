@@ -38,7 +38,7 @@
 using namespace engine;
 
 namespace {
-void SetText(const Ref<Text>& text, const std::string& value) {
+void SetConfirmText(const Ref<Text>& text, const std::string& value) {
     if (text)
         text->setText(value);
 }
@@ -52,7 +52,7 @@ void SetPressable(const Ref<Button>& button, bool on) {
         image->raycastTarget = on;
 }
 
-void ClickSound() {
+void LevelConfirmClick() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
 }
@@ -86,7 +86,7 @@ void PopupLevelConfirm::Start() {
 }
 
 void PopupLevelConfirm::UpdateGold(const std::any&) {
-    SetText(txt_cur_gold, Static::FormatNumberAddChar(UiCalls::Keeper().Gold(), ",", 999999999));
+    SetConfirmText(txt_cur_gold, Static::FormatNumberAddChar(UiCalls::Keeper().Gold(), ",", 999999999));
 }
 
 void PopupLevelConfirm::ShowStatus(int level) {
@@ -99,9 +99,9 @@ void PopupLevelConfirm::ShowStatus(int level) {
 void PopupLevelConfirm::ShowRequirement(int level) {
     DataKeeper& keeper = UiCalls::Keeper();
     int required = std::max(0, Static::GetStarLevelRequirement(level));
-    SetText(txt_level, Localization::LocalizationManager::Format(
-                           UiCalls::Localized("txt_level_select", txt_level.get()), level));
-    SetText(txt_star_require, std::to_string(required));
+    SetConfirmText(txt_level, Localization::LocalizationManager::Format(
+                                  UiCalls::Localized("txt_level_select", txt_level.get()), level));
+    SetConfirmText(txt_star_require, std::to_string(required));
     bool enough = keeper.TotalStar() >= required;
     if (btnPlay)
         btnPlay->interactable = enough;
@@ -117,7 +117,7 @@ void PopupLevelConfirm::ShowRequirement(int level) {
         }
     }
     if (enough)
-        SetText(txt_sum_star, std::to_string(keeper.TotalStar()));
+        SetConfirmText(txt_sum_star, std::to_string(keeper.TotalStar()));
     SetPressable(btn_tooltip_star, !enough);
     ShowShip(true);
     bool upgrade = UiCalls::UpgradeUnlocked();
@@ -210,10 +210,10 @@ std::string PopupLevelConfirm::PowerColour(float required, float power) {
 }
 
 void PopupLevelConfirm::ShowLevelDifficulty(int level) {
-    SetText(txt_level, Localization::LocalizationManager::Format(
-                           UiCalls::Localized("txt_level_select", txt_level.get()), level));
+    SetConfirmText(txt_level, Localization::LocalizationManager::Format(
+                                  UiCalls::Localized("txt_level_select", txt_level.get()), level));
     auto required = static_cast<float>(Formula::GetLevelDifficulty(level));
-    SetText(txt_powerShip, fmt::format("{:.0f}", required));
+    SetConfirmText(txt_powerShip, fmt::format("{:.0f}", required));
     UIPlayerInfor* play = UiCalls::Play();
     float power = 0;
     if (play) {
@@ -221,7 +221,7 @@ void PopupLevelConfirm::ShowLevelDifficulty(int level) {
         power = static_cast<float>(
             static_cast<int>(play->GetPowerAfterUpLevelShip(ship.shipId, ship.level, ship.evolve)));
     }
-    SetText(txt_cur_power, fmt::format("{:.0f}", power));
+    SetConfirmText(txt_cur_power, fmt::format("{:.0f}", power));
     if (txt_powerShip)
         txt_powerShip->color = Static::Parse(PowerColour(required, power));
 }
@@ -285,7 +285,7 @@ void PopupLevelConfirm::Close_OnClick() {
         if (auto* endless = FindInScene<PopupGameOverEndless>())
             endless->MainMenu_OnClick();
     }
-    ClickSound();
+    LevelConfirmClick();
 }
 
 void PopupLevelConfirm::Update() {
@@ -306,7 +306,7 @@ void PopupLevelConfirm::SwitchShip_OnClick() {
     play->SetCurrentShip(owned[next].shipId);
     ShowLevelDifficulty(curLevel);
     ShowShip(false);
-    ClickSound();
+    LevelConfirmClick();
 }
 
 void PopupLevelConfirm::SelectShip_OnClick() {
@@ -320,7 +320,7 @@ void PopupLevelConfirm::SelectShip_OnClick() {
             self->ShowShip(false);
         });
     }
-    ClickSound();
+    LevelConfirmClick();
 }
 
 void PopupLevelConfirm::Upgrade_OnClick() {

@@ -22,7 +22,7 @@
 using namespace engine;
 
 namespace {
-void ClickSound() {
+void SelectShipClick() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
 }
@@ -145,7 +145,7 @@ void PopupSelectShip::PreShip_OnClick() {
 void PopupSelectShip::ShipBtn_OnClick(Button* button) {
     if (auto* press = button ? button->gameObject()->GetComponent<ButtonPressed>() : nullptr)
         SelectShip_OnClick(press->id);
-    ClickSound();
+    SelectShipClick();
 }
 
 void PopupSelectShip::Ok_OnClick() {
@@ -153,7 +153,7 @@ void PopupSelectShip::Ok_OnClick() {
         callBackSelectShip();
     if (LayerManager* layers = LayerManager::instance())
         layers->RemoveLayer<PopupSelectShip>();
-    ClickSound();
+    SelectShipClick();
 }
 
 void PopupSelectShip::ClosePopup() {

@@ -29,7 +29,7 @@ using namespace engine;
 using UIBuilder::RegisterUI;
 
 namespace {
-const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
+const Color kPopupGold = Color::FromBytes(0xff, 0xd5, 0x4f);
 const Color kCaption = Color::FromBytes(0x90, 0xa4, 0xae);
 
 Button* ButtonAt(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
@@ -66,7 +66,7 @@ ItemBooster* BoosterSlot(Transform* row, BOOSTER_TYPE type, float x) {
                        "lbl_booster_inactive", 22);
     RectTransform* bought = UIBuilder::Node("g_bought", rect, UIBuilder::kCenter, {0, -65}, {150, 40});
     slot->txt_price_bought = UIBuilder::TextNode("Price", bought, UIBuilder::kCenter, {-12, 0}, {110, 36}, 26,
-                                                 TextAnchor::MiddleCenter, kGold);
+                                                 TextAnchor::MiddleCenter, kPopupGold);
     UIBuilder::AddImage(UIBuilder::Node("Gold", bought, UIBuilder::kCenter, {58, 0}, {30, 30}), "icon_gold")
         ->raycastTarget = false;
     slot->g_bought = bought->gameObject();
@@ -82,7 +82,7 @@ void BuildLevelConfirm(GameObject& root) {
     auto* confirm = root.AddComponent<PopupLevelConfirm>();
     confirm->rewardCellTemplate = EconomyTemplates::kItemReward;
     confirm->txt_level = UIBuilder::TextNode("Level", panel, UIBuilder::kCenter, {0, 400}, {560, 80}, 54,
-                                             TextAnchor::MiddleCenter, kGold);
+                                             TextAnchor::MiddleCenter, kPopupGold);
     confirm->txt_level->fontStyle = FontStyle::Bold;
 
     RectTransform* starRow = UIBuilder::Node("g_star", panel, UIBuilder::kCenter, {0, 320}, {360, 80});
@@ -94,7 +94,7 @@ void BuildLevelConfirm(GameObject& root) {
     UIKit::KeyText(UIBuilder::Node("lbl_star_require", starRow, UIBuilder::kCenter, {-40, 0}, {240, 50}),
                    "lbl_star_require", 28);
     confirm->txt_star_require = UIBuilder::TextNode("StarRequire", starRow, UIBuilder::kCenter, {110, 0},
-                                                    {100, 50}, 32, TextAnchor::MiddleCenter, kGold);
+                                                    {100, 50}, 32, TextAnchor::MiddleCenter, kPopupGold);
     confirm->g_star = starRow->gameObject();
     // The player's own stars beside the level's, named so they are not read as the level's.
     UIKit::KeyText(UIBuilder::Node("lbl_your_stars", panel, UIBuilder::kCenter, {240, 338}, {140, 26}),
@@ -103,7 +103,7 @@ void BuildLevelConfirm(GameObject& root) {
                         "star_on")
         ->raycastTarget = false;
     confirm->txt_sum_star = UIBuilder::TextNode("SumStar", panel, UIBuilder::kCenter, {265, 306}, {80, 36},
-                                                26, TextAnchor::MiddleCenter, kGold);
+                                                26, TextAnchor::MiddleCenter, kPopupGold);
 
     RectTransform* list = UIBuilder::Node("listViewReward", panel, UIBuilder::kCenter, {0, 174}, {560, 180});
     auto* row = list->gameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -169,7 +169,7 @@ void BuildLevelConfirm(GameObject& root) {
     UIBuilder::AddImage(UIBuilder::Node("Icon", gold, UIBuilder::kCenter, {-70, 0}, {36, 36}), "icon_gold")
         ->raycastTarget = false;
     confirm->txt_cur_gold = UIBuilder::TextNode("CurGold", gold, UIBuilder::kCenter, {20, 0}, {140, 44}, 26,
-                                                TextAnchor::MiddleCenter, kGold);
+                                                TextAnchor::MiddleCenter, kPopupGold);
 
     confirm->btnUpgrade =
         ButtonAt("btnUpgrade", panel, {-200, -440}, {180, 90}, "btn_upgrade", "button_secondary");
@@ -214,7 +214,7 @@ void BuildSelectShip(GameObject& root) {
         UIBuilder::Node("img_pre_ship", panel, UIBuilder::kCenter, {0, 230}, {260, 260}), "white");
     chooser->img_pre_ship->raycastTarget = false;
     chooser->lb_power = UIBuilder::TextNode("Power", panel, UIBuilder::kCenter, {0, 70}, {500, 56}, 34,
-                                            TextAnchor::MiddleCenter, kGold);
+                                            TextAnchor::MiddleCenter, kPopupGold);
 
     RectTransform* view = UIBuilder::Node("scrollShip", panel, UIBuilder::kCenter, {0, -130}, {360, 300});
     UIBuilder::AddImage(view, "white", Color{0, 0, 0, 0});

@@ -26,7 +26,7 @@ using namespace engine;
 namespace {
 constexpr float kHeaderHeight = 130;
 constexpr float kBarHeight = 140;
-const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
+const Color kHomeLayoutGold = Color::FromBytes(0xff, 0xd5, 0x4f);
 const Color kCrystal = Color::FromBytes(0x80, 0xde, 0xea);
 
 struct TabSpec {
@@ -95,7 +95,7 @@ void Header(UINavigatorController* nav, RectTransform* root) {
     nav->btnBack = UIBuilder::AddButton(UIBuilder::Stretch("btnBack", back), "button_back", "");
     UIKit::Bind(nav->btnBack.get(), nav, &UINavigatorController::BackMenu_OnClick);
 
-    nav->lb_gold = Counter(nav, "Gold", header, 130, "icon_gold", kGold, true);
+    nav->lb_gold = Counter(nav, "Gold", header, 130, "icon_gold", kHomeLayoutGold, true);
     nav->btnAddGold = UIBuilder::AddButton(
         UIBuilder::Node("btnAddGold", header, {0, 0.5f}, {364, 0}, {52, 52}), "button_add", "+", 36);
     UIKit::Bind(nav->btnAddGold.get(), nav, &UINavigatorController::AddGold_OnClick);

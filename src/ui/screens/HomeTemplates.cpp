@@ -57,7 +57,7 @@ constexpr int kEndlessRows = 6;
 // How far the credits roll stays inside its panel's top and bottom.
 constexpr float kCreditsEdge = 70;
 const Color kAccent = Color::FromBytes(0x4f, 0xc3, 0xf7);
-const Color kGold = Color::FromBytes(0xff, 0xd5, 0x4f);
+const Color kHomeGold = Color::FromBytes(0xff, 0xd5, 0x4f);
 
 // The strip between header and tab bar; below the header's row of a view that has one.
 RectTransform* Content(RectTransform* root, float headerRow = 0) {
@@ -115,7 +115,7 @@ void PilotCard(RectTransform* content) {
         UIBuilder::AddImage(UIBuilder::Node("Icon", card, {0, 0}, {x, 8}, {32, 32}), icons[i])
             ->raycastTarget = false;
         *figures[i] = UIBuilder::PlainText(UIBuilder::Node("Figure", card, {0, 0}, {x + 36, 4}, {84, 40}),
-                                           "0", 26, TextAnchor::MiddleCenter, kGold);
+                                           "0", 26, TextAnchor::MiddleCenter, kHomeGold);
         (*figures[i])->alignment = TextAnchor::MiddleLeft;
     }
 }
@@ -181,7 +181,7 @@ void BuildHome(GameObject& root) {
     home->imgSupplyShopInHome->raycastTarget = false;
     // The discount under the icon, beside the mark.
     UIBuilder::PlainText(UIBuilder::Node("Sale", icon, UIBuilder::kBottom, {16, -46}, {80, 34}), "", 24,
-                         TextAnchor::MiddleCenter, kGold);
+                         TextAnchor::MiddleCenter, kHomeGold);
     supply->gameObject()->SetActive(false);
     home->buttonSupply = supply->gameObject();
 
@@ -261,7 +261,7 @@ GameObject* Campaign(RectTransform* content) {
         ->raycastTarget = false;
     campaign->lb_sumStars =
         UIBuilder::PlainText(UIBuilder::Node("Amount", total, {1, 0.5f}, {-10, 0}, {100, 60}), "0", 32,
-                             TextAnchor::MiddleCenter, kGold);
+                             TextAnchor::MiddleCenter, kHomeGold);
     return tab->gameObject();
 }
 
@@ -281,7 +281,7 @@ void RewardRow(RectTransform* list, int i) {
                          TextAnchor::MiddleCenter, kAccent);
     UIKit::KeyText(UIBuilder::Node("lbl_wave", row, UIBuilder::kTop, {40, -4}, {90, 36}), "lbl_wave", 22);
     UIBuilder::PlainText(UIBuilder::Node("Amount", row, UIBuilder::kBottom, {0, 6}, {180, 36}), "", 28,
-                         TextAnchor::MiddleCenter, kGold);
+                         TextAnchor::MiddleCenter, kHomeGold);
     RectTransform* random = UIBuilder::Node("Random", row, {1, 1}, {-6, -40}, {40, 40});
     UIBuilder::AddImage(random, "mark_random")->raycastTarget = false;
     random->gameObject()->SetActive(false);
@@ -308,7 +308,7 @@ GameObject* Endless(RectTransform* content) {
                    "lbl_start_wave", 28);
     endless->lb_level =
         UIBuilder::PlainText(UIBuilder::Node("StartWave", tab, UIBuilder::kTop, {130, -140}, {300, 60}), "",
-                             52, TextAnchor::MiddleCenter, kGold);
+                             52, TextAnchor::MiddleCenter, kHomeGold);
     endless->lb_best_wave = UIBuilder::PlainText(
         UIBuilder::Node("BestWave", tab, UIBuilder::kTop, {130, -205}, {300, 40}), "", 28);
     UIKit::KeyText(UIBuilder::Node("lbl_reset_in", tab, UIBuilder::kTop, {-80, -265}, {260, 40}),

@@ -32,7 +32,7 @@ GameObject* FriendMarker(GameObject* node) {
     return node->transform()->GetChild(kFriendMarkerChild)->gameObject();
 }
 
-void ClickSound() {
+void PlayModeClick() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
 }
@@ -158,7 +158,7 @@ void TabPlayMode::SetTabCampaign() {
         tab_endLess->SetActive(false);
     SetMode(MODE_PLAY::CAMPAIGN);
     SetViewTabModePlay();
-    ClickSound();
+    PlayModeClick();
 }
 
 void TabPlayMode::SetTabEndLess() {
@@ -170,7 +170,7 @@ void TabPlayMode::SetTabEndLess() {
     SetViewTabModePlay();
     if (TutorialUnlock::isTutEndlessShowing)
         TutorialStep::Run(&TutorialUnlock::EndTutUnlockEndless);
-    ClickSound();
+    PlayModeClick();
 }
 
 void TabPlayMode::SetViewTabModePlay() {

@@ -35,13 +35,13 @@ void SetSprite(Image* image, const std::string& sprite) {
         image->setSprite(sprite);
 }
 
-std::string ShipPreview() {
+std::string CampaignShipPreview() {
     UIPlayerInfor* play = UIPlayerInfor::Instance();
     int shipId = play ? play->CurrentChosenShip().shipId : 0;
     return UIConfig::Instance().GetUpgradeConfig().GetSpritePreShow(shipId);
 }
 
-void ClickSound() {
+void CampaignClick() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
 }
@@ -97,7 +97,7 @@ void UICampaignController::InitLevelView() {
     if (lb_sumStars)
         lb_sumStars->setText(std::to_string(totalStars));
     if (img_ShipSelected)
-        img_ShipSelected->setSprite(ShipPreview());
+        img_ShipSelected->setSprite(CampaignShipPreview());
     ScrollBy(offset);
 
     int open = keeper.GetMaxLevel();
@@ -208,7 +208,7 @@ void UICampaignController::Level_OnClick(int level) {
         confirm->ShowStatus(level);
         confirm->Show(LAYER_TYPE::POPUP);
     }
-    ClickSound();
+    CampaignClick();
     AnalyticDataCollector::PickLevel();
     EventDispatcher::Instance()->PostEvent(EventID::NOTI_HIDE_TOOL_TIP, {});
 }
@@ -222,7 +222,7 @@ void UICampaignController::SelectShip_Onclick() {
         });
         chooser->Show(LAYER_TYPE::POPUP);
     }
-    ClickSound();
+    CampaignClick();
     GameData::Keeper()->SetFirstTimeProgression("HAS_NEW_SHIP");
     EventDispatcher::Instance()->PostEvent(EventID::NOTI_HIDE_TOOL_TIP, {});
     if (selectShipTutFocusController)
@@ -231,5 +231,5 @@ void UICampaignController::SelectShip_Onclick() {
 
 void UICampaignController::UpdateUI() {
     if (img_ShipSelected)
-        img_ShipSelected->setSprite(ShipPreview());
+        img_ShipSelected->setSprite(CampaignShipPreview());
 }

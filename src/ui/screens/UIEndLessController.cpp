@@ -32,7 +32,7 @@ const ShipInfo& ChosenShip() {
     return UIPlayerInfor::Instance()->CurrentChosenShip();
 }
 
-std::string ShipPreview() {
+std::string EndlessShipPreview() {
     return UIConfig::Instance().GetUpgradeConfig().GetSpritePreShow(ChosenShip().shipId);
 }
 
@@ -85,7 +85,7 @@ void UIEndLessController::LoadContent() {
             keeper.GetHighestEndlessPassedWave()));
     }
     if (img_ship_choose)
-        img_ship_choose->setSprite(ShipPreview());
+        img_ship_choose->setSprite(EndlessShipPreview());
 
     int received = keeper.NumEndlessRewardReceived();
     const auto& rewards = UIConfig::Instance().GetEndlessConfig().GetListReward();
@@ -182,6 +182,6 @@ void UIEndLessController::ShowPopupSelectShip() {
 
 void UIEndLessController::UpdateUI() {
     if (img_ship_choose)
-        img_ship_choose->setSprite(ShipPreview());
+        img_ship_choose->setSprite(EndlessShipPreview());
     LoadContent();
 }

@@ -32,17 +32,17 @@
 using namespace engine;
 
 namespace {
-void ClickSound() {
+void HomeClick() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
 }
 
-bool FeatureOpen(UNLOCK_PROGRESS feature) {
+bool HomeFeatureOpen(UNLOCK_PROGRESS feature) {
     CheckLiveTime* live = CheckLiveTime::Instance();
     return live && live->IsUnlockProgression(feature);
 }
 
-std::string ShipPreview() {
+std::string HomeShipPreview() {
     UIPlayerInfor* play = UIPlayerInfor::Instance();
     int shipId = play ? play->CurrentChosenShip().shipId : 0;
     return UIConfig::Instance().GetUpgradeConfig().GetSpritePreShow(shipId);
@@ -74,7 +74,7 @@ void UIHomeController::OnDestroy() {
 void UIHomeController::OnEnable() {
     AnalyticDataCollector::EnterHome();
     if (img_cur_ship)
-        img_cur_ship->setSprite(ShipPreview());
+        img_cur_ship->setSprite(HomeShipPreview());
     if (UIPlayerInfor* play = UIPlayerInfor::Instance())
         play->CurModePlay(MODE_PLAY::HOME);
     CheckCanSwitchEndless();
@@ -133,7 +133,7 @@ void UIHomeController::Endless_OnClick() {
 }
 
 void UIHomeController::ShowSupplyShop() {
-    ClickSound();
+    HomeClick();
     Static::supplyShopInHomeclicked = true;
     if (UINavigatorController* navigator = UINavigatorController::Instance())
         navigator->SwitchTab_OnClick(navigator->btnTabShop.get());
@@ -143,17 +143,17 @@ void UIHomeController::LeaderBoardOnClick() {
     CreateLeaderboard::Instance().Init();
     if (UINavigatorController* navigator = UINavigatorController::Instance())
         navigator->ShowHeaderLeaderboard();
-    ClickSound();
+    HomeClick();
 }
 
 void UIHomeController::SaveFbOnClick(Button*) {
-    ClickSound();
+    HomeClick();
     if (auto* popup = PopupConfirmSaveFb::GetInstance())
         popup->Show(LAYER_TYPE::POPUP);
 }
 
 void UIHomeController::ShowUserInfor() {
-    ClickSound();
+    HomeClick();
     if (auto* popup = PopupUserInfor::GetInstance())
         popup->Show(LAYER_TYPE::POPUP);
     EventDispatcher::Instance()->PostEvent(EventID::NOTI_HIDE_TOOL_TIP, {});
@@ -163,14 +163,14 @@ void UIHomeController::ShowAnnounce_OnClick() {
     if (auto* popup = PopupAnnounce::GetInstance())
         popup->Show(LAYER_TYPE::POPUP);
     EventDispatcher::Instance()->PostEvent(EventID::NOTI_HIDE_TOOL_TIP, {});
-    ClickSound();
+    HomeClick();
 }
 
 void UIHomeController::CheckCanSwitchEndless() {
     if (!btnEndless)
         return;
     auto* press = btnEndless->GetComponent<BuffTooltip>();
-    bool open = FeatureOpen(UNLOCK_PROGRESS::UNLOCK_ENDLESS);
+    bool open = HomeFeatureOpen(UNLOCK_PROGRESS::UNLOCK_ENDLESS);
     btnEndless->interactable = open;
     if (img_lock_endless)
         img_lock_endless->gameObject()->SetActive(!open);
@@ -191,7 +191,7 @@ void UIHomeController::ShowEndlessLockTooltip(int) {
 }
 
 void UIHomeController::RefreshSupplyShortcut() {
-    if (!FeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP) || !buttonSupply)
+    if (!HomeFeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP) || !buttonSupply)
         return;
     ITEM_NAME item = Static::itemNameSupplyInHome;
     if (item == ITEM_NAME::NONE_ITEM) {

@@ -50,7 +50,7 @@ int UnlockLevel() {
     return keeper ? keeper->GetCurrentLevelUnlockProgression() : 0;
 }
 
-bool FeatureOpen(UNLOCK_PROGRESS feature) {
+bool NavigatorFeatureOpen(UNLOCK_PROGRESS feature) {
     return UIConfig::Instance().GetUnlockConfig().CheckAbleUnlockProgression(feature, UnlockLevel());
 }
 
@@ -83,7 +83,7 @@ void HideTooltips() {
     EventDispatcher::Instance()->PostEvent(EventID::NOTI_HIDE_TOOL_TIP, {});
 }
 
-void ClickSound() {
+void NavigatorClick() {
     if (OutGameSound* sound = OutGameSound::Instance())
         sound->PlaySoundClickButton();
 }
@@ -222,7 +222,7 @@ void UINavigatorController::Start() {
 
 void UINavigatorController::SetFirstInit() {
     if (btnAddGold)
-        btnAddGold->gameObject()->SetActive(FeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP));
+        btnAddGold->gameObject()->SetActive(NavigatorFeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP));
     UIPlayerInfor* play = UIPlayerInfor::Instance();
     if (play && play->IsAtlevelMap())
         SwitchToPlay(play->CurModePlay(), true);
@@ -306,7 +306,7 @@ void UINavigatorController::SwitchTab_OnClick(Button* pSender) {
     if (play && opensLayer)
         play->curTab(type);
     TutorialStep::Run(&TutorialUnlock::UpdateSiblingToolTip);
-    ClickSound();
+    NavigatorClick();
 }
 
 Button* UINavigatorController::FirstTab(TAB_TYPE type) const {
@@ -325,7 +325,7 @@ void UINavigatorController::SwitchTab(TAB_TYPE type) {
 }
 
 void UINavigatorController::OpenTabOrShowLock(TAB_TYPE type) {
-    if (const UNLOCK_PROGRESS* feature = LockOf(type); feature && !FeatureOpen(*feature))
+    if (const UNLOCK_PROGRESS* feature = LockOf(type); feature && !NavigatorFeatureOpen(*feature))
         ShowToolTipLockTab(type);
     else
         SwitchTab(type);
@@ -427,7 +427,7 @@ void UINavigatorController::CheckTutorial() {
         TabPlayMode::Instance()->CheckTutUnlock();
 
     for (auto [tab, feature] : kTabLocks) {
-        if (FeatureOpen(feature))
+        if (NavigatorFeatureOpen(feature))
             UnlockTab(tab);
         else
             LockTab(tab);
@@ -583,13 +583,13 @@ void UINavigatorController::SetAvatar(const std::string& fbAppId) {
 }
 
 void UINavigatorController::ShowPlayerInfor_OnClick() {
-    ClickSound();
+    NavigatorClick();
     ShowLayer<PopupUserInfor>(LAYER_TYPE::POPUP);
     HideTooltips();
 }
 
 void UINavigatorController::ShowPackFromHomeOnClick() {
-    if (FeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP))
+    if (NavigatorFeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP))
         SwitchTab_OnClick(btnTabShop.get());
     else
         ShowToolTipLockTab(TAB_TYPE::TAB_SHOP);
@@ -597,13 +597,13 @@ void UINavigatorController::ShowPackFromHomeOnClick() {
 
 void UINavigatorController::Setting_OnClick() {
     ShowLayer<UISettingController>(LAYER_TYPE::POPUP);
-    ClickSound();
+    NavigatorClick();
     HideTooltips();
 }
 
 void UINavigatorController::AddGold_OnClick() {
     HideLeaderboard(false);
-    if (!FeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP))
+    if (!NavigatorFeatureOpen(UNLOCK_PROGRESS::UNLOCK_SHOP))
         return;
     UIPlayerInfor* play = UIPlayerInfor::Instance();
     if (play && play->curTab() == TAB_TYPE::TAB_SHOP) {

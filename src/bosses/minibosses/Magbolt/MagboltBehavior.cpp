@@ -19,7 +19,7 @@
 #include "engine/shots/BaseShot.h"
 
 namespace {
-const BossScaling<MagboltBehavior> kScaling{
+const BossScaling<MagboltBehavior> kMagboltScaling{
     "Magbolt",
     {
         {"attack1_bulletaccel", &MagboltBehavior::attack1BulletAccel},
@@ -38,9 +38,9 @@ const BossScaling<MagboltBehavior> kScaling{
         {"attack3_cooldownp2", nullptr, nullptr,
          [](MagboltBehavior& b) -> float& { return b.attack3CoolDowns[1]; }},
     }};
-constexpr const char* kMainHitBox = "HitBox";
+constexpr const char* kMagboltMainHitBox = "HitBox";
 constexpr const char* kStonePath = "Bullets/BossBullet/";
-constexpr float kStageSwitch = 0.5f;
+constexpr float kMagboltStageSwitch = 0.5f;
 } // namespace
 
 void MagboltBehavior::Start() {
@@ -55,7 +55,7 @@ void MagboltBehavior::FixedUpdate() {
 
 void MagboltBehavior::SetMiniBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MinibossBehavior::SetMiniBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kMagboltScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void MagboltBehavior::StartBehavior() {
@@ -134,8 +134,8 @@ engine::Routine MagboltBehavior::AttackLoop(void (MagboltStone::*fire)(float), c
 }
 
 void MagboltBehavior::TakeDamage(float /*damage*/) {
-    const MiniBossHitBox* main = HitBox(kMainHitBox);
-    if (main && main->health.GetHealthLeftPercent() <= kStageSwitch && inPhase1) {
+    const MiniBossHitBox* main = HitBox(kMagboltMainHitBox);
+    if (main && main->health.GetHealthLeftPercent() <= kMagboltStageSwitch && inPhase1) {
         inPhase1 = false;
         attack1CoolDown = attack1CoolDowns[1];
         attack2CoolDown = attack2CoolDowns[1];

@@ -19,11 +19,12 @@
 #include <numbers>
 
 namespace {
-const BossScaling<RazorBallBehavior> kScaling{"RazorBall",
-                                              {{"ars_cooldown", &RazorBallBehavior::aroundShootingCoolDown},
-                                               {"speedmove1", &RazorBallBehavior::speedMove1},
-                                               {"speedmove2", &RazorBallBehavior::speedMove2}}};
-constexpr float kStageSwitch = 0.5f;
+const BossScaling<RazorBallBehavior> kRazorBallScaling{
+    "RazorBall",
+    {{"ars_cooldown", &RazorBallBehavior::aroundShootingCoolDown},
+     {"speedmove1", &RazorBallBehavior::speedMove1},
+     {"speedmove2", &RazorBallBehavior::speedMove2}}};
+constexpr float kRazorBallStageSwitch = 0.5f;
 constexpr const char* kGuns[] = {"gun1", "gun2", "gun3"};
 constexpr const char* kBodyHitBox = "hitBoxBody";
 
@@ -49,7 +50,7 @@ void RazorBallBehavior::Start() {
 
 void RazorBallBehavior::SetMiniBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MinibossBehavior::SetMiniBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kRazorBallScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void RazorBallBehavior::StartNewPhase() {
@@ -69,7 +70,7 @@ engine::Routine RazorBallBehavior::Phase1() {
 }
 
 engine::Routine RazorBallBehavior::CheckSwitchPhase2() {
-    co_await MiniBossRoutines::PollStage(*this, {kStageSwitch, 0, 2, 2}, [this] {
+    co_await MiniBossRoutines::PollStage(*this, {kRazorBallStageSwitch, 0, 2, 2}, [this] {
         canMove = false;
         StopRoutine(corMove);
         StopRoutine(corAroundShooting);

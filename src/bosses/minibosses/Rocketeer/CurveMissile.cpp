@@ -10,7 +10,7 @@
 #include "engine/render/TrailRenderer.h"
 
 namespace {
-constexpr float kExplosionTime = 1;
+constexpr float kCurveMissileExplosionTime = 1;
 }
 
 void CurveMissile::Launch(engine::Vector2 initDirection, engine::Vector3 launchPosition,
@@ -49,7 +49,8 @@ void CurveMissile::HitEnemy(EnemyFace* /*enemy*/) {
     if (explodeZone)
         explodeZone->Explode(position);
     else
-        pool->ReturnBulletExplode(pool->SpawnBulletExplode(bullletExplodeName, position), kExplosionTime);
+        pool->ReturnBulletExplode(pool->SpawnBulletExplode(bullletExplodeName, position),
+                                  kCurveMissileExplosionTime);
     explodeZone = nullptr;
     pool->ReturnObject(gameObject()->name(), gameObject(), 0);
 }

@@ -23,21 +23,21 @@
 #include <algorithm>
 
 namespace {
-const BossScaling<RocketeerBehavior> kScaling{
+const BossScaling<RocketeerBehavior> kRocketeerScaling{
     "Rocketeer",
     {
         {"twingun_cooldown", &RocketeerBehavior::twinGunCooldown},
         {"explosiverocket_cooldown", &RocketeerBehavior::explosiveRocketCooldown},
         {"homingmissile_rotatespeed", &RocketeerBehavior::homingmissileNormalRotateSpeed},
     }};
-constexpr const char* kMainHitBox = "HitBox";
+constexpr const char* kRocketeerMainHitBox = "HitBox";
 constexpr const char* kRightGun = "GunR";
 constexpr const char* kLeftGun = "GunL";
 constexpr const char* kRocket = "RocketeerMissile";
 constexpr const char* kHomingMissile = "RocketeerHomingMissle";
 // The animator slots of the rocket clip and of the looping homing clip.
-constexpr const char* kRocketClip = "Attack1";
-constexpr const char* kHomingClip = "Attack2";
+constexpr const char* kRocketeerRocketClipName = "Attack1";
+constexpr const char* kRocketeerHomingClipName = "Attack2";
 constexpr float kHomingCoolDown = 10;
 constexpr float kChooserTick = 0.2f;
 constexpr int kImpactTries = 100;
@@ -53,7 +53,7 @@ void RocketeerBehavior::Start() {
 
 void RocketeerBehavior::SetMiniBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MinibossBehavior::SetMiniBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kRocketeerScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void RocketeerBehavior::StartBehavior() {
@@ -79,7 +79,7 @@ engine::Routine RocketeerBehavior::Phase1() {
 }
 
 void RocketeerBehavior::TakeDamage(float /*damage*/) {
-    const MiniBossHitBox* main = HitBox(kMainHitBox);
+    const MiniBossHitBox* main = HitBox(kRocketeerMainHitBox);
     if (inPhase1 && main && main->health.GetHealthLeftPercent() <= kStageSwitch) {
         inPhase1 = false;
         StartRoutine(ToPhase2());
@@ -193,7 +193,7 @@ engine::Routine RocketeerBehavior::FireRockets() {
         bossMovement->PauseMovement();
     salvoEnd.Arm([this] { Attack2Finish(); });
     baseEnemy->PlayAnimationState(AnimatorState::Attack, 1, false, true, false);
-    co_await salvoEnd.Wait(AnimationEventWait::TimeoutFor(animator.get(), kRocketClip));
+    co_await salvoEnd.Wait(AnimationEventWait::TimeoutFor(animator.get(), kRocketeerRocketClipName));
 }
 
 engine::Routine RocketeerBehavior::FireHoming() {
@@ -205,7 +205,7 @@ engine::Routine RocketeerBehavior::FireHoming() {
         bossMovement->PauseMovement();
     homingEnd.Arm([this] { homingShotCount = 0; });
     baseEnemy->PlayAnimationState(AnimatorState::Attack, 2, true, false, false);
-    co_await homingEnd.Wait(AnimationEventWait::TimeoutFor(animator.get(), kHomingClip));
+    co_await homingEnd.Wait(AnimationEventWait::TimeoutFor(animator.get(), kRocketeerHomingClipName));
     attack3Shooting = false;
     baseEnemy->ExitAttackLoop();
     if (bossMovement)

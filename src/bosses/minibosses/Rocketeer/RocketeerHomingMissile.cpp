@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-constexpr float kExplosionTime = 1;
+constexpr float kHomingMissileExplosionTime = 1;
 }
 
 void RocketeerHomingMissile::Shoot(engine::Transform* target, engine::Vector3 initDirection,
@@ -51,7 +51,7 @@ void RocketeerHomingMissile::HitEnemy(EnemyFace* /*enemy*/) {
         seeking->Cancel();
     Pooling* pool = Pooling::Instance();
     pool->ReturnBulletExplode(pool->SpawnBulletExplode(bullletExplodeName, mytransform->position()),
-                              kExplosionTime);
+                              kHomingMissileExplosionTime);
     pool->ReturnObject(gameObject()->name(), gameObject(), 0);
 }
 

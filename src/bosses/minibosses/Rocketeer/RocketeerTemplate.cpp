@@ -27,15 +27,15 @@ using namespace BossTemplateParts;
 namespace {
 constexpr float kSwing = 1.8f;
 // The rocket clip: both launchers at once, then one each, then the salvo's end.
-constexpr float kRocketClip = 1.1f;
+constexpr float kRocketeerRocketClipLength = 1.1f;
 // The looping homing clip lets a missile go every 0.2 s, from alternate launchers.
-constexpr float kHomingClip = 1.2f;
+constexpr float kRocketeerHomingClipLength = 1.2f;
 constexpr int kHomingEvents = 6;
 constexpr float kHomingSpeed = 4.5f;
 constexpr const char* kBurst = "RocketeerMissileExplode";
-const engine::Color kMuzzle{1, 0.45f, 0.6f, 1};
+const engine::Color kRocketeerMuzzle{1, 0.45f, 0.6f, 1};
 const engine::Color kRocketTrail{1, 0.6f, 0.3f, 0.8f};
-const engine::Color kMissileTrail{1, 0.4f, 0.7f, 0.7f};
+const engine::Color kRocketeerMissileTrail{1, 0.4f, 0.7f, 0.7f};
 
 engine::AnimationEvent LauncherEvent(float time, const char* function, int launcher) {
     engine::AnimationEvent event = Event(time, function);
@@ -45,11 +45,11 @@ engine::AnimationEvent LauncherEvent(float time, const char* function, int launc
 
 std::vector<Clip> AttackClips() {
     Clip rockets{"Attack1",
-                 kRocketClip,
+                 kRocketeerRocketClipLength,
                  false,
                  {Event(0.3f, "ShootBothAoe"), LauncherEvent(0.6f, "ShootAoeRocket", 0),
                   LauncherEvent(0.8f, "ShootAoeRocket", 1), Event(1.0f, "Attack2Finish")}};
-    Clip homing{"Attack2", kHomingClip, true, {}};
+    Clip homing{"Attack2", kRocketeerHomingClipLength, true, {}};
     for (int i = 0; i < kHomingEvents; ++i)
         homing.events.push_back(
             LauncherEvent(0.1f + 0.2f * static_cast<float>(i), "ShootHomingMissile", i % 2));
@@ -67,7 +67,7 @@ void BuildRocketeer(GameObject& root) {
     for (bool right : {true, false}) {
         const float side = right ? 1.f : -1.f;
         auto* gun = Gun<engine::LinearLockOnShot>(root, right ? "GunR" : "GunL", {side * 0.7f, -0.6f, 0},
-                                                  "EnemyBullet", kMuzzle);
+                                                  "EnemyBullet", kRocketeerMuzzle);
         gun->bulletNum = 3;
         gun->bulletSpeed = 3.5f;
         gun->nextLineDelay = 0.15f;
@@ -104,11 +104,11 @@ void BuildRocket(GameObject& root) {
     rocket->bullletExplodeName = kBurst;
 }
 
-void BuildHomingMissile(GameObject& root) {
+void BuildRocketeerHomingMissile(GameObject& root) {
     ShotBody(root, "rocketeer_homing", {0.22f, 0.22f});
     root.AddComponent<Seeking>();
     auto* missile = root.AddComponent<RocketeerHomingMissile>();
-    missile->trail = EnemyTrail(root, kMissileTrail, 0.1f);
+    missile->trail = EnemyTrail(root, kRocketeerMissileTrail, 0.1f);
     missile->speed = kHomingSpeed;
     missile->bullletExplodeName = kBurst;
 }
@@ -117,6 +117,6 @@ void BuildHomingMissile(GameObject& root) {
 void RegisterRocketeerTemplate() {
     engine::Templates::Register("Prefabs/Enemies/Rocketeer", BuildRocketeer);
     engine::Templates::Register("Prefabs/Bullets/RocketeerMissile", BuildRocket);
-    engine::Templates::Register("Prefabs/Bullets/RocketeerHomingMissle", BuildHomingMissile);
+    engine::Templates::Register("Prefabs/Bullets/RocketeerHomingMissle", BuildRocketeerHomingMissile);
     RegisterEffect(kBurst, {1, 0.55f, 0.3f, 1}, 0.25f, 0.6f);
 }

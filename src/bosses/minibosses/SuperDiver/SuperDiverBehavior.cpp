@@ -20,7 +20,7 @@
 using engine::Vector3;
 
 namespace {
-const BossScaling<SuperDiverBehavior> kScaling{
+const BossScaling<SuperDiverBehavior> kSuperDiverScaling{
     "SuperDiver",
     {{"as_bulletspeed", nullptr, nullptr,
       [](SuperDiverBehavior& b) -> float& { return b.mGun->bulletSpeed; }},
@@ -30,14 +30,14 @@ const BossScaling<SuperDiverBehavior> kScaling{
      {"dive_divetime", &SuperDiverBehavior::diveTime},
      {"aoe_delay", &SuperDiverBehavior::aoeExplodeDelay}}};
 
-constexpr const char* kMainGun = "MainGun";
+constexpr const char* kSuperDiverMainGun = "MainGun";
 constexpr const char* kMissile = "HomingMissile";
 // The re-entry points along the top edge, the first taken by every attack's first dive.
 constexpr Vector3 kDivePoints[] = {
     {0, 10.55f, 0}, {-3.73f, 10.42f, 0}, {-6.24f, 9.55f, 0}, {3.64f, 10.47f, 0}, {5.95f, 9.23f, 0}};
 constexpr float kTurnToDive = 0.3f;
 constexpr float kTurnPerDive = 0.2f;
-constexpr float kCharge = 0.75f;
+constexpr float kSuperDiverChargeTime = 0.75f;
 constexpr float kAim = 0.75f;
 constexpr float kBackToBase = 1;
 constexpr int kMissileSpreadMin = 25, kMissileSpreadMax = 44;
@@ -47,7 +47,7 @@ constexpr int kMuzzleFlashes = 4;
 
 void SuperDiverBehavior::Start() {
     MinibossBehavior::Start();
-    mGun = Gun(kMainGun);
+    mGun = Gun(kSuperDiverMainGun);
     if (mGun)
         if (MatchFace* match = MatchFace::Current())
             mGun->targetTransform = match->ShipTransform();
@@ -63,7 +63,7 @@ void SuperDiverBehavior::Start() {
 
 void SuperDiverBehavior::SetMiniBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MinibossBehavior::SetMiniBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kSuperDiverScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void SuperDiverBehavior::StartBehavior() {
@@ -186,7 +186,7 @@ engine::Routine SuperDiverBehavior::AttackDive(float numDive, float coolDown, fl
                            kTurnToDive);
     co_await engine::WaitForSeconds(kTurnToDive);
     ShowCharge(true);
-    co_await engine::WaitForSeconds(kCharge);
+    co_await engine::WaitForSeconds(kSuperDiverChargeTime);
     baseEnemy->PlayAnimationState(AnimatorState::Action, 1, true, false, true);
     do {
         ++curDive;

@@ -19,9 +19,9 @@ using engine::GameObject;
 using namespace BossTemplateParts;
 
 namespace {
-const engine::Color kMuzzle{1, 0.5f, 0.7f, 1};
-const engine::Color kCharge{1, 0.35f, 0.6f, 1};
-const engine::Color kMissileTrail{1, 0.45f, 0.65f, 0.7f};
+const engine::Color kSuperDiverMuzzle{1, 0.5f, 0.7f, 1};
+const engine::Color kSuperDiverChargeColor{1, 0.35f, 0.6f, 1};
+const engine::Color kSuperDiverMissileTrail{1, 0.45f, 0.65f, 0.7f};
 // The dive loop, played from the first dive to the return.
 constexpr float kDiveClip = 0.5f;
 constexpr float kMissileDamage = 10;
@@ -38,7 +38,8 @@ void BuildSuperDiver(GameObject& root) {
     behavior->phases.back().phaseGuns = {"MainGun"};
 
     // Each volley shot is a short aimed line.
-    auto* gun = Gun<engine::LinearLockOnShot>(root, "MainGun", {0, -0.7f, 0}, "EnemyBullet", kMuzzle);
+    auto* gun =
+        Gun<engine::LinearLockOnShot>(root, "MainGun", {0, -0.7f, 0}, "EnemyBullet", kSuperDiverMuzzle);
     gun->bulletNum = 3;
     gun->bulletSpeed = 3.5f;
     gun->nextLineDelay = 0.1f;
@@ -46,7 +47,7 @@ void BuildSuperDiver(GameObject& root) {
 
     GameObject* charge = ShipTemplateParts::Child(root, "Charge");
     ShipTemplateParts::AddSprite(*charge, "superdiver_charge", "Effect", 1);
-    auto* glow = ShipTemplateParts::AddBurst(*charge, kCharge, 0.25f, true);
+    auto* glow = ShipTemplateParts::AddBurst(*charge, kSuperDiverChargeColor, 0.25f, true);
     glow->looping = true;
     behavior->particleCharge = glow;
 
@@ -54,13 +55,13 @@ void BuildSuperDiver(GameObject& root) {
     behavior->CheckTemplate("Enemies/SuperDiver");
 }
 
-void BuildHomingMissile(GameObject& root) {
+void BuildSuperDiverHomingMissile(GameObject& root) {
     root.setTag("Bullet");
     root.setLayer(ShipTemplateParts::Layer("EnemyBullet"));
     ShipTemplateParts::AddSprite(root, "superdiver_missile", "EnemyBullet");
     root.AddComponent<engine::BoxCollider2D>()->setSize({0.34f, 0.16f});
     root.AddComponent<Seeking>();
-    ShipTemplateParts::AddTrail(root, kMissileTrail, 0.1f);
+    ShipTemplateParts::AddTrail(root, kSuperDiverMissileTrail, 0.1f);
     auto* missile = root.AddComponent<HomingMissile>();
     missile->damage = kMissileDamage;
     missile->bullletExplodeName = kMissileExplode;
@@ -69,6 +70,6 @@ void BuildHomingMissile(GameObject& root) {
 
 void RegisterSuperDiverTemplate() {
     engine::Templates::Register("Prefabs/Enemies/SuperDiver", BuildSuperDiver);
-    engine::Templates::Register("Prefabs/Bullets/HomingMissile", BuildHomingMissile);
+    engine::Templates::Register("Prefabs/Bullets/HomingMissile", BuildSuperDiverHomingMissile);
     ShipTemplateParts::RegisterDot(kMissileExplode, "superdiver_missile_explode");
 }

@@ -17,7 +17,7 @@
 using engine::Vector3;
 
 namespace {
-const BossScaling<SuperShooterBehavior> kScaling{
+const BossScaling<SuperShooterBehavior> kSuperShooterScaling{
     "SuperShooter",
     {{"lls_bulletaccel", nullptr, nullptr,
       [](SuperShooterBehavior& b) -> float& { return b.mGun->accelerationSpeed; }},
@@ -48,7 +48,7 @@ void SuperShooterBehavior::Start() {
 
 void SuperShooterBehavior::SetMiniBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MinibossBehavior::SetMiniBossScaling(difficultScaling, myDifficult);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+    kSuperShooterScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void SuperShooterBehavior::StartBehavior() {

@@ -18,7 +18,7 @@ using engine::GameObject;
 using namespace BossTemplateParts;
 
 namespace {
-const engine::Color kMuzzle{0.6f, 1, 0.55f, 1};
+const engine::Color kSuperShooterMuzzle{0.6f, 1, 0.55f, 1};
 
 void BuildSuperShooter(GameObject& root) {
     Body(root, "miniboss_supershooter", Animator({}));
@@ -29,19 +29,20 @@ void BuildSuperShooter(GameObject& root) {
     behavior->phases.back().phaseGuns = {"LinerLockShooter", "BundleShooter"};
 
     // A burst shot is a quick aimed pair; a bundle is four fans of five, one after another.
-    auto* lockOn =
-        Gun<engine::LinearLockOnShot>(root, "LinerLockShooter", {0, -0.7f, 0}, "EnemyBullet", kMuzzle);
+    auto* lockOn = Gun<engine::LinearLockOnShot>(root, "LinerLockShooter", {0, -0.7f, 0}, "EnemyBullet",
+                                                 kSuperShooterMuzzle);
     lockOn->bulletNum = 2;
     lockOn->bulletSpeed = 4;
     lockOn->nextLineDelay = 0.06f;
-    auto* bundle = Gun<engine::NWayLockOnShot>(root, "BundleShooter", {0, -0.7f, 0}, "EnemyBullet", kMuzzle);
+    auto* bundle =
+        Gun<engine::NWayLockOnShot>(root, "BundleShooter", {0, -0.7f, 0}, "EnemyBullet", kSuperShooterMuzzle);
     bundle->bulletNum = 4;
     bundle->wayNum = 5;
     bundle->betweenAngle = 14;
     bundle->bulletSpeed = 3;
     bundle->nextLineDelay = 0.35f;
     GameObject* flash = ShipTemplateParts::Child(root, "ShootFlash", {0, -0.7f, 0});
-    behavior->particalShootGun = ShipTemplateParts::AddBurst(*flash, kMuzzle, 0.25f, false);
+    behavior->particalShootGun = ShipTemplateParts::AddBurst(*flash, kSuperShooterMuzzle, 0.25f, false);
     behavior->aoeWarning = WarningLine(root, "supershooter_warning", {0, -0.6f, 0});
     behavior->CheckTemplate("Enemies/SuperShooter");
 }

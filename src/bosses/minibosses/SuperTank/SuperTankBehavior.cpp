@@ -20,7 +20,7 @@
 #include <cmath>
 
 namespace {
-const BossScaling<SuperTankBehavior> kScaling{
+const BossScaling<SuperTankBehavior> kSuperTankScaling{
     "SuperTank",
     {
         {"as_bulletspeed", nullptr, nullptr,
@@ -28,7 +28,7 @@ const BossScaling<SuperTankBehavior> kScaling{
         {"laser_rotationaccel", &SuperTankBehavior::laserRotationAccel},
         {"aoe_cooldown", &SuperTankBehavior::coolDownAttackAoe},
     }};
-constexpr const char* kMainGun = "MainGun";
+constexpr const char* kSuperTankMainGun = "MainGun";
 constexpr float kLaserTime = 2;
 constexpr float kLaserPrepare = 1;
 constexpr float kSweepPause = 0.2f;
@@ -43,7 +43,7 @@ void LaserSound(bool on) {
 
 void SuperTankBehavior::Start() {
     MinibossBehavior::Start();
-    mGun = Gun(kMainGun);
+    mGun = Gun(kSuperTankMainGun);
     if (MatchFace* match = MatchFace::Current(); match && mGun)
         mGun->targetTransform = match->ShipTransform();
     baseEnemy->SetPreference();
@@ -54,8 +54,8 @@ void SuperTankBehavior::Start() {
 void SuperTankBehavior::SetMiniBossScaling(const DifficultScaling& difficultScaling, float myDifficult) {
     MinibossBehavior::SetMiniBossScaling(difficultScaling, myDifficult);
     if (!mGun)
-        mGun = Gun(kMainGun);
-    kScaling.Apply(*this, difficultScaling, myDifficult);
+        mGun = Gun(kSuperTankMainGun);
+    kSuperTankScaling.Apply(*this, difficultScaling, myDifficult);
 }
 
 void SuperTankBehavior::StartBehavior() {

@@ -25,7 +25,7 @@ constexpr float kLaserClip = 0.6f;
 constexpr float kLockBulletSpeed = 3.5f; // until the scaling row sets it
 constexpr float kLaserWidth = 0.4f;
 constexpr float kLaserDamagePerSecond = 40;
-const engine::Color kMuzzle{0.85f, 0.9f, 0.3f, 1};
+const engine::Color kSuperTankMuzzle{0.85f, 0.9f, 0.3f, 1};
 const engine::Color kBeam{1, 0.3f, 0.2f, 1};
 const engine::Color kLaserWarning{1, 1, 1, 0.6f};
 const engine::Color kBlastWarning{1, 0.35f, 0.25f, 0.8f};
@@ -62,7 +62,8 @@ void BuildSuperTank(GameObject& root) {
     HitBox<MiniBossHitBox>(root, "HitBox", {0, 0, 0}, {1.9f, 1.3f});
     behavior->phases.push_back(MakePhase<MiniBossPhase>(100, {"HitBox"}, 1));
 
-    auto* gun = Gun<engine::LinearLockOnShot>(root, "MainGun", {0, -0.8f, 0}, "EnemyBullet", kMuzzle);
+    auto* gun =
+        Gun<engine::LinearLockOnShot>(root, "MainGun", {0, -0.8f, 0}, "EnemyBullet", kSuperTankMuzzle);
     gun->bulletNum = 3;
     gun->bulletSpeed = kLockBulletSpeed;
     gun->nextLineDelay = 0.1f;
