@@ -1,13 +1,10 @@
 #include "support/TempDataDir.h"
 
 #include "engine/io/Device.h"
+#include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <stdexcept>
-#include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace testsupport {
@@ -24,10 +21,7 @@ std::filesystem::path ParentFolder() {
 } // namespace
 
 TempDataDir::TempDataDir() {
-    std::string pattern = (ParentFolder() / "starlane-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder: " + std::string(std::strerror(errno)));
-    root_ = pattern;
+    root_ = engine::MakeTemporaryFolder("starlane-test-", ParentFolder());
     path_ = root_ / "files";
     std::filesystem::create_directories(path_);
     engine::Device::SetPersistentDataPath(path_);

@@ -515,9 +515,8 @@ void FinishInterruptedWrites(const std::filesystem::path& folder, const WholeFil
     }
 }
 
-std::filesystem::path MakeTemporaryFolder(std::string_view prefix) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix, const std::filesystem::path& parent) {
+    std::string pattern = (parent / (std::string(prefix) + "XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder: " + std::string(std::strerror(errno)));
     return pattern;

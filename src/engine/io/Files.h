@@ -51,9 +51,11 @@ using WholeFileCheck = std::function<bool(const std::string& name, std::string_v
 // among them, without following any.
 void FinishInterruptedWrites(const std::filesystem::path& folder, const WholeFileCheck& isWhole = {});
 
-// A new empty folder in the system's temporary folder, named prefix + a unique suffix. Throws
-// std::runtime_error when none can be made.
-std::filesystem::path MakeTemporaryFolder(std::string_view prefix);
+// A new empty folder in parent (the system's temporary folder unless given), named prefix + a unique
+// suffix. Throws std::runtime_error when none can be made.
+std::filesystem::path
+MakeTemporaryFolder(std::string_view prefix,
+                    const std::filesystem::path& parent = std::filesystem::temp_directory_path());
 
 // The whole file, or nothing when it cannot be read (or is not a regular file).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
