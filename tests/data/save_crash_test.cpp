@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,22 +39,27 @@ bool SaveUnderWay(const std::string& folder) {
     return false;
 }
 
+// The kills are dealt into shares, each on a folder of its own with its own random moments, so that
+// the shares run side by side.
+constexpr int kShares = 4;
+class KilledWhileSaving : public SaveFixture, public testing::WithParamInterface<int> {};
+
 } // namespace
 
 // A child saves in a loop and is killed at a random moment, over and over. After every kill the six
 // documents must read back whole (no damage) and all from one save: the one before or a later one,
 // never an older one, and never gold from one save with the ship of another.
-TEST_F(SaveFixture, KilledWhileSavingLeavesTheSixDocumentsOfOneSave) {
+TEST_P(KilledWhileSaving, LeavesTheSixDocumentsOfOneSave) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     {
         DataKeeper keeper(false, Services());
         SaveGeneration(keeper, 0);
     }
-    std::mt19937 random(12345);
+    std::mt19937 random(12345 + GetParam());
     std::array<int, 6> seen{};
     int next = 1;
     int killedMidSave = 0;
-    constexpr int kKills = 200;
+    constexpr int kKills = 200 / kShares;
     for (int round = 0; round < kKills; ++round) {
         // The child says when its first save is down, so that a slow start (a loaded machine, the
         // sanitizers) cannot make every kill land before any save began.
@@ -109,3 +115,8 @@ TEST_F(SaveFixture, KilledWhileSavingLeavesTheSixDocumentsOfOneSave) {
     // Some kills must really land inside a save for the test to mean anything.
     EXPECT_GT(killedMidSave, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveFixture, KilledWhileSaving, testing::Range(0, kShares),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Share" + std::to_string(info.param + 1) + "Of" + std::to_string(kShares);
+                         });

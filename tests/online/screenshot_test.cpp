@@ -10,6 +10,10 @@
 #include "support/ScreenshotImage.h"
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using onlinetest::Device;
 using testsupport::LocalGameServer;
@@ -43,12 +47,12 @@ UserProfile Pilot(const std::string& id, int level) {
     p.lv_shield = 1;
     return p;
 }
-} // namespace
+void PrintTo(const Expect& popup, std::ostream* out) {
+    *out << popup.name;
+}
 
-// Each popup drawn: its panel where it belongs and its title's letters in the title's place. The
-// pictures stay in the test's data folder, and in $STARLANE_SHOTS when that is set.
-TEST(OnlineScreenshots, PopupsDrawTheirPanelAndTitle) {
-    const Expect cases[] = {
+std::vector<Expect> Popups() {
+    return {
         {"leaderboard",
          [](Device&) {
              LeaderboardStatic::__LIST_LEADERBOARD_GLOBAL__ = {
@@ -95,24 +99,36 @@ TEST(OnlineScreenshots, PopupsDrawTheirPanelAndTitle) {
          {60, 1000, 600, 90},
          150},
     };
-    for (const Expect& c : cases) {
-        LocalGameServer server;
-        Device device(server);
-        device.host.EnableDrawing();
-        c.open(device);
-        device.host.StepSeconds(0.5);
-        auto file = device.host.dataPath() / (std::string(c.name) + ".png");
-        ASSERT_TRUE(device.host.Screenshot(file)) << c.name;
-        if (const char* keep = std::getenv("STARLANE_SHOTS"))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        ScreenshotImage shot(file);
-        ASSERT_TRUE(shot.ok()) << c.name;
-        Rgb got = shot.At(static_cast<int>(c.panelPoint.x), static_cast<int>(c.panelPoint.y));
-        EXPECT_NEAR(got.r, kScreenshotPanel.r, 6)
-            << c.name << " panel " << got.r << "," << got.g << "," << got.b;
-        EXPECT_NEAR(got.g, kScreenshotPanel.g, 6) << c.name << " panel";
-        EXPECT_NEAR(got.b, kScreenshotPanel.b, 6) << c.name << " panel";
-        EXPECT_GT(shot.Count(c.titleArea, kScreenshotWhite), c.titlePixels) << c.name << " title";
-    }
 }
+
+class OnlineScreenshots : public testing::TestWithParam<Expect> {};
+} // namespace
+
+// Each popup drawn: its panel where it belongs and its title's letters in the title's place. The
+// pictures stay in the test's data folder, and in $STARLANE_SHOTS when that is set. Each popup is a
+// test of its own.
+TEST_P(OnlineScreenshots, PopupsDrawTheirPanelAndTitle) {
+    const Expect& c = GetParam();
+    LocalGameServer server;
+    Device device(server);
+    device.host.EnableDrawing();
+    c.open(device);
+    device.host.StepSeconds(0.5);
+    auto file = device.host.dataPath() / (std::string(c.name) + ".png");
+    ASSERT_TRUE(device.host.Screenshot(file)) << c.name;
+    if (const char* keep = std::getenv("STARLANE_SHOTS"))
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    ScreenshotImage shot(file);
+    ASSERT_TRUE(shot.ok()) << c.name;
+    Rgb got = shot.At(static_cast<int>(c.panelPoint.x), static_cast<int>(c.panelPoint.y));
+    EXPECT_NEAR(got.r, kScreenshotPanel.r, 6) << c.name << " panel " << got.r << "," << got.g << "," << got.b;
+    EXPECT_NEAR(got.g, kScreenshotPanel.g, 6) << c.name << " panel";
+    EXPECT_NEAR(got.b, kScreenshotPanel.b, 6) << c.name << " panel";
+    EXPECT_GT(shot.Count(c.titleArea, kScreenshotWhite), c.titlePixels) << c.name << " title";
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, OnlineScreenshots, testing::ValuesIn(Popups()),
+                         [](const testing::TestParamInfo<Expect>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -19,6 +19,8 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -71,9 +73,16 @@ struct ProgramTest : ::testing::Test {
         return data;
     }
 };
+
+// The tests that run the program once for each case of a table: the cases are dealt into shares, each
+// share a test of its own, so that the shares run side by side.
+constexpr int kShares = 3;
+struct ProgramCases : ProgramTest, testing::WithParamInterface<int> {
+    bool Mine(size_t caseIndex) const { return static_cast<int>(caseIndex % kShares) == GetParam(); }
+};
 } // namespace
 
-TEST_F(ProgramTest, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
+TEST_P(ProgramCases, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
     struct Case {
         const char* what;
         std::vector<std::string> arguments;
@@ -183,7 +192,10 @@ TEST_F(ProgramTest, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
                  EXPECT_FALSE(fs::exists(fs::path(data) / leftover)) << leftover;
          }},
     };
-    for (const Case& c : cases) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        if (!Mine(i))
+            continue;
+        const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         std::error_code ec;
         fs::remove_all(root / "data", ec);
@@ -202,7 +214,7 @@ TEST_F(ProgramTest, FaultsEndTheRunWithTheirOwnStatusAndMessage) {
 
 // Damaged copies of the assets folder: every fault is a content error naming the file (and the key,
 // where one is wrong), and none hangs the start or reads without end.
-TEST_F(ProgramTest, DamagedContentFilesAreContentErrorsNamingFileAndKey) {
+TEST_P(ProgramCases, DamagedContentFilesAreContentErrorsNamingFileAndKey) {
     struct Case {
         const char* what;
         const char* file;
@@ -259,7 +271,10 @@ TEST_F(ProgramTest, DamagedContentFilesAreContentErrorsNamingFileAndKey) {
          [](const fs::path& file) { fs::resize_file(file, engine::Resources::kMaxContentDocumentBytes + 1); },
          {"sprites.json", "is larger than"}},
     };
-    for (const Case& c : cases) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        if (!Mine(i))
+            continue;
+        const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         std::error_code ec;
         fs::remove_all(root / "data", ec);
@@ -275,6 +290,11 @@ TEST_F(ProgramTest, DamagedContentFilesAreContentErrorsNamingFileAndKey) {
             EXPECT_NE(run.Output().find(text), std::string::npos) << text << "\n" << run.Output();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramTest, ProgramCases, testing::Range(0, kShares),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Share" + std::to_string(info.param + 1) + "Of" + std::to_string(kShares);
+                         });
 
 TEST_F(ProgramTest, ASignalLeavesTheHeadlessGameAsTheCloseButtonDoes) {
     std::string data = (root / "data").string();
