@@ -2,6 +2,8 @@
 
 #include "arena/LaserBeamBase.h"
 #include "arena/Seeking.h"
+#include "bosses/Angel/AngelSword.h"
+#include "bosses/Angel/AngelSwordPiece.h"
 #include "bosses/minibosses/RazorBall/RazorBallBehavior.h"
 #include "core/Static.h"
 #include "enemies/elites/ToxicZone.h"
@@ -50,8 +52,18 @@ constexpr float kUnknownWarning = 0.2f;
 // A warning is taken to end this much sooner than it seems to: its end is read a frame late, and what
 // it fires tests the ship where the last physics step left it.
 constexpr float kWarningSlack = 2 * ThreatField::kFrame;
-// A rock in flight: how much of its track lies ahead, and half its width.
-constexpr float kRockTrack = 20, kRockHalfWidth = 0.45f;
+
+// A sword's blade: the most its pieces lie apart, half their width, and how near the line of a draw or
+// an impale its tip is when it is on it.
+constexpr float kBladeSpacing = 0.7f, kBladeHalfWidth = 0.2f, kOnTheLine = 0.3f;
+
+// The distance from p to the segment a-b.
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+    Vector2 ab = b - a;
+    float length2 = Vector2::Dot(ab, ab);
+    float t = length2 > 0 ? std::clamp(Vector2::Dot(p - a, ab) / length2, 0.f, 1.f) : 0.f;
+    return (a + ab * t - p).magnitude();
+}
 
 Vector2 Min(Vector2 a, Vector2 b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y)};
@@ -127,7 +139,7 @@ void ThreatField::Read(const Ship& ship) {
         Threat& threat = threats_[i];
         Vector2 lo = threat.at, hi = threat.at;
         for (int j = 0; j < kSamples; ++j) {
-            float t = SampleTime(j);
+            float t = std::max(0.f, SampleTime(j) - threat.start);
             Vector2 at = threat.at + threat.velocity * t + threat.acceleration * (0.5f * t * t);
             if (threat.bounce.x > 0)
                 at = {Fold(at.x, threat.bounce.x), Fold(at.y, threat.bounce.y)};
@@ -156,9 +168,9 @@ void ThreatField::ReadColliders() {
     nextTracks_.clear();
     for (Collider2D* collider : found_) {
         GameObject& object = *collider->gameObject();
-        // A slowing zone only slows; a toxic zone is read with the objects.
+        // A slowing zone only slows; toxic zones and rocks are read with the objects.
         if (!collider->enabled() || !object.activeInHierarchy() || object.CompareTag("SlowZone") ||
-            object.GetComponent<ToxicZone>())
+            object.GetComponent<ToxicZone>() || object.GetComponent<FastAsteroidEnemy>())
             continue;
         Rect box = collider->bounds();
         Threat threat;
@@ -273,20 +285,28 @@ void ThreatField::ReadObjects() {
             continue;
         }
         if (auto* rock = object->GetComponent<FastAsteroidEnemy>()) {
-            // A rock goes straight on along its warning line, faster and faster: its whole track is in
-            // the way, as wide as the rock, from when its warning ends.
-            Vector2 at = rock->transform()->position();
-            Vector2 start, end;
-            float live = -1;
-            if (rock->canMove)
-                live = 0;
-            else if (rock->lineRendererWarning &&
-                     rock->lineRendererWarning->gameObject()->activeInHierarchy() &&
-                     Drawn(rock->lineRendererWarning.get(), start, end))
-                live = std::max(0.f, rock->timeShowWarning - Shown(rock) - kWarningSlack);
+            // A rock goes straight along its warning line once the warning ends, faster and faster.
             auto* body = object->GetComponent<CircleCollider2D>();
-            if (live >= 0 && body)
-                AddBeam(rock, at, at + Vector2(rock->direction) * kRockTrack, body->bounds().width / 2, live);
+            bool warned =
+                rock->lineRendererWarning && rock->lineRendererWarning->gameObject()->activeInHierarchy();
+            if (body && (rock->canMove || warned)) {
+                Threat threat;
+                threat.at = rock->transform()->position();
+                Vector2 scale = Abs(Vector2(rock->transform()->lossyScale()));
+                threat.round = true;
+                threat.half = Vector2{1, 1} * (body->radius() * std::max(scale.x, scale.y));
+                threat.bound = threat.half;
+                Vector2 direction(rock->direction);
+                threat.velocity = direction * rock->speed;
+                threat.acceleration = direction * rock->accelSpeed;
+                if (!rock->canMove)
+                    threat.start = std::max(0.f, rock->timeShowWarning - Shown(rock) - kWarningSlack);
+                threats_.push_back(threat);
+            }
+            continue;
+        }
+        if (auto* sword = object->GetComponent<AngelSword>()) {
+            ReadSword(*sword);
             continue;
         }
         if (auto* zone = object->GetComponent<ToxicZone>()) {
@@ -334,6 +354,30 @@ const ThreatField::Warning* ThreatField::Remember(const void* key, float width) 
 float ThreatField::Shown(const void* key) {
     const Warning* last = Remember(key, 0);
     return last ? static_cast<float>(now_ - last->since) : 0.f;
+}
+
+void ThreatField::ReadSword(const AngelSword& sword) {
+    // A blade is a chain of pieces shot out fast: a player reads the whole line it is going along as
+    // soon as it starts, not each piece as it comes.
+    if (!sword.attacking || sword.pieces.empty() || !sword.pieces.back()->gameObject()->activeSelf())
+        return;
+    Vector2 tip = sword.pieces.back()->transform()->position();
+    const std::vector<AngelSword::SwordSegment>& segments = sword.segments();
+    if (!segments.empty()) {
+        // An impale: the chain runs along its segment to the edge.
+        Vector2 start(segments.back().startPoint), end(segments.back().endPoint);
+        if (SegmentDistance(tip, start, end) < kOnTheLine) {
+            AddBeam(&sword, start, end, kBladeHalfWidth, 0);
+            return;
+        }
+    }
+    // A draw: the blade goes out from the hilt along the sword's down axis.
+    Vector2 hilt = sword.transform()->position();
+    Vector2 down = Vector2(sword.transform()->up()) * -1.f;
+    float length = kBladeSpacing * static_cast<float>(sword.activePieceCount) *
+                   std::abs(sword.transform()->lossyScale().y);
+    if (SegmentDistance(tip, hilt, hilt + down * length) < kOnTheLine)
+        AddBeam(&sword, hilt, hilt + down * length, kBladeHalfWidth, 0);
 }
 
 float ThreatField::WarningLeft(const void* key, float width) {
@@ -397,7 +441,8 @@ float ThreatField::Gap(const Beam& beam, float t, Vector2 ship) const {
 
 float ThreatField::Cost(Vector2 from, Vector2 to) const {
     // The ship's place at each sample, as it moves a frame at a time (the finger's move reaches it in
-    // the next frame), and a frame before: a beam tests the ship where the last physics step left it.
+    // the next frame), and a frame before: what moves by physics steps, and every beam, meets the ship
+    // where the last physics step left it.
     std::array<Vector2, kSamples> path, before;
     float step = ship_.speed * kFrame;
     Vector2 at = from, last = from;
@@ -444,14 +489,18 @@ float ThreatField::Cost(Vector2 from, Vector2 to) const {
                 }
                 p = p + seeker.direction * (seeker.speed * dt);
                 if (t >= threat.live)
-                    judge(Gap(threat, p, path[static_cast<size_t>(j)]), j);
+                    judge(std::min(Gap(threat, p, path[static_cast<size_t>(j)]),
+                                   Gap(threat, p, before[static_cast<size_t>(j)])),
+                          j);
             }
             continue;
         }
         const Vector2* places = &table_[i * kSamples];
         for (int j = 0; j < kSamples; ++j)
             if (SampleTime(j) >= threat.live)
-                judge(Gap(threat, places[j], path[static_cast<size_t>(j)]), j);
+                judge(std::min(Gap(threat, places[j], path[static_cast<size_t>(j)]),
+                               Gap(threat, places[j], before[static_cast<size_t>(j)])),
+                      j);
     }
     for (const Beam& beam : beams_)
         for (int j = 0; j < kSamples; ++j) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class AngelSword;
 class RazorBallBehavior;
 namespace engine {
 class Collider2D;
@@ -49,6 +50,7 @@ private:
         float cos = 1, sin = 0;
         bool round = false;
         float live = 0;                     // seconds from now when it starts to hurt (a warning before)
+        float start = 0;                    // seconds from now when it starts to move
         int seeker = -1;                    // its homing, in seekers_
         engine::Vector2 bounce;             // the box it bounces inside, when it does
         engine::Vector2 sweptMin, sweptMax; // where it may be over the horizon, grown by the ship
@@ -79,6 +81,7 @@ private:
 
     void ReadColliders();
     void ReadObjects();
+    void ReadSword(const AngelSword& sword);
     void ReadRazorBall(const RazorBallBehavior& ball, const engine::Collider2D& collider, Threat& threat);
     engine::Vector2 Motion(const engine::Collider2D& collider, engine::Vector2 at);
     void AddBeam(const void* key, engine::Vector2 start, engine::Vector2 end, float halfWidth, float live);
