@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <cmath>

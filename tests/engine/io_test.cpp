@@ -9,6 +9,7 @@
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 

@@ -3,6 +3,8 @@
 #include "engine/formats/ParseJson.h"
 #include "engine/formats/ParseNumber.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/io/Resources.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>

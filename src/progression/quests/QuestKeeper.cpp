@@ -17,6 +17,8 @@
 #include "engine/formats/ParseJson.h"
 #include "engine/io/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
