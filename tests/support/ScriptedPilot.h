@@ -10,7 +10,7 @@
 // screen, weaving a little (the guns fire by themselves); in ram mode it flies into that enemy instead. Put
 // it in a level scene with Fly(); it lives as long as the scene. In dodge mode it hunts too, but reads
 // the enemy shots, bodies and beams (warning lines included) as a player does, keeps the ship out of
-// their way over the next half second, and flies to the coins and pick-ups that fall.
+// their way over the next 0.8 s, and flies to the coins and pick-ups that fall.
 class ScriptedPilot : public engine::Component {
 public:
     enum class Mode { Hunt, Ram, StandStill, Dodge };

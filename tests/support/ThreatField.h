@@ -16,8 +16,9 @@ class Collider2D;
 // and enemy shot on the field with the shape it hits with, moving on as it has been moving (the shots
 // a pattern fires with the speed and acceleration they were given, homing shots turning after the
 // ship), every beam that is firing or whose warning line is drawn, every line the enemies' side draws,
-// the tracks of rocks in flight, the marked spots where a toxic zone is about to land and the blast of
-// every mine. Read it once a frame; then ask what a way would cost.
+// the rocks of a volley (setting off when their warnings end), the whole line of a sword's blade, the
+// marked spots where a toxic zone is about to land and the blast of every mine. Read it once a frame;
+// then ask what a way would cost.
 class ThreatField {
 public:
     // The moments a way is judged at: every frame for the first part of the horizon, every other frame
