@@ -91,31 +91,48 @@ LabelCache& Labels() {
 
 // SDL's software renderer reads two triangles of one call that share an edge as a rectangle when
 // they meet at a right angle, so a diamond's fan came out as two boxes. There each triangle goes
-// on its own.
+// on its own. Elsewhere the filled shapes between two textures, clips or clears go in one call:
+// software GL pays for every call, and one call draws its triangles in order, as separate calls did.
 Painter::Painter(SDL_Renderer* renderer, Vector2Int size) : renderer_(renderer), size_(size) {
     SDL_RendererInfo info;
     oneTriangleAtATime_ =
         renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+Painter::~Painter() = default;
+
 void Painter::Triangles(const std::vector<Vector2>& points, const std::vector<int>& indices, Color color) {
     if (!renderer_ || points.empty())
         return;
     SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> vertices(points.size());
-    for (size_t i = 0; i < points.size(); ++i)
-        vertices[i] = {{points[i].x, static_cast<float>(size_.y) - points[i].y}, c, {0, 0}};
+    const int first = static_cast<int>(waiting_.size());
+    for (Vector2 p : points)
+        waiting_.push_back({{p.x, static_cast<float>(size_.y) - p.y}, c, {0, 0}});
+    for (int i : indices)
+        waitingIndices_.push_back(first + i);
+    if (oneTriangleAtATime_)
+        Flush();
+}
+
+void Painter::Flush() {
+    if (!renderer_ || waiting_.empty())
+        return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const int count = static_cast<int>(indices.size());
+    const int count = static_cast<int>(waitingIndices_.size());
     const int step = oneTriangleAtATime_ ? 3 : count;
-    for (int first = 0; first + step <= count; first += step)
-        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data() + first, step);
+    for (int first = 0; step > 0 && first + step <= count; first += step)
+        SDL_RenderGeometry(renderer_, nullptr, waiting_.data(), static_cast<int>(waiting_.size()),
+                           waitingIndices_.data() + first, step);
+    waiting_.clear();
+    waitingIndices_.clear();
 }
 
 void Painter::Clear(Color color) {
     if (!renderer_)
         return;
+    // What waits is covered by the clear.
+    waiting_.clear();
+    waitingIndices_.clear();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
@@ -203,6 +220,7 @@ void Painter::DrawPolyline(const std::vector<Vector2>& points, float width,
 void Painter::DrawTexture(SDL_Texture* texture, Rect destination, Color tint, float rotationDegrees) {
     if (!renderer_ || !texture)
         return;
+    Flush();
     SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -236,6 +254,7 @@ void Painter::PushClip(Rect rect) {
     clips_.push_back(rect);
     if (!renderer_)
         return;
+    Flush();
     SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(static_cast<float>(size_.y) - rect.yMax()),
                static_cast<int>(rect.width), static_cast<int>(rect.height)};
     SDL_RenderSetClipRect(renderer_, &r);
@@ -247,6 +266,7 @@ void Painter::PopClip() {
     clips_.pop_back();
     if (!renderer_)
         return;
+    Flush();
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

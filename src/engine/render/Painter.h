@@ -8,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -16,6 +17,7 @@ namespace engine {
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, Vector2Int size);
+    ~Painter();
 
     SDL_Renderer* sdl() const { return renderer_; }
     Vector2Int size() const { return size_; }
@@ -39,12 +41,18 @@ public:
     void PushClip(Rect rect);
     void PopClip();
 
+    // Filled shapes wait to go out together, until a texture, a clip or a clear is drawn: this sends
+    // what waits. The frame calls it before its picture is shown or read.
+    void Flush();
+
 private:
     void Triangles(const std::vector<Vector2>& points, const std::vector<int>& indices, Color color);
     SDL_Renderer* renderer_;
     Vector2Int size_;
     bool oneTriangleAtATime_ = false;
     std::vector<Rect> clips_;
+    std::vector<SDL_Vertex> waiting_;
+    std::vector<int> waitingIndices_;
 };
 
 } // namespace engine

@@ -236,6 +236,7 @@ void Renderer::DrawFrame() {
     std::sort(s.order.begin(), s.order.end(), Sorted);
     for (Drawable* d : s.order)
         d->Draw(*s.painter, camera);
+    s.painter->Flush();
     if (s.window)
         SDL_RenderPresent(s.renderer);
 }
