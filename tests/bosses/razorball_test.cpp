@@ -71,7 +71,8 @@ TEST(RazorBall, FightsThroughBothStages) {
     host.StepSeconds(2.5);
     EXPECT_TRUE(ball->canMove);
     EXPECT_FLOAT_EQ(ball->bossRadius, 1);
-    EXPECT_GT(fight.ColourAtBody("razorball.png", 0xff, 0x70, 0x43), 200) << "the orange ball";
+    const int drawnAtFirst = fight.ColourAtBody("razorball.png", 0xff, 0x70, 0x43, 1.6f);
+    EXPECT_GT(drawnAtFirst, 200) << "the orange ball";
     // It stays inside the limits of its radius as it bounces.
     for (int i = 0; i < 60 * 6; ++i) {
         host.Step();
@@ -88,6 +89,8 @@ TEST(RazorBall, FightsThroughBothStages) {
     EXPECT_FLOAT_EQ(ball->bossRadius, RazorBallBehavior::kStage2Radius);
     EXPECT_FLOAT_EQ(ball->cirCollider->radius(), RazorBallBehavior::kStage2Radius);
     EXPECT_TRUE(ball->arrTrailRender[0]->activeSelf());
+    // What is drawn grows with the circle that hits: about 1.44 squared as many orange pixels.
+    EXPECT_GT(fight.ColourAtBody("razorball-grown.png", 0xff, 0x70, 0x43, 1.6f), drawnAtFirst * 1.8);
     const Vector3 stood = fight.body()->transform()->position();
     host.StepSeconds(2.8);
     EXPECT_EQ(fight.body()->transform()->position(), stood) << "still for 3 s";

@@ -86,6 +86,7 @@ engine::Routine RazorBallBehavior::Phase2() {
     bossRadius *= kStage2Radius;
     if (cirCollider)
         cirCollider->setRadius(kStage2Radius);
+    GrowDrawing();
     corMove = StartRoutine(StartMove(speedMove2, 3));
     corAroundShooting = StartRoutine(StartAroundShooting(aroundShootingCoolDown, 4, 0.3f, 3));
     co_await engine::WaitForSeconds(3);
@@ -190,6 +191,14 @@ void RazorBallBehavior::PhaseEnd() {
 void RazorBallBehavior::BossDie() {
     MinibossBehavior::BossDie();
     MiniBossRoutines::Die(*this);
+}
+
+// The ball and its blades are drawn as large as the circle that now hits: a ship must see what kills it.
+void RazorBallBehavior::GrowDrawing() {
+    engine::Transform* const drawn[] = {objBody ? objBody->transform() : nullptr, transform()->Find("Model")};
+    for (engine::Transform* part : drawn)
+        if (part)
+            part->setLocalScale(part->localScale() * kStage2Radius);
 }
 
 void RazorBallBehavior::SetRadius(float radius) {
