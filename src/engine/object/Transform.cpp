@@ -116,6 +116,8 @@ void Transform::Detach() {
     if (parent_)
         ++parent_->hierarchyVersion_;
     parent_ = nullptr;
+    // Stale from now on, so that it derives them afresh once it is a child again.
+    worldStale_ = true;
     Moved();
 }
 

@@ -123,10 +123,14 @@ private:
     void Derive() const;
     // Its local values or its parent changed: its own world values, if it is a child, and those of
     // everything below it are derived again when next asked for.
+    // A root's are stale always (see Detach), so a root that moves writes only its local values: a pass
+    // that moves thousands of roots leaves the line of the world values alone.
     void Moved() {
-        if (parent_ && worldStale_)
-            return; // everything below a stale child is stale already
-        worldStale_ = true;
+        if (parent_) {
+            if (worldStale_)
+                return; // everything below a stale child is stale already
+            worldStale_ = true;
+        }
         if (!children_.empty())
             MarkChildrenStale();
     }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 namespace detail {
@@ -134,13 +135,16 @@ private:
 
     bool Touch(uint32_t i, uint32_t j) const {
         const Proxy &p = proxies_[i], &q = proxies_[j];
-        if (!((touches_[static_cast<size_t>(p.layer)] >> q.layer & 1u) && b2TestOverlap(p.box, q.box)))
-            return false;
+        return (touches_[static_cast<size_t>(p.layer)] >> q.layer & 1u) && b2TestOverlap(p.box, q.box) &&
+               ShapesTouch(p, q);
+    }
+    // Whether the shapes of two proxies whose boxes meet touch.
+    bool ShapesTouch(const Proxy& p, const Proxy& q) const {
         const Slot &a = slots_[p.slot], &b = slots_[q.slot];
         if (a.owner == b.owner)
             return false;
         if (a.radius >= 0 && b.radius >= 0)
-            return ShapeTests::Circles(a.worldCentre, a.radius, b.worldCentre, b.radius);
+            return ShapeTests::Circles(b2Mul(a.xf, a.centre), a.radius, b2Mul(b.xf, b.centre), b.radius);
         return ShapeTests::Overlap(*a.shape, a.isBox, a.xf, *b.shape, b.isBox, b.xf);
     }
     // Whether the proxy's collider is still where the last build placed it.
@@ -232,31 +236,35 @@ private:
     // busy scene is read front to back instead of at random. Each slot holds everything the step reads of
     // its collider but the transform, kept up to date by the collider's notices (enabled, layer, body,
     // simulated flag, shape), and the placement of the last build: a step reads this list and one line of
-    // each transform, not the collider, its object and its body.
-    struct Slot {
-        Collider2D* collider; // null once destroyed
+    // each transform, not the collider, its object and its body. What every build reads and writes is
+    // in the slot's first cache line; the second holds what only a shape built again, a pair whose boxes
+    // meet or a query reads, so a busy build reads one line a slot.
+    struct alignas(64) Slot {
         const Transform* transform;
-        const void* owner; // the body, or the object when it has none
-        const b2Shape* shape;
         b2Transform xf; // the last build's placement; its rotation made from builtAngle
-        // A circle's centre in the object's frame and in the world, and its radius, as last built and
-        // placed; radius < 0 for any other shape.
-        b2Vec2 centre, worldCentre;
+        // A circle's centre in the object's frame and its radius, as last built; radius < 0 for any other
+        // shape.
+        b2Vec2 centre;
         float radius;
-        // A polygon's corners' bounds in the object's frame, as last built: an unturned one is placed by
-        // moving them, which gives the same box as turning and placing every corner.
-        b2Vec2 cornersLower, cornersUpper;
-        float depth;      // the last build's
         float builtAngle; // radians
         Vector2 builtScale;
-        int proxy; // index in proxies_ since the last build; -1 when not placed
-        int layer;
+        float depth; // the last build's
+        int proxy;   // index in proxies_ since the last build; -1 when not placed
+        int16_t layer;
         bool registered;
         bool takesPart; // on a layer of the matrix, and with no body or a simulated one
         bool dirty;     // the shape is built again before the next placement
         bool hasArea;
+
+        alignas(64) Collider2D* collider; // null once destroyed
+        const void* owner;                // the body, or the object when it has none
+        const b2Shape* shape;
+        // A polygon's corners' bounds in the object's frame, as last built: an unturned one is placed by
+        // moving them, which gives the same box as turning and placing every corner.
+        b2Vec2 cornersLower, cornersUpper;
         bool isBox;
     };
+    static_assert(offsetof(Slot, hasArea) < 64 && sizeof(Slot) == 128);
     static Slot MakeSlot(Collider2D* c);
     void Sync(Slot& s);
     // Takes the collider's current placement into the slot; false when it has no area.
@@ -328,9 +336,10 @@ PhysicsWorld::Slot PhysicsWorld::MakeSlot(Collider2D* c) {
 void PhysicsWorld::Sync(Slot& s) {
     const Collider2D* c = s.collider;
     const Rigidbody2D* body = c->body_;
-    s.layer = c->gameObject()->layer();
+    int layer = c->gameObject()->layer();
+    s.layer = static_cast<int16_t>(layer);
     s.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
-    s.takesPart = s.layer >= 0 && s.layer < LayerMatrix::kLayerCount && (!body || body->simulated());
+    s.takesPart = layer >= 0 && layer < LayerMatrix::kLayerCount && (!body || body->simulated());
 }
 
 inline bool PhysicsWorld::Place(Slot& s) {
@@ -540,7 +549,6 @@ PhysicsWorld::Placed PhysicsWorld::PlaceAll() {
         if (s.radius >= 0) {
             // Box2D's circle bounds, without the call into the library.
             b2Vec2 centre = b2Mul(s.xf, s.centre);
-            s.worldCentre = centre;
             p.box.lowerBound.Set(centre.x - s.radius, centre.y - s.radius);
             p.box.upperBound.Set(centre.x + s.radius, centre.y + s.radius);
             isWide = s.radius > wideRadius;
@@ -548,7 +556,7 @@ PhysicsWorld::Placed PhysicsWorld::PlaceAll() {
             ShapeBounds(s, p.box);
             isWide = Wide(p.box);
         }
-        p.layer = static_cast<int16_t>(s.layer);
+        p.layer = s.layer;
         p.slot = static_cast<uint32_t>(k);
         p.wide = isWide;
         if (!isWide) {
@@ -706,7 +714,9 @@ void PhysicsWorld::FindPairs() {
                     for (uint32_t k = h == g ? m + 1 : groups[h].begin; k < groups[h].end; ++k) {
                         uint32_t j = cellItems_[k];
                         const Proxy& q = proxies_[j];
-                        if (CornerCell(p, q) == cellIndex && Touch(i, j))
+                        // The layers touch (the groups were chosen so); most boxes in a cell do not
+                        // meet, which costs less to find than whether this is the pair's cell.
+                        if (b2TestOverlap(p.box, q.box) && CornerCell(p, q) == cellIndex && ShapesTouch(p, q))
                             found_.push_back(MakeContact(slots_[p.slot].collider, slots_[q.slot].collider));
                     }
                 }
