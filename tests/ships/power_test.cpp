@@ -12,6 +12,7 @@
 #include "enemies/BaseEnemy.h"
 #include "ui/UINaviInGame.h"
 
+#include "engine/loop/WallClock.h"
 #include "engine/object/GameObject.h"
 
 #include <cmath>
@@ -262,6 +263,9 @@ TEST_F(ShipPower, DamageBuffInWholeSeconds) {
     ship->SetupShip("Ship01", 1, 0);
     host.Step();
     EXPECT_FLOAT_EQ(ship->CurrentShip()->damageBuff, 1) << "no buff: not applied";
+    // The calendar stands still: on a busy machine a second could tick over between the grant and the
+    // set-up and leave the buff no whole second. The host lets the clock go when it closes.
+    engine::WallClock::SetOverride(1700000000);
     GameData::Instance()->dataKeeper->AddBuffTime("DAMAGE_BOOST", 1.f / 3600);
     ship->SetupShip("Ship01", 1, 0);
     host.StepSeconds(2);
