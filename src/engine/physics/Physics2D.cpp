@@ -180,15 +180,15 @@ private:
         b2Vec2 extent = box.upperBound - box.lowerBound;
         return (extent.x * perCell_ + 1) * (extent.y * perCell_ + 1) > kWideCells;
     }
-    // Calls `visit(cell)` for each cell the proxy covers, on a grid `nx` cells wide. Most boxes lie in
-    // one cell, which costs no loop.
-    template <typename Visit> static void ForEachCell(const Proxy& p, int nx, Visit&& visit) {
-        if (p.x0 == p.x1 && p.y0 == p.y1) {
-            visit(p.y0 * nx + p.x0);
+    // Calls `visit(cell)` for each cell from (x0, y0) to (x1, y1), on a grid `nx` cells wide. Most boxes
+    // lie in one cell, which costs no loop.
+    template <typename Visit> static void ForEachCell(int x0, int y0, int x1, int y1, int nx, Visit&& visit) {
+        if (x0 == x1 && y0 == y1) {
+            visit(y0 * nx + x0);
             return;
         }
-        for (int y = p.y0; y <= p.y1; ++y)
-            for (int x = p.x0; x <= p.x1; ++x)
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
                 visit(y * nx + x);
     }
     // Cell order: by layer, then by proxy (the order in which a cell holds its items).
@@ -611,21 +611,27 @@ void PhysicsWorld::SortIntoCells(std::array<uint32_t, LayerMatrix::kLayerCount +
     for (uint32_t i = 0; i < count; ++i) {
         Proxy& p = proxies[i];
         order[layerFill[static_cast<size_t>(p.layer)]++] = i;
-        p.x0 = static_cast<int16_t>(CellOf(p.box.lowerBound.x, originX, perCellX, lastX));
-        p.x1 = static_cast<int16_t>(CellOf(p.box.upperBound.x, originX, perCellX, lastX));
-        p.y0 = static_cast<int16_t>(CellOf(p.box.lowerBound.y, originY, perCellY, lastY));
-        p.y1 = static_cast<int16_t>(CellOf(p.box.upperBound.y, originY, perCellY, lastY));
+        // The cells are tested as worked out, not read back: a read of two of them at once, which the
+        // compiler makes of the tests, waits for the separate writes to reach the cache.
+        int x0 = CellOf(p.box.lowerBound.x, originX, perCellX, lastX);
+        int x1 = CellOf(p.box.upperBound.x, originX, perCellX, lastX);
+        int y0 = CellOf(p.box.lowerBound.y, originY, perCellY, lastY);
+        int y1 = CellOf(p.box.upperBound.y, originY, perCellY, lastY);
+        p.x0 = static_cast<int16_t>(x0);
+        p.x1 = static_cast<int16_t>(x1);
+        p.y0 = static_cast<int16_t>(y0);
+        p.y1 = static_cast<int16_t>(y1);
         // A box wide for the chosen cell size may still cover few cells of the grid as placed (a sparse
         // scene's cells are larger, and the grid stops at the world's edge): it goes in the grid then,
         // and meets only what shares its cells instead of every proxy of its layers.
         if (p.wide) {
-            if ((p.x1 - p.x0 + 1) * (p.y1 - p.y0 + 1) > kWideCells) {
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > kWideCells) {
                 wide_.push_back(i);
                 continue;
             }
             p.wide = false;
         }
-        ForEachCell(p, nx, [cellCounts](int c) { ++cellCounts[c]; });
+        ForEachCell(x0, y0, x1, y1, nx, [cellCounts](int c) { ++cellCounts[c]; });
     }
     for (size_t c = 1; c <= cells; ++c)
         cellStart_[c] += cellStart_[c - 1];
@@ -638,7 +644,7 @@ void PhysicsWorld::SortIntoCells(std::array<uint32_t, LayerMatrix::kLayerCount +
         uint32_t i = order[k];
         const Proxy& p = proxies[i];
         if (!p.wide)
-            ForEachCell(p, nx, [fill, items, i](int c) { items[fill[c]++] = i; });
+            ForEachCell(p.x0, p.y0, p.x1, p.y1, nx, [fill, items, i](int c) { items[fill[c]++] = i; });
     }
 }
 
