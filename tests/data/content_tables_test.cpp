@@ -309,7 +309,7 @@ TEST_F(ContentFiles, FaultsInTheShippedPackStopTheLoadNamingFileAndKey) {
          {"levels.txt", "level 1 wave 0", "\"b\"", "gets an enemy"}},
         {"levels.txt",
          replace(R"([[0,"Diptera"]],"wt":2)", R"([[0,"Worker1"]],"wt":2)"),
-         {"levels.txt", "level 1 wave 4", "\"wt\"", "boss"}},
+         {"levels.txt", "level 1 wave 5", "\"wt\"", "boss"}},
         {"formations.txt",
          replace(
              R"("ep":[[-4.2,7.6],[-1.5,1.0],[-0.9,3.6],[-1.8,4.6]],"sd":0.0,"ms":6.0,"pt":1,"si":"0.0","et":0)",

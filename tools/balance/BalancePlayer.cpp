@@ -154,9 +154,17 @@ BalancePlayer::Outcome BalancePlayer::Attempt(Result& result) {
     ScriptedPilot::Fly(ScriptedPilot::Mode::Dodge);
     double start = engine::Time::time();
     bool wasDead = false;
+    result.waveSeconds.clear();
+    int wave = 0;
+    double waveStart = start;
     for (;;) {
         bool settled = host_.StepUntil(
             [&] {
+                if (GameController::Instance()->currentWaveIndex != wave) {
+                    wave = GameController::Instance()->currentWaveIndex;
+                    result.waveSeconds.push_back(engine::Time::time() - waveStart);
+                    waveStart = engine::Time::time();
+                }
                 if (ShipController* craft = GameController::Instance()->PlayerShip()) {
                     if (craft->isDead && !wasDead && options_.reportDeaths)
                         ReportDeath(result.level, engine::Time::time() - start);
@@ -173,6 +181,8 @@ BalancePlayer::Outcome BalancePlayer::Attempt(Result& result) {
             },
             kAttemptLimit);
         result.seconds = engine::Time::time() - start;
+        if (settled && Shown(UINaviInGame::Instance()->popupVictory->gameObject()))
+            result.waveSeconds.push_back(engine::Time::time() - waveStart);
         if (!settled)
             return Outcome::Stuck;
         UINaviInGame& navi = *UINaviInGame::Instance();

@@ -44,6 +44,7 @@ public:
         int revives = 0;         // over all attempts
         int day = 0;             // the day of play the level was finished on
         bool starsShort = false; // the level was closed for want of stars
+        std::vector<double> waveSeconds; // game seconds of each wave of the last attempt
     };
 
     explicit BalancePlayer(const Options& options);

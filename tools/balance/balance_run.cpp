@@ -3,10 +3,10 @@
 // one line per level and, at the end, how the run went against the campaign's aims.
 //
 //     balance_run [--seed N] [--first N] [--last N] [--minutes-per-day N] [--attempts N] [--deaths]
-//     [--ledger]
+//     [--ledger] [--waves]
 //
 // --deaths prints, at each death, what was touching the ship; --ledger what each source paid and what
-// was spent at each visit home.
+// was spent at each visit home; --waves the game seconds of each wave of a level's last attempt.
 #include "BalancePlayer.h"
 
 #include "support/ScopedTimeZone.h"
@@ -23,6 +23,7 @@ namespace {
 struct Arguments {
     BalancePlayer::Options options;
     int first = 1, last = 96;
+    bool waves = false;
 };
 
 bool Parse(int argc, char** argv, Arguments& out) {
@@ -30,6 +31,10 @@ bool Parse(int argc, char** argv, Arguments& out) {
         std::string name = argv[i];
         if (name == "--deaths" || name == "--ledger") {
             (name == "--deaths" ? out.options.reportDeaths : out.options.ledger) = true;
+            continue;
+        }
+        if (name == "--waves") {
+            out.waves = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -51,11 +56,17 @@ bool Parse(int argc, char** argv, Arguments& out) {
     return out.first >= 1 && out.last <= 96 && out.first <= out.last;
 }
 
-void PrintRow(const BalancePlayer::Result& r) {
+void PrintRow(const BalancePlayer::Result& r, bool waves) {
     std::printf("%5d %4s %4d %7.0f %3d %5d %6.0f %6.0f %5.2f %8d %5d %5d %3d %4d  %s%s\n", r.level,
                 r.won ? "won" : "lost", r.attempts, r.seconds, r.stars, r.totalStars, r.power, r.recommended,
                 r.recommended > 0 ? r.power / r.recommended : 0.f, r.gold, r.crystals, r.pieces, r.revives,
                 r.day, r.ship.c_str(), r.starsShort ? "  (not enough stars)" : "");
+    if (waves) {
+        std::printf("      waves:");
+        for (double s : r.waveSeconds)
+            std::printf(" %.0f", s);
+        std::printf("\n");
+    }
     std::fflush(stdout);
 }
 } // namespace
@@ -64,7 +75,7 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
         std::fprintf(stderr, "usage: balance_run [--seed N] [--first N] [--last N] [--minutes-per-day N] "
-                             "[--attempts N] [--deaths] [--ledger]\n");
+                             "[--attempts N] [--deaths] [--ledger] [--waves]\n");
         return 2;
     }
     // The calendar (daily gifts, quests, the shop's refresh) runs in one zone wherever the run is made.
@@ -83,7 +94,7 @@ int main(int argc, char** argv) {
     for (int level = 1; level <= args.last; ++level) {
         BalancePlayer::Result r = player.Play(level);
         if (level >= args.first)
-            PrintRow(r);
+            PrintRow(r, args.waves);
         results.push_back(r);
         if (!r.won)
             break;
