@@ -39,11 +39,11 @@ public:
         int totalStars = 0;
         float power = 0, recommended = 0; // when the last attempt started
         int gold = 0, crystals = 0;
-        int pieces = 0;          // of the ship flown, held after the home visit
-        std::string ship;        // flown on the last attempt: name, level and evolve
-        int revives = 0;         // over all attempts
-        int day = 0;             // the day of play the level was finished on
-        bool starsShort = false; // the level was closed for want of stars
+        int pieces = 0;                  // of the ship flown, held after the home visit
+        std::string ship;                // flown on the last attempt: name, level and evolve
+        int revives = 0;                 // over all attempts
+        int day = 0;                     // the day of play the level was finished on
+        bool starsShort = false;         // the level was closed for want of stars
         std::vector<double> waveSeconds; // game seconds of each wave of the last attempt
     };
 
