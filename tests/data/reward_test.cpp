@@ -124,7 +124,7 @@ TEST_F(RewardGrant, CampaignRewardsByLevelKindAndResult) {
         float crystals, gold, pieces;
     };
     // Levels whose rows leave the piece count to the level's kind.
-    for (Kind k : {Kind{24, 3, 3000, 3}, Kind{20, 2, 2000, 2}, Kind{21, 1, 0, 1}}) {
+    for (Kind k : {Kind{32, 3, 3000, 3}, Kind{20, 2, 2000, 2}, Kind{22, 1, 0, 1}}) {
         EXPECT_EQ(rewards.GetSumRewardFromLevel2(k.level, ITEM_NAME::CRYSTAL_SMALL_AMOUNT), k.crystals);
         EXPECT_EQ(rewards.GetSumRewardFromLevel2(k.level, ITEM_NAME::GOLD_SMALL_AMOUNT), k.gold);
         EXPECT_EQ(rewards.GetSumRewardFromLevel2(k.level, ITEM_NAME::PIECE), k.pieces);

@@ -259,13 +259,14 @@ template <typename Step> void BalancePlayer::Booked(const char* source, Step ste
             held += Player().GetShipPieceQuantity(id);
         return held;
     };
+    const int flown = Keeper().CurrentSelectedShipId();
     int gold = Keeper().Gold(), crystals = Keeper().Crystal(), held = pieces(),
-        boxes = Keeper().GetNumberSupplyBox();
+        heldFlown = Player().GetShipPieceQuantity(flown), boxes = Keeper().GetNumberSupplyBox();
     step();
     if (options_.ledger)
-        std::fprintf(stderr, "  %-8s gold %+7d crystals %+5d pieces %+4d free boxes %+3d\n", source,
-                     Keeper().Gold() - gold, Keeper().Crystal() - crystals, pieces() - held,
-                     Keeper().GetNumberSupplyBox() - boxes);
+        std::fprintf(stderr, "  %-8s gold %+7d crystals %+5d pieces %+4d (flown ship %+4d) free boxes %+3d\n",
+                     source, Keeper().Gold() - gold, Keeper().Crystal() - crystals, pieces() - held,
+                     Player().GetShipPieceQuantity(flown) - heldFlown, Keeper().GetNumberSupplyBox() - boxes);
 }
 
 void BalancePlayer::VisitHome() {
