@@ -13,6 +13,7 @@
 
 #include "engine/io/Log.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +70,27 @@ void PrintRow(const BalancePlayer::Result& r, bool waves) {
     }
     std::fflush(stdout);
 }
+// A wall shows as a jump from one level to the next: the largest in game seconds and in attempts.
+void PrintSteps(const std::vector<BalancePlayer::Result>& results) {
+    double seconds = 0;
+    int attempts = 0, secondsAt = 0, attemptsAt = 0;
+    for (size_t i = 1; i < results.size(); ++i) {
+        const BalancePlayer::Result &before = results[i - 1], &r = results[i];
+        if (double step = std::abs(r.seconds - before.seconds); step > seconds) {
+            seconds = step;
+            secondsAt = r.level;
+        }
+        if (int step = std::abs(r.attempts - before.attempts); step > attempts) {
+            attempts = step;
+            attemptsAt = r.level;
+        }
+    }
+    std::printf("largest change from one level to the next: %.0f game s (to level %d), %d attempts", seconds,
+                secondsAt, attempts);
+    if (attempts > 0)
+        std::printf(" (to level %d)", attemptsAt);
+    std::printf("\n");
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,5 +131,6 @@ int main(int argc, char** argv) {
     std::printf("won %d of %zu; over 3 attempts %d; outside 60-240 s %d; power under 0.8 of the "
                 "recommendation %d\n",
                 won, results.size(), overAttempts, outOfTime, underPowered);
+    PrintSteps(results);
     return won == args.last ? 0 : 1;
 }
