@@ -10,6 +10,8 @@
 #include "engine/testing/TestHost.h"
 
 #include "support/BossFight.h"
+#include "support/LevelScene.h"
+#include "support/ScriptedPilot.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,17 @@ Vector3 AtDegrees(float degrees) {
 }
 float DegreesOf(Vector3 d) {
     return std::atan2(d.y, d.x) * 180 / std::numbers::pi_v<float>;
+}
+
+// The ball the match has in play, once it moves.
+RazorBallBehavior* BallInPlay() {
+    for (const auto& enemy : GameController::Instance()->enemies)
+        if (auto* ball = enemy ? enemy->GetComponent<RazorBallBehavior>() : nullptr; ball && ball->canMove)
+            return ball;
+    return nullptr;
+}
+float DrawnScale(RazorBallBehavior& ball) {
+    return ball.transform()->Find("Model")->localScale().x;
 }
 } // namespace
 
@@ -107,4 +120,42 @@ TEST(RazorBall, FightsThroughBothStages) {
     ASSERT_GT(collected, 0);
     EXPECT_EQ(std::make_unique<DataKeeper>(false, GameData::Instance()->KeeperServices())->Gold(),
               fight.goldBefore + collected + reward);
+}
+
+// A level that sends the ball twice gets the first one back from the pool: it starts again at its first
+// size, drawn as small as the circle that hits.
+TEST(RazorBall, ABallSentAgainStartsAtItsFirstSize) {
+    engine::testing::TestHost host{41};
+    testsupport::OpenLevel(host, 1); // the registry and the save exist from here
+    GameData* data = GameData::Instance();
+    auto level = std::make_shared<Level>(*data->levels[36]);
+    const LevelWave ballWave = level->levelWaves.back();
+    ASSERT_EQ(ballWave.enemyBinds[0], "RazorBall");
+    level->levelWaves = {ballWave, ballWave};
+    data->levels.Set(36, level);
+    testsupport::OpenLevel(host, 36);
+    // A test cheat: a death revives at once.
+    Static::testMode = true;
+    ScriptedPilot::Fly();
+    ASSERT_TRUE(host.StepUntil([] { return BallInPlay() != nullptr; }, 30));
+    RazorBallBehavior* first = BallInPlay();
+    MiniBossHitBox* shell = first->HitBox("hitBoxShell");
+    shell->TakeDamage(shell->health.CurrentHealth() - shell->maxHealth * 0.5f);
+    ASSERT_TRUE(host.StepUntil([&] { return first->bossRadius > 1; }, 2.1));
+    EXPECT_FLOAT_EQ(DrawnScale(*first), RazorBallBehavior::kStage2Radius);
+    // Through the end of its body's invulnerability to its death.
+    ASSERT_TRUE(host.StepUntil(
+        [&] {
+            for (const char* part : {"hitBoxShell", "hitBoxBody"})
+                first->HitBox(part)->TakeDamage(50);
+            return GameController::Instance()->currentWaveIndex == 1;
+        },
+        30));
+    ASSERT_TRUE(host.StepUntil([] { return BallInPlay() != nullptr; }, 30));
+    RazorBallBehavior* second = BallInPlay();
+    ASSERT_EQ(second, first) << "the pool hands the same ball out again";
+    EXPECT_FLOAT_EQ(second->bossRadius, 1);
+    EXPECT_FLOAT_EQ(DrawnScale(*second), 1);
+    EXPECT_FLOAT_EQ(second->objBody->transform()->localScale().x, 1);
+    Static::testMode = false;
 }

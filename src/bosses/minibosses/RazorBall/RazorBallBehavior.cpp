@@ -83,10 +83,7 @@ engine::Routine RazorBallBehavior::Phase2() {
         if (trail)
             trail->SetActive(true);
     baseEnemy->PlayAnimationState(AnimatorState::Attack, 1, true, false, true);
-    bossRadius *= kStage2Radius;
-    if (cirCollider)
-        cirCollider->setRadius(kStage2Radius);
-    GrowDrawing();
+    SetRadius(bossRadius * kStage2Radius);
     corMove = StartRoutine(StartMove(speedMove2, 3));
     corAroundShooting = StartRoutine(StartAroundShooting(aroundShootingCoolDown, 4, 0.3f, 3));
     co_await engine::WaitForSeconds(3);
@@ -193,16 +190,14 @@ void RazorBallBehavior::BossDie() {
     MiniBossRoutines::Die(*this);
 }
 
-// The ball and its blades are drawn as large as the circle that now hits: a ship must see what kills it.
-void RazorBallBehavior::GrowDrawing() {
-    engine::Transform* const drawn[] = {objBody ? objBody->transform() : nullptr, transform()->Find("Model")};
-    for (engine::Transform* part : drawn)
-        if (part)
-            part->setLocalScale(part->localScale() * kStage2Radius);
-}
-
+// The ball and its blades are drawn as large as the circle that hits (a ship must see what kills it),
+// and a ball taken again from the pool starts at its first size.
 void RazorBallBehavior::SetRadius(float radius) {
     bossRadius = radius;
     if (cirCollider)
         cirCollider->setRadius(radius);
+    engine::Transform* const drawn[] = {objBody ? objBody->transform() : nullptr, transform()->Find("Model")};
+    for (engine::Transform* part : drawn)
+        if (part)
+            part->setLocalScale({radius, radius, radius});
 }

@@ -54,7 +54,6 @@ public:
                                         float firstDelay);
     void FlyBounding(engine::Vector3 position);
     void StopMove();
-    void GrowDrawing();
 
     // The start direction towards the ship's position taken from the screen centre; straight down when
     // the ship stands on the centre itself, where that direction has no length.
