@@ -181,13 +181,13 @@ BalancePlayer::Outcome BalancePlayer::Attempt(Result& result) {
             },
             kAttemptLimit);
         result.seconds = engine::Time::time() - start;
-        if (settled && Shown(UINaviInGame::Instance()->popupVictory->gameObject()))
-            result.waveSeconds.push_back(engine::Time::time() - waveStart);
         if (!settled)
             return Outcome::Stuck;
         UINaviInGame& navi = *UINaviInGame::Instance();
-        if (Shown(navi.popupVictory->gameObject()))
+        if (Shown(navi.popupVictory->gameObject())) {
+            result.waveSeconds.push_back(engine::Time::time() - waveStart);
             return Outcome::Won;
+        }
         if (navi.popupLose && Shown(navi.popupLose->gameObject()))
             return Outcome::Lost;
         // A revive the game offers is taken whenever it can be paid; otherwise the level is given up.

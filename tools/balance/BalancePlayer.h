@@ -2,13 +2,13 @@
 
 #include "engine/testing/TestHost.h"
 
-namespace engine {
-class Collider2D;
-}
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Collider2D;
+}
 
 // A scripted player of the campaign, for the balance run: the real game from a fresh save, its levels
 // flown by the dodging scripted pilot with a ship that can be hit, and at home between levels every
